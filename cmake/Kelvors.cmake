@@ -16,24 +16,33 @@ if(KELVORS_TSAN)
 endif()
 target_include_directories(kelvors_options INTERFACE ${CMAKE_SOURCE_DIR})
 
-# kelvors_sources(<var> <folder>...): every .cpp/.c below the folders, picked up
-# again whenever a file is added, so adding a source never needs a CMake edit.
+# kelvors_sources(<var> <folder>... [EXCLUDE <folder>...]): every .cpp/.c below the
+# folders, picked up again whenever a file is added, so adding a source never
+# needs a CMake edit.
 function(kelvors_sources var)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   set(globs)
-  foreach(dir ${ARGN})
+  foreach(dir ${ARG_UNPARSED_ARGUMENTS})
     list(APPEND globs ${dir}/*.cpp ${dir}/*.c)
   endforeach()
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${globs})
+  foreach(dir ${ARG_EXCLUDE})
+    list(FILTER found EXCLUDE REGEX "^${dir}/")
+  endforeach()
   set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
-# kelvors_layer(<target> <folder> LIBS <deps>...): a static library of one layer.
-function(kelvors_layer target folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  kelvors_sources(srcs ${folder})
-  if(NOT srcs)
-    return()
+# kelvors_layer(<target> <folder>... [EXCLUDE <folder>...] [LIBS <deps>...]):
+# the static library of one layer; an interface library while it has no code,
+# so that every layer can be linked from the start.
+function(kelvors_layer target)
+  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
+  kelvors_sources(srcs ${ARG_UNPARSED_ARGUMENTS} EXCLUDE ${ARG_EXCLUDE})
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_link_libraries(${target} PUBLIC kelvors_options ${ARG_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE kelvors_options ${ARG_LIBS})
   endif()
-  add_library(${target} STATIC ${srcs})
-  target_link_libraries(${target} PUBLIC kelvors_options ${ARG_LIBS})
 endfunction()
