@@ -115,6 +115,15 @@ public:
         Base::ReplaceSlots(Base::AllocateSlots(n));
         m_capacity = n;
     }
+    // Drops the old contents for n default elements (zero for plain values);
+    // count and capacity become n.
+    void Resize(int32_t n)
+    {
+        Clear();
+        Base::ReplaceSlots(Base::AllocateDefaults(n));
+        m_count = n;
+        m_capacity = n;
+    }
     // Elements placed by the owner in an object-table block of capacity slots.
     void AdoptStorage(Handle block, int32_t capacity)
     {
@@ -184,3 +193,4 @@ private:
 
 // The framework's list of item pointers; its owner decides what the items' life is.
 template <class T> using List = Array<T*>;
+using ByteArray = Array<uint8_t>;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 
 // The storage shared by Array<T> and FixedArray<T>: zero-filled heap slots, or
@@ -36,6 +37,15 @@ protected:
     static T* AllocateSlots(int32_t n)
     {
         return static_cast<T*>(ObjectTable::AllocateBlock(static_cast<std::size_t>(n) * sizeof(T)));
+    }
+    // n fresh slots, each a default element.
+    static T* AllocateDefaults(int32_t n)
+    {
+        T* slots = AllocateSlots(n);
+        for (int32_t i = 0; i < n; ++i) {
+            ::new (static_cast<void*>(slots + i)) T();
+        }
+        return slots;
     }
     void ReplaceSlots(T* slots)
     {

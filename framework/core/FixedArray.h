@@ -35,11 +35,11 @@ public:
     // Fresh zero-filled storage of n slots, old elements left alone; the count
     // is the caller's to set.
     void AllocateZeroed(int32_t n) { Base::ReplaceSlots(Base::AllocateSlots(n)); }
-    // Clear, then n zero-filled elements.
+    // Clear, then n default elements (zero for plain values).
     void Resize(int32_t n)
     {
         Clear();
-        AllocateZeroed(n);
+        Base::ReplaceSlots(Base::AllocateDefaults(n));
         m_count = n;
     }
     void SetCount(int32_t count) { m_count = count; }

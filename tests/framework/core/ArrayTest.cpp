@@ -100,6 +100,22 @@ TEST(Array, InsertingOwnElementAcrossGrowthCopiesTheValue)
     EXPECT_EQ(a.At(17), String("odd"));
 }
 
+TEST(Array, ResizeDropsTheOldContentsForDefaultElements)
+{
+    ByteArray flags;
+    flags.Add(9);
+    flags.Resize(5);
+    EXPECT_EQ(flags.Count(), 5);
+    EXPECT_EQ(flags.Capacity(), 5);
+    for (uint8_t f : flags) {
+        EXPECT_EQ(f, 0);
+    }
+    Array<Array<int>> rows;
+    rows.Resize(2);
+    rows.At(1).Add(3); // inner arrays are ready to grow
+    EXPECT_EQ(rows.At(1).Capacity(), 16);
+}
+
 TEST(Array, WithoutGrowthStepAFullArrayIsAnError)
 {
     Array<int> a;
