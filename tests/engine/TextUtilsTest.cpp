@@ -76,7 +76,8 @@ TEST(gWString, HoldsDeepCopies)
     EXPECT_EQ(std::u16string(assigned.c_str()), u"abc");
 
     const char16_t* before = assigned.c_str();
-    assigned = assigned;
+    const gWString& self = assigned;
+    assigned = self;
     EXPECT_EQ(assigned.c_str(), before);
 }
 

@@ -23,7 +23,8 @@ struct Command {
     CommandFunction run;
 };
 
-// Every command of kelvors-data: one row per command in DataTool.cpp.
+// Command functions, each in its own source file and listed in the command
+// table of DataTool.cpp.
 int RunIniGet(const CommandContext& context);
 
 // Runs the command line (argv[0] is the program); 2 for a usage error.
