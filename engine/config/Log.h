@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <ctime>
+#include <string>
+
+#define ENGINE_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+
+// --- Log file: gerr.log in the engine's temporary folder, written only while
+// logging is on ([main] log of game.ini).
+
+void LogSetEnabled(bool enabled);
+bool LogIsEnabled();
+
+// One entry: time stamp, " -> ", the message, CR LF; flushed at once.
+void LogPrintf(const char* format, ...) ENGINE_PRINTF(1, 2);
+
+// Opens the log (created anew, with the session header) when logging is on
+// and it is not open yet; a failed open is tried again by the next entry.
+void LogOpen();
+// Closes the log; the next entry starts a new file and session.
+void LogClose();
+
+// Local date and time as "dd-mm-yyyy hh:mm:ss".
+std::string LogTimeStamp();
+std::string LogFormatTimeStamp(const std::tm& time);
+
+// --- Console print: standard output, filtered by the verbosity of
+// TavoEngine.ini. Returns the number of characters printed, or the verbosity
+// when the level was above it (0 while a print is already running).
+int EngineLog(int level, const char* format, ...) ENGINE_PRINTF(2, 3);
+
+constexpr int kVerbosityUnread = -12345;
+void EngineSetVerbosity(int verbosity);
+int EngineGetVerbosity();
+
+// --- Debugger print: standard error, CR LF appended. Safe from any thread.
+void DebugPrint(const char* format, ...) ENGINE_PRINTF(1, 2);
+
+// --- The engine's heap for buffers handed between engine and callers.
+void* EngineMalloc(size_t size);
+void EngineFree(void* block);

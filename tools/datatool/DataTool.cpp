@@ -1,0 +1,48 @@
+#include "tools/datatool/DataTool.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace datatool {
+namespace {
+
+constexpr Command kCommands[] = {
+    {"ini-get", "FILE SECTION KEY", 3, RunIniGet},
+};
+
+void PrintUsage(std::ostream& err)
+{
+    err << "usage: kelvors-data COMMAND ARGUMENTS...\ncommands:\n";
+    for (const Command& command : kCommands) {
+        err << "  " << command.name << ' ' << command.usage << '\n';
+    }
+}
+
+const Command* FindCommand(std::string_view name)
+{
+    for (const Command& command : kCommands) {
+        if (name == command.name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int RunDataTool(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err)
+{
+    const Command* command = commandLine.size() > 1 ? FindCommand(commandLine[1]) : nullptr;
+    if (!command) {
+        PrintUsage(err);
+        return 2;
+    }
+    std::vector<std::string> args(commandLine.begin() + 2, commandLine.end());
+    if (args.size() != command->argumentCount) {
+        err << "usage: kelvors-data " << command->name << ' ' << command->usage << '\n';
+        return 2;
+    }
+    return command->run(CommandContext{args, out, err});
+}
+
+} // namespace datatool

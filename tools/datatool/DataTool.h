@@ -1,0 +1,33 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace datatool {
+
+// A command's arguments (the words after its name) and where its output goes.
+struct CommandContext {
+    const std::vector<std::string>& args;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Returns the process exit status.
+using CommandFunction = int (*)(const CommandContext& context);
+
+struct Command {
+    const char* name;
+    const char* usage; // the arguments, as shown in the help
+    size_t argumentCount;
+    CommandFunction run;
+};
+
+// Command functions, each in its own source file and listed in the command
+// table of DataTool.cpp.
+int RunIniGet(const CommandContext& context);
+
+// Runs the command line (argv[0] is the program); 2 for a usage error.
+int RunDataTool(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err);
+
+} // namespace datatool
