@@ -1,0 +1,3 @@
+#include "framework/core/BaseClass.h"
+
+int32_t __BaseClass__::constructingIndex = 0;
