@@ -58,8 +58,8 @@ TEST(Color, WithAlphaUsesTheLowByteOfTheTruncatedFactor)
 TEST(Color, MultiplyRoundsEachChannelDown)
 {
     const Color a{200, 127, 254, 255};
-    const Color b{128, 127, 254, 10};
-    const Color expected{100, 63, 253, 10}; // 100.39, 63.25, 253.004, 10
+    const Color b{200, 127, 254, 10};
+    const Color expected{156, 63, 253, 10}; // 156.86, 63.25, 253.004, 10
     EXPECT_EQ(Color::Multiply(a, b), expected);
     Color inPlace = a;
     inPlace.MultiplyBy(b);
