@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/render/Color.h"
+
+#include <cstdint>
+
+// A tween of colours: each channel follows the curve of the mode, as for a
+// float tween (1 linear, 3 ease-in, 4 ease-in-out, any other ease-out).
+struct ColorTween {
+    Color end;
+    Color start;
+    float t = 0.0f;
+    float duration = 0.0f;
+    int32_t mode = 0;
+
+    Color GetValue() const;
+    void Advance(float dt);
+    void Restart(Color newStart, Color newEnd, float newDuration, int32_t newMode);
+};

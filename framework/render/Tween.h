@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+// One eased float between two ends; the owner advances it every update step.
+struct Tween {
+    enum : int32_t { Linear = 1, EaseOutMode = 2, EaseInMode = 3, EaseInOutMode = 4 };
+
+    float end = 0.0f;
+    float start = 0.0f;
+    float t = 0.0f;        // progress 0..1
+    float duration = 0.0f; // seconds; 0 means the tween is at its end
+    int32_t mode = 0;      // 1 linear, 3 ease-in, 4 ease-in-out, any other ease-out
+
+    float GetValue() const;
+    void Advance(float dt);
+    void Restart(float newStart, float newEnd, float newDuration, int32_t newMode);
+
+    // Exactly from at f = 0 and exactly to at f = 1.
+    static float EaseOut(float from, float to, float f);
+    static float EaseInOut(float from, float to, float f);
+    // Progress after dt seconds, capped at 1; a tween without duration is done.
+    static float AdvanceProgress(float t, float duration, float dt);
+};
