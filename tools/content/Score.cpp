@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -34,7 +36,7 @@ double Number(const Command& command, const Options& options, const std::string&
     }
 }
 
-// Semitone of a note name such as C4, F#3 or Bb5, as a MIDI number.
+// Frequency of a note name such as C4, F#3 or Bb5 (A4 = 440 Hz).
 double NoteFrequency(const std::string& name, const Command& command)
 {
     static const std::map<char, int> steps = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5},
@@ -70,28 +72,31 @@ VoiceShape Reader::Shape(const Command& command, const Options& line) const
     for (const auto& [key, value] : line)
         options[key] = value;
     VoiceShape s;
+    const std::pair<const char*, double*> numbers[] = {
+        {"freq", &s.freq},         {"bend", &s.bend},       {"bendtime", &s.bendTime},
+        {"vibrato", &s.vibrato},   {"depth", &s.depth},     {"detune", &s.detune},
+        {"amp", &s.amp},           {"attack", &s.attack},   {"decay", &s.decay},
+        {"sustain", &s.sustain},   {"release", &s.release}, {"lowpass", &s.lowpass},
+        {"highpass", &s.highpass}, {"pan", &s.pan},         {"gate", &s.gate}};
+    for (const auto& [key, value] : options) {
+        bool known = key == "wave" || key == "partials" || key == "instrument" ||
+                     std::any_of(std::begin(numbers), std::end(numbers),
+                                 [&](auto& n) { return key == n.first; });
+        if (!known)
+            command.Fail("unknown sound option '" + key + "'");
+    }
+    for (auto [key, field] : numbers)
+        *field = Number(command, options, key, *field);
     s.wave = options.count("wave") ? options["wave"] : s.wave;
-    if (options.count("partials"))
-        s.partials = ParseNumberList(options["partials"]);
-    auto number = [&](const char* key, double& field) {
-        field = Number(command, options, key, field);
-    };
-    for (auto [key, field] : {std::pair{"freq", &s.freq},
-                              {"bend", &s.bend},
-                              {"bendtime", &s.bendTime},
-                              {"vibrato", &s.vibrato},
-                              {"depth", &s.depth},
-                              {"detune", &s.detune},
-                              {"amp", &s.amp},
-                              {"attack", &s.attack},
-                              {"decay", &s.decay},
-                              {"sustain", &s.sustain},
-                              {"release", &s.release},
-                              {"lowpass", &s.lowpass},
-                              {"highpass", &s.highpass},
-                              {"pan", &s.pan},
-                              {"gate", &s.gate}})
-        number(key, *field);
+    if (s.wave != "sine" && s.wave != "triangle" && s.wave != "square" && s.wave != "saw" &&
+        s.wave != "noise")
+        command.Fail("unknown wave '" + s.wave + "'");
+    try {
+        if (options.count("partials"))
+            s.partials = ParseNumberList(options["partials"]);
+    } catch (const std::invalid_argument& e) {
+        command.Fail(std::string("partials: ") + e.what());
+    }
     return s;
 }
 
@@ -162,7 +167,9 @@ void Reader::Read(const Command& command)
         score.echoDelay = command.Option("delay", 0) * unit;
         score.echoFeedback = command.Option("feedback", 0.3);
         score.echoMix = command.Option("mix", 0.3);
-    } else if (name == "instrument" && !command.args.empty()) {
+    } else if (name == "instrument") {
+        if (command.args.size() != 1)
+            command.Fail("instrument takes one name and its options");
         instruments[command.args[0]] = command.options;
     } else if (name == "tone" || name == "noise") {
         VoiceShape shape = Shape(command, command.options);
