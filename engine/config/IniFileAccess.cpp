@@ -21,7 +21,7 @@ bool IniReadFile(const std::string& name, std::string& bytes)
 bool IniWriteFile(const std::string& name, const std::string& bytes)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(cFileReader::Open(name, "wb"),
-                                                        std::fclose);
+                                                         std::fclose);
     if (!file) {
         return false;
     }

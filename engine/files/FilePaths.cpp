@@ -87,8 +87,7 @@ std::string WithExtension(std::string_view name, std::string_view extension)
     size_t nameStart = name.find_last_of("/\\");
     nameStart = nameStart == std::string_view::npos ? 0 : nameStart + 1;
     size_t dot = name.rfind('.');
-    std::string_view stem = (dot != std::string_view::npos && dot >= nameStart)
-                                ? name.substr(0, dot)
-                                : name;
+    std::string_view stem =
+        (dot != std::string_view::npos && dot >= nameStart) ? name.substr(0, dot) : name;
     return std::string(stem) + "." + std::string(extension);
 }

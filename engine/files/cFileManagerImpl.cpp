@@ -1,5 +1,8 @@
 #include "engine/files/cFileManagerImpl.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/config/Config.h"
 #include "engine/config/Log.h"
 #include "engine/files/FileFinders.h"

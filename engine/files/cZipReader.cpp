@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include <minizip/unzip.h>
 
@@ -27,9 +28,10 @@ struct PackWindow {
         }
         if (reader.m_windowSize == 0) {
             std::fseek(stream, 0, SEEK_END);
-            long length = std::max(std::ftell(stream) - static_cast<long>(reader.m_windowOffset), 0L);
-            reader.m_windowSize = static_cast<uint32_t>(
-                std::min<long>(length, std::numeric_limits<uint32_t>::max()));
+            long length =
+                std::max(std::ftell(stream) - static_cast<long>(reader.m_windowOffset), 0L);
+            reader.m_windowSize =
+                static_cast<uint32_t>(std::min<long>(length, std::numeric_limits<uint32_t>::max()));
         }
         reader.m_position = 0;
         std::fseek(stream, static_cast<long>(reader.m_windowOffset), SEEK_SET);
@@ -79,10 +81,7 @@ struct PackWindow {
         return std::fseek(static_cast<std::FILE*>(stream), target, SEEK_SET) == 0 ? 0 : -1;
     }
 
-    static int Close(voidpf, voidpf stream)
-    {
-        return std::fclose(static_cast<std::FILE*>(stream));
-    }
+    static int Close(voidpf, voidpf stream) { return std::fclose(static_cast<std::FILE*>(stream)); }
 
     static int Error(voidpf, voidpf) { return 0; }
 
@@ -101,10 +100,9 @@ struct PackWindow {
         unz_file_info info;
         if (unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK) {
             if (info.compression_method != 0) {
-                char text[1024];
-                std::snprintf(text, sizeof text, "Respack %s must be an archive with NO COMPRESSION",
-                              givenName);
-                appError("Respack error", text);
+                std::string text =
+                    std::string("Respack ") + givenName + " must be an archive with NO COMPRESSION";
+                appError("Respack error", text.c_str());
                 goOn = false;
             } else {
                 AddEntry(reader, zip, info);
@@ -117,8 +115,9 @@ struct PackWindow {
     static void AddEntry(cZipReader& reader, unzFile zip, const unz_file_info& info)
     {
         std::string name(info.size_filename + 1, '\0');
-        if (unzGetCurrentFileInfo(zip, nullptr, name.data(), name.size(), nullptr, 0, nullptr,
-                                  0) != UNZ_OK) {
+        unz_file_info again;
+        if (unzGetCurrentFileInfo(zip, &again, name.data(), name.size(), nullptr, 0, nullptr, 0) !=
+            UNZ_OK) {
             return;
         }
         name.resize(info.size_filename);

@@ -88,9 +88,9 @@ void cResManagerImpl::Load()
 void cResManagerImpl::ReadSprites(pugi::xml_node section)
 {
     for (pugi::xml_node item : Elements(section)) {
-        sSpriteInfo info{TextAttribute(item, "path"),   IntAttribute(item, "quality"),
+        sSpriteInfo info{TextAttribute(item, "path"),      IntAttribute(item, "quality"),
                          BoolAttribute(item, "localized"), BoolAttribute(item, "anim"),
-                         IntAttribute(item, "frames"),   IntAttribute(item, "time")};
+                         IntAttribute(item, "frames"),     IntAttribute(item, "time")};
         m_sprites.Add(info, info.path, TextAttribute(item, "name"));
     }
 }
@@ -107,9 +107,9 @@ void cResManagerImpl::ReadFonts(pugi::xml_node section)
 void cResManagerImpl::ReadSounds(pugi::xml_node section)
 {
     for (pugi::xml_node item : Elements(section)) {
-        sSoundInfo info{TextAttribute(item, "path"),     FloatAttribute(item, "minVol"),
-                        FloatAttribute(item, "maxVol"),  FloatAttribute(item, "minFrq"),
-                        FloatAttribute(item, "maxFrq"),  FloatAttribute(item, "pan"),
+        sSoundInfo info{TextAttribute(item, "path"),    FloatAttribute(item, "minVol"),
+                        FloatAttribute(item, "maxVol"), FloatAttribute(item, "minFrq"),
+                        FloatAttribute(item, "maxFrq"), FloatAttribute(item, "pan"),
                         BoolAttribute(item, "once")};
         m_sounds.Add(info, info.path, TextAttribute(item, "name"));
     }

@@ -85,7 +85,8 @@ void ReadLocalisationTable(const pugi::xml_document& content, const std::string&
     int64_t languageColumn = LanguageColumn(header, language);
     for (pugi::xml_node row = header.next_sibling(kRow); row; row = row.next_sibling(kRow)) {
         RowTexts texts = ReadRow(row, languageColumn);
-        if (texts.key.empty() || (!texts.variant.empty() && !EqualsNoCase(texts.variant, variant))) {
+        if (texts.key.empty() ||
+            (!texts.variant.empty() && !EqualsNoCase(texts.variant, variant))) {
             continue;
         }
         table.emplace(texts.key, NarrowToWideN(texts.text.data(), texts.text.size()));
