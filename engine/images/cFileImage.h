@@ -57,8 +57,8 @@ public:
     int GetBitsPerPixel() const { return m_bitsPerPixel; }
 
 protected:
+    // A depth set has bit (bits per pixel / 8) for each depth it holds.
     static constexpr unsigned DepthBit(int bitsPerPixel) { return 1u << (bitsPerPixel / 8); }
-    // Bit (bits per pixel / 8) of a depth set.
     static constexpr unsigned k8 = 1u << 1, k16 = 1u << 2, k24 = 1u << 3, k32 = 1u << 4;
     // Which bit depths each family of conversions handles.
     struct Conversions {
