@@ -7,8 +7,9 @@
 namespace platform {
 namespace {
 
-// GL factors by blend code; 0 where the code cannot be that factor.
-// BothSrcAlpha and BothInvSrcAlpha set both factors and are source codes only.
+// GL factors by blend code; kNoFactor where the code cannot be that factor.
+// BothSrcAlpha and BothInvSrcAlpha set both factors and are source codes only;
+// the blend-factor colour is white, as the device never changes it.
 constexpr GLenum kNoFactor = 0xFFFF;
 constexpr GLenum kSourceFactors[16] = {kNoFactor,
                                        GL_ZERO,
@@ -221,13 +222,11 @@ void DeviceStates::Apply(GlStateCache& gl, FixedFunctionProgram& program)
                              Filter(Sampler(sampler, SamplerState::MinFilter)),
                              Filter(Sampler(sampler, SamplerState::MagFilter)));
     }
-    program.SetStages(gl, Stages());
-    program.SetSpecular(gl, Render(RenderState::SpecularEnable) != 0);
     if (transformChanged_) {
         combined_ = world_ * view_ * projection_;
         transformChanged_ = false;
     }
-    program.SetTransform(gl, combined_);
+    program.Apply(gl, Stages(), Render(RenderState::SpecularEnable) != 0, combined_);
 }
 
 } // namespace platform

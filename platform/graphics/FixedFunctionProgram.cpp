@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <epoxy/gl.h>
+#include <string>
 
 namespace platform {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // Positions arrive in the engine's clip space (y up the screen, z from 0 to
 // w); flipping y keeps row 0 of every target at the top, as lock and read
 // back see it, and z is moved into GL's -w..w.
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr const char* kVertexShader = R"(
 uniform mat4 uTransform;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aDiffuse;
@@ -36,9 +37,9 @@ void main()
 
 // Each stage combines two arguments (diffuse 0, current 1, texture 2) with
 // its operation (disable 1, select 1st 2, select 2nd 3, modulate 4, add 7).
-// A disabled colour operation ends the cascade; a disabled alpha operation
-// passes the alpha on.
-constexpr const char* kFragmentShader = R"(#version 330 core
+// A disabled alpha operation passes the alpha on. STAGES, defined in front,
+// is the number of stages in use.
+constexpr const char* kFragmentShader = R"(
 uniform sampler2D uTexture0;
 uniform sampler2D uTexture1;
 uniform ivec3 uColorOp[2];
@@ -75,12 +76,12 @@ vec4 Stage(int stage, vec4 current, vec4 texel)
 void main()
 {
     vec4 current = vDiffuse;
-    if (uColorOp[0].x != 1) {
-        current = Stage(0, current, texture(uTexture0, vTexCoord0));
-        if (uColorOp[1].x != 1) {
-            current = Stage(1, current, texture(uTexture1, vTexCoord1));
-        }
-    }
+#if STAGES >= 1
+    current = Stage(0, current, texture(uTexture0, vTexCoord0));
+#endif
+#if STAGES >= 2
+    current = Stage(1, current, texture(uTexture1, vTexCoord1));
+#endif
     if (uSpecular) {
         current.rgb = min(current.rgb + vSpecular.rgb, 1.0);
     }
@@ -88,10 +89,13 @@ void main()
 }
 )";
 
-GLuint Compile(GLenum type, const char* source)
+GLuint Compile(GLenum type, const char* body, uint32_t stageCount)
 {
+    const std::string header =
+        "#version 330 core\n#define STAGES " + std::to_string(stageCount) + "\n";
+    const char* sources[] = {header.c_str(), body};
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, 2, sources, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -105,85 +109,97 @@ GLuint Compile(GLenum type, const char* source)
     return shader;
 }
 
+// Number of stages a setup uses: a disabled colour operation ends the cascade.
+uint32_t StagesInUse(const StageSetup& stages)
+{
+    uint32_t count = 0;
+    while (count < kStageCount && stages.color[count].op != int32_t(TextureOp::Disable)) {
+        ++count;
+    }
+    return count;
+}
+
 } // namespace
 
-bool FixedFunctionProgram::Create(GlStateCache& gl)
+bool FixedFunctionProgram::CreateVariant(Variant& variant, uint32_t stageCount)
 {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, stageCount);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, stageCount);
+    GLint linked = GL_FALSE;
     if (vertex != 0 && fragment != 0) {
-        program_ = glCreateProgram();
-        glAttachShader(program_, vertex);
-        glAttachShader(program_, fragment);
-        glLinkProgram(program_);
+        variant.program = glCreateProgram();
+        glAttachShader(variant.program, vertex);
+        glAttachShader(variant.program, fragment);
+        glLinkProgram(variant.program);
+        glGetProgramiv(variant.program, GL_LINK_STATUS, &linked);
     }
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    if (program_ != 0) {
-        glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    }
     if (!linked) {
-        Destroy();
         return false;
     }
-    colorOpLocation_ = glGetUniformLocation(program_, "uColorOp");
-    alphaOpLocation_ = glGetUniformLocation(program_, "uAlphaOp");
-    specularLocation_ = glGetUniformLocation(program_, "uSpecular");
-    transformLocation_ = glGetUniformLocation(program_, "uTransform");
-    Use(gl);
-    glUniform1i(glGetUniformLocation(program_, "uTexture0"), 0);
-    glUniform1i(glGetUniformLocation(program_, "uTexture1"), 1);
-    stages_ = StageSetup{};
-    glUniform3iv(colorOpLocation_, kStageCount, &stages_.color[0].op);
-    glUniform3iv(alphaOpLocation_, kStageCount, &stages_.alpha[0].op);
-    glUniform1i(specularLocation_, 0);
-    glUniformMatrix4fv(transformLocation_, 1, GL_FALSE, &transform_.m[0][0]);
+    GLuint program = variant.program;
+    variant.colorOpLocation = glGetUniformLocation(program, "uColorOp");
+    variant.alphaOpLocation = glGetUniformLocation(program, "uAlphaOp");
+    variant.specularLocation = glGetUniformLocation(program, "uSpecular");
+    variant.transformLocation = glGetUniformLocation(program, "uTransform");
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uTexture0"), 0);
+    glUniform1i(glGetUniformLocation(program, "uTexture1"), 1);
+    glUniform3iv(variant.colorOpLocation, kStageCount, &variant.stages.color[0].op);
+    glUniform3iv(variant.alphaOpLocation, kStageCount, &variant.stages.alpha[0].op);
+    glUniform1i(variant.specularLocation, 0);
+    glUniformMatrix4fv(variant.transformLocation, 1, GL_FALSE, &variant.transform.m[0][0]);
+    return true;
+}
+
+bool FixedFunctionProgram::Create()
+{
+    for (uint32_t count = 0; count <= kStageCount; ++count) {
+        if (!CreateVariant(variants_[count], count)) {
+            Destroy();
+            return false;
+        }
+    }
+    // The variants were made current behind the cache's back.
+    glUseProgram(0);
     return true;
 }
 
 void FixedFunctionProgram::Destroy()
 {
-    if (program_ != 0) {
-        glDeleteProgram(program_);
+    for (Variant& variant : variants_) {
+        if (variant.program != 0) {
+            glDeleteProgram(variant.program);
+        }
+        variant = Variant{};
     }
-    *this = FixedFunctionProgram{};
 }
 
-void FixedFunctionProgram::Use(GlStateCache& gl) const
+void FixedFunctionProgram::Apply(GlStateCache& gl, const StageSetup& stages, bool specular,
+                                 const Matrix& transform)
 {
-    gl.UseProgram(program_);
-}
-
-void FixedFunctionProgram::SetStages(GlStateCache& gl, const StageSetup& stages)
-{
-    if (stages.color != stages_.color) {
-        glUniform3iv(colorOpLocation_, kStageCount, &stages.color[0].op);
+    Variant& v = variants_[StagesInUse(stages)];
+    gl.UseProgram(v.program);
+    if (stages.color != v.stages.color) {
+        glUniform3iv(v.colorOpLocation, kStageCount, &stages.color[0].op);
         gl.CountCall();
     }
-    if (stages.alpha != stages_.alpha) {
-        glUniform3iv(alphaOpLocation_, kStageCount, &stages.alpha[0].op);
+    if (stages.alpha != v.stages.alpha) {
+        glUniform3iv(v.alphaOpLocation, kStageCount, &stages.alpha[0].op);
         gl.CountCall();
     }
-    stages_ = stages;
-}
-
-void FixedFunctionProgram::SetSpecular(GlStateCache& gl, bool enabled)
-{
-    if (enabled != specular_) {
-        specular_ = enabled;
-        glUniform1i(specularLocation_, enabled ? 1 : 0);
+    v.stages = stages;
+    if (specular != v.specular) {
+        v.specular = specular;
+        glUniform1i(v.specularLocation, specular ? 1 : 0);
         gl.CountCall();
     }
-}
-
-void FixedFunctionProgram::SetTransform(GlStateCache& gl, const Matrix& transform)
-{
     // Uploaded as it stands: GL reads the rows as columns, which turns the
     // row-vector product into GL's matrix-times-column-vector.
-    if (!(transform == transform_)) {
-        transform_ = transform;
-        glUniformMatrix4fv(transformLocation_, 1, GL_FALSE, &transform.m[0][0]);
+    if (!(transform == v.transform)) {
+        v.transform = transform;
+        glUniformMatrix4fv(v.transformLocation, 1, GL_FALSE, &transform.m[0][0]);
         gl.CountCall();
     }
 }

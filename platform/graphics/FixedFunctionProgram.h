@@ -23,27 +23,33 @@ struct StageSetup {
     bool operator==(const StageSetup&) const = default;
 };
 
-// The one shader program of the device: the texture stages, the specular sum
-// and the transform are uniforms, so every state combination shares it.
+// The shader programs of the device: one for each number of stages in use
+// (none, one, two), so that no stage samples a texture it does not need.
+// Within a program, uniforms select the stage operations and arguments and
+// the specular sum, so these few programs serve every state combination.
 class FixedFunctionProgram {
 public:
-    bool Create(GlStateCache& gl);
+    bool Create();
     void Destroy();
 
-    void Use(GlStateCache& gl) const;
-    void SetStages(GlStateCache& gl, const StageSetup& stages);
-    void SetSpecular(GlStateCache& gl, bool enabled);
-    void SetTransform(GlStateCache& gl, const Matrix& transform);
+    // Uses the program for `stages` and brings its uniforms up to date.
+    void Apply(GlStateCache& gl, const StageSetup& stages, bool specular, const Matrix& transform);
 
 private:
-    uint32_t program_ = 0;
-    int32_t colorOpLocation_ = -1;
-    int32_t alphaOpLocation_ = -1;
-    int32_t specularLocation_ = -1;
-    int32_t transformLocation_ = -1;
-    StageSetup stages_;
-    bool specular_ = false;
-    Matrix transform_;
+    struct Variant {
+        uint32_t program = 0;
+        int32_t colorOpLocation = -1;
+        int32_t alphaOpLocation = -1;
+        int32_t specularLocation = -1;
+        int32_t transformLocation = -1;
+        StageSetup stages;
+        bool specular = false;
+        Matrix transform;
+    };
+
+    static bool CreateVariant(Variant& variant, uint32_t stageCount);
+
+    std::array<Variant, kStageCount + 1> variants_;
 };
 
 } // namespace platform

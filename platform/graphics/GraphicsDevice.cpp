@@ -83,7 +83,7 @@ GraphicsDevice::~GraphicsDevice()
 bool GraphicsDevice::Initialise()
 {
     gl_.Create();
-    if (!program_.Create(gl_)) {
+    if (!program_.Create()) {
         return false;
     }
     GLint maxSize = 0;
@@ -492,7 +492,6 @@ void GraphicsDevice::PrepareDraw()
     gl_.Viewport(int32_t(viewport_.x), int32_t(viewport_.y), int32_t(viewport_.width),
                  int32_t(viewport_.height));
     gl_.DepthRange(viewport_.minZ, viewport_.maxZ);
-    program_.Use(gl_);
     states_.Apply(gl_, program_);
     BindStageTextures();
     stream_->buffer_.Sync(gl_);

@@ -77,7 +77,8 @@ public:
     bool SetIndices(IndexBuffer* buffer);
 
     // Rect null clears the viewport, else the part of it inside rect; the
-    // colour write mask does not apply.
+    // colour write mask does not apply. Clearing depth needs a depth surface;
+    // there is no stencil.
     bool Clear(const Rect* rect, uint32_t flags, uint32_t color, float z, uint32_t stencil);
     // Inside a scene only; while lost they draw nothing and report success.
     bool DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount);

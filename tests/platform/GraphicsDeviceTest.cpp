@@ -69,6 +69,27 @@ TEST_F(GraphicsDeviceTest, ViewportPlacesClipSpaceInItsRectangle)
     EXPECT_TRUE(Near(At(image, 15, 8), kBlueRgba, 0));
 }
 
+TEST_F(GraphicsDeviceTest, WorldTransformReachesEveryStageCombination)
+{
+    // Each number of stages in use has its own program; a transform set
+    // while one is in use must reach the others.
+    device_->Clear(nullptr, ClearFlags::Target, kBlue, 1.0f, 0);
+    BeginPixelScene();
+    SetStageOps(0, TextureOp::Modulate, TextureOp::Modulate);
+    DrawRect(0, 0, 8, 8, kRed);
+    Matrix shift;
+    shift.m[3][0] = 16.0f;
+    shift.m[3][1] = 8.0f;
+    ASSERT_TRUE(device_->SetTransform(TransformState::World, shift));
+    SetStageOps(0, TextureOp::Disable, TextureOp::Disable);
+    DrawRect(0, 0, 8, 8, kRed);
+    device_->EndScene();
+    PixelImage image = Read();
+    EXPECT_TRUE(Near(At(image, 4, 4), kRedRgba, 0));
+    EXPECT_TRUE(Near(At(image, 20, 12), kRedRgba, 0));
+    EXPECT_TRUE(Near(At(image, 20, 4), kBlueRgba, 0));
+}
+
 TEST_F(GraphicsDeviceTest, ColorWriteMaskKeepsMaskedChannels)
 {
     device_->Clear(nullptr, ClearFlags::Target, 0xFF406080, 1.0f, 0);
