@@ -34,8 +34,12 @@ std::vector<uint8_t> StraightRgba(cairo_surface_t* surface)
 
 void WritePng(cairo_surface_t* surface, const std::string& path)
 {
-    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    std::vector<uint8_t> rgba = StraightRgba(surface);
+    WritePng(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+             StraightRgba(surface), path);
+}
+
+void WritePng(int w, int h, const std::vector<uint8_t>& rgba, const std::string& path)
+{
     bool opaque = true;
     for (size_t i = 3; i < rgba.size(); i += 4)
         opaque = opaque && rgba[i] == 255;

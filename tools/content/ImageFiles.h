@@ -14,6 +14,7 @@ std::vector<uint8_t> StraightRgba(cairo_surface_t* surface);
 
 // 8-bit PNG: RGB when every pixel is opaque, else RGBA.
 void WritePng(cairo_surface_t* surface, const std::string& path);
+void WritePng(int width, int height, const std::vector<uint8_t>& rgba, const std::string& path);
 
 // The hit mask: one bit per pixel, set where the pixel is at least half
 // opaque; pixel (x, y) is bit x + width * y counted from the low bit of each
