@@ -1,7 +1,7 @@
 #include "engine/app/AppCursor.h"
 
 #include "engine/app/AppState.h"
-#include "platform/system/Folders.h"
+#include "engine/files/DiskPath.h"
 #include "platform/window/Window.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ void appLoadCursor(const char* file)
 {
     std::string name = file != nullptr ? file : "";
     name.resize(std::min(name.size(), kAppCursorFileMax));
-    appSetCursor(platform::LoadCursorFromFile(platform::NativePath(name)));
+    appSetCursor(platform::LoadCursorFromFile(DiskResolve(name, false)));
     gAppState.cursorFile = name;
 }
 
@@ -52,11 +52,12 @@ void appSetIcon(platform::IconHandle icon, int kind)
 
 platform::IconHandle appLoadProgramIcon()
 {
+    std::string path = DiskResolve(kProgramIconFile, false);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(kProgramIconFile, ec)) {
+    if (!std::filesystem::is_regular_file(path, ec)) {
         return platform::IconHandle::None;
     }
-    return platform::LoadIconFromFile(kProgramIconFile, kBigIconSide);
+    return platform::LoadIconFromFile(path, kBigIconSide);
 }
 
 void appShowSystemCursor(bool show)

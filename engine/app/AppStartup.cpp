@@ -8,7 +8,10 @@
 #include "engine/config/CrashHandler.h"
 #include "engine/config/Ini.h"
 #include "engine/config/Log.h"
-#include "engine/files/FilesStandIn.h"
+#include "engine/files/ResourcePack.h"
+#include "engine/files/cFileManager.h"
+#include "engine/graphics/cResManager.h"
+#include "engine/text/Localisation.h"
 #include "engine/text/TextConvert.h"
 #include "platform/window/Display.h"
 #include "platform/window/MessageLoop.h"
@@ -25,6 +28,8 @@ constexpr uint32_t kFullScreenStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDR
 
 void appInitEngine()
 {
+    cLocalisation::Instance();
+    cResManager::Instance();
     appTimerInit();
     appInitConfigPaths();
     appClearFolder(appGetTempFolder().c_str());
@@ -86,6 +91,7 @@ void CreateEngineWindow(const std::u16string& className)
 int appCreateWindow(AppMessageCallback onMessage)
 {
     gAppState.messageCallback = onMessage;
+    cFileManager::Instance();
     appReadLogVerbosity();
     appInitEngine();
     appInitResourcePack();
@@ -103,5 +109,6 @@ int appCreateWindow(AppMessageCallback onMessage)
     }
     gAppState.simulateMultitouch = appConfigGetInt("engine", "SimulateMultitouch", 0);
     appSetShowFps(appConfigGetBool("engine", "ShowFPS", false));
+    appChooseLanguage();
     return 0;
 }

@@ -1,4 +1,0 @@
-// STAND-IN until the file manager exists.
-#include "engine/files/FilesStandIn.h"
-
-void appInitResourcePack() {}
