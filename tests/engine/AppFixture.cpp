@@ -52,11 +52,18 @@ void AppTest::TearDown()
     EngineFolderTest::TearDown();
 }
 
+void AppTest::WriteGameIniText(const std::string& text)
+{
+    WriteWork("game.ini", text);
+    IniCloseAll();
+    appInitConfigPaths();
+}
+
 void AppTest::WriteGameIni(const std::string& extra)
 {
-    WriteWork("game.ini", "[main]\nname=App Test\nxs=" + std::to_string(kWidth) +
-                              "\nys=" + std::to_string(kHeight) + "\nx=" + std::to_string(kX) +
-                              "\ny=" + std::to_string(kY) + "\n" + extra);
+    WriteGameIniText("[main]\nname=App Test\nxs=" + std::to_string(kWidth) +
+                     "\nys=" + std::to_string(kHeight) + "\nx=" + std::to_string(kX) +
+                     "\ny=" + std::to_string(kY) + "\n" + extra);
 }
 
 void AppTest::Start(const std::string& extra)

@@ -35,6 +35,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // game.ini as given; the engine's paths follow it.
+    void WriteGameIniText(const std::string& text);
     // game.ini: [main] name, size and position, then `extra`.
     void WriteGameIni(const std::string& extra = "");
     // WriteGameIni and appCreateWindow.

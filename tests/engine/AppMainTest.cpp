@@ -61,7 +61,7 @@ TEST_F(AppMain, RunsInitFramesUntilAskedToCloseThenDone)
 
 TEST_F(AppMain, WithoutANameThereIsNoWindowAndNoFrame)
 {
-    WriteWork("game.ini", "[main]\nxs=300\n");
+    WriteGameIniText("[main]\nxs=300\n");
     g_framesToRun = 1;
     EXPECT_EQ(appMain("", RecordingGame()), 0);
     done = true;
@@ -150,9 +150,9 @@ TEST_F(AppMain, PositionOffTheScreenIsCentred)
          {Case{-1, 10, (screen.width - 400) / 2, 10},
           Case{5, screen.height, 5, (screen.height - 300) / 2},
           Case{screen.width, -7, (screen.width - 400) / 2, (screen.height - 300) / 2}}) {
+        WriteGameIniText("[main]\nname=Centre\nxs=400\nys=300\nx=" + std::to_string(c.x) +
+                         "\ny=" + std::to_string(c.y) + "\n");
         ForgetProfile();
-        WriteWork("game.ini", "[main]\nname=Centre\nxs=400\nys=300\nx=" + std::to_string(c.x) +
-                                  "\ny=" + std::to_string(c.y) + "\n");
         ASSERT_EQ(appCreateWindow(nullptr), 0);
         EXPECT_EQ(gAppState.x, c.expectedX) << c.x;
         EXPECT_EQ(gAppState.y, c.expectedY) << c.y;
