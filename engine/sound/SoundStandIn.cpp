@@ -4,14 +4,10 @@
 namespace {
 
 bool g_paused = false;
-int g_updates = 0;
 
 } // namespace
 
-void sndUpdate(bool)
-{
-    ++g_updates;
-}
+void sndUpdate(bool) {}
 
 void sndPauseAll(bool resume)
 {
@@ -32,13 +28,7 @@ bool sndStandInPaused()
     return g_paused;
 }
 
-int sndStandInUpdateCount()
-{
-    return g_updates;
-}
-
 void sndStandInReset()
 {
     g_paused = false;
-    g_updates = 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // STAND-IN until the sound system exists: the calls the application frame
-// makes of it. Nothing plays; the pause state and the update count are kept
-// so that callers can be checked.
+// makes of it. Nothing plays; the pause state is kept so that callers can be
+// checked.
 
 void sndUpdate(bool fromThread);
 // False pauses every playing sound, true resumes the paused ones.
@@ -12,5 +12,4 @@ void sndCreateDevice();
 void sndDBGOut();
 
 bool sndStandInPaused();
-int sndStandInUpdateCount();
 void sndStandInReset();
