@@ -4,14 +4,17 @@
 // a null handle and then does nothing (results false or 0). Game code never
 // frees a handle: it calls sndRelease.
 
+#include "platform/window/Messages.h"
+
 class EngineSound;
 
 // Channel groups of sndLoad and sndSetGroupVolume.
 constexpr int kSndGroupEffects = 0;
 constexpr int kSndGroupMusic = 1;
 
-// Starts the device and the sound thread; window 0 means the main window.
-void sndInit(void* window);
+// Starts the device and the sound thread. The mix does not follow a window's
+// focus, so the window (None: the main window) only names the caller's.
+void sndInit(platform::WindowHandle window);
 // Ends the thread, deletes every sound and releases the device.
 void sndDone();
 bool sndHasDevice();

@@ -89,12 +89,8 @@ gSynchMutex& sndMutex()
     return mutex;
 }
 
-void sndInit(void* window)
+void sndInit(platform::WindowHandle)
 {
-    {
-        SoundLock lock;
-        sndState().window = window;
-    }
     sndCreateDevice();
     StartThread();
 }
@@ -133,7 +129,7 @@ void sndCreateDevice()
         return;
     }
     DebugPrint("Device was created");
-    if (state.device->SetCooperativeLevel(state.window, platform::kSoundCoopPriority) !=
+    if (state.device->SetCooperativeLevel(nullptr, platform::kSoundCoopPriority) !=
         platform::kSoundOk) {
         return;
     }

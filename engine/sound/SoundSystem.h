@@ -23,7 +23,6 @@ struct SoundSystemState {
     SoundSystemState(const SoundSystemState&) = delete;
     SoundSystemState& operator=(const SoundSystemState&) = delete;
 
-    void* window = nullptr;
     std::unique_ptr<platform::SoundDevice> device;
     // Shared by both callers of sndUpdate.
     uint32_t lastUpdate = 0;

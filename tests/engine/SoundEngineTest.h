@@ -25,7 +25,7 @@ protected:
         EngineFolderTest::SetUp();
         platform::UseManualClock(100000);
         platform::SetDefaultSoundOutput(Output());
-        sndInit(nullptr);
+        sndInit(platform::WindowHandle::None);
     }
 
     void TearDown() override

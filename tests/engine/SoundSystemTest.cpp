@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "SoundEngineTest.h"
+#include "ZipFixture.h"
 #include "engine/config/Config.h"
 #include "engine/config/Log.h"
+#include "engine/files/cFileManager.h"
 #include "engine/sound/SoundLevels.h"
 #include "engine/sound/SoundList.h"
 #include "platform/sound/SoundBuffer.h"
@@ -352,6 +354,26 @@ TEST_F(SoundSystem, DebugListGoesToTheLog)
     EXPECT_NE(log.find("name=data/theme.wav bQuant=1 bAuto=0 IsPlay=1"), std::string::npos);
     EXPECT_NE(log.find("name=data/click.wav bQuant=0 bAuto=0 IsPlay=0"), std::string::npos);
     EXPECT_NE(log.find("sndDBGOut() - FINISH"), std::string::npos);
+}
+
+// The readers go through the engine's files, so a stream from the resource
+// pack seeks and decodes like a loose file.
+TEST_F(SoundSystem, SoundsPlayFromTheResourcePack)
+{
+    StartEngine();
+    std::string tone = Tone(1, kRate, kRate * 2, 441, 9000);
+    WriteZip(work / "data.zip", {{"data/music/theme.ogg", Ogg(1, kRate, tone)},
+                                 {"data/click.wav", Wav(Pcm16(1, kRate), tone)}});
+    cFileManager::Instance()->OpenResourcePack("data.zip", 0, 0);
+    EngineSound* click = sndLoad("data/click.wav", kSndGroupEffects);
+    EngineSound* music = sndLoad("Data\\Music\\Theme.ogg", kSndGroupMusic);
+    EXPECT_FLOAT_EQ(sndGetDuration(click), 2.0f);
+    EXPECT_FLOAT_EQ(sndGetDuration(music), 2.0f);
+    sndPlay(music, 0);
+    for (int step = 1; step <= 20; ++step) {
+        EXPECT_NEAR(Rms(Step(100), 0), SineRms(9000, 0), 100) << step;
+    }
+    EXPECT_FALSE(sndIsPlaying(music));
 }
 
 class SoundWithoutDevice : public SoundEngineTest {
