@@ -20,7 +20,7 @@ bool IsInteger(int32_t type)
 int32_t XmlBinAttribute::GetInt() const
 {
     if (type == XmlBinText) {
-        return WStringToInt(text);
+        return WStringToInt(GetString());
     }
     if (IsInteger(type)) {
         return intValue;
@@ -31,7 +31,7 @@ int32_t XmlBinAttribute::GetInt() const
 float XmlBinAttribute::GetFloat() const
 {
     if (type == XmlBinText) {
-        return static_cast<float>(Convert::ToFloat(text));
+        return static_cast<float>(Convert::ToFloat(GetString()));
     }
     if (IsInteger(type)) {
         return static_cast<float>(intValue);
@@ -45,7 +45,7 @@ float XmlBinAttribute::GetFloat() const
 bool XmlBinAttribute::GetBool() const
 {
     if (type == XmlBinText) {
-        return Convert::ToBool(text);
+        return Convert::ToBool(GetString());
     }
     if (type == XmlBinU8) {
         return intValue != 0;
@@ -56,7 +56,7 @@ bool XmlBinAttribute::GetBool() const
 WString XmlBinAttribute::GetString() const
 {
     if (type == XmlBinText) {
-        return text;
+        return WString(text, textLength);
     }
     WrongType();
 }

@@ -16,8 +16,9 @@ enum XmlBinType : int32_t {
     XmlBinU8 = 5,   // unsigned 8-bit; bools are 0 or 1
 };
 
-// One attribute of the current XmlBin element. A getter used on a type it
-// does not accept throws ProgramError, which the data loaders catch.
+// One attribute of the current XmlBin element, as XmlBinReader::GetAttribute
+// hands it out. A getter used on a type it does not accept throws
+// ProgramError, which the data loaders catch.
 class XmlBinAttribute {
 public:
     // Text: digits with an optional leading '-'; integer types as they are.
@@ -33,7 +34,9 @@ public:
 
     int32_t intValue = 0; // types u16, i32, i16, u8
     float floatValue = 0.0f;
-    WString text;
+    // The units of a text, held by the reader.
+    const char16_t* text = u"";
+    int32_t textLength = 0;
     const Array<String>* names = nullptr;
     int32_t nameId = -1;
     int32_t type = XmlBinText;

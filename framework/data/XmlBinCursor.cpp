@@ -1,65 +1,39 @@
 #include "framework/data/XmlBinCursor.h"
 
-#include <cstring>
+namespace {
 
-bool XmlBinCursor::U8(uint8_t& value)
+// Whether one of the four 16-bit lanes of the word is 0; the same in either
+// byte order.
+bool HasZeroUnit(uint64_t word)
 {
-    if (Remaining() < 1) {
-        return false;
-    }
-    value = m_data[m_at++];
-    return true;
+    constexpr uint64_t kOnes = 0x0001000100010001ull;
+    constexpr uint64_t kHighs = 0x8000800080008000ull;
+    return ((word - kOnes) & ~word & kHighs) != 0;
 }
 
-bool XmlBinCursor::U16(uint16_t& value)
+} // namespace
+
+size_t XmlBinCursor::UnitsBeforeZero(const uint8_t* first, const uint8_t* end)
 {
-    if (Remaining() < 2) {
-        return false;
+    const uint8_t* at = first;
+    // Texts are long runs of non-zero units: skip them four units at a time.
+    uint64_t word = 0;
+    while (end - at >= 8 && (std::memcpy(&word, at, sizeof word), !HasZeroUnit(word))) {
+        at += sizeof word;
     }
-    value = UnitAt(m_at);
-    m_at += 2;
-    return true;
+    while (end - at >= 2 && (at[0] != 0 || at[1] != 0)) {
+        at += 2;
+    }
+    return end - at >= 2 ? static_cast<size_t>(at - first) / 2 : SIZE_MAX;
 }
 
-bool XmlBinCursor::I32(int32_t& value)
+bool XmlBinCursor::SkipText(size_t& units)
 {
-    if (Remaining() < 4) {
+    units = UnitsBeforeZero(m_data + m_at, m_data + m_size);
+    if (units == SIZE_MAX) {
         return false;
     }
-    const uint8_t* p = m_data + m_at;
-    value = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                 (static_cast<uint32_t>(p[2]) << 16) |
-                                 (static_cast<uint32_t>(p[3]) << 24));
-    m_at += 4;
-    return true;
-}
-
-bool XmlBinCursor::F32(float& value)
-{
-    int32_t bits = 0;
-    if (!I32(bits)) {
-        return false;
-    }
-    std::memcpy(&value, &bits, sizeof value);
-    return true;
-}
-
-bool XmlBinCursor::Text(WString& value)
-{
-    size_t end = m_at;
-    while (end + 2 <= m_size && UnitAt(end) != 0) {
-        end += 2;
-    }
-    if (end + 2 > m_size) {
-        return false;
-    }
-    const int32_t length = static_cast<int32_t>((end - m_at) / 2);
-    value = WString(char16_t(0), length);
-    char16_t* units = value.CharAt(0);
-    for (int32_t i = 0; i < length; ++i) {
-        units[i] = UnitAt(m_at + 2 * static_cast<size_t>(i));
-    }
-    m_at = end + 2;
+    m_at += 2 * units + 2;
     return true;
 }
 

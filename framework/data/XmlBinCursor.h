@@ -1,24 +1,65 @@
 #pragma once
 
 #include "framework/core/String.h"
-#include "framework/core/WString.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Reads little-endian fields from a block of bytes; every read checks that
 // the field lies inside the block and reports false, reading nothing, when
 // it does not.
 class XmlBinCursor {
 public:
-    XmlBinCursor(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    XmlBinCursor(const uint8_t* data, size_t size, size_t at = 0)
+        : m_data(data), m_size(size), m_at(at)
+    {
+    }
 
-    bool U8(uint8_t& value);
-    bool U16(uint16_t& value);
-    bool I32(int32_t& value);
-    bool F32(float& value);
-    // 16-bit units up to and including a 0 unit.
-    bool Text(WString& value);
+    bool U8(uint8_t& value)
+    {
+        if (Remaining() < 1) {
+            return false;
+        }
+        value = m_data[m_at++];
+        return true;
+    }
+    bool U16(uint16_t& value)
+    {
+        if (Remaining() < 2) {
+            return false;
+        }
+        value = UnitAt(m_at);
+        m_at += 2;
+        return true;
+    }
+    bool I32(int32_t& value)
+    {
+        if (Remaining() < 4) {
+            return false;
+        }
+        const uint8_t* p = m_data + m_at;
+        value = static_cast<int32_t>(
+            static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+        m_at += 4;
+        return true;
+    }
+    bool Skip(size_t n)
+    {
+        if (Remaining() < n) {
+            return false;
+        }
+        m_at += n;
+        return true;
+    }
+    // Moves past 16-bit units up to and including a 0 unit, giving the count
+    // of units before the 0.
+    bool SkipText(size_t& units);
+
+    // The count of 16-bit units from first before a 0 unit, or SIZE_MAX when
+    // none comes before end.
+    static size_t UnitsBeforeZero(const uint8_t* first, const uint8_t* end);
     // The low byte of each unit, up to and including the first unit whose low
     // byte is 0.
     bool Name(String& value);
@@ -34,5 +75,5 @@ private:
 
     const uint8_t* m_data;
     size_t m_size;
-    size_t m_at = 0;
+    size_t m_at;
 };

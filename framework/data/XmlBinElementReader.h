@@ -3,11 +3,11 @@
 #include <cstdint>
 
 // One element record of a binary XmlBin document: the start or the end of an
-// element. A start's attributes are attributeCount entries of the reader's
-// attribute array from firstAttribute on.
+// element, and where a start's attributes begin in the document's bytes. The
+// fields have the file's widths, which keeps the record array small.
 struct XmlBinElementReader {
-    int32_t nameId = 0;
+    uint16_t nameId = 0;
     uint8_t endFlag = 0;
-    int32_t attributeCount = 0;
-    int32_t firstAttribute = 0;
+    uint8_t attributeCount = 0;
+    uint32_t attributeOffset = 0;
 };

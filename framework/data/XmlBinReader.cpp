@@ -4,16 +4,12 @@
 #include "framework/core/ProgramError.h"
 #include "framework/data/FileStream.h"
 #include "framework/data/XMLParser.h"
-#include "framework/data/XmlBinCursor.h"
 
 #include <cstring>
 
 namespace {
 
 constexpr uint8_t kMagic[3] = {0x42, 0x49, 0x4E};
-// The least bytes a name entry (an empty name and its id) and an end record take.
-constexpr size_t kSmallestName = 4;
-constexpr size_t kSmallestRecord = 3;
 
 } // namespace
 
@@ -58,8 +54,7 @@ void XmlBinReader::Reset()
 {
     depth = 0;
     m_parser.reset();
-    m_records.clear();
-    m_attributes.clear();
+    m_document.Clear();
     m_current = -1;
 }
 
@@ -76,140 +71,37 @@ bool XmlBinReader::LoadBinary(FileStream& stream)
         return false;
     }
     const String path = stream.Path();
+    std::vector<uint8_t> bytes;
     if (stream.IsOnMemory()) {
-        ParseBinary(stream.Memory() + stream.Position(), static_cast<size_t>(stream.Remaining()),
-                    path);
+        const uint8_t* rest = stream.Memory() + stream.Position();
+        bytes.assign(rest, rest + stream.Remaining());
     } else {
-        std::vector<uint8_t> block(static_cast<size_t>(stream.Remaining()));
         try {
-            stream.Read(block.data(), static_cast<int32_t>(block.size()));
-            ParseBinary(block.data(), block.size(), path);
+            bytes.resize(static_cast<size_t>(stream.Remaining()));
+            stream.Read(bytes.data(), static_cast<int32_t>(bytes.size()));
         } catch (const ProgramError&) {
             LogPrintf("XmlBin %s: the file could not be read whole", path.Chars());
+            bytes.clear();
         }
     }
+    TakeBinary(std::move(bytes), path);
     stream.Close();
     return true;
 }
 
-void XmlBinReader::ParseBinary(const uint8_t* data, size_t size, const String& path)
+void XmlBinReader::TakeBinary(std::vector<uint8_t> bytes, const String& path)
 {
-    XmlBinCursor cursor(data, size);
-    const char* damage = ReadNames(cursor);
-    if (damage == nullptr) {
-        damage = ReadRecords(cursor);
+    const char* damage = m_document.Load(std::move(bytes));
+    for (const XmlBinDocument::NameEntry& entry : m_document.Names()) {
+        SetNameAt(entry.id, entry.name);
+        Announce(entry.name, entry.id);
     }
     if (damage != nullptr) {
-        LogPrintf("XmlBin %s: %s; reading stopped at byte %zu, %zu names and %zu element "
+        LogPrintf("XmlBin %s: %s; reading stopped at byte %zu, %zu names and %d element "
                   "records kept",
-                  path.Chars(), damage, cursor.Offset() + sizeof kMagic,
-                  static_cast<size_t>(m_names.Count()), m_records.size());
+                  path.Chars(), damage, m_document.DamageOffset() + sizeof kMagic,
+                  m_document.Names().size(), m_document.RecordCount());
     }
-}
-
-const char* XmlBinReader::ReadNames(XmlBinCursor& cursor)
-{
-    int32_t count = 0;
-    if (!cursor.I32(count)) {
-        return "the name count is cut off";
-    }
-    if (count < 0 || static_cast<size_t>(count) > cursor.Remaining() / kSmallestName) {
-        return "the name count does not fit the file";
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        String name;
-        uint16_t id = 0;
-        if (!cursor.Name(name) || !cursor.U16(id)) {
-            return "a name entry is cut off";
-        }
-        SetNameAt(id, name);
-        Announce(name, id);
-    }
-    return nullptr;
-}
-
-const char* XmlBinReader::ReadRecords(XmlBinCursor& cursor)
-{
-    int32_t count = 0;
-    if (!cursor.I32(count)) {
-        return "the element record count is cut off";
-    }
-    if (count < 0 || static_cast<size_t>(count) > cursor.Remaining() / kSmallestRecord) {
-        return "the element record count does not fit the file";
-    }
-    m_records.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        XmlBinElementReader record;
-        uint16_t id = 0;
-        uint8_t attributes = 0;
-        if (!cursor.U16(id) || !cursor.U8(record.endFlag) ||
-            (record.endFlag == 0 && !cursor.U8(attributes))) {
-            return "an element record is cut off";
-        }
-        if (id >= m_names.Count()) {
-            return "an element name id is not in the name table";
-        }
-        record.nameId = id;
-        record.attributeCount = attributes;
-        record.firstAttribute = static_cast<int32_t>(m_attributes.size());
-        for (int32_t a = 0; a < record.attributeCount; ++a) {
-            XmlBinAttribute& attribute = m_attributes.emplace_back();
-            if (const char* damage = ReadAttribute(cursor, attribute)) {
-                m_attributes.resize(static_cast<size_t>(record.firstAttribute));
-                return damage;
-            }
-        }
-        m_records.push_back(record);
-    }
-    return nullptr;
-}
-
-const char* XmlBinReader::ReadAttribute(XmlBinCursor& cursor, XmlBinAttribute& attribute)
-{
-    uint16_t id = 0;
-    uint8_t type = 0;
-    if (!cursor.U16(id) || !cursor.U8(type)) {
-        return "an attribute is cut off";
-    }
-    if (id >= m_names.Count()) {
-        return "an attribute name id is not in the name table";
-    }
-    attribute.names = &m_names;
-    attribute.nameId = id;
-    attribute.type = type;
-    bool complete = false;
-    switch (type) {
-    case XmlBinText:
-        complete = cursor.Text(attribute.text);
-        break;
-    case XmlBinU16: {
-        uint16_t value = 0;
-        complete = cursor.U16(value);
-        attribute.intValue = value;
-        break;
-    }
-    case XmlBinI32:
-        complete = cursor.I32(attribute.intValue);
-        break;
-    case XmlBinF32:
-        complete = cursor.F32(attribute.floatValue);
-        break;
-    case XmlBinI16: {
-        uint16_t value = 0;
-        complete = cursor.U16(value);
-        attribute.intValue = static_cast<int16_t>(value);
-        break;
-    }
-    case XmlBinU8: {
-        uint8_t value = 0;
-        complete = cursor.U8(value);
-        attribute.intValue = value;
-        break;
-    }
-    default:
-        return "an attribute has an unknown type";
-    }
-    return complete ? nullptr : "an attribute value is cut off";
 }
 
 void XmlBinReader::SetNameAt(int32_t id, const String& name)
@@ -257,10 +149,10 @@ bool XmlBinReader::Read()
 
 bool XmlBinReader::ReadBinaryNode()
 {
-    if (m_current + 1 >= static_cast<int32_t>(m_records.size())) {
+    if (m_current + 1 >= m_document.RecordCount()) {
         return false;
     }
-    const XmlBinElementReader& record = m_records[static_cast<size_t>(++m_current)];
+    const XmlBinElementReader& record = m_document.Record(++m_current);
     nameId = record.nameId;
     attributeCount = record.endFlag != 0 ? 0 : record.attributeCount;
     nodeType = record.endFlag != 0 ? End : Start;
@@ -317,22 +209,24 @@ XmlBinAttribute& XmlBinReader::GetAttribute(int32_t i)
     if (i < 0 || i >= attributeCount) {
         throw ProgramError("XmlBin attribute index out of range");
     }
-    if (!m_parser) {
-        const XmlBinElementReader& record = m_records[static_cast<size_t>(m_current)];
-        return m_attributes[static_cast<size_t>(record.firstAttribute + i)];
+    XmlBinAttribute& out = m_scratch;
+    if (m_parser) {
+        const XmlBinTextAttribute& attribute = m_node.attributeList.At(i);
+        out.type = XmlBinText;
+        out.intValue = 0;
+        out.floatValue = 0.0f;
+        out.nameId = IdOfName(attribute.name.ToLower());
+        out.text = attribute.value.Chars();
+        out.textLength = attribute.value.Length();
+        return out;
     }
-    const XmlBinTextAttribute& attribute = m_node.attributeList.At(i);
-    m_scratch.type = XmlBinText;
-    m_scratch.nameId = IdOfName(attribute.name.ToLower());
-    m_scratch.text = attribute.value;
-    return m_scratch;
+    m_document.DecodeAttribute(m_current, i, out);
+    return out;
 }
 
 void XmlBinReader::Close()
 {
     Reset();
-    m_records.shrink_to_fit();
-    m_attributes.shrink_to_fit();
     m_nameMap.Clear();
     m_names.Clear();
     scopes.Clear();

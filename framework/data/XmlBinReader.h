@@ -6,7 +6,7 @@
 #include "framework/core/WString.h"
 #include "framework/data/CallbackList.h"
 #include "framework/data/XmlBinAttribute.h"
-#include "framework/data/XmlBinElementReader.h"
+#include "framework/data/XmlBinDocument.h"
 #include "framework/data/XmlBinTextNode.h"
 
 #include <cstdint>
@@ -14,7 +14,6 @@
 #include <vector>
 
 class FileStream;
-class XmlBinCursor;
 class XMLParser;
 
 // The pull reader of every structured data file: the binary XmlBin form
@@ -48,8 +47,8 @@ public:
     void Skip();
     // "" for a node without a name; an id outside the table is a ProgramError.
     String GetName() const;
-    // Attribute i of the current element; i must be below attributeCount. In
-    // text documents the next call overwrites the attribute returned.
+    // Attribute i of the current element; i must be below attributeCount. The
+    // next call overwrites the attribute returned, its text included.
     XmlBinAttribute& GetAttribute(int32_t i);
 
     // Reads stay inside the element just started until PopScope.
@@ -73,10 +72,7 @@ public:
 
 private:
     bool LoadBinary(FileStream& stream);
-    void ParseBinary(const uint8_t* data, size_t size, const String& path);
-    const char* ReadNames(XmlBinCursor& cursor);
-    const char* ReadRecords(XmlBinCursor& cursor);
-    const char* ReadAttribute(XmlBinCursor& cursor, XmlBinAttribute& attribute);
+    void TakeBinary(std::vector<uint8_t> bytes, const String& path);
     void Reset();
     bool ReadBinaryNode();
     bool ReadTextNode();
@@ -87,8 +83,7 @@ private:
     std::unique_ptr<XMLParser> m_parser;
     XmlBinTextNode m_node;
     XmlBinAttribute m_scratch;
-    std::vector<XmlBinElementReader> m_records;
-    std::vector<XmlBinAttribute> m_attributes;
+    XmlBinDocument m_document;
     int32_t m_current = -1;
     Map<String, int32_t> m_nameMap;
     Array<String> m_names;
