@@ -3,27 +3,25 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/system/Folders.h"
+#include "engine/config/Log.h"
+#include "engine/files/cFileManager.h"
+#include "engine/files/cFileReader.h"
 
 bool IniReadFile(const std::string& name, std::string& bytes)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        std::fopen(platform::NativePath(name).c_str(), "rb"), std::fclose);
-    if (!file) {
-        return false;
+    void* data = nullptr;
+    int size = FileLoad(name.c_str(), &data);
+    if (size > 0) {
+        bytes.assign(static_cast<const char*>(data), static_cast<size_t>(size));
     }
-    char chunk[16 * 1024];
-    size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        bytes.append(chunk, count);
-    }
-    return !std::ferror(file.get());
+    EngineFree(data);
+    return size > 0;
 }
 
 bool IniWriteFile(const std::string& name, const std::string& bytes)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        std::fopen(platform::NativePath(name).c_str(), "wb"), std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(cFileReader::Open(name, "wb"),
+                                                         std::fclose);
     if (!file) {
         return false;
     }

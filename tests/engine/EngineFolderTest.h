@@ -10,11 +10,13 @@
 #include "engine/config/Config.h"
 #include "engine/config/Ini.h"
 #include "engine/config/Log.h"
+#include "engine/text/Singleton.h"
 #include "platform/system/Folders.h"
 #include "support/TempDir.h"
 
 // Runs a test in a fresh working folder with its own XDG data and cache
-// homes, and with the ini cache and the log closed before and after.
+// homes, and with the ini cache, the log and the engine singletons (the file
+// manager keeps the working folder it was made in) closed before and after.
 class EngineFolderTest : public testsupport::TempDirTest {
 protected:
     void SetUp() override
@@ -25,12 +27,14 @@ protected:
         SetEnv("XDG_CACHE_HOME", (temp.Path() / "xdg-cache").string());
         currentDir = std::make_unique<testsupport::ScopedCurrentDir>(work);
         IniCloseAll();
+        appDestroySingletons();
         LogClose();
     }
 
     void TearDown() override
     {
         IniCloseAll();
+        appDestroySingletons();
         LogClose();
         LogSetEnabled(false);
         currentDir.reset();

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Command kCommands[] = {
     {"ini-get", "FILE SECTION KEY", 3, RunIniGet},
+    {"pack-list", "PACK", 1, RunPackList},
 };
 
 void PrintUsage(std::ostream& err)

@@ -26,6 +26,7 @@ struct Command {
 // Command functions, each in its own source file and listed in the command
 // table of DataTool.cpp.
 int RunIniGet(const CommandContext& context);
+int RunPackList(const CommandContext& context);
 
 // Runs the command line (argv[0] is the program); 2 for a usage error.
 int RunDataTool(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err);

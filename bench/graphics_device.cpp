@@ -1,0 +1,236 @@
+// Frame time of the graphics device on the headless driver: 5,000 textured
+// quads from one atlas on a 1024 × 768 back buffer, batched the way the
+// engine's render context batches sprites (four vertices appended per quad
+// under a no-overwrite lock, a discard when the stream is full, one indexed
+// draw per batch of at most 511 quads through the quad index list).
+#include "platform/graphics/GraphicsDevice.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using namespace platform;
+
+constexpr uint32_t kWidth = 1024;
+constexpr uint32_t kHeight = 768;
+constexpr uint32_t kQuads = 5000;
+constexpr uint32_t kAtlas = 512;
+constexpr uint32_t kCell = 32;
+constexpr uint32_t kStreamVertices = 2048;
+constexpr uint32_t kBatchQuads = 511;
+constexpr uint32_t kFvf = 0x2C2;
+
+struct Vertex {
+    float x, y, z;
+    uint32_t diffuse, specular;
+    float u0, v0, u1, v1;
+};
+
+struct Sprite {
+    float x, y;
+    float u, v;
+};
+
+class Scene {
+public:
+    bool Open()
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return false;
+        }
+        window_ =
+            SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        PresentParameters parameters;
+        parameters.backBufferWidth = kWidth;
+        parameters.backBufferHeight = kHeight;
+        parameters.enableAutoDepthStencil = true;
+        parameters.autoDepthStencilFormat = Format::D16;
+        parameters.presentationInterval = PresentInterval::Immediate;
+        device_ = window_ != nullptr ? GraphicsDevice::Create(window_, parameters) : nullptr;
+        return device_ != nullptr && MakeResources();
+    }
+
+    ~Scene()
+    {
+        atlas_.reset();
+        stream_.reset();
+        quadIndices_.reset();
+        device_.reset();
+        if (window_ != nullptr) {
+            SDL_DestroyWindow(window_);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void DrawFrame()
+    {
+        device_->TestCooperativeLevel();
+        device_->BeginScene();
+        device_->Clear(nullptr, ClearFlags::Target | ClearFlags::ZBuffer, 0xFF000000, 1.0f, 0);
+        SetStates();
+        uint32_t pending = 0;
+        for (const Sprite& sprite : sprites_) {
+            if (pending == kBatchQuads || write_ + 4 >= kStreamVertices) {
+                Flush(pending);
+            }
+            AppendQuad(sprite);
+            ++pending;
+        }
+        Flush(pending);
+        device_->EndScene();
+        device_->Present();
+    }
+
+    uint64_t DrawCalls() const { return device_->DrawCallCount(); }
+
+private:
+    bool MakeResources()
+    {
+        atlas_ = device_->CreateTexture(kAtlas, kAtlas, 1, 0, Format::A8R8G8B8, Pool::Managed);
+        stream_ =
+            device_->CreateVertexBuffer(kStreamVertices * sizeof(Vertex),
+                                        Usage::Dynamic | Usage::WriteOnly, kFvf, Pool::Default);
+        quadIndices_ =
+            device_->CreateIndexBuffer(6 * 1024, Usage::WriteOnly, Format::Index16, Pool::Default);
+        if (!atlas_ || !stream_ || !quadIndices_) {
+            return false;
+        }
+        FillAtlas();
+        FillQuadIndices();
+        PlaceSprites();
+        return true;
+    }
+
+    void FillAtlas()
+    {
+        LockedRect locked;
+        atlas_->LockRect(0, locked, nullptr, 0);
+        for (uint32_t y = 0; y < kAtlas; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.bits) +
+                                                    y * uint32_t(locked.pitch));
+            for (uint32_t x = 0; x < kAtlas; ++x) {
+                uint32_t alpha = ((x % kCell) * (y % kCell)) % 256;
+                row[x] = (alpha << 24) | ((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40;
+            }
+        }
+        atlas_->UnlockRect(0);
+    }
+
+    void FillQuadIndices()
+    {
+        auto* index = static_cast<uint16_t*>(quadIndices_->Lock(0, 0, LockFlags::Discard));
+        for (uint16_t q = 0; q < 512; ++q) {
+            const uint16_t quad[6] = {uint16_t(4 * q),     uint16_t(4 * q + 1),
+                                      uint16_t(4 * q + 2), uint16_t(4 * q + 2),
+                                      uint16_t(4 * q + 1), uint16_t(4 * q + 3)};
+            std::memcpy(index + 6 * q, quad, sizeof quad);
+        }
+        quadIndices_->Unlock();
+    }
+
+    void PlaceSprites()
+    {
+        uint32_t seed = 12345;
+        auto next = [&seed](uint32_t range) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % range;
+        };
+        const uint32_t cells = kAtlas / kCell;
+        sprites_.resize(kQuads);
+        for (Sprite& sprite : sprites_) {
+            sprite.x = float(next(kWidth - kCell));
+            sprite.y = float(next(kHeight - kCell));
+            sprite.u = float(next(cells) * kCell) / kAtlas;
+            sprite.v = float(next(cells) * kCell) / kAtlas;
+        }
+    }
+
+    void SetStates()
+    {
+        Matrix projection;
+        projection.m[0][0] = 2.0f / kWidth;
+        projection.m[1][1] = -2.0f / kHeight;
+        projection.m[3][0] = -1.0f;
+        projection.m[3][1] = 1.0f;
+        device_->SetTransform(TransformState::Projection, projection);
+        device_->SetRenderState(RenderState::AlphaBlendEnable, 1);
+        device_->SetRenderState(RenderState::SrcBlend, Blend::SrcAlpha);
+        device_->SetRenderState(RenderState::DestBlend, Blend::InvSrcAlpha);
+        device_->SetTextureStageState(0, TextureStageState::ColorOp, TextureOp::Modulate);
+        device_->SetTextureStageState(0, TextureStageState::AlphaOp, TextureOp::Modulate);
+        device_->SetTextureStageState(0, TextureStageState::ColorArg2, TextureArg::Diffuse);
+        device_->SetTextureStageState(0, TextureStageState::AlphaArg2, TextureArg::Diffuse);
+        device_->SetSamplerState(0, SamplerState::AddressU, TextureAddress::Clamp);
+        device_->SetSamplerState(0, SamplerState::AddressV, TextureAddress::Clamp);
+        device_->SetSamplerState(0, SamplerState::MagFilter, TextureFilter::Linear);
+        device_->SetSamplerState(0, SamplerState::MinFilter, TextureFilter::Linear);
+        device_->SetTexture(0, atlas_.get());
+        device_->SetFVF(kFvf);
+        device_->SetStreamSource(0, stream_.get(), 0, sizeof(Vertex));
+        device_->SetIndices(quadIndices_.get());
+    }
+
+    void AppendQuad(const Sprite& s)
+    {
+        uint32_t flags = LockFlags::NoOverwrite;
+        if (write_ + 4 >= kStreamVertices) {
+            write_ = start_ = 0;
+            flags = LockFlags::Discard;
+        }
+        auto* v =
+            static_cast<Vertex*>(stream_->Lock(write_ * sizeof(Vertex), 4 * sizeof(Vertex), flags));
+        const float size = float(kCell);
+        const float texel = size / kAtlas;
+        v[0] = {s.x, s.y, 0, 0xFFFFFFFF, 0, s.u, s.v, 0, 0};
+        v[1] = {s.x + size, s.y, 0, 0xFFFFFFFF, 0, s.u + texel, s.v, 0, 0};
+        v[2] = {s.x, s.y + size, 0, 0xFFFFFFFF, 0, s.u, s.v + texel, 0, 0};
+        v[3] = {s.x + size, s.y + size, 0, 0xFFFFFFFF, 0, s.u + texel, s.v + texel, 0, 0};
+        stream_->Unlock();
+        write_ += 4;
+    }
+
+    void Flush(uint32_t& pending)
+    {
+        if (pending > 0) {
+            device_->DrawIndexedPrimitive(PrimitiveType::TriangleList, int32_t(start_), 0,
+                                          4 * pending, 0, 2 * pending);
+        }
+        start_ = write_;
+        pending = 0;
+    }
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<GraphicsDevice> device_;
+    std::shared_ptr<Texture> atlas_;
+    std::shared_ptr<VertexBuffer> stream_;
+    std::shared_ptr<IndexBuffer> quadIndices_;
+    std::vector<Sprite> sprites_;
+    uint32_t write_ = 0;
+    uint32_t start_ = 0;
+};
+
+void FiveThousandAtlasQuads(benchmark::State& state)
+{
+    Scene scene;
+    if (!scene.Open()) {
+        state.SkipWithError("no GL 3.3 device on the headless driver");
+        return;
+    }
+    scene.DrawFrame();
+    uint64_t draws = scene.DrawCalls();
+    for (auto _ : state) {
+        scene.DrawFrame();
+    }
+    state.counters["draws_per_frame"] =
+        double(scene.DrawCalls() - draws) / double(state.iterations());
+    state.counters["quads_per_frame"] = kQuads;
+}
+BENCHMARK(FiveThousandAtlasQuads)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

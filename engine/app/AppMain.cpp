@@ -1,0 +1,94 @@
+#include "engine/app/App.h"
+
+#include "engine/app/AppJoystick.h"
+#include "engine/app/AppState.h"
+#include "engine/app/EventsQueue.h"
+#include "engine/sound/SoundStandIn.h"
+#include "engine/text/TextConvert.h"
+#include "platform/system/Clock.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/Window.h"
+
+namespace {
+
+constexpr uint32_t kInactiveSleepMs = 100;
+
+// Dispatches every waiting message; false once the quit message comes.
+bool DispatchWaitingMessages()
+{
+    platform::Msg msg;
+    while (platform::PeekMessage(msg, true)) {
+        if (msg.message == platform::WM_QUIT) {
+            return false;
+        }
+        platform::DispatchMessage(msg);
+    }
+    return true;
+}
+
+void RunFrame(AppFrameCallback frame)
+{
+    appJoystickPoll();
+    sndUpdate(false);
+    appDispatchEvents();
+    if (frame == nullptr || frame() == 0) {
+        return;
+    }
+    // Closing destroys the window, whose procedure posts the quit message.
+    if (platform::IsWindow(gAppState.window)) {
+        platform::SendMessage(gAppState.window, platform::WM_CLOSE, 0, 0);
+    } else {
+        platform::PostQuitMessage(0);
+    }
+}
+
+} // namespace
+
+int appMain(const char* identifier, const GameCallbacks& game)
+{
+    if (identifier != nullptr && *identifier != '\0') {
+        gAppState.identifier = NarrowToWide(identifier);
+        if (appCheckSingleInstance(gAppState.identifier)) {
+            return 0;
+        }
+    }
+    if (appCreateWindow(game.onMessage) != 0) {
+        return 0;
+    }
+    if (game.init != nullptr) {
+        game.init();
+    }
+    appMessageLoop(game.frame);
+    if (game.done != nullptr) {
+        game.done();
+    }
+    appDone();
+    return 0;
+}
+
+bool appCheckSingleInstance(std::u16string_view identifier)
+{
+    if (identifier.empty()) {
+        return false;
+    }
+    gAppState.mutex = platform::SingleInstance::Acquire(identifier);
+    return gAppState.mutex == nullptr;
+}
+
+void appMessageLoop(AppFrameCallback frame)
+{
+    gAppState.loopRunning = true;
+    if (gAppState.title.empty()) {
+        return;
+    }
+    while (DispatchWaitingMessages()) {
+        if (gAppState.active == 0) {
+            if (gAppState.alwaysActive == 0) {
+                platform::WaitMessage();
+                continue;
+            }
+            platform::SleepMs(kInactiveSleepMs);
+        }
+        RunFrame(frame);
+    }
+}

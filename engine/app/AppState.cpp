@@ -1,0 +1,3 @@
+#include "engine/app/AppState.h"
+
+AppState gAppState;

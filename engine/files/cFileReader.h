@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// The file manager's disk operations. Paths are engine paths (DiskPath.h maps
+// them); UTF-8 goes to the file system unchanged.
+class cFileReader {
+public:
+    // The path exists and is not a folder.
+    static bool Exists(const std::string& path);
+    // A C runtime mode; null when the file cannot be opened.
+    static std::FILE* Open(const std::string& path, const char* mode);
+    // 0 when the file cannot be opened.
+    static int GetSize(const std::string& path);
+    static bool Delete(const std::string& path);
+};

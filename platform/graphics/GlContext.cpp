@@ -1,0 +1,34 @@
+#include "platform/graphics/GlContext.h"
+
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+
+namespace platform {
+namespace {
+
+int PinDriver(dl_phdr_info* info, size_t, void*)
+{
+    if (std::strstr(info->dlpi_name, "_dri.so") != nullptr) {
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+    return 0;
+}
+
+} // namespace
+
+SDL_GLContext CreateCoreContext(SDL_Window* window)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    return SDL_GL_CreateContext(window);
+}
+
+void KeepGlDriverLoaded()
+{
+    dl_iterate_phdr(PinDriver, nullptr);
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/window/MessageQueue.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// One running copy of the program per user. The lock is a file named by the
+// application identifier (in the XDG runtime folder, else the cache folder)
+// held with flock; beside it a local socket lets a second start knock. The
+// running copy hears the knock in its message pump and posts WM_RAISE_REQUEST
+// to its window of the identifier's class, whose default handling restores
+// and raises it.
+class SingleInstance : public MessageSource {
+public:
+    // This process becomes the running copy; null when another one runs
+    // (it has been asked to come to the front).
+    static std::unique_ptr<SingleInstance> Acquire(std::u16string_view identifier);
+    ~SingleInstance() override;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+private:
+    SingleInstance(std::u16string identifier, int lockFd, int listenFd);
+    void Poll() override;
+
+    std::u16string m_identifier;
+    int m_lockFd;
+    int m_listenFd;
+};
+
+} // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/window/Display.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace platform {
+
+bool EnsureVideo()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        return true;
+    }
+    // The screen saver stays allowed until the program asks otherwise; the
+    // program decides itself when to quit after its window closes.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "video start failed: %s\n", SDL_GetError());
+        return false;
+    }
+    // Kept for the whole run, so the OpenGL driver is not loaded and dropped
+    // with every window; without one, windows are made without OpenGL.
+    SDL_GL_LoadLibrary(nullptr);
+    return true;
+}
+
+bool HasDisplay()
+{
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver()
+                                                          : std::getenv("SDL_VIDEODRIVER");
+    std::string_view name = driver != nullptr ? driver : "";
+    if (name == "offscreen" || name == "dummy") {
+        return false;
+    }
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+DisplayMode GetScreenSize()
+{
+    SDL_Rect bounds{};
+    if (!EnsureVideo() || SDL_GetDisplayBounds(0, &bounds) != 0) {
+        return {};
+    }
+    return {bounds.w, bounds.h, 0};
+}
+
+DisplayMode GetDesktopMode()
+{
+    SDL_DisplayMode mode{};
+    if (!EnsureVideo() || SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+        return {};
+    }
+    return {mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format))};
+}
+
+bool IsScreenSaverEnabled()
+{
+    return EnsureVideo() && SDL_IsScreenSaverEnabled() == SDL_TRUE;
+}
+
+void SetScreenSaverEnabled(bool enabled)
+{
+    if (!EnsureVideo()) {
+        return;
+    }
+    if (enabled) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
+} // namespace platform

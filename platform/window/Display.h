@@ -1,0 +1,28 @@
+#pragma once
+
+namespace platform {
+
+// Starts SDL's video side once, with the settings the window layer relies on.
+// False (with a line on standard error) when no video driver can start.
+bool EnsureVideo();
+
+// A real screen to show dialogs on: not the offscreen or dummy driver and a
+// display server to talk to.
+bool HasDisplay();
+
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+};
+
+// The primary display's size (zeros without video).
+DisplayMode GetScreenSize();
+// The desktop's current mode on the primary display, with its colour depth.
+DisplayMode GetDesktopMode();
+
+// The screen saver and display power saving: allowed unless switched off.
+bool IsScreenSaverEnabled();
+void SetScreenSaverEnabled(bool enabled);
+
+} // namespace platform

@@ -1,0 +1,132 @@
+#include "tools/content/ImageFiles.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include <png.h>
+
+#include "tools/content/ByteWriter.h"
+
+namespace content {
+
+std::vector<uint8_t> StraightRgba(cairo_surface_t* surface)
+{
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    std::vector<uint8_t> rgba(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = row[x]; // premultiplied, alpha in the top byte
+            uint32_t a = p >> 24;
+            uint8_t* out = &rgba[(size_t(y) * w + x) * 4];
+            for (int ch = 0; ch < 3; ++ch) {
+                uint32_t v = (p >> (16 - 8 * ch)) & 0xFF;
+                out[ch] = a == 0 ? 0 : uint8_t((v * 255 + a / 2) / a);
+            }
+            out[3] = uint8_t(a);
+        }
+    }
+    return rgba;
+}
+
+void WritePng(cairo_surface_t* surface, const std::string& path)
+{
+    WritePng(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+             StraightRgba(surface), path);
+}
+
+void WritePng(int w, int h, const std::vector<uint8_t>& rgba, const std::string& path)
+{
+    bool opaque = true;
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        opaque = opaque && rgba[i] == 255;
+    int channels = opaque ? 3 : 4;
+    std::vector<uint8_t> pixels;
+    pixels.reserve(size_t(w) * h * channels);
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        pixels.insert(pixels.end(), &rgba[i], &rgba[i] + channels);
+
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    if (!file)
+        throw std::runtime_error(path + ": cannot write");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error(path + ": PNG encoding failed");
+    }
+    png_init_io(png, file.get());
+    png_set_compression_level(png, 9);
+    png_set_IHDR(png, info, w, h, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y)
+        png_write_row(png, &pixels[size_t(y) * w * channels]);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+}
+
+std::vector<uint8_t> HitMask(cairo_surface_t* surface)
+{
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    std::vector<uint8_t> rgba = StraightRgba(surface);
+    std::vector<uint8_t> mask((size_t(w) * h + 7) / 8, 0);
+    for (size_t bit = 0; bit < size_t(w) * h; ++bit)
+        if (rgba[bit * 4 + 3] >= 128)
+            mask[bit / 8] |= uint8_t(1u << (bit % 8));
+    return mask;
+}
+
+namespace {
+
+// BITMAPINFOHEADER, then the colour rows bottom up as blue, green, red, alpha,
+// then the 1-bit AND mask (set = transparent) with rows padded to 4 bytes.
+std::vector<uint8_t> IconBitmap(cairo_surface_t* surface)
+{
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    std::vector<uint8_t> rgba = StraightRgba(surface);
+    size_t maskStride = ((size_t(w) + 31) / 32) * 4;
+    ByteWriter out;
+    out.U32(40).U32(w).U32(h * 2).U16(1).U16(32).U32(0);
+    out.U32(uint32_t(size_t(w) * h * 4 + maskStride * h)).U32(0).U32(0).U32(0).U32(0);
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = &rgba[(size_t(y) * w + x) * 4];
+            out.U8(p[2]).U8(p[1]).U8(p[0]).U8(p[3]);
+        }
+    for (int y = h - 1; y >= 0; --y) {
+        std::vector<uint8_t> row(maskStride, 0);
+        for (int x = 0; x < w; ++x)
+            if (rgba[(size_t(y) * w + x) * 4 + 3] == 0)
+                row[x / 8] |= uint8_t(0x80 >> (x % 8));
+        out.Bytes(row);
+    }
+    return out.Take();
+}
+
+} // namespace
+
+void WriteIconFile(const std::vector<cairo_surface_t*>& images, const std::string& path,
+                   bool cursor, int hotX, int hotY)
+{
+    ByteWriter out;
+    out.U16(0).U16(cursor ? 2 : 1).U16(uint16_t(images.size()));
+    uint32_t offset = uint32_t(6 + 16 * images.size());
+    std::vector<std::vector<uint8_t>> bitmaps;
+    for (cairo_surface_t* image : images) {
+        bitmaps.push_back(IconBitmap(image));
+        int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+        out.U8(uint8_t(w & 0xFF)).U8(uint8_t(h & 0xFF)).U8(0).U8(0); // 256 is written as 0
+        out.U16(cursor ? hotX : 1).U16(cursor ? hotY : 32);
+        out.U32(uint32_t(bitmaps.back().size())).U32(offset);
+        offset += uint32_t(bitmaps.back().size());
+    }
+    for (const auto& bitmap : bitmaps)
+        out.Bytes(bitmap);
+    out.Save(path);
+}
+
+} // namespace content

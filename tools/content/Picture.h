@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+
+#include "tools/content/Script.h"
+
+namespace content {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// A drawing source: its header lines (`canvas W H [mask]`, `hotspot X Y`,
+// `sizes 16 32 48`) and the drawing commands that follow.
+struct Picture {
+    int width = 0, height = 0;
+    bool mask = false;
+    int hotX = 0, hotY = 0;
+    std::vector<int> sizes;
+    std::vector<Command> commands;
+};
+
+Picture LoadPicture(const std::string& path, const Variables& variables);
+
+// Draws the picture into a new ARGB32 surface of the given pixel size; the
+// drawing is scaled from the canvas size, so icons come out at any size.
+Surface Render(const Picture& picture, int width, int height);
+
+} // namespace content
