@@ -3,7 +3,7 @@
 #include "engine/app/AppJoystick.h"
 #include "engine/app/AppState.h"
 #include "engine/app/EventsQueue.h"
-#include "engine/sound/SoundStandIn.h"
+#include "engine/sound/Sound.h"
 #include "engine/text/TextConvert.h"
 #include "platform/system/Clock.h"
 #include "platform/window/MessageLoop.h"

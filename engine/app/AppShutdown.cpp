@@ -9,7 +9,7 @@
 #include "engine/config/Config.h"
 #include "engine/config/Ini.h"
 #include "engine/graphics/GraphicsStandIn.h"
-#include "engine/sound/SoundStandIn.h"
+#include "engine/sound/Sound.h"
 #include "engine/text/Singleton.h"
 #include "platform/window/Window.h"
 

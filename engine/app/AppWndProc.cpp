@@ -6,7 +6,7 @@
 #include "engine/app/AppTouch.h"
 #include "engine/app/DebugWords.h"
 #include "engine/graphics/GraphicsStandIn.h"
-#include "engine/sound/SoundStandIn.h"
+#include "engine/sound/Sound.h"
 #include "platform/window/Display.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/VirtualKeys.h"

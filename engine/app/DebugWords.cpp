@@ -3,7 +3,7 @@
 #include "engine/app/AppCursor.h"
 #include "engine/app/AppState.h"
 #include "engine/graphics/GraphicsStandIn.h"
-#include "engine/sound/SoundStandIn.h"
+#include "engine/sound/Sound.h"
 
 #include <algorithm>
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/app/AppState.h"
-#include "engine/sound/SoundStandIn.h"
 #include "platform/system/Clock.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Window.h"
@@ -34,7 +33,6 @@ void AppTest::SetUp()
     SetEnv("XDG_RUNTIME_DIR", (temp.Path() / "run").string());
     std::filesystem::create_directories(temp.Path() / "run");
     platform::UseManualClock(1000);
-    sndStandInReset();
     received.clear();
 }
 
@@ -48,7 +46,6 @@ void AppTest::TearDown()
     while (platform::PeekMessage(msg, true)) {
     }
     platform::UseSystemClock();
-    sndStandInReset();
     EngineFolderTest::TearDown();
 }
 

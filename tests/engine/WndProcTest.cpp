@@ -1,8 +1,9 @@
 #include "AppFixture.h"
 
+#include "SoundTestFiles.h"
 #include "engine/app/AppInput.h"
 #include "engine/app/AppState.h"
-#include "engine/sound/SoundStandIn.h"
+#include "engine/sound/Sound.h"
 #include "platform/system/Clock.h"
 #include "platform/window/Display.h"
 #include "platform/window/MessageLoop.h"
@@ -173,6 +174,9 @@ TEST_F(WndProc, DraggingOutOfTheWindowReleasesTheHeldButtons)
 
 TEST_F(WndProc, ActivationPausesAndResumesSound)
 {
+    // Two seconds of silence, looped: it plays until something pauses it.
+    WriteWork("data/loop.wav",
+              soundfiles::Wav(soundfiles::Pcm16(1, 22050), std::string(88200, '\0')));
     Start("AlwaysActive=1\n"); // frames go on while inactive
     struct Case {
         SDL_WindowEventID event;
@@ -186,17 +190,23 @@ TEST_F(WndProc, ActivationPausesAndResumesSound)
         {SDL_WINDOWEVENT_MAXIMIZED, false, {{0, kAppNotifyActive, 1}, {0, kAppNotifyMaximised, 0}}},
         {SDL_WINDOWEVENT_RESTORED, false, {}},
     };
-    std::vector<std::function<void()>> steps;
+    EngineSound* sound = nullptr;
+    std::vector<std::function<void()>> steps = {[&] {
+        sndInit(gAppState.window);
+        sound = sndLoad("data/loop.wav", kSndGroupEffects);
+        sndPlay(sound, 1);
+    }};
     for (const Case& c : cases) {
         steps.push_back([&] {
             received.clear();
             WindowEvent(c.event);
         });
         steps.push_back([&] {
-            EXPECT_EQ(sndStandInPaused(), c.paused) << c.event;
+            EXPECT_EQ(sndIsPlaying(sound), !c.paused) << c.event;
             EXPECT_EQ(Notifications(), c.notifications) << c.event;
         });
     }
+    steps.push_back([] { sndDone(); });
     Run(steps);
 }
 
