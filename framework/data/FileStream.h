@@ -49,11 +49,7 @@ public:
     const String& Path() const { return m_path; }
 
 private:
-    // The engine file side.
     void OpenFile(const char* fullPath, int mode);
-    void ReadFile(void* buffer, int32_t n);
-    void SeekFile(int32_t position);
-    void CloseFile();
 
     cFileBase* m_file = nullptr;
     int32_t m_size = 0;

@@ -1,5 +1,7 @@
 #include "framework/data/XmlBinCursor.h"
 
+#include <bit>
+
 namespace {
 
 // Whether one of the four 16-bit lanes of the word is 0; the same in either
@@ -27,11 +29,21 @@ size_t XmlBinCursor::UnitsBeforeZero(const uint8_t* first, const uint8_t* end)
     return end - at >= 2 ? static_cast<size_t>(at - first) / 2 : SIZE_MAX;
 }
 
-bool XmlBinCursor::SkipText(size_t& units)
+bool XmlBinCursor::Text(std::vector<char16_t>& pool)
 {
-    units = UnitsBeforeZero(m_data + m_at, m_data + m_size);
+    const size_t units = UnitsBeforeZero(m_data + m_at, m_data + m_size);
     if (units == SIZE_MAX) {
         return false;
+    }
+    const size_t first = pool.size();
+    pool.resize(first + units);
+    char16_t* unit = pool.data() + first;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(unit, m_data + m_at, units * sizeof(char16_t));
+    } else {
+        for (size_t i = 0; i < units; ++i) {
+            unit[i] = UnitAt(m_at + 2 * i);
+        }
     }
     m_at += 2 * units + 2;
     return true;

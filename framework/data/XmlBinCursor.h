@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 // Reads little-endian fields from a block of bytes; every read checks that
 // the field lies inside the block and reports false, reading nothing, when
@@ -45,17 +46,8 @@ public:
         m_at += 4;
         return true;
     }
-    bool Skip(size_t n)
-    {
-        if (Remaining() < n) {
-            return false;
-        }
-        m_at += n;
-        return true;
-    }
-    // Moves past 16-bit units up to and including a 0 unit, giving the count
-    // of units before the 0.
-    bool SkipText(size_t& units);
+    // 16-bit units up to and including a 0 unit, appended to pool without the 0.
+    bool Text(std::vector<char16_t>& pool);
 
     // The count of 16-bit units from first before a 0 unit, or SIZE_MAX when
     // none comes before end.

@@ -2,32 +2,22 @@
 
 #include "framework/data/XmlBinCursor.h"
 
-#include <bit>
 #include <cstring>
 
 namespace {
 
-// The least bytes a name entry (an empty name and its id) and an end record take.
+// The least bytes a name entry (an empty name and its id), an end record and
+// an attribute (of the 8-bit type) take.
 constexpr size_t kSmallestName = 4;
 constexpr size_t kSmallestRecord = 3;
-
-uint16_t U16At(const uint8_t* bytes)
-{
-    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-int32_t I32At(const uint8_t* bytes)
-{
-    return static_cast<int32_t>(U16At(bytes) | (static_cast<uint32_t>(U16At(bytes + 2)) << 16));
-}
+constexpr size_t kSmallestAttribute = 4;
 
 } // namespace
 
-const char* XmlBinDocument::Load(std::vector<uint8_t> bytes)
+const char* XmlBinDocument::Load(const uint8_t* bytes, size_t size)
 {
     Clear();
-    m_bytes = std::move(bytes);
-    XmlBinCursor cursor(m_bytes.data(), m_bytes.size());
+    XmlBinCursor cursor(bytes, size);
     const char* damage = ReadNames(cursor);
     if (damage == nullptr) {
         damage = ReadRecords(cursor);
@@ -38,12 +28,12 @@ const char* XmlBinDocument::Load(std::vector<uint8_t> bytes)
 
 void XmlBinDocument::Clear()
 {
-    m_bytes.clear();
     m_names.clear();
     m_nameTableSize = 0;
     m_records.clear();
+    m_attributes.clear();
+    m_textPool.clear();
     m_damageOffset = 0;
-    m_nextRecord = -1;
 }
 
 const char* XmlBinDocument::ReadNames(XmlBinCursor& cursor)
@@ -69,26 +59,53 @@ const char* XmlBinDocument::ReadNames(XmlBinCursor& cursor)
     return nullptr;
 }
 
-const char* XmlBinDocument::ReadRecords(XmlBinCursor& cursor)
+inline const char* XmlBinDocument::ReadAttribute(XmlBinCursor& cursor, PackedAttribute& attribute)
 {
-    int32_t count = 0;
-    if (!cursor.I32(count)) {
-        return "the element record count is cut off";
+    uint8_t type = 0;
+    if (!cursor.U16(attribute.nameId) || !cursor.U8(type)) {
+        return "an attribute is cut off";
     }
-    if (count < 0 || static_cast<size_t>(count) > cursor.Remaining() / kSmallestRecord) {
-        return "the element record count does not fit the file";
+    if (attribute.nameId >= m_nameTableSize) {
+        return "an attribute name id is not in the name table";
     }
-    m_records.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        if (const char* damage = CheckRecord(cursor)) {
-            return damage;
-        }
+    attribute.type = type;
+    attribute.textUnits = 0;
+    int32_t value = 0;
+    uint16_t u16 = 0;
+    uint8_t u8 = 0;
+    bool whole = false;
+    switch (type) {
+    case XmlBinText:
+        value = static_cast<int32_t>(m_textPool.size());
+        whole = cursor.Text(m_textPool);
+        attribute.textUnits =
+            static_cast<uint32_t>(m_textPool.size()) - static_cast<uint32_t>(value);
+        break;
+    case XmlBinU16:
+        whole = cursor.U16(u16);
+        value = u16;
+        break;
+    case XmlBinI32:
+    case XmlBinF32:
+        whole = cursor.I32(value);
+        break;
+    case XmlBinI16:
+        whole = cursor.U16(u16);
+        value = static_cast<int16_t>(u16);
+        break;
+    case XmlBinU8:
+        whole = cursor.U8(u8);
+        value = u8;
+        break;
+    default:
+        return "an attribute has an unknown type";
     }
-    return nullptr;
+    attribute.value = static_cast<uint32_t>(value);
+    return whole ? nullptr : "an attribute value is cut off";
 }
 
 // Keeps the record only when it is whole.
-const char* XmlBinDocument::CheckRecord(XmlBinCursor& cursor)
+inline const char* XmlBinDocument::ReadRecord(XmlBinCursor& cursor)
 {
     XmlBinElementReader record;
     if (!cursor.U16(record.nameId) || !cursor.U8(record.endFlag) ||
@@ -98,9 +115,10 @@ const char* XmlBinDocument::CheckRecord(XmlBinCursor& cursor)
     if (record.nameId >= m_nameTableSize) {
         return "an element name id is not in the name table";
     }
-    record.attributeOffset = static_cast<uint32_t>(cursor.Offset());
+    record.firstAttribute = static_cast<uint32_t>(m_attributes.size());
     for (int32_t a = 0; a < record.attributeCount; ++a) {
-        if (const char* damage = CheckAttribute(cursor)) {
+        if (const char* damage = ReadAttribute(cursor, m_attributes.emplace_back())) {
+            m_attributes.resize(record.firstAttribute);
             return damage;
         }
     }
@@ -108,78 +126,27 @@ const char* XmlBinDocument::CheckRecord(XmlBinCursor& cursor)
     return nullptr;
 }
 
-const char* XmlBinDocument::CheckAttribute(XmlBinCursor& cursor)
+const char* XmlBinDocument::ReadRecords(XmlBinCursor& cursor)
 {
-    uint16_t id = 0;
-    uint8_t type = 0;
-    if (!cursor.U16(id) || !cursor.U8(type)) {
-        return "an attribute is cut off";
+    int32_t count = 0;
+    if (!cursor.I32(count)) {
+        return "the element record count is cut off";
     }
-    if (id >= m_nameTableSize) {
-        return "an attribute name id is not in the name table";
+    if (count < 0 || static_cast<size_t>(count) > cursor.Remaining() / kSmallestRecord) {
+        return "the element record count does not fit the file";
     }
-    static constexpr size_t kValueBytes[] = {0, 2, 4, 4, 2, 1};
-    if (type >= sizeof kValueBytes / sizeof kValueBytes[0]) {
-        return "an attribute has an unknown type";
+    // Room for as much as the bytes left can hold, so that the arrays never
+    // move while they fill; what stays unused is never touched.
+    const size_t rest = cursor.Remaining() - kSmallestRecord * static_cast<size_t>(count);
+    m_records.reserve(static_cast<size_t>(count));
+    m_attributes.reserve(rest / kSmallestAttribute);
+    m_textPool.reserve(rest / 2);
+    // A local cursor stays in registers.
+    XmlBinCursor local = cursor;
+    const char* damage = nullptr;
+    for (int32_t i = 0; i < count && damage == nullptr; ++i) {
+        damage = ReadRecord(local);
     }
-    size_t units = 0;
-    const bool whole = type == XmlBinText ? cursor.SkipText(units) : cursor.Skip(kValueBytes[type]);
-    return whole ? nullptr : "an attribute value is cut off";
-}
-
-void XmlBinDocument::DecodeAttribute(int32_t r, int32_t i, XmlBinAttribute& out)
-{
-    const bool inOrder = r == m_nextRecord && i >= m_nextIndex;
-    size_t offset = inOrder ? m_nextOffset : Record(r).attributeOffset;
-    for (int32_t skip = inOrder ? m_nextIndex : 0; skip < i; ++skip) {
-        offset = DecodeAt(offset, out);
-    }
-    m_nextRecord = r;
-    m_nextIndex = i + 1;
-    m_nextOffset = DecodeAt(offset, out);
-}
-
-size_t XmlBinDocument::DecodeAt(size_t offset, XmlBinAttribute& out)
-{
-    const uint8_t* at = m_bytes.data() + offset;
-    out.nameId = U16At(at);
-    out.type = at[2];
-    out.intValue = 0;
-    out.floatValue = 0.0f;
-    out.text = u"";
-    out.textLength = 0;
-    at += 3;
-    switch (out.type) {
-    case XmlBinU16:
-        out.intValue = U16At(at);
-        return offset + 5;
-    case XmlBinI32:
-        out.intValue = I32At(at);
-        return offset + 7;
-    case XmlBinF32: {
-        const int32_t bits = I32At(at);
-        std::memcpy(&out.floatValue, &bits, sizeof bits);
-        return offset + 7;
-    }
-    case XmlBinI16:
-        out.intValue = static_cast<int16_t>(U16At(at));
-        return offset + 5;
-    case XmlBinU8:
-        out.intValue = at[0];
-        return offset + 4;
-    default:
-        break;
-    }
-    const size_t units = XmlBinCursor::UnitsBeforeZero(at, m_bytes.data() + m_bytes.size());
-    m_text.resize(units);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(m_text.data(), at, units * sizeof(char16_t));
-    } else {
-        for (size_t u = 0; u < units; ++u) {
-            m_text[u] = U16At(at + 2 * u);
-        }
-    }
-    out.text = units > 0 ? m_text.data() : u"";
-    out.textLength = static_cast<int32_t>(units);
-    return offset + 3 + 2 * units + 2;
+    cursor = local;
+    return damage;
 }

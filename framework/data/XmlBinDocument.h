@@ -4,17 +4,17 @@
 #include "framework/data/XmlBinAttribute.h"
 #include "framework/data/XmlBinElementReader.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 class XmlBinCursor;
 
-// A binary XmlBin document in memory: its bytes after the magic, its names
-// and an index of its element records. Loading checks every count, length,
-// id and type against the bytes and stops at the first damage, keeping the
-// names and the whole records before it; attributes are decoded from the
-// checked bytes when they are asked for.
+// A binary XmlBin document decoded into arrays: its names, its element
+// records, their attributes and one pool of text units. Loading checks every
+// count, length, id and type against the bytes and stops at the first
+// damage, keeping the names and the whole records before it.
 class XmlBinDocument {
 public:
     struct NameEntry {
@@ -22,9 +22,9 @@ public:
         int32_t id;
     };
 
-    // Takes the bytes over and indexes them. Null when the document is whole,
-    // else what is damaged, with DamageOffset telling where reading stopped.
-    const char* Load(std::vector<uint8_t> bytes);
+    // The bytes after the magic. Null when the document is whole, else what is
+    // damaged, with DamageOffset telling where reading stopped.
+    const char* Load(const uint8_t* bytes, size_t size);
     void Clear();
 
     // In file order, as the document announces them.
@@ -33,26 +33,39 @@ public:
     const XmlBinElementReader& Record(int32_t i) const { return m_records[static_cast<size_t>(i)]; }
     size_t DamageOffset() const { return m_damageOffset; }
 
-    // Attribute i of record r into out; its text stays valid until the next call.
-    void DecodeAttribute(int32_t r, int32_t i, XmlBinAttribute& out);
+    // Attribute i of record r into out.
+    void GetAttribute(int32_t r, int32_t i, XmlBinAttribute& out) const
+    {
+        const PackedAttribute& packed =
+            m_attributes[Record(r).firstAttribute + static_cast<uint32_t>(i)];
+        out.nameId = packed.nameId;
+        out.type = packed.type;
+        out.intValue = packed.type == XmlBinF32 || packed.type == XmlBinText
+                           ? 0
+                           : static_cast<int32_t>(packed.value);
+        out.floatValue = packed.type == XmlBinF32 ? std::bit_cast<float>(packed.value) : 0.0f;
+        const bool text = packed.type == XmlBinText && packed.textUnits > 0;
+        out.text = text ? m_textPool.data() + packed.value : u"";
+        out.textLength = text ? static_cast<int32_t>(packed.textUnits) : 0;
+    }
 
 private:
+    struct PackedAttribute {
+        uint32_t value; // the number's bits, or where the text starts in the pool
+        uint32_t textUnits;
+        uint16_t nameId;
+        uint8_t type;
+    };
+
     const char* ReadNames(XmlBinCursor& cursor);
     const char* ReadRecords(XmlBinCursor& cursor);
-    const char* CheckRecord(XmlBinCursor& cursor);
-    const char* CheckAttribute(XmlBinCursor& cursor);
-    // Decodes the checked attribute at offset; returns the offset after it.
-    size_t DecodeAt(size_t offset, XmlBinAttribute& out);
+    const char* ReadRecord(XmlBinCursor& cursor);
+    const char* ReadAttribute(XmlBinCursor& cursor, PackedAttribute& attribute);
 
-    std::vector<uint8_t> m_bytes;
     std::vector<NameEntry> m_names;
     int32_t m_nameTableSize = 0; // the highest name id + 1
     std::vector<XmlBinElementReader> m_records;
+    std::vector<PackedAttribute> m_attributes;
+    std::vector<char16_t> m_textPool;
     size_t m_damageOffset = 0;
-    std::vector<char16_t> m_text; // the units of the text attribute decoded last
-    // Where the attribute after the one decoded last starts, so that a
-    // record's attributes read in order are each decoded once.
-    int32_t m_nextRecord = -1;
-    int32_t m_nextIndex = 0;
-    size_t m_nextOffset = 0;
 };

@@ -71,27 +71,25 @@ bool XmlBinReader::LoadBinary(FileStream& stream)
         return false;
     }
     const String path = stream.Path();
-    std::vector<uint8_t> bytes;
     if (stream.IsOnMemory()) {
-        const uint8_t* rest = stream.Memory() + stream.Position();
-        bytes.assign(rest, rest + stream.Remaining());
+        TakeBinary(stream.Memory() + stream.Position(), static_cast<size_t>(stream.Remaining()),
+                   path);
     } else {
+        std::vector<uint8_t> bytes(static_cast<size_t>(stream.Remaining()));
         try {
-            bytes.resize(static_cast<size_t>(stream.Remaining()));
             stream.Read(bytes.data(), static_cast<int32_t>(bytes.size()));
+            TakeBinary(bytes.data(), bytes.size(), path);
         } catch (const ProgramError&) {
             LogPrintf("XmlBin %s: the file could not be read whole", path.Chars());
-            bytes.clear();
         }
     }
-    TakeBinary(std::move(bytes), path);
     stream.Close();
     return true;
 }
 
-void XmlBinReader::TakeBinary(std::vector<uint8_t> bytes, const String& path)
+void XmlBinReader::TakeBinary(const uint8_t* bytes, size_t size, const String& path)
 {
-    const char* damage = m_document.Load(std::move(bytes));
+    const char* damage = m_document.Load(bytes, size);
     for (const XmlBinDocument::NameEntry& entry : m_document.Names()) {
         SetNameAt(entry.id, entry.name);
         Announce(entry.name, entry.id);
@@ -220,7 +218,7 @@ XmlBinAttribute& XmlBinReader::GetAttribute(int32_t i)
         out.textLength = attribute.value.Length();
         return out;
     }
-    m_document.DecodeAttribute(m_current, i, out);
+    m_document.GetAttribute(m_current, i, out);
     return out;
 }
 

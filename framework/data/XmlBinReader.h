@@ -48,7 +48,8 @@ public:
     // "" for a node without a name; an id outside the table is a ProgramError.
     String GetName() const;
     // Attribute i of the current element; i must be below attributeCount. The
-    // next call overwrites the attribute returned, its text included.
+    // next call overwrites the attribute returned; a text document's texts
+    // last until the next Read, a binary one's as long as the reader.
     XmlBinAttribute& GetAttribute(int32_t i);
 
     // Reads stay inside the element just started until PopScope.
@@ -72,7 +73,7 @@ public:
 
 private:
     bool LoadBinary(FileStream& stream);
-    void TakeBinary(std::vector<uint8_t> bytes, const String& path);
+    void TakeBinary(const uint8_t* bytes, size_t size, const String& path);
     void Reset();
     bool ReadBinaryNode();
     bool ReadTextNode();
