@@ -13,9 +13,9 @@ bool HasZeroUnit(uint64_t word)
     return ((word - kOnes) & ~word & kHighs) != 0;
 }
 
-} // namespace
-
-size_t XmlBinCursor::UnitsBeforeZero(const uint8_t* first, const uint8_t* end)
+// The count of 16-bit units from first before a 0 unit, or SIZE_MAX when
+// none comes before end.
+size_t UnitsBeforeZero(const uint8_t* first, const uint8_t* end)
 {
     const uint8_t* at = first;
     // Texts are long runs of non-zero units: skip them four units at a time.
@@ -29,6 +29,8 @@ size_t XmlBinCursor::UnitsBeforeZero(const uint8_t* first, const uint8_t* end)
     return end - at >= 2 ? static_cast<size_t>(at - first) / 2 : SIZE_MAX;
 }
 
+} // namespace
+
 bool XmlBinCursor::Text(std::vector<char16_t>& pool)
 {
     const size_t units = UnitsBeforeZero(m_data + m_at, m_data + m_size);
@@ -38,6 +40,7 @@ bool XmlBinCursor::Text(std::vector<char16_t>& pool)
     const size_t first = pool.size();
     pool.resize(first + units);
     char16_t* unit = pool.data() + first;
+    // Units are stored little-endian: on such a machine they copy as they are.
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(unit, m_data + m_at, units * sizeof(char16_t));
     } else {

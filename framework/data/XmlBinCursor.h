@@ -49,9 +49,6 @@ public:
     // 16-bit units up to and including a 0 unit, appended to pool without the 0.
     bool Text(std::vector<char16_t>& pool);
 
-    // The count of 16-bit units from first before a 0 unit, or SIZE_MAX when
-    // none comes before end.
-    static size_t UnitsBeforeZero(const uint8_t* first, const uint8_t* end);
     // The low byte of each unit, up to and including the first unit whose low
     // byte is 0.
     bool Name(String& value);

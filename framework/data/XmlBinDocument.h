@@ -29,6 +29,8 @@ public:
 
     // In file order, as the document announces them.
     const std::vector<NameEntry>& Names() const { return m_names; }
+    // The highest name id + 1.
+    int32_t NameTableSize() const { return m_nameTableSize; }
     int32_t RecordCount() const { return static_cast<int32_t>(m_records.size()); }
     const XmlBinElementReader& Record(int32_t i) const { return m_records[static_cast<size_t>(i)]; }
     size_t DamageOffset() const { return m_damageOffset; }
@@ -63,7 +65,7 @@ private:
     const char* ReadAttribute(XmlBinCursor& cursor, PackedAttribute& attribute);
 
     std::vector<NameEntry> m_names;
-    int32_t m_nameTableSize = 0; // the highest name id + 1
+    int32_t m_nameTableSize = 0;
     std::vector<XmlBinElementReader> m_records;
     std::vector<PackedAttribute> m_attributes;
     std::vector<char16_t> m_textPool;

@@ -6,6 +6,7 @@
 #include "framework/data/XMLParser.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -56,6 +57,8 @@ void XmlBinReader::Reset()
     m_parser.reset();
     m_document.Clear();
     m_current = -1;
+    m_nameMap.Clear();
+    m_names.Clear();
 }
 
 // False, with the stream left where it was read to, when it holds no binary
@@ -76,11 +79,15 @@ bool XmlBinReader::LoadBinary(FileStream& stream)
                    path);
     } else {
         std::vector<uint8_t> bytes(static_cast<size_t>(stream.Remaining()));
+        bool whole = true;
         try {
             stream.Read(bytes.data(), static_cast<int32_t>(bytes.size()));
-            TakeBinary(bytes.data(), bytes.size(), path);
         } catch (const ProgramError&) {
             LogPrintf("XmlBin %s: the file could not be read whole", path.Chars());
+            whole = false;
+        }
+        if (whole) {
+            TakeBinary(bytes.data(), bytes.size(), path);
         }
     }
     stream.Close();
@@ -90,8 +97,10 @@ bool XmlBinReader::LoadBinary(FileStream& stream)
 void XmlBinReader::TakeBinary(const uint8_t* bytes, size_t size, const String& path)
 {
     const char* damage = m_document.Load(bytes, size);
+    // Sized once: ids may be sparse and as high as 65535.
+    m_names.Resize(m_document.NameTableSize());
     for (const XmlBinDocument::NameEntry& entry : m_document.Names()) {
-        SetNameAt(entry.id, entry.name);
+        m_names.At(entry.id) = entry.name;
         Announce(entry.name, entry.id);
     }
     if (damage != nullptr) {
@@ -100,14 +109,6 @@ void XmlBinReader::TakeBinary(const uint8_t* bytes, size_t size, const String& p
                   path.Chars(), damage, m_document.DamageOffset() + sizeof kMagic,
                   m_document.Names().size(), m_document.RecordCount());
     }
-}
-
-void XmlBinReader::SetNameAt(int32_t id, const String& name)
-{
-    while (m_names.Count() <= id) {
-        m_names.Add(String());
-    }
-    m_names.At(id) = name;
 }
 
 void XmlBinReader::Announce(const String& name, int32_t id)
@@ -225,8 +226,6 @@ XmlBinAttribute& XmlBinReader::GetAttribute(int32_t i)
 void XmlBinReader::Close()
 {
     Reset();
-    m_nameMap.Clear();
-    m_names.Clear();
     scopes.Clear();
     text = WString();
     nodeType = 0;

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class FileStream;
 class XMLParser;
@@ -77,7 +76,6 @@ private:
     void Reset();
     bool ReadBinaryNode();
     bool ReadTextNode();
-    void SetNameAt(int32_t id, const String& name);
     int32_t IdOfName(const String& name);
     void Announce(const String& name, int32_t id);
 

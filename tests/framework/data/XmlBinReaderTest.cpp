@@ -209,6 +209,28 @@ TEST(XmlBinReader, BinaryNameTable)
     EXPECT_THROW(reader.GetName(), ProgramError);
 }
 
+TEST(XmlBinReader, TheHighestIdSizesTheNameTable)
+{
+    std::string bytes = "BIN";
+    PutI32(bytes, 1);
+    PutUnits(bytes, u"last");
+    PutU16(bytes, 65535);
+    PutI32(bytes, 2);
+    PutU16(bytes, 65535);
+    PutU8(bytes, 0);
+    PutU8(bytes, 0);
+    PutU16(bytes, 65535);
+    PutU8(bytes, 1);
+    XmlBinReader reader;
+    LoadBytes(reader, bytes);
+    EXPECT_EQ(reader.Names().Count(), 65536);
+    ASSERT_TRUE(reader.Read());
+    EXPECT_EQ(std::string(reader.GetName().Chars()), "last");
+    ASSERT_TRUE(reader.Read());
+    EXPECT_EQ(reader.nodeType, XmlBinReader::End);
+    EXPECT_EQ(reader.depth, 0);
+}
+
 TEST(XmlBinReader, ThreeBytesOfMagicAreText)
 {
     const std::string bytes = "BIN";
