@@ -1,9 +1,9 @@
-// Reading one large data document: the XmlBin binary form and the same
-// document as XML text through the XmlBin reader (every node and every
+// Reading one large data document: the XmlBin binary form as the game's
+// writer saves it and the same document as XML text through the XmlBin reader (every node and every
 // attribute value taken), against pugixml parsing that XML text.
 #include "framework/data/FileStream.h"
 #include "framework/data/XmlBinReader.h"
-#include "tests/framework/data/XmlBinTestEncoder.h"
+#include "tests/framework/data/XmlTestDocument.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -18,10 +18,10 @@ constexpr int kObjects = 20000;
 
 // A level-descriptor-like document: objects with typed attributes, each with
 // two small children.
-const Encoder& Document()
+const TestDocument& Document()
 {
-    static const Encoder doc = [] {
-        Encoder e;
+    static const TestDocument doc = [] {
+        TestDocument e;
         e.Start("Level", {Text("name", u"Large level"), Int("width", 4096)});
         for (int i = 0; i < kObjects; ++i) {
             e.Start("Object", {Text("type", u"building_house_" + std::u16string(1, u'a' + i % 26)),
@@ -66,7 +66,8 @@ void ReadForm(benchmark::State& state, const std::string& bytes)
 
 void BinaryThroughXmlBinReader(benchmark::State& state)
 {
-    ReadForm(state, Document().Binary());
+    static const std::string binary = Document().Binary();
+    ReadForm(state, binary);
 }
 
 void TextThroughXmlBinReader(benchmark::State& state)

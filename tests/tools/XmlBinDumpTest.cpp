@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TempDir.h"
-#include "tests/framework/data/XmlBinTestEncoder.h"
+#include "tests/framework/data/XmlTestDocument.h"
 #include "tools/datatool/DataTool.h"
 
 using namespace xmlbintest;
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(XmlBinDump, BinaryDocumentsShowEveryType)
 {
-    Encoder doc;
+    TestDocument doc;
     doc.Start("Players", {Text("Current", u"Ann & \"B\" \u0416"), Int("count", -2)});
     doc.Start("Player", {U16("a", 65535), Float("b", 0.1f), I16("c", -7), Bool("d", true)}).End();
     doc.Start("Stats").Start("Level").End().End();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "OdsContent.h"
-#include "XmlBinTestEncoder.h"
+#include "XmlTestDocument.h"
 #include "engine/EngineFolderTest.h"
 #include "engine/ZipFixture.h"
 #include "framework/core/ProgramError.h"
@@ -88,7 +88,7 @@ TEST_F(DataFiles, ParserOpensFilesAndReportsMissingOnes)
 
 TEST_F(DataFiles, ReaderTellsTheFormsByTheirFirstBytes)
 {
-    xmlbintest::Encoder doc;
+    xmlbintest::TestDocument doc;
     doc.Start("Players", {xmlbintest::Text("CurrentPlayer", u"Ann")});
     doc.Start("Player").End();
     doc.End();

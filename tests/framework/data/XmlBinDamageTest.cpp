@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "XmlBinTestEncoder.h"
+#include "XmlTestDocument.h"
 #include "engine/EngineFolderTest.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/FileStream.h"
@@ -14,9 +14,9 @@ using namespace xmlbintest;
 
 namespace {
 
-Encoder Document()
+TestDocument Document()
 {
-    Encoder doc;
+    TestDocument doc;
     doc.Start("root", {Text("title", u"Long enough text"), Int("n", 7)});
     doc.Start("item", {Float("f", 0.5f), Bool("b", true), U16("u", 3), I16("s", -3)}).End();
     doc.Start("item", {Text("t", u"x")}).End();

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "XmlBinTestEncoder.h"
+#include "XmlTestDocument.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/FileStream.h"
 #include "framework/data/XmlBinReader.h"
@@ -35,9 +35,9 @@ void LoadBytes(XmlBinReader& reader, const std::string& bytes)
 
 // The document of the comparisons: every type the writer makes, nesting,
 // an element in the short form, names in mixed case, texts that need entities.
-Encoder Level()
+TestDocument Level()
 {
-    Encoder doc;
+    TestDocument doc;
     doc.Start("Level", {Text("Name", u"Forest"), Int("Width", 1024), Float("Scale", 1.5f),
                         Bool("visible", true)});
     doc.Start("Objects");
@@ -138,7 +138,7 @@ std::vector<std::string> ReadObjects(XmlBinReader& reader)
 
 TEST(XmlBinReader, BinaryAndTextGiveTheSameNodes)
 {
-    const Encoder doc = Level();
+    const TestDocument doc = Level();
     const std::string binary = doc.Binary();
     const std::string text = doc.Xml();
     XmlBinReader fromBinary;
@@ -159,7 +159,7 @@ TEST(XmlBinReader, BinaryAndTextGiveTheSameNodes)
 
 TEST(XmlBinReader, ScopesAndSkipReadAlikeInBothForms)
 {
-    const Encoder doc = Level();
+    const TestDocument doc = Level();
     const std::string binary = doc.Binary();
     const std::string text = doc.Xml();
     XmlBinReader fromBinary;
@@ -277,7 +277,7 @@ TEST(XmlBinReader, CallbacksHearEveryNameAndPairsAddedMeanwhile)
 
 TEST(XmlBinReader, GettersAcceptTheTypesTheyAreMadeFor)
 {
-    Encoder doc;
+    TestDocument doc;
     doc.Start("e", {Text("t", u"-12"), U16("u", 65535), Int("i", -5), Float("f", 2.5f),
                     I16("s", -2), Bool("b", true)});
     doc.End();

@@ -1,19 +1,23 @@
 #pragma once
 
-// A minimal encoder of XmlBin documents for tests and benchmarks: the same
-// document as binary XmlBin (ids and layout as the game's writer makes them)
-// and as XML text, plus field writers for documents made by hand.
+// Documents for the XmlBin tests and benchmarks: one description given both
+// as the game's writer saves it and as XML text, plus field writers for
+// binary documents made by hand.
 
-#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <map>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "framework/data/XmlBinAttribute.h"
+#include "framework/data/XmlBinWriter.h"
 
 namespace xmlbintest {
 
@@ -35,13 +39,6 @@ inline void PutI32(std::string& out, int32_t value)
     PutU16(out, static_cast<uint16_t>(bits >> 16));
 }
 
-inline void PutF32(std::string& out, float value)
-{
-    int32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    PutI32(out, bits);
-}
-
 // The units and a 0 unit.
 inline void PutUnits(std::string& out, const std::u16string& units)
 {
@@ -49,6 +46,21 @@ inline void PutUnits(std::string& out, const std::u16string& units)
         PutU16(out, unit);
     }
     PutU16(out, 0);
+}
+
+// The bytes of the file the writer saves.
+inline std::string SavedBytes(XmlBinWriter& writer)
+{
+    static std::atomic<int> counter{0};
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("xmlbin-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".bin");
+    writer.SaveToPath(String(file.c_str()));
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::filesystem::remove(file);
+    return bytes;
 }
 
 struct Attribute {
@@ -84,55 +96,47 @@ inline Attribute I16(std::string name, int16_t value)
     return {std::move(name), XmlBinI16, {}, value};
 }
 
-class Encoder {
+// A document described once: Binary() is what the game's writer saves of it,
+// Xml() the same as text.
+class TestDocument {
 public:
-    Encoder& Start(const std::string& name, std::vector<Attribute> attributes = {})
+    TestDocument& Start(const std::string& name, std::vector<Attribute> attributes = {})
     {
-        m_records.push_back({Id(name), name, false, std::move(attributes)});
-        for (const Attribute& attribute : m_records.back().attributes) {
-            Id(attribute.name);
-        }
-        m_open.push_back(m_records.size() - 1);
+        m_records.push_back({name, false, std::move(attributes)});
         return *this;
     }
-    Encoder& End()
+    TestDocument& End()
     {
-        const Record& start = m_records[m_open.back()];
-        m_open.pop_back();
-        m_records.push_back({start.id, start.name, true, {}});
+        m_records.push_back({"", true, {}});
         return *this;
     }
 
     std::string Binary() const
     {
-        std::string out = "BIN";
-        PutI32(out, static_cast<int32_t>(m_ids.size()));
-        for (const auto& [name, id] : m_ids) {
-            PutUnits(out, std::u16string(name.begin(), name.end()));
-            PutU16(out, id);
-        }
-        PutI32(out, static_cast<int32_t>(m_records.size()));
+        XmlBinWriter writer("document.bin");
         for (const Record& record : m_records) {
-            PutU16(out, record.id);
-            PutU8(out, record.end ? 1 : 0);
-            if (!record.end) {
-                PutU8(out, static_cast<uint8_t>(record.attributes.size()));
-                for (const Attribute& attribute : record.attributes) {
-                    PutAttribute(out, attribute);
-                }
+            if (record.end) {
+                writer.EndElement();
+                continue;
+            }
+            writer.StartElement(record.name.c_str());
+            for (const Attribute& attribute : record.attributes) {
+                Write(writer, attribute);
             }
         }
-        return out;
+        return SavedBytes(writer);
     }
 
     // UTF-8 with a declaration; elements without children in the short form.
     std::string Xml() const
     {
         std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+        std::vector<std::string> open;
         for (size_t i = 0; i < m_records.size(); ++i) {
             const Record& record = m_records[i];
             if (record.end) {
-                out += "</" + record.name + ">\n";
+                out += "</" + open.back() + ">\n";
+                open.pop_back();
                 continue;
             }
             out += "<" + record.name;
@@ -141,55 +145,41 @@ public:
             }
             const bool empty = i + 1 < m_records.size() && m_records[i + 1].end;
             out += empty ? "/>\n" : ">\n";
-            i += empty ? 1 : 0;
+            if (empty) {
+                ++i;
+            } else {
+                open.push_back(record.name);
+            }
         }
         return out;
     }
 
-    uint16_t IdOf(const std::string& name) const { return m_ids.at(Lower(name)); }
-
 private:
     struct Record {
-        uint16_t id;
         std::string name;
         bool end;
         std::vector<Attribute> attributes;
     };
 
-    static std::string Lower(std::string name)
+    static void Write(XmlBinWriter& writer, const Attribute& attribute)
     {
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-        return name;
-    }
-
-    // Ids in the order of first use; names that differ only in case share one.
-    uint16_t Id(const std::string& name)
-    {
-        const auto [at, added] = m_ids.emplace(Lower(name), static_cast<uint16_t>(m_ids.size()));
-        return at->second;
-    }
-
-    void PutAttribute(std::string& out, const Attribute& attribute) const
-    {
-        PutU16(out, IdOf(attribute.name));
-        PutU8(out, static_cast<uint8_t>(attribute.type));
+        const String name(attribute.name.c_str());
         switch (attribute.type) {
         case XmlBinText:
-            PutUnits(out, attribute.text);
-            break;
-        case XmlBinU16:
-        case XmlBinI16:
-            PutU16(out, static_cast<uint16_t>(attribute.intValue));
+            writer.WriteAttribute(
+                name, WString(attribute.text.data(), static_cast<int32_t>(attribute.text.size())));
             break;
         case XmlBinI32:
-            PutI32(out, attribute.intValue);
+            writer.WriteInt(name, attribute.intValue);
             break;
         case XmlBinF32:
-            PutF32(out, attribute.floatValue);
+            writer.WriteFloat(name, attribute.floatValue);
+            break;
+        case XmlBinU8:
+            writer.WriteBool(name, attribute.intValue != 0);
             break;
         default:
-            PutU8(out, static_cast<uint8_t>(attribute.intValue));
+            writer.WriteInteger(name, static_cast<XmlBinType>(attribute.type), attribute.intValue);
         }
     }
 
@@ -241,9 +231,7 @@ private:
         return out;
     }
 
-    std::map<std::string, uint16_t> m_ids; // sorted by name, as the writer saves them
     std::vector<Record> m_records;
-    std::vector<size_t> m_open;
 };
 
 } // namespace xmlbintest
