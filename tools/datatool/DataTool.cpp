@@ -7,9 +7,8 @@ namespace datatool {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"ini-get", "FILE SECTION KEY", 3, RunIniGet},
-    {"pack-list", "PACK", 1, RunPackList},
-    {"xmlbin-dump", "FILE", 1, RunXmlBinDump},
+    {"ini-get", "FILE SECTION KEY", 3, RunIniGet}, {"pack-list", "PACK", 1, RunPackList},
+    {"xmlbin-dump", "FILE", 1, RunXmlBinDump},     {"xmlbin-encode", "IN OUT", 2, RunXmlBinEncode},
     {"ods-dump", "FILE SHEET", 2, RunOdsDump},
 };
 

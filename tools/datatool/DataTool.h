@@ -28,6 +28,7 @@ struct Command {
 int RunIniGet(const CommandContext& context);
 int RunPackList(const CommandContext& context);
 int RunXmlBinDump(const CommandContext& context);
+int RunXmlBinEncode(const CommandContext& context);
 int RunOdsDump(const CommandContext& context);
 
 // Runs the command line (argv[0] is the program); 2 for a usage error.
