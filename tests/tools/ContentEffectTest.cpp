@@ -1,6 +1,7 @@
-// Checks the directory index against the built data folder, and runs every
-// particle effect it lists through the particle kit, loaded as the engine
-// loads it, over a device that keeps what the kit hands it.
+// Checks the directory index, read through the game's data reader, against
+// the built data folder, and runs every particle effect it lists through the
+// particle kit, loaded as the engine loads it, over a device that keeps what
+// the kit hands it.
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -19,6 +20,10 @@
 #include <pugixml.hpp>
 
 #include "PyroParticles.h"
+#include "framework/core/String.h"
+#include "framework/core/WString.h"
+#include "framework/data/FileStream.h"
+#include "framework/data/XmlBinReader.h"
 
 namespace {
 
@@ -28,30 +33,66 @@ namespace pg = PyroParticles::PyroGraphics;
 
 const fs::path kGame = KELVORS_GAME_DIR;
 
-// The index as the game reads it: each folder's path is its parent's path, a
-// backslash and its name; its files follow as path\name.
-void CollectIndexed(pugi::xml_node directory, const std::string& prefix,
-                    std::vector<std::string>& folders, std::vector<std::string>& files)
-{
-    std::string path = prefix + directory.attribute("name").value();
-    folders.push_back(path);
-    for (pugi::xml_node file : directory.children("file"))
-        files.push_back(path + "\\" + file.attribute("name").value());
-    for (pugi::xml_node child : directory.children("directory"))
-        CollectIndexed(child, path + "\\", folders, files);
-}
-
 struct Index {
-    std::vector<std::string> folders, files;
+    std::vector<std::string> folders, files; // paths as the game writes them
+};
+
+// The directory index read as the game reads it, through the data files'
+// reader: the ids of "directory", "file" and "name" are learnt as the names
+// come; a folder's path is its parent's path, a backslash and its name.
+class IndexReader final : public XmlBinReader {
+public:
+    void OnNameRegistered(const String& name, int32_t id) override
+    {
+        const std::string word = name.Chars();
+        if (word == "directory")
+            m_directory = id;
+        else if (word == "file")
+            m_file = id;
+        else if (word == "name")
+            m_name = id;
+    }
+
+    // The content of the folder whose start was just read, up to its end.
+    void ReadFolder(const std::string& prefix, Index& index)
+    {
+        while (Read()) {
+            if (nodeType == End && nameId == m_directory)
+                return;
+            if (nodeType == Start && nameId == m_directory) {
+                index.folders.push_back(prefix + Name());
+                ReadFolder(index.folders.back() + "\\", index);
+            } else if (nodeType == Start && nameId == m_file) {
+                index.files.push_back(prefix + Name());
+            }
+        }
+    }
+
+private:
+    std::string Name()
+    {
+        for (int32_t i = 0; i < attributeCount; ++i)
+            if (GetAttribute(i).nameId == m_name)
+                return WStringToString(GetAttribute(i).GetString()).Chars();
+        ADD_FAILURE() << "an index element without a name";
+        return "";
+    }
+
+    int32_t m_directory = -1, m_file = -1, m_name = -1;
 };
 
 Index ReadIndex()
 {
-    pugi::xml_document document;
+    std::ifstream in(kGame / "data/directories.xml", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(bytes.empty());
+    FileStream stream(bytes.data(), int32_t(bytes.size()));
+    IndexReader reader;
+    reader.LoadFromStream(stream);
     Index index;
-    EXPECT_TRUE(document.load_file((kGame / "data/directories.xml").c_str()));
-    for (pugi::xml_node directory : document.document_element().children("directory"))
-        CollectIndexed(directory, "", index.folders, index.files);
+    reader.ReadFolder("", index);
+    reader.FreeBuffer();
+    reader.Close();
     return index;
 }
 
