@@ -6,3 +6,6 @@ set(KELVORS_GAME_FOLDERS metadata descriptors gamedata objects flow units buildi
 list(TRANSFORM KELVORS_GAME_FOLDERS PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE game_dirs)
 kelvors_layer(game ${game_dirs} LIBS framework engine framework_core platform)
 kelvors_layer(framework_main ${CMAKE_SOURCE_DIR}/framework/main LIBS game framework)
+# The game in turn calls the framework's main functions (full-screen switch,
+# cursor setter, typed words, quit flag): a cycle that static libraries allow.
+target_link_libraries(game PUBLIC framework_main)

@@ -1,12 +1,17 @@
-// Checks the demo content that the build wrote into the game folder, reading
-// every file with the format libraries themselves.
+// Checks the demo content that the build wrote into the game folder: the
+// settings, sounds, files and texts through the engine's own readers, run in
+// the game folder as the game runs there; pictures and icons with libpng and
+// small readers of their formats.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +19,15 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <pugixml.hpp>
-#include <vorbis/vorbisfile.h>
+
+#include "engine/config/Config.h"
+#include "engine/config/Ini.h"
+#include "engine/config/Log.h"
+#include "engine/files/cFileManager.h"
+#include "engine/sound/CFileSND.h"
+#include "engine/text/Localisation.h"
+#include "engine/text/Singleton.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -45,33 +58,157 @@ fs::path GameFile(std::string name)
     return kGame / name;
 }
 
-// Sections and keys in lower case, read the way the game reads its ini files:
-// the key ends at a blank or '=', the value follows any run of both.
-using Ini = std::map<std::string, std::map<std::string, std::string>>;
-
-Ini ReadIni(const fs::path& path)
+uint32_t Le(const std::string& bytes, size_t at, int width)
 {
-    Ini ini;
-    std::istringstream lines(ReadFile(path));
-    std::string line, section;
-    while (std::getline(lines, line)) {
-        if (line.compare(0, kUtf8Signature.size(), kUtf8Signature) == 0)
-            line.erase(0, kUtf8Signature.size());
-        size_t start = line.find_first_not_of(" \t\r");
-        if (start == std::string::npos || line[start] == ';')
-            continue;
-        size_t keyEnd = line.find_first_of(" \t\r=", start);
-        std::string key = line.substr(start, keyEnd - start);
-        if (key.front() == '[') {
-            section = Lower(key.substr(1, key.find(']') - 1));
-            continue;
-        }
-        size_t value = line.find_first_not_of(" \t=", keyEnd);
-        size_t valueEnd = line.find_last_not_of(" \t\r");
-        ini[section][Lower(key)] =
-            value == std::string::npos ? "" : line.substr(value, valueEnd + 1 - value);
+    uint32_t value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = value << 8 | uint8_t(bytes.at(at + i));
+    return value;
+}
+
+// The engine in the game folder, with its user and cache folders in a fresh
+// temporary folder and no engine state left from another test.
+class ContentEngine : public testsupport::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        SetEnv("XDG_DATA_HOME", temp / "data");
+        SetEnv("XDG_CACHE_HOME", temp / "cache");
+        m_folder = std::make_unique<testsupport::ScopedCurrentDir>(kGame);
+        IniCloseAll();
+        appDestroySingletons();
+        appInitConfigPaths();
     }
-    return ini;
+
+    void TearDown() override
+    {
+        appSetLanguage("");
+        IniCloseAll();
+        appDestroySingletons();
+        LogClose();
+        m_folder.reset();
+        for (const auto& [name, value] : m_saved)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+
+    // The whole file as the engine's file manager loads it.
+    static std::string Load(const std::string& name)
+    {
+        void* data = nullptr;
+        int size = FileLoad(name.c_str(), &data);
+        std::string bytes(static_cast<const char*>(data), data ? size_t(size) : 0);
+        EngineFree(data);
+        return bytes;
+    }
+
+private:
+    void SetEnv(const std::string& name, const fs::path& value)
+    {
+        const char* old = std::getenv(name.c_str());
+        m_saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    std::unique_ptr<testsupport::ScopedCurrentDir> m_folder;
+    std::map<std::string, std::optional<std::string>> m_saved;
+};
+
+TEST_F(ContentEngine, GameIniHoldsThePlayerSettings)
+{
+    EXPECT_EQ(ReadFile(kGame / "game.ini").compare(0, 3, kUtf8Signature), 0);
+    EXPECT_FALSE(IniGetString("game.ini", "main", "name", "").empty());
+    EXPECT_EQ(IniGetInt("game.ini", "main", "xs", 0), 1024);
+    EXPECT_EQ(IniGetInt("game.ini", "main", "ys", 0), 768);
+    EXPECT_EQ(IniGetInt("game.ini", "main", "FullScreen", -1), 0);
+    EXPECT_EQ(IniGetInt("game.ini", "main", "log", 0), 1);
+    appChooseLanguage();
+    EXPECT_EQ(appGetLanguage(), "en");
+}
+
+// The loudest sample of the first two seconds, 0 to 1.
+double Peak(CFileSND& reader)
+{
+    const platform::WaveFormat& format = reader.Format();
+    std::vector<int16_t> samples(std::min(reader.DataSize(), 2 * format.avgBytesPerSec) / 2);
+    reader.Read(samples.data(), uint32_t(samples.size() * 2), false);
+    int peak = 0;
+    for (int16_t sample : samples)
+        peak = std::max(peak, std::abs(int(sample)));
+    return peak / 32768.0;
+}
+
+TEST_F(ContentEngine, EverySoundOfTheScriptPlaysThroughTheEngineReaders)
+{
+    const char* script = "data\\sound.ini";
+    std::vector<std::string> sections = IniGetSectionNames(script);
+    // The engine's script stops at the first unnamed section.
+    sections.erase(std::find(sections.begin(), sections.end(), ""), sections.end());
+    for (const char* name : {"button_click", "worker_collect", "worker_chop", "work_finish",
+                             "task_completed", "music1"})
+        EXPECT_NE(std::find(sections.begin(), sections.end(), name), sections.end()) << name;
+    for (const std::string& section : sections) {
+        if (section == "main")
+            continue;
+        std::string sound = IniGetString(script, section.c_str(), "sound",
+                                         IniGetString(script, section.c_str(), "name", "").c_str());
+        std::string file = IniGetString(script, section.c_str(), "music", sound.c_str());
+        SCOPED_TRACE(section + ": " + file);
+        ASSERT_TRUE(FileExists(file.c_str()));
+        std::unique_ptr<CFileSND> reader = CFileSND::Create(file.c_str());
+        ASSERT_NE(reader, nullptr);
+        ASSERT_EQ(reader->Open(file.c_str()), 0);
+        const platform::WaveFormat& format = reader->Format();
+        double seconds = double(reader->DataSize()) / format.avgBytesPerSec;
+        bool music = IniGetInt(script, section.c_str(), "mode", 0) == 1;
+        EXPECT_EQ(format.channels, music ? 2 : 1);
+        EXPECT_EQ(format.samplesPerSec, music ? 44100u : 22050u);
+        EXPECT_EQ(format.bitsPerSample, 16);
+        EXPECT_GT(seconds, music ? 10 : 0.02);
+        EXPECT_LT(seconds, music ? 60 : 3);
+        EXPECT_GT(Peak(*reader), 0.1);
+        reader->Close(0);
+    }
+}
+
+TEST_F(ContentEngine, TranslationHoldsComicTexts)
+{
+    for (const char* key : {"comic_intro_1", "comic_intro_2", "comic_intro_3"})
+        EXPECT_GT(IniGetWString("data\\translation.ini", "Comics", key, u"").size(), 10u) << key;
+}
+
+// Every supported language has every text of the first screens; the other
+// languages' texts are their own, not the English ones.
+TEST_F(ContentEngine, EverySupportedLanguageTranslatesTheMenuTexts)
+{
+    std::map<std::string, std::u16string> english;
+    for (const std::string language : {"en", "ru"}) {
+        EXPECT_EQ(IniGetString("game.ini", "SupportedLanguages", language.c_str(), ""), language);
+        appSetLanguage(language.c_str());
+        for (const char* key : {"#title", "#greeting", "#play", "#continue", "#cancel", "#back",
+                                "#quit", "#loading"}) {
+            std::u16string text = TranslateKey(key, u"");
+            EXPECT_FALSE(text.empty()) << language << " " << key;
+            if (language == "en")
+                english[key] = text;
+            else
+                EXPECT_NE(text, english[key]) << language << " " << key;
+        }
+    }
+    appSetLanguage("ru");
+    EXPECT_EQ(TranslateKey("#CANCEL", u""), u"\u041E\u0442\u043C\u0435\u043D\u0430");
+}
+
+// Office programs recognise a spreadsheet by its first zip entry: "mimetype",
+// stored, with no extra field, its text right after the name.
+TEST_F(ContentEngine, LocalisationSheetOpensAsAnOfficeDocument)
+{
+    std::string bytes = Load("data/localization.ods");
+    ASSERT_GT(bytes.size(), 100u);
+    EXPECT_EQ(bytes.compare(0, 4, "PK\x03\x04"), 0);
+    EXPECT_EQ(Le(bytes, 8, 2), 0u);
+    EXPECT_EQ(Le(bytes, 28, 2), 0u);
+    EXPECT_EQ(bytes.substr(30, Le(bytes, 26, 2)), "mimetype");
+    EXPECT_EQ(bytes.substr(38, Le(bytes, 18, 4)), "application/vnd.oasis.opendocument.spreadsheet");
 }
 
 struct Png {
@@ -100,105 +237,6 @@ Png DecodePng(const fs::path& path)
     png.rgba.resize(PNG_IMAGE_SIZE(image));
     EXPECT_TRUE(png_image_finish_read(&image, nullptr, png.rgba.data(), 0, nullptr)) << path;
     return png;
-}
-
-uint32_t Le(const std::string& bytes, size_t at, int width)
-{
-    uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = value << 8 | uint8_t(bytes.at(at + i));
-    return value;
-}
-
-struct WavFormat {
-    uint32_t channels = 0, rate = 0, bits = 0, frames = 0;
-};
-
-// RIFF WAVE whose first chunk is PCM "fmt " and whose "data" chunk ends the file.
-WavFormat ReadWav(const fs::path& path)
-{
-    std::string bytes = ReadFile(path);
-    WavFormat format;
-    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 ||
-        bytes.compare(8, 8, "WAVEfmt ") != 0 || Le(bytes, 20, 2) != 1) {
-        ADD_FAILURE() << path << " is not a PCM WAVE file";
-        return format;
-    }
-    format.channels = Le(bytes, 22, 2);
-    format.rate = Le(bytes, 24, 4);
-    format.bits = Le(bytes, 34, 2);
-    EXPECT_EQ(Le(bytes, 4, 4), bytes.size() - 8) << path;
-    size_t data = 20 + Le(bytes, 16, 4);
-    EXPECT_EQ(bytes.compare(data, 4, "data"), 0) << path;
-    EXPECT_EQ(Le(bytes, data + 4, 4), bytes.size() - data - 8) << path;
-    format.frames = Le(bytes, data + 4, 4) / (format.channels * format.bits / 8);
-    return format;
-}
-
-struct OggFormat {
-    int channels = 0;
-    long rate = 0;
-    double seconds = 0;
-};
-
-OggFormat ReadOgg(const fs::path& path)
-{
-    OggVorbis_File file;
-    OggFormat format;
-    if (ov_fopen(path.c_str(), &file) != 0) {
-        ADD_FAILURE() << path << " does not open as Ogg Vorbis";
-        return format;
-    }
-    vorbis_info* info = ov_info(&file, -1);
-    format = {info->channels, info->rate, ov_time_total(&file, -1)};
-    ov_clear(&file);
-    return format;
-}
-
-TEST(ContentBuild, GameIniHoldsThePlayerSettings)
-{
-    std::string text = ReadFile(kGame / "game.ini");
-    EXPECT_EQ(text.compare(0, 3, kUtf8Signature), 0);
-    Ini ini = ReadIni(kGame / "game.ini");
-    EXPECT_FALSE(ini["main"]["name"].empty());
-    EXPECT_EQ(ini["main"]["xs"], "1024");
-    EXPECT_EQ(ini["main"]["ys"], "768");
-    EXPECT_EQ(ini["main"]["fullscreen"], "0");
-    EXPECT_EQ(ini["main"]["log"], "1");
-    std::string language = ini["main"]["language"];
-    EXPECT_EQ(language.size(), 2u);
-    EXPECT_EQ(ini["supportedlanguages"][language], language);
-}
-
-TEST(ContentBuild, EverySoundOfTheScriptOpens)
-{
-    Ini script = ReadIni(kGame / "data/sound.ini");
-    for (const char* name : {"button_click", "worker_collect", "worker_chop", "work_finish",
-                             "task_completed", "music1"})
-        EXPECT_TRUE(script.count(name)) << name;
-    for (auto& [section, keys] : script) {
-        if (section == "main")
-            continue;
-        std::string file = keys.count("music")   ? keys["music"]
-                           : keys.count("sound") ? keys["sound"]
-                                                 : keys["name"];
-        SCOPED_TRACE(section + ": " + file);
-        ASSERT_TRUE(fs::exists(GameFile(file)));
-        if (keys["mode"] == "1") { // music streams from Ogg Vorbis
-            OggFormat ogg = ReadOgg(GameFile(file));
-            EXPECT_EQ(ogg.channels, 2);
-            EXPECT_EQ(ogg.rate, 44100);
-            EXPECT_GT(ogg.seconds, 10);
-            EXPECT_LT(ogg.seconds, 60);
-        } else {
-            WavFormat wav = ReadWav(GameFile(file));
-            EXPECT_EQ(wav.channels, 1u);
-            EXPECT_EQ(wav.rate, 22050u);
-            EXPECT_EQ(wav.bits, 16u);
-            EXPECT_GT(wav.frames, 22050u / 50); // longer than 20 ms
-            EXPECT_LT(wav.frames, 22050u * 3);
-        }
-    }
 }
 
 // Each bit of the mask is set exactly where the image is at least half opaque.
@@ -339,14 +377,6 @@ TEST(ContentBuild, WindowIconHoldsTheUsualSizes)
         EXPECT_EQ(image.alpha[centre], 255);
     }
     EXPECT_EQ(sizes, (std::vector<int>{48, 32, 16}));
-}
-
-TEST(ContentBuild, TranslationHoldsComicTexts)
-{
-    Ini ini = ReadIni(kGame / "data/translation.ini");
-    EXPECT_GE(ini["comics"].size(), 2u);
-    for (auto& [key, text] : ini["comics"])
-        EXPECT_GT(text.size(), 10u) << key;
 }
 
 // The data folder, not the programs that share the game folder.

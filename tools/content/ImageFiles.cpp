@@ -10,6 +10,21 @@
 
 namespace content {
 
+namespace {
+
+// The rows from the bottom up, each pixel blue, green, red, alpha: the pixel
+// order of both bitmap icons and TGA pictures.
+void AppendBottomUpBgra(ByteWriter& out, const std::vector<uint8_t>& rgba, int w, int h)
+{
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = &rgba[(size_t(y) * w + x) * 4];
+            out.U8(p[2]).U8(p[1]).U8(p[0]).U8(p[3]);
+        }
+}
+
+} // namespace
+
 std::vector<uint8_t> StraightRgba(cairo_surface_t* surface)
 {
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
@@ -69,6 +84,20 @@ void WritePng(int w, int h, const std::vector<uint8_t>& rgba, const std::string&
     png_destroy_write_struct(&png, &info);
 }
 
+void WriteTga(cairo_surface_t* surface, const std::string& path)
+{
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    if (w > 0xFFFF || h > 0xFFFF)
+        throw std::runtime_error(path + ": too large for TGA");
+    ByteWriter out;
+    out.U8(0).U8(0).U8(2);   // no id, no colour map, uncompressed true colour
+    out.U16(0).U16(0).U8(0); // colour map specification
+    out.U16(0).U16(0).U16(uint16_t(w)).U16(uint16_t(h));
+    out.U8(32).U8(8); // bits per pixel; alpha bits, bottom-left origin
+    AppendBottomUpBgra(out, StraightRgba(surface), w, h);
+    out.Save(path);
+}
+
 std::vector<uint8_t> HitMask(cairo_surface_t* surface)
 {
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
@@ -92,11 +121,7 @@ std::vector<uint8_t> IconBitmap(cairo_surface_t* surface)
     ByteWriter out;
     out.U32(40).U32(w).U32(h * 2).U16(1).U16(32).U32(0);
     out.U32(uint32_t(size_t(w) * h * 4 + maskStride * h)).U32(0).U32(0).U32(0).U32(0);
-    for (int y = h - 1; y >= 0; --y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* p = &rgba[(size_t(y) * w + x) * 4];
-            out.U8(p[2]).U8(p[1]).U8(p[0]).U8(p[3]);
-        }
+    AppendBottomUpBgra(out, rgba, w, h);
     for (int y = h - 1; y >= 0; --y) {
         std::vector<uint8_t> row(maskStride, 0);
         for (int x = 0; x < w; ++x)

@@ -16,6 +16,10 @@ std::vector<uint8_t> StraightRgba(cairo_surface_t* surface);
 void WritePng(cairo_surface_t* surface, const std::string& path);
 void WritePng(int width, int height, const std::vector<uint8_t>& rgba, const std::string& path);
 
+// Uncompressed 32-bit true-colour TGA with 8 alpha bits: straight blue,
+// green, red, alpha, rows stored from the bottom (the format's default).
+void WriteTga(cairo_surface_t* surface, const std::string& path);
+
 // The hit mask: one bit per pixel, set where the pixel is at least half
 // opaque; pixel (x, y) is bit x + width * y counted from the low bit of each
 // byte, rows not padded, no header.

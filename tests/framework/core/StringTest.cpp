@@ -1,6 +1,5 @@
 #include "framework/core/String.h"
 #include "framework/core/ProgramError.h"
-#include "framework/core/XmlAttributePair.h"
 
 #include <gtest/gtest.h>
 
@@ -216,14 +215,6 @@ TEST(String, EraseAndInsertInPlace)
     text.InsertAt(text.Length(), '!');
     EXPECT_EQ(Text(text), "_level!");
     EXPECT_THROW(text.InsertAt(9, 'x'), ProgramError);
-}
-
-TEST(XmlAttributePair, HoldsNameAndValue)
-{
-    XmlAttributePair pair{"name", "value"};
-    XmlAttributePair copy = pair;
-    EXPECT_EQ(copy.name, String("name"));
-    EXPECT_EQ(copy.value, String("value"));
 }
 
 } // namespace

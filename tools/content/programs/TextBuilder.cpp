@@ -1,6 +1,7 @@
 // kelvors-text SOURCE OUTPUT: copies a text document into the game folder.
 // Ini files get the UTF-8 signature (without one the game reads them slowly)
-// and must have well-formed section headers; XML files must parse.
+// and must have well-formed section headers; XML documents (.xml, and .pyro
+// particle effects) must parse.
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -56,7 +57,7 @@ void Build(content::ToolRun& run)
         CheckIni(text, run.source);
         if (text.compare(0, kSignature.size(), kSignature) != 0)
             text = kSignature + text;
-    } else if (content::EndsWith(run.source, ".xml")) {
+    } else if (content::EndsWith(run.source, ".xml") || content::EndsWith(run.source, ".pyro")) {
         CheckXml(text, run.source);
     }
     std::ofstream out(run.output, std::ios::binary);
