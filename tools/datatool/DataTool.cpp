@@ -9,6 +9,8 @@ namespace {
 constexpr Command kCommands[] = {
     {"ini-get", "FILE SECTION KEY", 3, RunIniGet},
     {"pack-list", "PACK", 1, RunPackList},
+    {"xmlbin-dump", "FILE", 1, RunXmlBinDump},
+    {"ods-dump", "FILE SHEET", 2, RunOdsDump},
 };
 
 void PrintUsage(std::ostream& err)

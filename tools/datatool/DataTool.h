@@ -27,6 +27,8 @@ struct Command {
 // table of DataTool.cpp.
 int RunIniGet(const CommandContext& context);
 int RunPackList(const CommandContext& context);
+int RunXmlBinDump(const CommandContext& context);
+int RunOdsDump(const CommandContext& context);
 
 // Runs the command line (argv[0] is the program); 2 for a usage error.
 int RunDataTool(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err);

@@ -1,0 +1,104 @@
+#include "framework/data/OdsReader.h"
+
+#include "engine/files/DiskPath.h"
+#include "engine/files/cFileManager.h"
+#include "framework/data/Convert.h"
+#include "framework/data/FileStream.h"
+#include "framework/data/XmlBinReader.h"
+
+#include <minizip/unzip.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The first "table:name" of the sheet start just read; empty without one.
+String SheetName(XmlBinReader& reader)
+{
+    static const String kName("table:name");
+    for (int32_t i = 0; i < reader.attributeCount; ++i) {
+        XmlBinAttribute& attribute = reader.GetAttribute(i);
+        if (reader.Names().At(attribute.nameId) == kName) {
+            return WStringToString(attribute.GetString());
+        }
+    }
+    return String();
+}
+
+bool IsContentEntry(const char* name)
+{
+    return String(name).ToLower() == String("content.xml");
+}
+
+// The uncompressed bytes of the archive's current entry; false when they
+// cannot all be read.
+bool ReadCurrentEntry(unzFile zip, uint64_t size, std::vector<uint8_t>& bytes)
+{
+    if (size > static_cast<uint64_t>(INT32_MAX) || unzOpenCurrentFile(zip) != UNZ_OK) {
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(size));
+    const int read =
+        size > 0 ? unzReadCurrentFile(zip, bytes.data(), static_cast<unsigned>(size)) : 0;
+    return unzCloseCurrentFile(zip) == UNZ_OK && read == static_cast<int>(size);
+}
+
+} // namespace
+
+void OdsLoadFile(Map<String, OdsTable>& sheets, const String& fileName)
+{
+    const std::string path = FileFindPath(fileName.Chars());
+    if (path.empty()) {
+        return;
+    }
+    const std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen64(DiskResolve(path, false).c_str()),
+                                                      unzClose);
+    if (!zip) {
+        return;
+    }
+    for (int at = unzGoToFirstFile(zip.get()); at == UNZ_OK; at = unzGoToNextFile(zip.get())) {
+        char name[256] = {};
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zip.get(), &info, name, sizeof name, nullptr, 0, nullptr, 0) !=
+                UNZ_OK ||
+            !IsContentEntry(name)) {
+            continue;
+        }
+        std::vector<uint8_t> content;
+        if (ReadCurrentEntry(zip.get(), info.uncompressed_size, content)) {
+            FileStream stream(content.data(), static_cast<int32_t>(content.size()));
+            OdsReadTables(sheets, stream);
+        }
+    }
+}
+
+void OdsReadTables(Map<String, OdsTable>& sheets, FileStream& stream)
+{
+    static const String kTable("table:table");
+    XmlBinReader reader;
+    reader.LoadFromStream(stream);
+    while (reader.Read()) {
+        if (reader.nodeType != XmlBinReader::Start ||
+            !(reader.Names().At(reader.nameId) == kTable)) {
+            continue;
+        }
+        const String name = SheetName(reader);
+        if (name.IsEmpty()) {
+            continue;
+        }
+        reader.PushScope();
+        sheets.Insert(name, OdsTable()).ReadRows(reader);
+        reader.PopScope();
+    }
+}
+
+int32_t OdsCellToInt(const WString& cell, int32_t defaultValue)
+{
+    return cell.Trim().IsEmpty() ? defaultValue : WStringToInt(cell);
+}
+
+float OdsCellToFloat(const WString& cell, float defaultValue)
+{
+    return cell.Trim().IsEmpty() ? defaultValue : static_cast<float>(Convert::ToFloat(cell));
+}

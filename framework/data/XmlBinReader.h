@@ -1,0 +1,89 @@
+#pragma once
+
+#include "framework/core/Array.h"
+#include "framework/core/Map.h"
+#include "framework/core/String.h"
+#include "framework/core/WString.h"
+#include "framework/data/CallbackList.h"
+#include "framework/data/XmlBinAttribute.h"
+#include "framework/data/XmlBinDocument.h"
+#include "framework/data/XmlBinTextNode.h"
+
+#include <cstdint>
+#include <memory>
+
+class FileStream;
+class XMLParser;
+
+// The pull reader of every structured data file: the binary XmlBin form
+// (starting with the bytes "BIN") or XML text, told apart by the first three
+// bytes. Names come as ids into the name table; a derived reader learns the
+// ids of its names in OnNameRegistered.
+//
+// A damaged binary document never throws: the load stops at the damage,
+// logs it, and keeps the names and whole element records read before it.
+class XmlBinReader {
+public:
+    enum NodeType : int32_t { Start = 1, End = 2, Text = 3, Declaration = 4 };
+
+    XmlBinReader();
+    virtual ~XmlBinReader();
+    XmlBinReader(const XmlBinReader&) = delete;
+    XmlBinReader& operator=(const XmlBinReader&) = delete;
+
+    // Called once for each name registered, before nameCallbacks.
+    virtual void OnNameRegistered(const String& name, int32_t id);
+    // A file that cannot be opened reads as an empty document.
+    virtual void Load(const String& path, bool inUserFolder);
+    // A binary document consumes the stream (it is closed); a text one is
+    // rewound and taken over by the parser.
+    virtual void LoadFromStream(FileStream& stream);
+
+    // The next node within the innermost pushed scope; false at the end of
+    // the document, at a text parse error, and once the scope has been left.
+    bool Read();
+    // Reads past the element whose start was just read, its end included.
+    void Skip();
+    // "" for a node without a name; an id outside the table is a ProgramError.
+    String GetName() const;
+    // Attribute i of the current element; i must be below attributeCount. The
+    // next call overwrites the attribute returned; a text document's texts
+    // last until the next Read, a binary one's as long as the reader.
+    XmlBinAttribute& GetAttribute(int32_t i);
+
+    // Reads stay inside the element just started until PopScope.
+    void PushScope() { scopes.Add(depth); }
+    void PopScope() { scopes.RemoveAt(scopes.Count() - 1); }
+    void FreeBuffer() { scopes.Clear(); }
+    void Close();
+
+    const Array<String>& Names() const { return m_names; }
+    bool IsText() const { return m_parser != nullptr; }
+
+    // The current node, read directly by the data readers.
+    int32_t nodeType = 0;
+    int32_t nameId = -1; // -1 for text and declarations
+    int32_t attributeCount = 0;
+    int32_t depth = 0;     // elements open
+    WString text;          // a text node's content or a declaration's name
+    Array<int32_t> scopes; // depths pushed by callers
+
+    CallbackList<const String&, int32_t> nameCallbacks;
+
+private:
+    bool LoadBinary(FileStream& stream);
+    void TakeBinary(const uint8_t* bytes, size_t size, const String& path);
+    void Reset();
+    bool ReadBinaryNode();
+    bool ReadTextNode();
+    int32_t IdOfName(const String& name);
+    void Announce(const String& name, int32_t id);
+
+    std::unique_ptr<XMLParser> m_parser;
+    XmlBinTextNode m_node;
+    XmlBinAttribute m_scratch;
+    XmlBinDocument m_document;
+    int32_t m_current = -1;
+    Map<String, int32_t> m_nameMap;
+    Array<String> m_names;
+};

@@ -1,0 +1,139 @@
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "OdsContent.h"
+#include "XmlBinTestEncoder.h"
+#include "engine/EngineFolderTest.h"
+#include "engine/ZipFixture.h"
+#include "framework/core/ProgramError.h"
+#include "framework/data/FileStream.h"
+#include "framework/data/OdsReader.h"
+#include "framework/data/XMLParser.h"
+#include "framework/data/XmlBinReader.h"
+
+// Streams, parser, reader and spreadsheets over real files found the way the
+// game finds them: through the engine's search or in the user data folder.
+class DataFiles : public EngineFolderTest {
+protected:
+    void SetUp() override
+    {
+        EngineFolderTest::SetUp();
+        WriteWork("game.ini", "[main]\nname=Data\n");
+        StartEngine();
+    }
+
+    std::filesystem::path WriteUser(const std::string& name, const std::string& bytes)
+    {
+        const std::filesystem::path file = Native(appGetUserFolder()) / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+};
+
+TEST_F(DataFiles, StreamsOpenSearchedAndUserFiles)
+{
+    WriteWork("data/lines.txt", "one\rtwo\r\nthree");
+    FileStream stream;
+    stream.Open("Data\\Lines.TXT", false);
+    EXPECT_EQ(stream.Size(), 14);
+    EXPECT_EQ(std::string(stream.ReadLine().Chars()), "one");
+    EXPECT_EQ(std::string(stream.ReadLine().Chars()), "two");
+    EXPECT_EQ(std::string(stream.ReadLine().Chars()), "three");
+    EXPECT_THROW(stream.ReadByte(), ProgramError);
+
+    WriteUser("profile.txt", "user");
+    stream.Open("profile.txt", true);
+    EXPECT_EQ(std::string(stream.ReadLine().Chars()), "user");
+    EXPECT_EQ(std::string(stream.Path().Chars()), "profile.txt");
+    EXPECT_THROW(stream.Open("profile.txt", false), ProgramError);
+    EXPECT_THROW(stream.Open("missing.txt", true), ProgramError);
+    EXPECT_FALSE(stream.IsOpen());
+}
+
+TEST_F(DataFiles, WritingGoesToTheUserFolder)
+{
+    {
+        FileStream out;
+        out.OpenForWrite("written.bin");
+        EXPECT_EQ(out.Write("abc", 3), 3);
+        EXPECT_EQ(out.Write("de", 2), 2);
+        EXPECT_EQ(out.Size(), 5);
+        EXPECT_EQ(out.Position(), 5);
+    }
+    FileStream in;
+    in.Open("written.bin", true);
+    EXPECT_EQ(std::string(in.ReadLine().Chars()), "abcde");
+}
+
+TEST_F(DataFiles, ParserOpensFilesAndReportsMissingOnes)
+{
+    WriteWork("data/utf16.xml", std::string("\xFF\xFE<\0a\0/\0>\0", 10));
+    XMLParser parser;
+    ASSERT_TRUE(parser.Open("data/utf16.xml", false));
+    XmlBinTextNode node;
+    ASSERT_TRUE(parser.Parse(node));
+    EXPECT_EQ(node.name, WString(u"a"));
+    EXPECT_EQ(std::string(parser.FileName().Chars()), "data/utf16.xml");
+
+    XMLParser missing;
+    EXPECT_FALSE(missing.Open("data/none.xml", false));
+    EXPECT_TRUE(missing.HasError());
+    EXPECT_EQ(std::string(missing.ErrorMessage().Chars()), "Unable to open file data/none.xml");
+    EXPECT_FALSE(missing.Parse(node));
+}
+
+TEST_F(DataFiles, ReaderTellsTheFormsByTheirFirstBytes)
+{
+    xmlbintest::Encoder doc;
+    doc.Start("Players", {xmlbintest::Text("CurrentPlayer", u"Ann")});
+    doc.Start("Player").End();
+    doc.End();
+    // The extension says nothing: a .xml may hold the binary form and a .bin text.
+    WriteWork("data/players.xml", doc.Binary());
+    WriteWork("data/players.bin", doc.Xml());
+    WriteUser("players.xml", doc.Binary());
+    for (const auto& [path, user] : std::vector<std::pair<const char*, bool>>{
+             {"data/players.xml", false}, {"data/players.bin", false}, {"players.xml", true}}) {
+        XmlBinReader reader;
+        reader.Load(path, user);
+        EXPECT_EQ(reader.IsText(), std::string(path).ends_with(".bin")) << path;
+        while (reader.Read() && reader.nodeType != XmlBinReader::Start) {
+        }
+        EXPECT_EQ(std::string(reader.GetName().Chars()), "players");
+        EXPECT_EQ(reader.GetAttribute(0).GetString(), WString(u"Ann"));
+        ASSERT_TRUE(reader.Read());
+        EXPECT_EQ(std::string(reader.GetName().Chars()), "player");
+    }
+    XmlBinReader missing;
+    missing.Load("data/absent.bin", false);
+    EXPECT_FALSE(missing.Read());
+}
+
+TEST_F(DataFiles, SpreadsheetsComeFromZipFilesOnTheDisk)
+{
+    using namespace odstest;
+    const std::string content =
+        Content({Sheet("objects", {Row({Cell(), Text("table_start"), Text("cost")}),
+                                   Row({Cell(), Text("tree"), Text("12")})}),
+                 Sheet("texts", {Row({Text("table_start"), Text("en")}),
+                                 Row({Text("hello"), Text("Hello")})})});
+    WriteZip(work / "data" / "settings" / "settings.ods",
+             {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+              {"Content.XML", content, true},
+              {"styles.xml", "<office:document-styles/>"}});
+    Map<String, OdsTable> sheets;
+    OdsLoadFile(sheets, "data\\settings\\settings.ods");
+    ASSERT_EQ(sheets.Count(), 2);
+    const OdsTable& objects = sheets.EntryAt(sheets.IndexOfKey("objects")).value;
+    EXPECT_EQ(std::string(objects.GetRowKey(0).Chars()), "tree");
+    EXPECT_EQ(OdsCellToInt(objects.GetRow(0).At(0), 0), 12);
+
+    OdsLoadFile(sheets, "data\\settings\\missing.ods");
+    WriteWork("data/broken.ods", "not a zip");
+    OdsLoadFile(sheets, "data\\broken.ods");
+    EXPECT_EQ(sheets.Count(), 2);
+}

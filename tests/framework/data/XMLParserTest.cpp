@@ -1,0 +1,158 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/data/FileStream.h"
+#include "framework/data/XMLParser.h"
+
+namespace {
+
+std::string Utf8(const WString& text)
+{
+    std::string out;
+    for (int32_t i = 0; i < text.Length(); ++i) {
+        const char16_t unit = text[i];
+        out += unit < 0x80 ? std::string(1, static_cast<char>(unit))
+                           : "\\u" + std::to_string(static_cast<int>(unit));
+    }
+    return out;
+}
+
+// Each node as "type path|name|declaration" with its attributes in order as
+// " name=value"; then "error: message" when parsing stopped at an error.
+std::vector<std::string> ParseAll(const std::string& bytes)
+{
+    FileStream stream(bytes.data(), static_cast<int32_t>(bytes.size()));
+    XMLParser parser;
+    parser.Attach(stream);
+    XmlBinTextNode node;
+    std::vector<std::string> nodes;
+    while (parser.Parse(node)) {
+        std::string text = std::to_string(node.type) + " " + Utf8(node.path) + "|" +
+                           Utf8(node.name) + "|" + Utf8(node.declaration);
+        for (const XmlBinTextAttribute& attribute : node.attributeList) {
+            text += std::string(" ") + attribute.name.Chars() + "=" + Utf8(attribute.value);
+        }
+        nodes.push_back(text);
+    }
+    if (parser.HasError()) {
+        nodes.push_back(std::string("error: ") + parser.ErrorMessage().Chars());
+    }
+    return nodes;
+}
+
+using Nodes = std::vector<std::string>;
+
+} // namespace
+
+TEST(XMLParser, AttributesQuotedUnquotedAndBare)
+{
+    EXPECT_EQ(ParseAll("<a b=\"x y\" c=1 d></a>"), (Nodes{"1 |a| b=x y c=1 d=", "2 a|a|"}));
+    EXPECT_EQ(ParseAll("<a b = \"1\" c=\"2\"/>"), (Nodes{"1 |a| b=1 c=2", "2 a|a|"}));
+    // A quote does not end a value: what follows it without a blank joins it.
+    EXPECT_EQ(ParseAll("<a b=\"1\"c=\"2\">")[0], "1 |a| b=1c2");
+    // A repeated name is listed twice, both times with the last value.
+    EXPECT_EQ(ParseAll("<a k=1 j k=2>")[0], "1 |a| k=2 j= k=2");
+}
+
+TEST(XMLParser, ShortFormDeliversTheEndOnTheNextCall)
+{
+    EXPECT_EQ(ParseAll("<r><a/><b /></r>"),
+              (Nodes{"1 |r|", "1 r|a|", "2 r/a|a|", "1 r|b|", "2 r/b|b|", "2 r|r|"}));
+    EXPECT_EQ(ParseAll("<dir name=\"x/\">"), (Nodes{"1 |dir| name=x", "2 dir|dir|"}));
+}
+
+TEST(XMLParser, TextRunsOfWhiteSpaceBecomeOneSpace)
+{
+    EXPECT_EQ(ParseAll("<p>  red   apple </p>"), (Nodes{"1 |p|", "3 p|red apple|", "2 p|p|"}));
+    EXPECT_EQ(ParseAll("<p>say \"a  <b>\"</p>"), (Nodes{"1 |p|", "3 p|say \"a  <b>\"|", "2 p|p|"}));
+}
+
+TEST(XMLParser, CommentsDeclarationsAndDocumentTypes)
+{
+    EXPECT_EQ(ParseAll("<!-- note <x> -- --><a/>"), (Nodes{"1 |a|", "2 a|a|"}));
+    EXPECT_EQ(ParseAll("<!--note--><a/>"),
+              (Nodes{"1 |!--note--|", "1 !--note--|a|", "2 !--note--/a|a|"}));
+    EXPECT_EQ(ParseAll("<?xml version=\"1.0\" encoding=\"utf-8\"?>"),
+              (Nodes{"4 |xml| version=\"1.0\" encoding=\"utf-8\""}));
+    EXPECT_EQ(ParseAll("<!DOCTYPE html PUBLIC><a></a>"),
+              (Nodes{"1 |!DOCTYPE| html= PUBLIC=", "1 !DOCTYPE|a|", "2 !DOCTYPE/a|a|"}));
+}
+
+TEST(XMLParser, EntitiesAreDecodedOnce)
+{
+    EXPECT_EQ(ParseAll("<a v=\"&quot;&apos;&nbsp;&cr;\">&amp;lt; &bogus; 1&2</a>"),
+              (Nodes{"1 |a| v=\"' \n", "3 a|&lt; & 1&2|", "2 a|a|"}));
+    EXPECT_EQ(XMLParser::DecodeEntity(WString(u"&LT;&gt;&")), WString(u"&>&"));
+}
+
+TEST(XMLParser, ErrorsStopTheParse)
+{
+    const struct {
+        const char* xml;
+        const char* error;
+    } cases[] = {
+        {"<a></b>", "End 'b' Doesn't Match Start 'a'"},
+        {"</a>", "Unexpected End"},
+        {"<a <b>", "Unexpected '<'"},
+        {"x>", "Unexpected '>'"},
+        {"<a>text", "Unexpected End of File"},
+        {"<a", "Unexpected End of File"},
+        {"<a\x01>", "Illegal Character"},
+    };
+    for (const auto& c : cases) {
+        const Nodes nodes = ParseAll(c.xml);
+        ASSERT_FALSE(nodes.empty()) << c.xml;
+        EXPECT_EQ(nodes.back(), std::string("error: ") + c.error) << c.xml;
+    }
+    // Control characters inside quotes are ordinary; the input simply ends here.
+    EXPECT_EQ(ParseAll("<a b=\"\x01\"/>\n"), (Nodes{"1 |a| b=\x01", "2 a|a|"}));
+}
+
+TEST(XMLParser, EncodingsFromTheSignatureOrSetByTheCaller)
+{
+    // Big-endian UTF-16 with its signature: <a>Ж</a>
+    const std::string big("\xFE\xFF\0<\0a\0>\x04\x16\0<\0/\0a\0>", 18);
+    EXPECT_EQ(ParseAll(big), (Nodes{"1 |a|", "3 a|\\u1046|", "2 a|a|"}));
+    const std::string little("\xFF\xFE<\0a\0/\0>\0", 10);
+    EXPECT_EQ(ParseAll(little), (Nodes{"1 |a|", "2 a|a|"}));
+    EXPECT_EQ(ParseAll("\xEF\xBB\xBF<a>\xD0\x96</a>"), (Nodes{"1 |a|", "3 a|\\u1046|", "2 a|a|"}));
+    EXPECT_EQ(ParseAll("\xEF\xBB\xBF<a>\xC0\x80</a>"),
+              (Nodes{"1 |a|", "error: Illegal Character"}));
+    EXPECT_EQ(ParseAll("<a>\xE9</a>"), (Nodes{"1 |a|", "3 a|\\u233|", "2 a|a|"}));
+
+    const std::string bytes = "<a>\xD0\x96</a>";
+    FileStream stream(bytes.data(), static_cast<int32_t>(bytes.size()));
+    XMLParser parser;
+    parser.SetEncoding(XmlDecoder::Utf8);
+    parser.Attach(stream);
+    XmlBinTextNode node;
+    ASSERT_TRUE(parser.Parse(node));
+    ASSERT_TRUE(parser.Parse(node));
+    EXPECT_EQ(node.name, WString(u"\u0416"));
+}
+
+TEST(XMLParser, InvalidUtf8Forms)
+{
+    for (const char* bad : {"\x80", "\xC1\xBF", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xEF\xBF\xBE",
+                            "\xFC\x80\x80\x80\x80\x80", "\xE2\x82", "\xC3("}) {
+        const std::string bytes = std::string("\xEF\xBB\xBF<a>") + bad + "</a>";
+        EXPECT_EQ(ParseAll(bytes).back(), "error: Illegal Character") << bad;
+    }
+    // A code point above U+FFFF keeps its low 16 bits.
+    EXPECT_EQ(ParseAll("\xEF\xBB\xBF<a>\xF0\x9F\x98\x80</a>")[1], "3 a|\\u62976|");
+}
+
+TEST(XMLParser, CountsLines)
+{
+    const std::string bytes = "<a>\n<b/>\r\n</a>\n";
+    FileStream stream(bytes.data(), static_cast<int32_t>(bytes.size()));
+    XMLParser parser;
+    parser.Attach(stream);
+    XmlBinTextNode node;
+    while (parser.Parse(node)) {
+    }
+    EXPECT_FALSE(parser.HasError());
+    EXPECT_EQ(parser.Line(), 4);
+}

@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "XmlBinTestEncoder.h"
+#include "engine/EngineFolderTest.h"
+#include "framework/core/ProgramError.h"
+#include "framework/data/FileStream.h"
+#include "framework/data/XmlBinReader.h"
+
+using namespace xmlbintest;
+
+namespace {
+
+Encoder Document()
+{
+    Encoder doc;
+    doc.Start("root", {Text("title", u"Long enough text"), Int("n", 7)});
+    doc.Start("item", {Float("f", 0.5f), Bool("b", true), U16("u", 3), I16("s", -3)}).End();
+    doc.Start("item", {Text("t", u"x")}).End();
+    doc.End();
+    return doc;
+}
+
+// What a caller can get out of the document: every node and every attribute
+// read with every getter, ProgramError taken as an answer.
+std::vector<std::string> Drain(XmlBinReader& reader)
+{
+    std::vector<std::string> seen;
+    while (reader.Read()) {
+        std::string node = std::to_string(reader.nodeType) + reader.GetName().Chars();
+        for (int32_t i = 0; i < reader.attributeCount; ++i) {
+            const XmlBinAttribute& attribute = reader.GetAttribute(i);
+            node += std::string(" ") + attribute.GetName().Chars() + ":" +
+                    std::to_string(attribute.type);
+            try {
+                node += "=" + std::to_string(attribute.GetFloat());
+            } catch (const ProgramError&) {
+                node += "!";
+            }
+        }
+        seen.push_back(node);
+    }
+    return seen;
+}
+
+std::vector<std::string> Load(const std::string& bytes)
+{
+    XmlBinReader reader;
+    FileStream stream(bytes.data(), static_cast<int32_t>(bytes.size()));
+    reader.LoadFromStream(stream);
+    return Drain(reader);
+}
+
+// "BIN", the names of the list with ids 0, 1, ..., then the records as given.
+std::string HandMade(const std::vector<std::u16string>& names, int32_t recordCount,
+                     const std::string& records)
+{
+    std::string bytes = "BIN";
+    PutI32(bytes, static_cast<int32_t>(names.size()));
+    for (size_t i = 0; i < names.size(); ++i) {
+        PutUnits(bytes, names[i]);
+        PutU16(bytes, static_cast<uint16_t>(i));
+    }
+    PutI32(bytes, recordCount);
+    return bytes + records;
+}
+
+std::string StartRecord(uint16_t id, uint8_t attributes)
+{
+    std::string bytes;
+    PutU16(bytes, id);
+    PutU8(bytes, 0);
+    PutU8(bytes, attributes);
+    return bytes;
+}
+
+std::string IntAttribute(uint16_t id, uint8_t type, int32_t value)
+{
+    std::string bytes;
+    PutU16(bytes, id);
+    PutU8(bytes, type);
+    PutI32(bytes, value);
+    return bytes;
+}
+
+} // namespace
+
+TEST(XmlBinDamage, EveryTruncationKeepsAPrefixOfTheDocument)
+{
+    const std::string whole = Document().Binary();
+    const std::vector<std::string> full = Load(whole);
+    ASSERT_EQ(full.size(), 6u);
+    for (size_t length = 4; length < whole.size(); ++length) {
+        const std::vector<std::string> part = Load(whole.substr(0, length));
+        ASSERT_LT(part.size(), full.size()) << length;
+        EXPECT_TRUE(std::equal(part.begin(), part.end(), full.begin())) << length;
+    }
+    for (size_t length = 0; length <= 3; ++length) {
+        EXPECT_TRUE(Load(whole.substr(0, length)).empty());
+    }
+}
+
+TEST(XmlBinDamage, BadCountsIdsAndTypesStopTheLoadAtTheDamage)
+{
+    const std::string twoStarts = StartRecord(0, 1) + IntAttribute(1, 2, 5);
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"huge name count", std::string("BIN\xFF\xFF\xFF\x7F"), {}},
+        {"negative name count", std::string("BIN\x00\x00\x00\x80", 7), {}},
+        {"huge record count", HandMade({u"a"}, 0x7FFFFFFF, StartRecord(0, 0)), {}},
+        {"negative record count", HandMade({u"a"}, -1, StartRecord(0, 0)), {}},
+        {"unknown type",
+         HandMade({u"a", u"v"}, 2, twoStarts + StartRecord(0, 1) + IntAttribute(1, 6, 5)),
+         {"1a v:2=5.000000"}},
+        {"element id outside the names",
+         HandMade({u"a", u"v"}, 2, twoStarts + StartRecord(9, 0)),
+         {"1a v:2=5.000000"}},
+        {"attribute id outside the names",
+         HandMade({u"a", u"v"}, 2, twoStarts + StartRecord(0, 1) + IntAttribute(2, 2, 5)),
+         {"1a v:2=5.000000"}},
+        {"text without its end",
+         HandMade({u"a", u"v"}, 2,
+                  twoStarts + StartRecord(0, 1) + std::string("\x01\x00\x00x\x00y", 6)),
+         {"1a v:2=5.000000"}},
+        {"more attributes than bytes",
+         HandMade({u"a", u"v"}, 2, twoStarts + StartRecord(0, 255)),
+         {"1a v:2=5.000000"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Load(c.bytes), c.kept) << c.what;
+    }
+}
+
+class XmlBinDamageLog : public EngineFolderTest {};
+
+TEST_F(XmlBinDamageLog, TheLogSaysWhatWasWrongAndWhatWasKept)
+{
+    WriteWork("game.ini", "[main]\nlog=1\n");
+    StartEngine();
+    LogSetEnabled(true);
+    const std::string bytes =
+        HandMade({u"a", u"v"}, 3, StartRecord(0, 0) + StartRecord(0, 1) + IntAttribute(1, 7, 1));
+    FileStream stream(bytes.data(), static_cast<int32_t>(bytes.size()));
+    XmlBinReader reader;
+    reader.LoadFromStream(stream);
+    LogClose();
+    const std::string log = testsupport::TempDir::Read(Native(appGetTempFolder()) / "gerr.log");
+    EXPECT_NE(log.find("an attribute has an unknown type; reading stopped at byte 34, 2 names "
+                       "and 1 element records kept"),
+              std::string::npos)
+        << log;
+}
