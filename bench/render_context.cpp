@@ -39,6 +39,7 @@ public:
         if (window_ == WindowHandle::None || grInit(kWidth, kHeight, 32, false, -1, window_) != 0) {
             return false;
         }
+        PresentImmediately();
         MakeAtlas();
         PlaceBlits();
         return atlas_ != nullptr;
@@ -65,6 +66,16 @@ public:
     uint64_t DrawCalls() const { return grGetDevice()->DrawCallCount(); }
 
 private:
+    // The device reset to present without waiting for the display, so that
+    // the time is the drawing's.
+    static void PresentImmediately()
+    {
+        gGraphics.presentParameters.presentationInterval = PresentInterval::Immediate;
+        grGetDevice()->ForceDeviceLoss();
+        grRestoreDevice();
+        grEndScene();
+    }
+
     void MakeAtlas()
     {
         auto texture =
