@@ -1,6 +1,6 @@
 #include "engine/app/App.h"
 
-#include "engine/graphics/GraphicsStandIn.h"
+#include "engine/graphics/Graphics.h"
 #include "platform/system/Clock.h"
 
 #include <atomic>

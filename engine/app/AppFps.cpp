@@ -1,7 +1,8 @@
 #include "engine/app/AppFps.h"
 
 #include "engine/app/App.h"
-#include "engine/graphics/GraphicsStandIn.h"
+#include "engine/fonts/FontStandIn.h"
+#include "engine/graphics/Drawing.h"
 #include "engine/text/TextConvert.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "engine/app/AppInput.h"
 
 #include "engine/app/AppState.h"
-#include "engine/graphics/GraphicsStandIn.h"
+#include "engine/graphics/Graphics.h"
 #include "platform/window/Messages.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/app/DebugWords.h"
 #include "engine/config/Config.h"
 #include "engine/config/Ini.h"
-#include "engine/graphics/GraphicsStandIn.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/sound/Sound.h"
 #include "engine/text/Singleton.h"
 #include "platform/window/Window.h"

@@ -2,7 +2,7 @@
 
 #include "engine/app/AppInput.h"
 #include "engine/app/AppState.h"
-#include "engine/graphics/GraphicsStandIn.h"
+#include "engine/graphics/Graphics.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/Window.h"
 

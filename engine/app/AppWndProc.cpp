@@ -5,7 +5,7 @@
 #include "engine/app/AppState.h"
 #include "engine/app/AppTouch.h"
 #include "engine/app/DebugWords.h"
-#include "engine/graphics/GraphicsStandIn.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/sound/Sound.h"
 #include "platform/window/Display.h"
 #include "platform/window/MessageLoop.h"
@@ -68,6 +68,7 @@ void OnDestroy(WindowHandle window)
         gAppState.x = rect.left;
         gAppState.y = rect.top;
     }
+    grOnWindowDestroy(window);
     PostQuitMessage(0);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/app/AppCursor.h"
 #include "engine/app/AppState.h"
-#include "engine/graphics/GraphicsStandIn.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/sound/Sound.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Rect.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -208,13 +210,6 @@ enum : uint32_t { Disable = 0x1, SelectArg1 = 0x2, SelectArg2 = 0x4, Modulate = 
 namespace PresentInterval {
 enum : uint32_t { Default = 0, One = 1, Immediate = 0x80000000 };
 } // namespace PresentInterval
-
-struct Rect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-};
 
 struct Viewport {
     uint32_t x = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/Rect.h"
 #include "platform/window/Messages.h"
 
 #include <cstdint>
@@ -13,13 +14,6 @@ struct SDL_Window;
 // written against. Positions and sizes are those of the client area: the
 // window manager draws any frame outside it.
 namespace platform {
-
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
 
 struct Point {
     int x = 0;

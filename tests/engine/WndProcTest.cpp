@@ -3,6 +3,8 @@
 #include "SoundTestFiles.h"
 #include "engine/app/AppInput.h"
 #include "engine/app/AppState.h"
+#include "engine/config/Config.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/sound/Sound.h"
 #include "platform/system/Clock.h"
 #include "platform/window/Display.h"
@@ -152,6 +154,9 @@ TEST_F(WndProc, SimulatedTouchAddsToTheButtonMessages)
 TEST_F(WndProc, DraggingOutOfTheWindowReleasesTheHeldButtons)
 {
     Start();
+    // The virtual screen that holds the release point is the graphics'.
+    appTavoEngineInit(TAVOENGINE_VERSION);
+    ASSERT_EQ(grInit(kWidth, kHeight, 32, false, -1), 0);
     Run({[&] {
              Button(SDL_BUTTON_LEFT, true, 10, 20);
              Button(SDL_BUTTON_RIGHT, true, 10, 20);
@@ -170,6 +175,7 @@ TEST_F(WndProc, DraggingOutOfTheWindowReleasesTheHeldButtons)
     EXPECT_TRUE(std::none_of(got.begin() + 5, got.end(),
                              [](const Received& r) { return r.message == WM_MOUSEMOVE; }));
     EXPECT_EQ(GetCapture(), WindowHandle::None);
+    grDone(false);
 }
 
 TEST_F(WndProc, ActivationPausesAndResumesSound)

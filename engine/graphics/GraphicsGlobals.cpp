@@ -1,0 +1,3 @@
+#include "engine/graphics/GraphicsGlobals.h"
+
+GraphicsGlobals gGraphics;
