@@ -91,7 +91,7 @@ void WriteTga(cairo_surface_t* surface, const std::string& path)
         throw std::runtime_error(path + ": too large for TGA");
     ByteWriter out;
     out.U8(0).U8(0).U8(2);   // no id, no colour map, uncompressed true colour
-    out.U16(0).U16(0).U8(0); // colour map specification
+    out.U16(0).U16(0).U8(0); // no colour map: first entry, length, entry size
     out.U16(0).U16(0).U16(uint16_t(w)).U16(uint16_t(h));
     out.U8(32).U8(8); // bits per pixel; alpha bits, bottom-left origin
     AppendBottomUpBgra(out, StraightRgba(surface), w, h);
