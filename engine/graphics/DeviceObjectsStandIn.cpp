@@ -1,16 +1,20 @@
-// STAND-IN until textures, render targets and sprites exist: there are none,
-// and the back buffer is always the current target.
+// STAND-IN until render targets and sprites exist: there are none, and the
+// back buffer is always the current target.
 #include "engine/graphics/DeviceObjects.h"
 
-void grUnloadDeviceObjects() {}
+void grUnloadBackBuffer() {}
 
-void grDeleteDeviceObjects() {}
+void grDeleteBackBuffer() {}
+
+void grUnloadSprites() {}
+
+void grDeleteSprites() {}
+
+void grDBGOutSprites() {}
 
 void grRestoreBackBuffer() {}
 
 void grEnsureSpritesLoaded() {}
-
-void grDBGOutDeviceObjects() {}
 
 bool grGetCurrentTargetSize(int&, int&)
 {
