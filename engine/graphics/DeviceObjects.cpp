@@ -1,8 +1,10 @@
 #include "engine/graphics/DeviceObjects.h"
 
 #include "engine/config/Log.h"
+#include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/CBaseTexture.h"
 #include "engine/graphics/GraphicsGlobals.h"
+#include "engine/graphics/SpriteRegistry.h"
 #include "engine/graphics/TextureMap.h"
 #include "engine/graphics/Textures.h"
 
@@ -26,6 +28,16 @@ std::string DumpFileName(int number)
            std::to_string(number % 10) + ".tga";
 }
 
+void DBGOutSprites()
+{
+    int number = 0;
+    SpriteRegistry::ForEach([&number](CBaseSprite& sprite) {
+        sprite.EnsureLoaded();
+        LogPrintf("Sprite[%d]: %dx%dx%d   %s\n", number++, sprite.width, sprite.height,
+                  int(sprite.frames.size()), sprite.name.c_str());
+    });
+}
+
 void DBGOutTextures()
 {
     int number = 0;
@@ -42,19 +54,24 @@ void DBGOutTextures()
 void grUnloadDeviceObjects()
 {
     grUnloadBackBuffer();
-    grUnloadSprites();
+    SpriteRegistry::ForEach([](CBaseSprite& sprite) { sprite.Unload(); });
     TextureMap::DeleteAll();
 }
 
 void grDeleteDeviceObjects()
 {
     grDeleteBackBuffer();
-    grDeleteSprites();
+    SpriteRegistry::DeleteAll();
     TextureMap::DeleteAll();
+}
+
+void grEnsureSpritesLoaded()
+{
+    SpriteRegistry::ForEach([](CBaseSprite& sprite) { sprite.EnsureLoaded(); });
 }
 
 void grDBGOutDeviceObjects()
 {
-    grDBGOutSprites();
+    DBGOutSprites();
     DBGOutTextures();
 }

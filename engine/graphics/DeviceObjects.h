@@ -21,9 +21,6 @@ void grDBGOutDeviceObjects();
 // buffer (whose clip rectangle is in virtual units).
 bool grGetCurrentTargetSize(int& width, int& height);
 
-// The render-target and sprite parts of the calls above.
+// The back-buffer target's part of the calls above.
 void grUnloadBackBuffer();
 void grDeleteBackBuffer();
-void grUnloadSprites();
-void grDeleteSprites();
-void grDBGOutSprites();
