@@ -1,5 +1,6 @@
 #include "engine/graphics/CBaseSprite.h"
 
+#include "engine/files/FilePaths.h"
 #include "engine/graphics/CBaseTexture.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Rounding.h"
@@ -9,6 +10,18 @@
 #include <cstdlib>
 
 namespace {
+
+constexpr size_t kMaxNameLength = 65534;
+
+// The name with its extension replaced by "xml".
+std::string DescriptionName(const std::string& name)
+{
+    const size_t separator = name.find_last_of("/\\");
+    const size_t dot = name.rfind('.');
+    const bool hasExtension =
+        dot != std::string::npos && (separator == std::string::npos || dot > separator);
+    return name.substr(0, hasExtension ? dot : name.size()) + ".xml";
+}
 
 // The piece's part within sprite rows [top, bottom) and columns [0, width),
 // moved into a band starting at row top; false when nothing is left.
@@ -31,18 +44,6 @@ bool ClipToBand(SpritePiece& piece, int top, int bottom, int width)
     piece.textureBottom = uint16_t(piece.textureTop + keptHeight);
     piece.y = int16_t(std::max(y0 - top, 0));
     return true;
-}
-
-void ReleaseAll(std::vector<std::vector<SpritePiece>>& frames)
-{
-    for (auto& row : frames) {
-        for (SpritePiece& piece : row) {
-            if (piece.texture != nullptr) {
-                piece.texture->Release();
-            }
-        }
-    }
-    frames.clear();
 }
 
 } // namespace
@@ -131,8 +132,58 @@ void CBaseSprite::SetAnimation(int newPeriod, int frameCount)
             }
         }
     }
-    ReleaseAll(frames);
+    ReleaseFrames();
     frames = std::move(bands);
 }
 
-void CBaseSprite::Load(int) {}
+void CBaseSprite::ReleaseFrames()
+{
+    for (auto& row : frames) {
+        for (SpritePiece& piece : row) {
+            if (piece.texture != nullptr) {
+                piece.texture->Release();
+            }
+        }
+    }
+    frames.clear();
+}
+
+void CBaseSprite::SetNames(const std::string& newName, const std::string& newAlphaName)
+{
+    auto copy = [](const std::string& text) {
+        std::string kept = text.substr(0, kMaxNameLength);
+        return IsAbsolutePath(kept.c_str()) ? kept : AsciiLower(kept);
+    };
+    if (!newName.empty()) {
+        name = copy(newName);
+    }
+    if (!newAlphaName.empty()) {
+        alphaName = copy(newAlphaName);
+    }
+}
+
+void CBaseSprite::Reload(int newQuality)
+{
+    Unload();
+    if (!name.empty()) {
+        Load(newQuality);
+    }
+}
+
+// Names ending in "pvr" never have a description.
+void CBaseSprite::Load(int newQuality)
+{
+    if (loaded || name.empty()) {
+        return;
+    }
+    quality = newQuality;
+    TagReader description;
+    const bool pvr =
+        name.size() >= 3 && EqualsNoCase(std::string_view(name).substr(name.size() - 3), "pvr");
+    if (!pvr && description.Open(DescriptionName(name)) && !description.Root().children.empty()) {
+        LoadFromDescription(description.Root().children.front());
+    } else {
+        LoadFromImage();
+    }
+    loaded = true;
+}

@@ -2,10 +2,15 @@
 
 #include "engine/graphics/CSprite.h"
 #include "engine/graphics/SpritePiece.h"
+#include "engine/graphics/TagReader.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class cFileImage;
+struct TextureFormatInfo;
 
 // The engine's drawable image: frames, each a row of textured pieces, with
 // the frame size and the animation period. Registered sprites are counted
@@ -35,6 +40,12 @@ public:
     void SetAnimation(int period, int frameCount);
     bool IsLoaded() const { return loaded; }
 
+    // Copies of the names (empty ones leave the field as it is), lower-cased
+    // unless they are absolute paths.
+    void SetNames(const std::string& newName, const std::string& newAlphaName);
+    // Unload, then Load when the sprite has a name.
+    void Reload(int newQuality);
+
     int16_t width = 0;
     int16_t height = 0;
     int refCount = 1;
@@ -51,6 +62,23 @@ public:
     int16_t fullHeight = 0;
 
 protected:
+    // The frames from the image file: one texture when the size allows,
+    // else pieces in atlases.
+    void LoadFromImage();
+    // The frames as a description file cuts them out of piece files.
+    void LoadFromDescription(const TagReader::Element& sprite);
+    bool LoadWholeTexture(const std::string& file, int row, int index,
+                          const TextureFormatInfo* format, int x1, int y1);
+    // Cuts rectangles larger than an atlas into chunks.
+    bool PlaceInAtlas(int row, int index, const TextureFormatInfo* format, int x0, int y0, int x1,
+                      int y1, int bx, int by, bool occupy);
+    // A piece's pixels (and border) from the image into its texture.
+    static void CopyPiece(SpritePiece& piece, cFileImage* image, cFileImage* alpha);
+    // The piece shows the whole of the file's texture; false without one.
+    bool LoadPieceFile(const std::string& file, SpritePiece& piece);
+    // Every piece's texture released (cells stay taken), no rows left.
+    void ReleaseFrames();
+
     bool loaded = false;
 };
 

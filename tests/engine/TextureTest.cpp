@@ -1,5 +1,4 @@
-#include "GrFixture.h"
-#include "ImageFixtures.h"
+#include "TextureFixture.h"
 
 #include "engine/graphics/CBitmapTexture.h"
 #include "engine/graphics/Drawing.h"
@@ -22,30 +21,6 @@ using imagetest::PngSpec;
 using imagetest::TgaSpec;
 
 const BlendState kModulate(0x65010404);
-
-// Red, green and blue that tell pixels apart; alpha when asked.
-PngSpec Picture(int width, int height, bool alpha)
-{
-    PngSpec spec(width, height, alpha ? 6 : 2, 8);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            spec.samples.insert(spec.samples.end(), {uint16_t(x * 7 % 256), uint16_t(y * 11 % 256),
-                                                     uint16_t((x + y) * 3 % 256)});
-            if (alpha) {
-                spec.samples.push_back(uint16_t(255 - x * 5 % 256));
-            }
-        }
-    }
-    return spec;
-}
-
-uint32_t SourceArgb(const PngSpec& spec, int x, int y)
-{
-    const int channels = spec.colorType == 6 ? 4 : 3;
-    const uint16_t* s = &spec.samples[size_t((y * spec.width + x) * channels)];
-    const uint32_t alpha = channels == 4 ? s[3] : 0;
-    return alpha << 24 | uint32_t(s[0]) << 16 | uint32_t(s[1]) << 8 | s[2];
-}
 
 class Textures : public GrTest {
 protected:
@@ -99,15 +74,7 @@ protected:
             grBlitSpriteInt(kModulate, 0, 0, spec.width, spec.height, &sprite, 0, 0, spec.width,
                             spec.height, 0xFFFFFFFF, 0);
         });
-        int wrong = 0;
-        for (int y = 0; y < spec.height; ++y) {
-            for (int x = 0; x < spec.width; ++x) {
-                const uint32_t s = SourceArgb(spec, x, y);
-                const Rgb expected{int(s >> 16 & 255), int(s >> 8 & 255), int(s & 255)};
-                wrong += Near(At(image, x, y), expected) ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(wrong, 0) << "e.g. " << Near(At(image, 5, 9), {35, 99, 42});
+        EXPECT_EQ(DifferingPixels(image, 0, 0, spec.width, spec.height, spec, 0, 0), 0);
     }
 };
 
