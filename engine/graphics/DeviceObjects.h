@@ -1,8 +1,7 @@
 #pragma once
 
 // What the device's start, reset and end and the clip rectangle need of the
-// textures, render targets and sprites. Their parts implement these calls;
-// DeviceObjectsStandIn.cpp stands in until they exist.
+// textures, render targets and sprites.
 
 // After the managed resources have unloaded: the back-buffer render target
 // unloads, every registered sprite unloads (dropping its texture
@@ -21,3 +20,7 @@ void grDBGOutDeviceObjects();
 // The current render target's size in pixels; false while it is the back
 // buffer (whose clip rectangle is in virtual units).
 bool grGetCurrentTargetSize(int& width, int& height);
+
+// The back-buffer target's part of the calls above.
+void grUnloadBackBuffer();
+void grDeleteBackBuffer();

@@ -1,5 +1,7 @@
 #include "engine/graphics/gResman.h"
 
+#include "engine/config/Log.h"
+#include "engine/graphics/TextureMap.h"
 #include "engine/graphics/gManagedResource.h"
 
 #include <algorithm>
@@ -7,10 +9,18 @@
 
 namespace {
 
+struct ResourceList {
+    ~ResourceList() { gResman::DeleteAllResources(false); }
+    std::list<gManagedResource*> resources;
+};
+
 std::list<gManagedResource*>& Resources()
 {
-    static std::list<gManagedResource*> resources;
-    return resources;
+    // Unloading at exit releases textures: the texture map must outlive the
+    // list, so it is made first.
+    TextureMap::EnsureCreated();
+    static ResourceList list;
+    return list.resources;
 }
 
 } // namespace
@@ -42,10 +52,26 @@ void gResman::RestoreAll()
     }
 }
 
-void gResman::UnloadAllResources()
+void gResman::UnloadAllResources(bool verbose)
 {
     for (gManagedResource* resource : Resources()) {
+        if (verbose) {
+            DebugPrint("gResman::UnloadAllResources resource left: %s",
+                       resource->ToString().c_str());
+        }
         resource->UnloadIfLoaded();
+    }
+}
+
+void gResman::DeleteAllResources(bool deleteObjects)
+{
+    std::list<gManagedResource*> resources;
+    resources.swap(Resources());
+    for (gManagedResource* resource : resources) {
+        resource->UnloadIfLoaded();
+        if (deleteObjects) {
+            delete resource;
+        }
     }
 }
 
@@ -61,5 +87,5 @@ void grRestoreResources()
 
 void grUnloadResources()
 {
-    gResman::UnloadAllResources();
+    gResman::UnloadAllResources(false);
 }

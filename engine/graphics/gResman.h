@@ -5,8 +5,8 @@
 class gManagedResource;
 
 // The list of managed resources, in the order they were added, unloaded
-// before a device reset and restored after it. The texture part completes it
-// (deleting every resource at exit, the diagnostic texts).
+// before a device reset and restored after it. At exit what is left is
+// unloaded (DeleteAllResources(false)).
 class gResman {
 public:
     // Takes one reference.
@@ -16,8 +16,11 @@ public:
     static void Release(gManagedResource* resource);
     // EnsureLoaded on each, in list order.
     static void RestoreAll();
-    // UnloadIfLoaded on each.
-    static void UnloadAllResources();
+    // UnloadIfLoaded on each; verbose names each on the debugger output.
+    static void UnloadAllResources(bool verbose = false);
+    // UnloadIfLoaded on each, then the list is emptied; with deleteObjects
+    // each resource is deleted too.
+    static void DeleteAllResources(bool deleteObjects);
     static size_t Count();
 };
 
