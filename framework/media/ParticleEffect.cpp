@@ -1,0 +1,61 @@
+#include "framework/media/ParticleEffect.h"
+
+#include "framework/media/ParticleLibrary.h"
+#include "particlekit/include/PyroParticles.h"
+
+namespace {
+
+PyroParticles::IEffectInstance* NewInstance(PyroParticles::IEffectFile* file)
+{
+    if (file == nullptr) {
+        return nullptr;
+    }
+    file->Prepare();
+    PyroParticles::IEmitter* emitter = file->GetEmitter(0);
+    return emitter != nullptr ? file->CreateInstance(emitter->GetNumber()) : nullptr;
+}
+
+} // namespace
+
+ParticleEffect::ParticleEffect(const String& effectName)
+{
+    if (ParticleLibrary::Instance != nullptr) {
+        file = ParticleLibrary::Instance->GetEffectFile(effectName);
+    }
+    instance = NewInstance(file);
+    name = effectName;
+}
+
+ParticleEffect::~ParticleEffect()
+{
+    delete instance;
+    if (ParticleLibrary::Instance != nullptr) {
+        ParticleLibrary::Instance->ReleaseEffectFile(name);
+    }
+}
+
+void ParticleEffect::Update(float target, float emitUntil)
+{
+    for (float remaining = target - time; remaining > 0.0f;) {
+        const float step = remaining < kMaxStep ? remaining : kMaxStep;
+        if (instance != nullptr) {
+            instance->Advance(time, step);
+            instance->Emit(time, step, x, y, 0.0f, emitUntil >= time);
+        }
+        time += step;
+        remaining -= step;
+    }
+    time = target;
+}
+
+void ParticleEffect::ResetTransform()
+{
+    static constexpr float kIdentity[12] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+    if (!transformSet) {
+        return;
+    }
+    if (instance != nullptr) {
+        instance->SetTransform(kIdentity);
+    }
+    transformSet = false;
+}
