@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -22,6 +22,17 @@ constexpr int kCyrillicLast = 255;
 constexpr int kCyrillicShift = 848;
 constexpr int kYo1251 = 168;
 constexpr int kYoUnicode = 1025;
+
+// Numbers far outside any table are held at a bound, so no cast overflows.
+int ToInt(double value)
+{
+    return static_cast<int>(std::clamp(value, -1.0e9, 1.0e9));
+}
+
+int RoundedWidth(double value)
+{
+    return grRound(static_cast<float>(std::clamp(value, -1.0e9, 1.0e9)));
+}
 
 bool IsNumberStart(char c)
 {
@@ -48,7 +59,7 @@ public:
     int NextInt()
     {
         double value = 0.0;
-        return Next(value) ? static_cast<int>(value) : 0;
+        return Next(value) ? ToInt(value) : 0;
     }
     const char*& At() { return at_; }
     const char* End() const { return end_; }
@@ -103,6 +114,7 @@ bool cFontFH::ReadTable(const char* text, const char* end)
     NumberReader numbers(text, end);
     const int limit = numbers.NextInt();
     fontHeight = static_cast<int16_t>(numbers.NextInt());
+    lineHeight = -1;
     const char*& at = numbers.At();
     while (at < end && (*at == ' ' || *at == '\t')) {
         ++at;
@@ -130,7 +142,7 @@ bool cFontFH::ReadTable(const char* text, const char* end)
         while (count < 7 && fields.Next(value[count])) {
             ++count;
         }
-        const int code = static_cast<int>(value[0]);
+        const int code = ToInt(value[0]);
         if ((count != 4 && count != 6) || code < 0 || code > kMaxCode) {
             // Malformed lines are skipped, said once per file.
             if (!logged) {
@@ -139,12 +151,13 @@ bool cFontFH::ReadTable(const char* text, const char* end)
             }
             continue;
         }
-        Position position{static_cast<int16_t>(value[1]), static_cast<int16_t>(value[2])};
+        Position position{static_cast<int16_t>(ToInt(value[1])),
+                          static_cast<int16_t>(ToInt(value[2]))};
         Metric metric;
         if (count == 4) {
-            metric.width = grRound(static_cast<float>(value[3]));
+            metric.width = RoundedWidth(value[3]);
         } else {
-            metric = {grRound(static_cast<float>(value[4])), static_cast<float>(value[3]),
+            metric = {RoundedWidth(value[4]), static_cast<float>(value[3]),
                       static_cast<float>(value[5])};
         }
         if (position.x + metric.width > limit) {

@@ -32,7 +32,7 @@ constexpr const char* kCaption = R"(<?xml version="1.0"?>
 // bearings; code 33 reaches past the width limit; a five-number line, a
 // negative code and a code beyond UTF-16 are malformed.
 constexpr const char* kButton = "32 10\n"
-                                "7\n"
+                                "8\n"
                                 "65 0 0 8\n"
                                 "200 8 0 1 6 1\n"
                                 "\n"
@@ -40,6 +40,7 @@ constexpr const char* kButton = "32 10\n"
                                 "66 0 0 8 1\n"
                                 "-4 0 0 8\n"
                                 "70000 0 0 8\n"
+                                "99999999999 0 0 8\n"
                                 "168 0 0 4\n";
 
 class Fonts : public FontTest {
@@ -143,6 +144,20 @@ TEST_F(Fonts, SpriteFontDuplicatesCyrillicAndDrawsStateRows)
     }
     // The Cyrillic letter's bearing puts it one point right.
     EXPECT_EQ(LitPixels(Draw(font, u"\u0418", 20, 20, 1), 21, 20, 6, 10), 60);
+    grReleaseFont(font);
+}
+
+TEST_F(Fonts, SpriteFontLineHeightOverrideAndRoundedWidths)
+{
+    WriteWork("data/fonts/small.fh", "64 10 14\n2\n65 0 0 7.6\n66 8 0 -0.5 4.4 1.5\n");
+    WriteBands("data/fonts/small.png", 32, 10, {0xFFFFFF});
+    CGraphFont* font = grLoadFont("data/fonts/small", nullptr, nullptr);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(grGetFontHeight(font), 14);
+    EXPECT_EQ(font->GetGlyphWidth('A'), 8);
+    EXPECT_FLOAT_EQ(font->GetGlyphLeft('B'), -0.5f);
+    // 8 + (−0.5 + 4 + 1.5): the sum is rounded once.
+    EXPECT_EQ(grGetTextWidth(font, u"AB", 2), 13);
     grReleaseFont(font);
 }
 
