@@ -1,7 +1,9 @@
 #include "engine/app/AppFps.h"
 
 #include "engine/app/App.h"
-#include "engine/fonts/FontStandIn.h"
+#include "engine/fonts/CBuiltInFont.h"
+#include "engine/fonts/Fonts.h"
+#include "engine/graphics/BlendState.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/text/TextConvert.h"
 
@@ -15,6 +17,7 @@ constexpr uint32_t kFpsColour = 0xFFFF00FF;
 constexpr uint32_t kBoxColour = 0xB4000000;
 constexpr uint32_t kTextRenderState = 0x65010404;
 constexpr int kBoxMargin = 2;
+constexpr int kNormalState = 1;
 
 // Where an aligned extent starts.
 int AlignedStart(int position, int extent, int align)
@@ -45,12 +48,13 @@ void appSetShowFps(bool show)
 void appDrawDebugText(const char* text, int x, int y, uint32_t colour, int hAlign, int vAlign)
 {
     std::u16string wide = NarrowToWide(text);
-    CGraphFont* font = BuiltInFontStandIn();
+    CGraphFont* font = CBuiltInFont::Instance();
     int width = grGetTextWidth(font, wide.c_str(), static_cast<int>(wide.size()));
     int height = grGetFontHeight(font);
     x = AlignedStart(x, width, hAlign);
     y = AlignedStart(y, height, vAlign);
     grFillRect(x - kBoxMargin, y - kBoxMargin, x + width + kBoxMargin, y + height + kBoxMargin,
                kBoxColour);
-    grDrawText(nullptr, font, x, y, 1.0f, 1.0f, wide.c_str(), colour, kTextRenderState, -1, -1);
+    grDrawText(BlendState(kTextRenderState), font, x, y, 1.0f, 1.0f, wide.c_str(), colour,
+               kNormalState, -1, -1);
 }

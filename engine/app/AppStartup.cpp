@@ -10,6 +10,7 @@
 #include "engine/config/Log.h"
 #include "engine/files/ResourcePack.h"
 #include "engine/files/cFileManager.h"
+#include "engine/fonts/cFontManager.h"
 #include "engine/graphics/cResManager.h"
 #include "engine/text/Localisation.h"
 #include "engine/text/TextConvert.h"
@@ -30,6 +31,7 @@ void appInitEngine()
 {
     cLocalisation::Instance();
     cResManager::Instance();
+    cFontManager::Instance();
     appTimerInit();
     appInitConfigPaths();
     appClearFolder(appGetTempFolder().c_str());
