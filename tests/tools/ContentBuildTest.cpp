@@ -1,7 +1,7 @@
 // Checks the demo content that the build wrote into the game folder: the
-// settings, sounds, files and texts through the engine's own readers, run in
-// the game folder as the game runs there; pictures and icons with libpng and
-// small readers of their formats.
+// settings, sounds, files, texts and pictures through the engine's own
+// readers, run in the game folder as the game runs there; icons with a small
+// reader of their format.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -17,9 +17,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <pugixml.hpp>
 
+#include "ContentImage.h"
 #include "engine/config/Config.h"
 #include "engine/config/Ini.h"
 #include "engine/config/Log.h"
@@ -211,44 +211,19 @@ TEST_F(ContentEngine, LocalisationSheetOpensAsAnOfficeDocument)
     EXPECT_EQ(bytes.substr(38, Le(bytes, 18, 4)), "application/vnd.oasis.opendocument.spreadsheet");
 }
 
-struct Png {
-    int width = 0, height = 0;
-    bool alpha = false;
-    std::vector<uint8_t> rgba;
-};
-
-// Decodes to RGBA; fails the test unless the file is 8-bit RGB or RGBA, the
-// forms the game's image reader takes.
-Png DecodePng(const fs::path& path)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    Png png;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        ADD_FAILURE() << path << ": " << image.message;
-        return png;
-    }
-    EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_COLOR) << path;
-    EXPECT_FALSE(image.format & (PNG_FORMAT_FLAG_LINEAR | PNG_FORMAT_FLAG_COLORMAP)) << path;
-    png.width = int(image.width);
-    png.height = int(image.height);
-    png.alpha = image.format & PNG_FORMAT_FLAG_ALPHA;
-    image.format = PNG_FORMAT_RGBA;
-    png.rgba.resize(PNG_IMAGE_SIZE(image));
-    EXPECT_TRUE(png_image_finish_read(&image, nullptr, png.rgba.data(), 0, nullptr)) << path;
-    return png;
-}
+using contenttest::DecodedImage;
+using contenttest::DecodeWithEngine;
 
 // Each bit of the mask is set exactly where the image is at least half opaque.
-void ExpectMaskMatches(const fs::path& maskFile, const Png& png)
+void ExpectMaskMatches(const fs::path& maskFile, const DecodedImage& image)
 {
     std::string mask = ReadFile(maskFile);
-    size_t pixels = size_t(png.width) * png.height;
+    size_t pixels = size_t(image.width) * image.height;
     ASSERT_GE(mask.size(), (pixels + 7) / 8) << maskFile;
     size_t wrong = 0;
     for (size_t c = 0; c < pixels; ++c) {
         bool hit = (uint8_t(mask[c / 8]) >> (c % 8)) & 1;
-        wrong += hit != (png.rgba[c * 4 + 3] >= 128);
+        wrong += hit != (image.rgba[c * 4 + 3] >= 128);
     }
     EXPECT_EQ(wrong, 0u) << maskFile;
 }
@@ -261,12 +236,14 @@ void CheckSprite(const pugi::xml_node& sprite, const std::string& base)
     fs::path image = GameFile(base + suffix + ".png");
     SCOPED_TRACE(image.string());
     ASSERT_TRUE(fs::exists(image));
-    Png png = DecodePng(image);
-    EXPECT_TRUE(png.alpha);
-    EXPECT_LE(sprite.attribute("left").as_int() + sprite.attribute("width").as_int(), png.width);
-    EXPECT_LE(sprite.attribute("top").as_int() + sprite.attribute("height").as_int(), png.height);
+    DecodedImage picture = DecodeWithEngine(image);
+    EXPECT_TRUE(picture.HasAlpha());
+    EXPECT_LE(sprite.attribute("left").as_int() + sprite.attribute("width").as_int(),
+              picture.width);
+    EXPECT_LE(sprite.attribute("top").as_int() + sprite.attribute("height").as_int(),
+              picture.height);
     fs::path mask = image;
-    ExpectMaskMatches(mask.replace_extension(".alpha"), png);
+    ExpectMaskMatches(mask.replace_extension(".alpha"), picture);
 }
 
 TEST(ContentBuild, AnimationsNameFramesWithTheirHitMasks)
@@ -299,10 +276,10 @@ TEST(ContentBuild, MenuImagesDecodeAtTheirSizes)
     };
     for (const Case& c : {Case{"data/images/menu/background.png", 1024, 768, false},
                           Case{"data/images/menu/logo.png", 512, 224, true}}) {
-        Png png = DecodePng(kGame / c.file);
+        DecodedImage png = DecodeWithEngine(kGame / c.file);
         EXPECT_EQ(png.width, c.width) << c.file;
         EXPECT_EQ(png.height, c.height) << c.file;
-        EXPECT_EQ(png.alpha, c.alpha) << c.file;
+        EXPECT_EQ(png.HasAlpha(), c.alpha) << c.file;
     }
 }
 

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <pugixml.hpp>
+
+#include "ContentImage.h"
 
 namespace {
 
@@ -23,28 +24,13 @@ namespace fs = std::filesystem;
 
 const fs::path kFonts = fs::path(KELVORS_GAME_DIR) / "data/fonts";
 
-struct Texture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
+using Texture = contenttest::DecodedImage;
 
-    const uint8_t* At(int x, int y) const { return rgba.data() + (size_t(y) * width + x) * 4; }
-};
-
+// Fonts need 8-bit RGBA textures.
 Texture DecodeTexture(const fs::path& path)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    Texture texture;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        ADD_FAILURE() << path << ": " << image.message;
-        return texture;
-    }
-    EXPECT_EQ(image.format, PNG_FORMAT_RGBA) << path << ": fonts need 8-bit RGBA";
-    texture.width = int(image.width);
-    texture.height = int(image.height);
-    image.format = PNG_FORMAT_RGBA;
-    texture.rgba.resize(PNG_IMAGE_SIZE(image));
-    EXPECT_TRUE(png_image_finish_read(&image, nullptr, texture.rgba.data(), 0, nullptr)) << path;
+    Texture texture = contenttest::DecodeWithEngine(path);
+    EXPECT_TRUE(texture.HasAlpha()) << path;
     return texture;
 }
 
