@@ -2,15 +2,15 @@
 
 #include "framework/core/Array.h"
 #include "framework/core/BaseClass.h"
+#include "framework/core/Handle.h"
 #include "framework/core/ResourceRef.h"
+#include "framework/core/WString.h"
+#include "framework/media/Font.h"
 #include "framework/render/Color.h"
 #include "framework/render/FloatRect.h"
 #include "framework/render/Image.h"
 
 #include <cstdint>
-
-class Font;
-struct FontSymbol;
 
 namespace Game {
 
@@ -18,7 +18,8 @@ namespace Game {
 // its box relative to the text's origin.
 struct Glyph {
     const FontSymbol* symbol = nullptr;
-    // A negative x marks a blank, which draws nothing.
+    // Filled from the symbol when first drawn; a negative x marks a blank,
+    // which draws nothing.
     FloatRect texRect;
     ResourceRef<Image> image;
     int32_t x = 0;
@@ -32,18 +33,40 @@ struct Glyph {
 class FormattedText : public __BaseClass__ {
 public:
     FormattedText() = default;
+    // One line when wrapWidth is negative; otherwise lines break between
+    // words (inside a word longer than a line) before wrapWidth, and justify
+    // spreads the words of every finished line but the last.
+    FormattedText(const WString& text, const ResourceRef<Font>& layoutFont, int32_t wrapWidth = -1,
+                  bool justify = false);
 
-    // Index outside the glyphs: ProgramError.
+    // The glyph with its texture rectangle and image taken from the font;
+    // an index outside the glyphs is a ProgramError.
     Glyph& GetGlyph(int32_t index);
 
     Array<Glyph> glyphs;
-    const Font* font = nullptr;
+    ResourceRef<Font> font;
     int32_t width = 0;
     int32_t height = 0;
     bool shadow = false;
     bool highlight = false;
     int32_t outlineWidth = 0;
     Color outlineColor = Color::White;
+
+private:
+    // A word with its first trailing blank, by glyph index.
+    struct Span {
+        int32_t start;
+        int32_t end;
+    };
+
+    const FontSymbol& AddGlyph(char16_t code, int32_t penX, int32_t penY);
+    void LayOutLine(const WString& text);
+    void LayOutWrapped(const WString& text, int32_t wrapWidth, bool justify);
+    void Justify(const Array<Span>& spans, int32_t wrapWidth);
 };
+
+// A new laid-out text in the object table.
+Handle NewFormattedText(const WString& text, const ResourceRef<Font>& font, int32_t wrapWidth,
+                        bool justify);
 
 } // namespace Game

@@ -1,0 +1,66 @@
+#include "framework/media/Font.h"
+
+#include "engine/config/Log.h"
+#include "framework/core/CharClassTable.h"
+#include "framework/core/ProgramError.h"
+#include "framework/media/Resources.h"
+
+#include <algorithm>
+
+Font::Font()
+{
+    ResizeTable(kMinSymbols);
+}
+
+Font::~Font() = default;
+
+void Font::Load(const String& path)
+{
+    const int32_t dot = path.LastIndexOf('.');
+    const String extension = dot >= 0 ? path.SubstringFrom(dot + 1).ToLower() : String();
+    image = Resources::GetImage((dot >= 0 ? path.Substring(0, dot) : path) + String(".png"));
+    try {
+        if (extension == String("font")) {
+            ReadDescription(path);
+        } else if (extension == String("fhc")) {
+            ReadFhc(path);
+        } else {
+            throw ProgramError("neither a .font description nor a .fhc table");
+        }
+    } catch (const ProgramError& error) {
+        LogPrintf("Font: \"%s\" cannot be read (%s); it keeps the symbols read before",
+                  path.Chars(), error.what());
+    }
+    FinishTable();
+}
+
+void Font::ResizeTable(int32_t count)
+{
+    symbols.Resize(std::clamp(count, kMinSymbols, kMaxSymbols));
+}
+
+void Font::FinishTable()
+{
+    lineHeight = 0;
+    for (const FontSymbol& symbol : symbols) {
+        lineHeight = std::max(lineHeight, symbol.height);
+    }
+    symbols.At(kSpace).width = lineHeight / 3;
+}
+
+const FontSymbol* Font::GetSymbol(int32_t code) const
+{
+    if (code < 0) {
+        return &symbols.At(kSpace);
+    }
+    if (code < symbols.Count() && symbols.At(code).IsDefined()) {
+        return &symbols.At(code);
+    }
+    if (code <= 0xFF) {
+        const CharClassEntry& entry = CharClassTable::Lookup(static_cast<char16_t>(code));
+        if ((entry.classBits & CharClassTable::Upper) == 0) {
+            code = entry.otherCase;
+        }
+    }
+    return &symbols.At(code < symbols.Count() ? code : kSpace);
+}

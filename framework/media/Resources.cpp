@@ -1,0 +1,166 @@
+#include "framework/media/Resources.h"
+
+#include "engine/config/Log.h"
+#include "framework/core/Map.h"
+#include "framework/core/ProgramError.h"
+#include "framework/media/Font.h"
+#include "framework/media/MusicStream.h"
+#include "framework/media/ParticleEffect.h"
+#include "framework/media/PathMap.h"
+#include "framework/media/SoundSample.h"
+#include "framework/render/Image.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/SpriteAnimation.h"
+
+#include <memory>
+
+namespace {
+
+template <class T> using Cache = Map<String, EngineRef<T>>;
+
+Cache<Font> gFontCache;
+Cache<SpriteAnimation> gSpriteAnimationMap;
+Cache<PathMap> gNavigationMapCache;
+Cache<Image> gImageCache;
+Cache<SoundSample> gSoundCache;
+Cache<MusicStream> gMusicCache;
+// Keys of the images already reported missing, so each is logged once.
+Map<String, uint8_t> gMissingImages;
+
+template <class T> EngineRef<T> Find(const Cache<T>& cache, const String& key)
+{
+    EngineRef<T> found;
+    cache.Find(key, found);
+    return found;
+}
+
+// The record of the name, made from the name as the caller spelled it on
+// the first request.
+template <class T, class Make> EngineRef<T> Get(Cache<T>& cache, const String& name, Make make)
+{
+    const String key = Resources::Key(name);
+    EngineRef<T> record = Find(cache, key);
+    if (record.IsNull()) {
+        record = EngineRef<T>(make(name));
+        cache.Insert(key, record);
+    }
+    return record;
+}
+
+bool OnlyCached(const ResourceRecord& record)
+{
+    return ResourceTable::ReferenceCount(record.slot) <= 1;
+}
+
+Image* LoadImage(const String& path)
+{
+    auto image = std::make_unique<Image>();
+    try {
+        image->LoadFromFile(path);
+    } catch (const ProgramError& error) {
+        const String key = Resources::Key(path);
+        if (gMissingImages.IndexOfKey(key) < 0) {
+            gMissingImages.Insert(key, 1);
+            LogPrintf("Image \"%s\" cannot be loaded (%s); nothing is drawn for it", path.Chars(),
+                      error.what());
+        }
+        image = std::make_unique<Image>();
+    }
+    return image.release();
+}
+
+Font* LoadFont(const String& name)
+{
+    auto font = std::make_unique<Font>();
+    font->Load(name);
+    return font.release();
+}
+
+} // namespace
+
+String Resources::Key(const String& name)
+{
+    String key = name.ToLower();
+    for (int32_t i = 0; i < key.Length(); ++i) {
+        if (key[i] == '/') {
+            *key.CharAt(i) = '\\';
+        }
+    }
+    return key;
+}
+
+EngineRef<Image> Resources::GetImage(const String& path)
+{
+    return Get(gImageCache, path, LoadImage);
+}
+
+EngineRef<Font> Resources::GetFont(const String& name)
+{
+    return Get(gFontCache, name, LoadFont);
+}
+
+EngineRef<SoundSample> Resources::GetSound(const String& name)
+{
+    return Get(gSoundCache, name, [](const String& n) { return new SoundSample(n); });
+}
+
+EngineRef<MusicStream> Resources::GetMusic(const String& path)
+{
+    return Get(gMusicCache, path, [](const String& p) { return new MusicStream(p); });
+}
+
+EngineRef<PathMap> Resources::GetNavigationMap(const String& path)
+{
+    return Get(gNavigationMapCache, path,
+               [](const String& p) { return new PathMap(p, 1024.0f, 768.0f); });
+}
+
+EngineRef<SpriteAnimation> Resources::GetSpriteAnimation(const String& name)
+{
+    return Find(gSpriteAnimationMap, Key(name));
+}
+
+EngineRef<ParticleEffect> Resources::GetParticleEffect(const String& name)
+{
+    return EngineRef<ParticleEffect>(new ParticleEffect(name));
+}
+
+bool Resources::AddSpriteAnimation(const String& key, const EngineRef<SpriteAnimation>& animation)
+{
+    const String normal = Key(key);
+    if (gSpriteAnimationMap.IndexOfKey(normal) >= 0) {
+        return false;
+    }
+    gSpriteAnimationMap.Insert(normal, animation);
+    return true;
+}
+
+void Resources::PurgeUnused(Renderer* renderer)
+{
+    if (renderer != nullptr) {
+        renderer->SetTexture(ResourceRef<Image>());
+    }
+    for (auto& entry : gSpriteAnimationMap) {
+        if (OnlyCached(*entry.value.Get())) {
+            entry.value->UnloadImages();
+        }
+    }
+    for (int32_t i = 0; i < gImageCache.Count();) {
+        if (OnlyCached(*gImageCache.EntryAt(i).value.Get())) {
+            gImageCache.RemoveAt(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Resources::Clear()
+{
+    gFontCache.Clear();
+    gSpriteAnimationMap.Clear();
+    gNavigationMapCache.Clear();
+    gImageCache.Clear();
+    gSoundCache.Clear();
+    gMusicCache.Clear();
+    gMissingImages.Clear();
+}

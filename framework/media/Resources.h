@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/core/ResourceRef.h"
+#include "framework/core/String.h"
+
+class Font;
+class Image;
+class MusicStream;
+class ParticleEffect;
+class PathMap;
+class Renderer;
+class SoundSample;
+class SpriteAnimation;
+
+// The game's media by name. Images, fonts, sounds, music and navigation maps
+// load on their first request and are then shared by every request whose
+// name differs only in letter case or in '/' against '\'. Sprite animations
+// are entered once at start-up; particle effects are made anew each time.
+//
+// A missing image or frame image is logged once and stands as an empty
+// image (it draws nothing and hit-tests -1); a font that cannot be read is
+// logged and stands with what it read (at least an empty table).
+class Resources {
+public:
+    static EngineRef<Image> GetImage(const String& path);
+    static EngineRef<Font> GetFont(const String& name);
+    static EngineRef<SoundSample> GetSound(const String& name);
+    static EngineRef<MusicStream> GetMusic(const String& path);
+    static EngineRef<PathMap> GetNavigationMap(const String& path);
+    // An empty reference for a name not entered at start-up.
+    static EngineRef<SpriteAnimation> GetSpriteAnimation(const String& name);
+    static EngineRef<ParticleEffect> GetParticleEffect(const String& name);
+
+    // False, entering nothing, when the key is taken.
+    static bool AddSpriteAnimation(const String& key, const EngineRef<SpriteAnimation>& animation);
+
+    // On a screen change: the renderer's current texture (when there is a
+    // renderer), then the frame images of animations and the images that
+    // nothing but the caches holds are let go.
+    static void PurgeUnused(Renderer* renderer);
+    // At shut-down, in the order fonts, sprite animations, navigation maps,
+    // images, sound samples, music.
+    static void Clear();
+
+    // The cache key of a name: lower case, every '/' a '\'.
+    static String Key(const String& name);
+};

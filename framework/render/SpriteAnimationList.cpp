@@ -1,0 +1,94 @@
+#include "engine/config/Log.h"
+#include "framework/core/ProgramError.h"
+#include "framework/data/Convert.h"
+#include "framework/media/Resources.h"
+#include "framework/render/SpriteAnimation.h"
+#include "framework/render/SpriteAnimationReader.h"
+
+namespace {
+
+// The animation's "name" in lower case; empty without one.
+String AnimationName(AnimationXmlReader& reader)
+{
+    String name;
+    for (int32_t i = 0; i < reader.attributeCount; ++i) {
+        const XmlBinAttribute& attribute = reader.GetAttribute(i);
+        if (attribute.nameId == reader.name) {
+            name = Convert::ToString(attribute.GetString()).ToLower();
+        }
+    }
+    return name;
+}
+
+void ReadAnimations(AnimationXmlReader& reader, const String& folder, const String& base)
+{
+    while (reader.Read()) {
+        if (!reader.IsStartOf(reader.animation)) {
+            continue;
+        }
+        const String key = folder + AnimationName(reader);
+        reader.PushScope();
+        EngineRef<SpriteAnimation> animation = SpriteAnimation::Create(reader, base);
+        reader.PopScope();
+        if (!Resources::AddSpriteAnimation(key, animation)) {
+            LogPrintf("Sprite animations: \"%s\" is described twice; the first is kept",
+                      key.Chars());
+        }
+    }
+}
+
+void AddFileNames(XmlBinReader& list, Array<String>& paths)
+{
+    for (int32_t i = 0; i < list.attributeCount; ++i) {
+        const XmlBinAttribute& attribute = list.GetAttribute(i);
+        if (attribute.GetName() == String("filename")) {
+            paths.Add(Convert::ToString(attribute.GetString()));
+        }
+    }
+}
+
+// The "filename" of every "animation" element of the list, in document
+// order; a bad value ends the list there.
+Array<String> ListedFiles(const String& listPath)
+{
+    XmlBinReader list;
+    list.Load(listPath, false);
+    Array<String> paths;
+    try {
+        while (list.Read()) {
+            if (list.nodeType == XmlBinReader::Start && list.GetName() == String("animation")) {
+                AddFileNames(list, paths);
+            }
+        }
+    } catch (const ProgramError& error) {
+        LogPrintf("Sprite animations: \"%s\" stopped at a bad value (%s)", listPath.Chars(),
+                  error.what());
+    }
+    return paths;
+}
+
+} // namespace
+
+void LoadSpriteAnimations()
+{
+    for (const String& path : ListedFiles(String("data\\animations.xml"))) {
+        LoadSpriteAnimationFile(path);
+    }
+}
+
+void LoadSpriteAnimationFile(const String& path)
+{
+    const String normal = Resources::Key(path);
+    const String folder = normal.Substring(0, normal.LastIndexOf('\\') + 1);
+    const int32_t dot = path.LastIndexOf('.');
+    const String base = dot >= 0 ? path.Substring(0, dot) : path;
+    AnimationXmlReader reader;
+    try {
+        reader.Load(path, false);
+        ReadAnimations(reader, folder.IsEmpty() ? normal : folder, base);
+    } catch (const ProgramError& error) {
+        LogPrintf("Sprite animations: \"%s\" stopped at a bad value (%s); the animations "
+                  "before it are kept",
+                  path.Chars(), error.what());
+    }
+}
