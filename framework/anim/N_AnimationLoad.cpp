@@ -37,17 +37,15 @@ bool Damaged(const std::string& path, const AnimFileReader& file, const char* wh
     return false;
 }
 
-// A string record: no string for a length below 1; a zero byte ends it.
+// A string record: no string for a length below 1; a zero byte ends it. A
+// string that does not fit leaves `text` as it was.
 bool ReadString(AnimFileReader& file, int32_t length, std::string& text)
 {
-    text.clear();
-    if (length < 1) {
-        return true;
-    }
-    if (!file.Text(length, text)) {
+    std::string read;
+    if (length >= 1 && !file.Text(length, read)) {
         return false;
     }
-    text.resize(std::min(text.size(), text.find('\0')));
+    text = read.substr(0, read.find('\0'));
     return true;
 }
 
