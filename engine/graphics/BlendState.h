@@ -30,6 +30,16 @@ struct BlendState {
     // The same addressing, filters and mask with the operations and blend of a
     // packed word: alphaOp0 in the low byte, then colorOp0, colorOp1, blend.
     explicit BlendState(uint32_t packed) { SetPacked(packed); }
+    // The same addressing, filters and mask with the three operations and the
+    // blend byte. Additive blending (0x25) without texture alpha to weigh by
+    // becomes ONE, ONE.
+    BlendState(uint8_t colorOp0, uint8_t alphaOp0, uint8_t colorOp1, uint8_t blend);
+
+    // The game's presets, compared by address: additive (source alpha onto
+    // the target), inverse alpha (the darkening passes) and replace.
+    static const BlendState Additive;
+    static const BlendState InverseAlpha;
+    static const BlendState Replace;
 
     uint32_t Packed() const;
     void SetPacked(uint32_t packed);

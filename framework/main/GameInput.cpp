@@ -61,8 +61,8 @@ Press PositionOf(int32_t lParam)
     Press press;
     press.x = static_cast<int16_t>(lParam & 0xFFFF);
     press.y = static_cast<int16_t>((static_cast<uint32_t>(lParam) >> 16) & 0xFFFF);
-    if (gVideoMode.widescreen) {
-        press.x -= gVideoMode.widescreenOffset;
+    if (gWidescreen) {
+        press.x -= gWidescreenOffset;
     }
     press.point = {static_cast<float>(press.x), static_cast<float>(press.y)};
     return press;

@@ -45,14 +45,14 @@ void ChooseVideoMode(bool fullScreen)
     // Written so that an unknown desktop (0 x 0) takes the plain mode too.
     if (!(aspect > kWidestPlainAspect) || !fullScreen) {
         gVideoDevice.init(kVirtualWidth, kVirtualHeight, kColourBits, fullScreen, kDefaultSync);
-        gVideoMode.widescreen = false;
-        gVideoMode.widescreenOffset = 0;
+        gWidescreen = false;
+        gWidescreenOffset = 0;
         return;
     }
     const int width = WideVirtualWidth(aspect);
-    gVideoMode.widescreenOffset = (width - kVirtualWidth) / 2;
+    gWidescreenOffset = (width - kVirtualWidth) / 2;
     gVideoDevice.init(width, kVirtualHeight, kColourBits, fullScreen, kDefaultSync);
-    gVideoMode.widescreen = true;
+    gWidescreen = true;
 }
 
 void SetFullscreen(bool on)

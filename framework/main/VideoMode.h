@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/main/VideoModeListener.h"
+#include "framework/render/Widescreen.h"
 
 // The virtual screen is 1024 x 768 points; a wide full-screen desktop widens
 // it up to 1366 points, half the extra width on each side.
@@ -15,10 +16,6 @@ struct VideoModeState {
     bool chosen = false;
     // A change waits for the start of the next frame.
     bool pending = false;
-    // The current mode is wider than 1024 points.
-    bool widescreen = false;
-    // (virtual width - 1024) / 2: points of the left bar.
-    int widescreenOffset = 0;
     // Told after a pending change has been applied.
     VideoModeListener listener;
 };

@@ -110,6 +110,8 @@ void GameTest::SetUp()
         return 0;
     };
     gVideoMode = VideoModeState();
+    gWidescreen = false;
+    gWidescreenOffset = 0;
     gInput = InputState();
     CreateGame();
     gGame->currentScreen = New<RecordingScreen>();

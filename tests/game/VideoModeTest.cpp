@@ -40,8 +40,8 @@ TEST_F(VideoModeTest, TheDesktopShapeChoosesTheVirtualWidth)
                                  std::to_string(c.desktopHeight) +
                                  (c.fullScreen ? " full screen" : " window");
         EXPECT_EQ(inits, (std::vector<VideoInit>{{c.width, 768, 32, c.fullScreen, -1}})) << what;
-        EXPECT_EQ(gVideoMode.widescreen, c.width > 1024) << what;
-        EXPECT_EQ(gVideoMode.widescreenOffset, c.offset) << what;
+        EXPECT_EQ(gWidescreen, c.width > 1024) << what;
+        EXPECT_EQ(gWidescreenOffset, c.offset) << what;
     }
 }
 
@@ -62,7 +62,7 @@ TEST_F(VideoModeTest, TheFirstFullScreenSettingChoosesAtOnceLaterOnesAtTheNextFr
     GameFrame();
     EXPECT_EQ(inits, (std::vector<VideoInit>{{1024, 768, 32, false, -1}}));
     EXPECT_FALSE(gVideoMode.pending);
-    EXPECT_EQ(gVideoMode.widescreenOffset, 0);
+    EXPECT_EQ(gWidescreenOffset, 0);
 }
 
 struct ModeListener : __BaseClass__ {

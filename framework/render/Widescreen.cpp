@@ -1,0 +1,4 @@
+#include "framework/render/Widescreen.h"
+
+bool gWidescreen = false;
+int gWidescreenOffset = 0;

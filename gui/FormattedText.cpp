@@ -1,0 +1,10 @@
+#include "gui/FormattedText.h"
+
+namespace Game {
+
+Glyph& FormattedText::GetGlyph(int32_t index)
+{
+    return glyphs.At(index);
+}
+
+} // namespace Game
