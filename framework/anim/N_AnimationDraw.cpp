@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr uint8_t kOpDisable = 1;
 constexpr uint8_t kOpSelectArg1 = 2;
 constexpr uint8_t kOpModulate = 4;
 constexpr uint8_t kBlendAlpha = 0x65;
@@ -20,7 +21,7 @@ constexpr uint8_t kBlendAdditive = 0x25;
 // weighed by its own alpha, onto the target.
 BlendState NodeState(uint8_t colourMode)
 {
-    BlendState state;
+    BlendState state(kOpDisable, kOpDisable, kOpDisable, kBlendAlpha);
     state.colorOp0 = kOpModulate;
     state.alphaOp0 = colourMode == 1 ? kOpModulate : kOpSelectArg1;
     state.blend = colourMode == 1 ? kBlendAlpha : kBlendAdditive;
