@@ -2,10 +2,13 @@
 
 #include "AnimFiles.h"
 #include "engine/SoundTestFiles.h"
+#include "engine/fonts/Fonts.h"
+#include "engine/graphics/BlendState.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/sound/Sound.h"
 #include "framework/anim/CGlobalTextContainer.h"
+#include "framework/anim/DrawTextBox.h"
 #include "framework/anim/KeyframeAnimation.h"
 #include "platform/sound/SoundDevice.h"
 #include "tests/framework/render/RendererFixture.h"
@@ -182,6 +185,81 @@ TEST_F(AnimDraw, PlayTracksMoveTheTimeAndSkipTheKeyAtTheirStart)
     EXPECT_TRUE(voices.sounds.empty());
     sndDone();
     platform::SetDefaultSoundOutput(platform::SoundOutput::Stream);
+}
+
+// A sprite font of 8 x 10 glyphs "A" and "B" on a white picture.
+class TextBoxDraw : public AnimDraw {
+protected:
+    void SetUp() override
+    {
+        AnimDraw::SetUp();
+        WriteWork("fonts/box.fh", "64 10\n2\n65 0 0 8\n66 8 0 8\n");
+        WriteImage("fonts/box.tga", 64, 10, Solid(Color::White));
+        font = grLoadFont("fonts/box", nullptr, nullptr);
+        ASSERT_NE(font, nullptr);
+    }
+
+    void TearDown() override
+    {
+        grReleaseFont(font);
+        AnimDraw::TearDown();
+    }
+
+    // The lit pixels of a text box at (500, 300).
+    int Box(const char16_t* text, float width, float height, int wrap, float progress)
+    {
+        const BlendState state(0x65010404);
+        return Lit(Draw([&](Renderer&) {
+            DrawTextBox(font, text, {500, 300}, width, height, 1.0f, state, 0xFFFFFFFF, 0, 0, wrap,
+                        0.0f, progress, 1.0f);
+        }));
+    }
+
+    CGraphFont* font = nullptr;
+};
+
+TEST_F(TextBoxDraw, SingleLinesShrinkToTheBoxAndRevealByProgress)
+{
+    EXPECT_EQ(Box(u"AAAA", 400, 100, 0, 1.0f), 32 * 10);
+    // Twice as wide as its box: half scale both ways.
+    EXPECT_NEAR(Box(u"AAAA", 16, 100, 0, 1.0f), 16 * 5, 8);
+    EXPECT_EQ(Box(u"AAAAAAAAAA", 400, 100, 0, 0.5f), 5 * 80);
+    EXPECT_EQ(Box(u"AAAA", 400, 100, 0, 0.0f), 0);
+    EXPECT_EQ(Box(u"AAAA", 400, 0, 0, 1.0f), 0);
+}
+
+TEST_F(TextBoxDraw, WrappedTextBreaksAtSeparatorsAndReveals)
+{
+    const BlendState state(0x65010404);
+    const PixelImage frame = Draw([&](Renderer&) {
+        DrawTextBox(font, u"AA<>BB", {500, 300}, 400, 200, 1.0f, state, 0xFFFFFFFF, -1, -1, 1, 0.0f,
+                    1.0f, 1.0f);
+    });
+    // Left and top aligned: two lines of two glyphs from (300, 200).
+    ExpectPixels(frame, {{303, 205, {255, 255, 255}},
+                         {303, 215, {255, 255, 255}},
+                         {320, 205, kBlack},
+                         {303, 225, kBlack}});
+    EXPECT_EQ(Lit(frame), 4 * 80);
+    // Half of "AA BB AB" (8 characters): "AA B" over the lines it fills.
+    EXPECT_EQ(Box(u"AA BB AB", 400, 200, 1, 0.5f), 3 * 80);
+}
+
+TEST_F(TextBoxDraw, TextNodesShowTheirTranslation)
+{
+    WriteWork("data/translation.ini", "[Comics]\nsay=AB\n");
+    aw::Node node;
+    node.Text(aw::kTextKey, "say").Text(aw::kFont, "fonts/box").Int(aw::kWrap, 0);
+    node.Keys(aw::kX, {K(0, 200)}).Keys(aw::kY, {K(0, 100)});
+    node.Keys(aw::kWidth, {K(0, 100)}).Keys(aw::kHeight, {K(0, 40)});
+    node.Keys(aw::kAlpha, {K(0, 1)}).Keys(aw::kScale, {K(0, 1)});
+    aw::Key white = K(0, 0);
+    white.extra = aw::ColourBytes(255, 255, 255, 255);
+    node.Keys(aw::kColour, {white}).Keys(aw::kFrame, {K(0, 0), K(2, 1)});
+    KeyframeAnimation animation(String(Save("say.anm2", node).c_str()));
+    ASSERT_NE(animation.root->font, nullptr);
+    EXPECT_EQ(Lit(DrawAnimation(animation, 2.0f)), 2 * 80);
+    EXPECT_EQ(Lit(DrawAnimation(animation, 1.0f)), 80); // typing progress 0.5
 }
 
 } // namespace
