@@ -7,7 +7,6 @@
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/sound/Sound.h"
-#include "framework/anim/CGlobalTextContainer.h"
 #include "framework/anim/DrawTextBox.h"
 #include "framework/anim/KeyframeAnimation.h"
 #include "platform/sound/SoundDevice.h"

@@ -2,13 +2,9 @@
 
 #include "AnimFiles.h"
 #include "engine/SoundEngineTest.h"
-#include "framework/anim/N_Animation.h"
-#include "tools/anim/AnimWriter.h"
 
 namespace animtest {
 namespace {
-
-namespace aw = animwriter;
 
 class AnimSound : public SoundEngineTest {
 protected:
