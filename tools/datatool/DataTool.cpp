@@ -9,7 +9,7 @@ namespace {
 constexpr Command kCommands[] = {
     {"ini-get", "FILE SECTION KEY", 3, RunIniGet}, {"pack-list", "PACK", 1, RunPackList},
     {"xmlbin-dump", "FILE", 1, RunXmlBinDump},     {"xmlbin-encode", "IN OUT", 2, RunXmlBinEncode},
-    {"ods-dump", "FILE SHEET", 2, RunOdsDump},
+    {"ods-dump", "FILE SHEET", 2, RunOdsDump},     {"anm2-dump", "FILE", 1, RunAnm2Dump},
 };
 
 void PrintUsage(std::ostream& err)

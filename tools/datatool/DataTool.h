@@ -30,6 +30,7 @@ int RunPackList(const CommandContext& context);
 int RunXmlBinDump(const CommandContext& context);
 int RunXmlBinEncode(const CommandContext& context);
 int RunOdsDump(const CommandContext& context);
+int RunAnm2Dump(const CommandContext& context);
 
 // Runs the command line (argv[0] is the program); 2 for a usage error.
 int RunDataTool(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err);
