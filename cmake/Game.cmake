@@ -5,7 +5,12 @@ set(KELVORS_GAME_FOLDERS metadata descriptors gamedata objects flow units buildi
     gui hud screens obstacles npcs environment scenarios)
 list(TRANSFORM KELVORS_GAME_FOLDERS PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE game_dirs)
 kelvors_layer(game ${game_dirs} LIBS framework engine framework_core platform)
-kelvors_layer(framework_main ${CMAKE_SOURCE_DIR}/framework/main LIBS game framework)
+kelvors_layer(framework_main ${CMAKE_SOURCE_DIR}/framework/main
+              EXCLUDE ${CMAKE_SOURCE_DIR}/framework/main/entry LIBS game framework)
 # The game in turn calls the framework's main functions (full-screen switch,
 # cursor setter, typed words, quit flag): a cycle that static libraries allow.
 target_link_libraries(game PUBLIC framework_main)
+
+# The program: the process entry over the framework's main functions.
+add_executable(kelvors ${CMAKE_SOURCE_DIR}/framework/main/entry/WinMain.cpp)
+target_link_libraries(kelvors PRIVATE framework_main game)

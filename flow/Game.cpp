@@ -2,6 +2,7 @@
 #include "flow/Game.h"
 
 #include "flow/GameScreen.h"
+#include "framework/main/VideoMode.h"
 #include "objects/GameObject.h"
 
 namespace Game {
@@ -14,6 +15,11 @@ template <class T> T* ObjectOf(const Handle& handle)
 }
 
 } // namespace
+
+Game::Game()
+{
+    gVideoMode.listener = VideoModeListener::To<Game, &Game::OnVideoModeChanged>(ownIndex);
+}
 
 void Game::Update(float dt)
 {

@@ -14,6 +14,14 @@ namespace Game {
 // The controller: the one game object that lives for the whole run.
 class Game : public __BaseClass__ {
 public:
+    Game();
+
+    // Reads the settings and translation sheets.
+    void LoadSettings();
+    // The start-up: display and sound settings, cursor, developer words and
+    // the first screen.
+    void Init();
+
     // One fixed update step.
     void Update(float dt);
     void Draw(Renderer* renderer);
@@ -26,6 +34,7 @@ public:
     // The object that receives key presses and typed characters.
     Handle focus;
     Handle currentScreen;
+    Handle previousScreen;
     // -1 while no screen transition runs, 0 to 1 during one.
     float fade = -1.0f;
 };

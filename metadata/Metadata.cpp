@@ -18,10 +18,28 @@ void Metadata::Read(MetadataReader& reader)
     }
 }
 
-Metadata& Metadata::Instance()
+namespace {
+
+Metadata* g_root = nullptr;
+
+} // namespace
+
+void Metadata::Create()
 {
-    static Metadata root;
-    return root;
+    if (!g_root) {
+        g_root = new Metadata();
+    }
+}
+
+void Metadata::Destroy()
+{
+    delete g_root;
+    g_root = nullptr;
+}
+
+Metadata* Metadata::Instance()
+{
+    return g_root;
 }
 
 } // namespace MetadataNative

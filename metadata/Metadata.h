@@ -27,9 +27,14 @@ public:
     // Reads the document the reader stands in.
     void Read(MetadataReader& reader);
 
-    static Metadata& Instance();
+    // The root exists between Create and Destroy (the start and the end of
+    // the program); Destroy takes the level's settings down first.
+    static void Create();
+    static void Destroy();
+    static Metadata* Instance();
 
     Objects objects;
+    // Declared last, so destroyed first.
     Level level;
 };
 

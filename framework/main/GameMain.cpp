@@ -1,14 +1,172 @@
 #include "framework/main/GameMain.h"
 
+#include "descriptors/EditorsManager.h"
+#include "engine/app/App.h"
+#include "engine/app/AppCursor.h"
+#include "engine/config/Config.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/particles/ParticleKit.h"
 #include "flow/Game.h"
 #include "framework/core/New.h"
 #include "framework/main/FixedSteps.h"
 #include "framework/main/GameInput.h"
+#include "framework/main/TypedWords.h"
 #include "framework/main/VideoMode.h"
+#include "framework/media/ParticleLibrary.h"
+#include "framework/media/Resources.h"
+#include "framework/media/SoundManager.h"
+#include "framework/render/EaseCurves.h"
+#include "framework/render/RenderTargetCache.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/SpriteAnimation.h"
+#include "hud/GoalTextTable.h"
+#include "metadata/Metadata.h"
+#include "metadata/MetadataReader.h"
+
+#include <memory>
 
 Handle gGameHandle;
 Game::Game* gGame = nullptr;
+Renderer* gRenderer = nullptr;
 bool gQuitRequested = false;
+
+namespace {
+
+constexpr uint32_t kEngineVersion = 0x20101;
+
+int StartGraphics(int width, int height, int bits, bool fullScreen, int sync)
+{
+    return grInit(width, height, bits, fullScreen, sync);
+}
+
+// The metadata document, read up to its first element for the root to take.
+void ReadMetadata(MetadataNative::MetadataReader& reader)
+{
+    reader.Load(String("Data\\settings\\metadata.bin"), false);
+    while (reader.Read() && reader.nodeType != XmlBinReader::Start) {
+    }
+    MetadataNative::Metadata::Instance()->Read(reader);
+}
+
+void LoadDescriptorFiles()
+{
+    for (const char* file : {"Data\\settings\\editors.bin", "Data\\settings\\texts.bin",
+                             "Data\\settings\\objects.bin"}) {
+        Game::gEditorsManager->LoadEditorsFile(String(file));
+    }
+}
+
+void ResetRenderTargetCache()
+{
+    if (gRenderer) {
+        gRenderer->GetRenderTargetCache()->Reset();
+    }
+}
+
+void CollectParticleFiles()
+{
+    if (ParticleLibrary::Instance) {
+        ParticleLibrary::Instance->CollectUnused();
+    }
+}
+
+void ReleaseParticleLibrary()
+{
+    // The files go before the kit that made them.
+    delete ParticleLibrary::Instance;
+    ParticleLibrary::Instance = nullptr;
+    grFreeParticleLibrary();
+}
+
+// A change asked for since the last frame: the new mode, an empty render-target
+// cache, then the controller hears of it.
+void ApplyVideoModeChange()
+{
+    if (!gVideoMode.pending) {
+        return;
+    }
+    ChooseVideoMode(gVideoMode.fullScreen);
+    gVideoMode.pending = false;
+    ResetRenderTargets();
+    gVideoMode.listener.Invoke(gVideoMode.fullScreen);
+}
+
+} // namespace
+
+void GameInit()
+{
+    appTavoEngineInit(kEngineVersion);
+    gVideoDevice.init = StartGraphics;
+    CreateGame();
+    InitEaseCurves();
+    BuildGoalTextTable();
+    gRenderer = new Renderer();
+    LoadGameData();
+    appSetIcon(appLoadProgramIcon(), platform::ICON_BIG);
+}
+
+void LoadGameData()
+{
+    grLoadParticleLibrary();
+    ParticleLibrary::Instance = new ParticleLibrary(grGetParticleLibrary());
+    new SoundManager();
+    ResetFrameState();
+    Game::gEditorsManager = new Game::EditorsManager();
+    TypedWords::Reset();
+    auto reader = std::make_unique<MetadataNative::MetadataReader>();
+    ReadMetadata(*reader);
+    MetadataNative::Metadata::Instance()->level.Loaded = false;
+    LoadDescriptorFiles();
+    LoadSpriteAnimations();
+    gGame->LoadSettings();
+    gGame->Init();
+}
+
+int GameFrame()
+{
+    ApplyVideoModeChange();
+    UpdateFixedSteps();
+    if (gFrameClock.stepped && gRenderer && gRenderer->BeginFrame()) {
+        gGame->Draw(gRenderer);
+        gRenderer->EndFrame(false);
+        grPresent(nullptr, nullptr);
+    }
+    return gQuitRequested ? 1 : 0;
+}
+
+void GameDone()
+{
+    DestructGame();
+    ReleaseGameData();
+    grDone(false);
+}
+
+void ReleaseGameData()
+{
+    ResetRenderTargetCache();
+    CollectParticleFiles();
+    Resources::Clear();
+    gRenderer->Reset();
+    ReleaseParticleLibrary();
+    delete SoundManager::Instance;
+    delete Game::gEditorsManager;
+    Game::gEditorsManager = nullptr;
+    delete gRenderer;
+    gRenderer = nullptr;
+    ReleaseGameBlock();
+    gVideoMode.listener = VideoModeListener();
+}
+
+void ResetRenderTargets()
+{
+    ResetRenderTargetCache();
+    CollectParticleFiles();
+}
+
+void PurgeUnusedResources()
+{
+    Resources::PurgeUnused(gRenderer);
+}
 
 void CreateGame()
 {
@@ -35,11 +193,4 @@ void ResetFrameState()
     gFrameClock = {FrameClockNow(), false};
     gQuitRequested = false;
     gPointerPosition = kNoPointer;
-}
-
-int GameFrame()
-{
-    ApplyPendingVideoMode();
-    UpdateFixedSteps();
-    return gQuitRequested ? 1 : 0;
 }

@@ -66,13 +66,3 @@ void SetFullscreen(bool on)
         gVideoMode.pending = true;
     }
 }
-
-void ApplyPendingVideoMode()
-{
-    if (!gVideoMode.pending) {
-        return;
-    }
-    ChooseVideoMode(gVideoMode.fullScreen);
-    gVideoMode.pending = false;
-    gVideoMode.listener.Invoke(gVideoMode.fullScreen);
-}

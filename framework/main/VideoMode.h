@@ -38,5 +38,3 @@ void ChooseVideoMode(bool fullScreen);
 // Stores the flag and clears the key states; the first call chooses the mode
 // at once, later ones leave the change to the next frame.
 void SetFullscreen(bool on);
-// The start of a frame: applies a pending change and tells the listener.
-void ApplyPendingVideoMode();

@@ -1,6 +1,7 @@
 #include "framework/media/Resources.h"
 
 #include "engine/config/Log.h"
+#include "framework/anim/KeyframeAnimation.h"
 #include "framework/core/Map.h"
 #include "framework/core/ProgramError.h"
 #include "framework/media/Font.h"
@@ -123,6 +124,11 @@ EngineRef<SpriteAnimation> Resources::GetSpriteAnimation(const String& name)
 EngineRef<ParticleEffect> Resources::GetParticleEffect(const String& name)
 {
     return EngineRef<ParticleEffect>(new ParticleEffect(name));
+}
+
+EngineRef<KeyframeAnimation> Resources::GetKeyframeAnimation(const String& path)
+{
+    return EngineRef<KeyframeAnimation>(new KeyframeAnimation(path));
 }
 
 bool Resources::AddSpriteAnimation(const String& key, const EngineRef<SpriteAnimation>& animation)

@@ -5,6 +5,7 @@
 
 class Font;
 class Image;
+class KeyframeAnimation;
 class MusicStream;
 class ParticleEffect;
 class PathMap;
@@ -30,6 +31,8 @@ public:
     // An empty reference for a name not entered at start-up.
     static EngineRef<SpriteAnimation> GetSpriteAnimation(const String& name);
     static EngineRef<ParticleEffect> GetParticleEffect(const String& name);
+    // A new animation for every request, loaded and started.
+    static EngineRef<KeyframeAnimation> GetKeyframeAnimation(const String& path);
 
     // False, entering nothing, when the key is taken.
     static bool AddSpriteAnimation(const String& key, const EngineRef<SpriteAnimation>& animation);

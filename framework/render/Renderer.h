@@ -5,6 +5,7 @@
 #include "framework/render/Color.h"
 #include "framework/render/FloatPoint.h"
 #include "framework/render/FloatRect.h"
+#include "framework/render/Image.h"
 #include "framework/render/Matrix4.h"
 #include "framework/render/Transform2D.h"
 
@@ -14,7 +15,6 @@
 #include <vector>
 
 class CRenderTarget;
-class Image;
 class RenderTargetCache;
 struct BlendState;
 

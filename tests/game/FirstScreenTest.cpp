@@ -1,0 +1,133 @@
+// The whole program on the demo content, in-process: start-up, frames on the
+// manual clock, a click, closing the window, shut-down.
+#include "engine/app/App.h"
+#include "engine/app/AppState.h"
+#include "engine/config/Config.h"
+#include "engine/graphics/Graphics.h"
+#include "framework/main/GameInput.h"
+#include "framework/main/GameMain.h"
+#include "framework/main/GlobalTables.h"
+#include "framework/media/SoundInstance.h"
+#include "framework/media/SoundManager.h"
+#include "platform/graphics/GraphicsDevice.h"
+#include "platform/system/Clock.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/Messages.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb At(const platform::PixelImage& image, int x, int y)
+{
+    const uint8_t* p = image.At(uint32_t(x), uint32_t(y));
+    return Rgb{p[0], p[1], p[2]};
+}
+
+bool Near(const Rgb& a, const Rgb& b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// What the test does before and after the frame of that number (counted
+// from 1); messages posted after a frame are handled before the next one.
+std::map<int, std::function<void()>> g_before;
+std::map<int, std::function<void()>> g_script;
+int g_frame = 0;
+
+// One step of 17 ms per frame, except the first frame, which comes before
+// any step is due.
+int ScriptedFrame()
+{
+    ++g_frame;
+    if (auto action = g_before.find(g_frame); action != g_before.end()) {
+        action->second();
+    }
+    if (g_frame > 1) {
+        platform::AdvanceManualClock(17);
+    }
+    const int result = GameFrame();
+    if (auto action = g_script.find(g_frame); action != g_script.end()) {
+        action->second();
+    }
+    return result;
+}
+
+class FirstScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::UseManualClock(0);
+        g_frame = 0;
+        g_before.clear();
+        g_script.clear();
+    }
+    void TearDown() override { platform::UseSystemClock(); }
+
+    int RunProgram()
+    {
+        testsupport::ScopedCurrentDir folder{fs::path(KELVORS_GAME_DIR)};
+        InitGlobalTables();
+        const int result =
+            appMain("", GameCallbacks{GameInit, ScriptedFrame, OnWindowMessage, GameDone});
+        ReleaseGlobalTables();
+        return result;
+    }
+};
+
+TEST_F(FirstScreenTest, ShowsTheDemoScreenPlaysAClickAndEndsWhenTheWindowCloses)
+{
+    uint64_t drawsBeforeFirstStep = 1;
+    platform::PixelImage shown;
+    bool clickPlayed = false;
+    g_script[1] = [&] { drawsBeforeFirstStep = grGetDevice()->DrawCallCount(); };
+    g_script[60] = [&] {
+        shown = grGetDevice()->ReadBackBuffer();
+        if (const char* file = std::getenv("KELVORS_SHOT")) {
+            std::ofstream out(file, std::ios::binary);
+            out << "P6\n" << shown.width << " " << shown.height << "\n255\n";
+            for (size_t i = 0; i < shown.rgba.size(); i += 4)
+                out.write(reinterpret_cast<const char*>(&shown.rgba[i]), 3);
+        }
+    };
+    g_script[61] = [] {
+        platform::PostMessage(gAppState.window, platform::WM_LBUTTONDOWN, 1,
+                              int32_t(400 << 16 | 100));
+        platform::PostMessage(gAppState.window, platform::WM_LBUTTONUP, 0,
+                              int32_t(400 << 16 | 100));
+    };
+    g_before[62] = [&] {
+        for (const EngineRef<SoundInstance>& instance : SoundManager::Instance->Instances()) {
+            clickPlayed = clickPlayed || (instance && instance->IsPlaying());
+        }
+    };
+    g_script[63] = [] { platform::PostMessage(gAppState.window, platform::WM_CLOSE, 0, 0); };
+
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(drawsBeforeFirstStep, 0u) << "nothing is drawn before the first step";
+    ASSERT_EQ(shown.width, 1024u);
+    ASSERT_EQ(shown.height, 768u);
+    EXPECT_TRUE(Near(At(shown, 4, 4), {0x3f, 0x7f, 0xc8}, 24)) << "the sky of the background";
+    EXPECT_TRUE(Near(At(shown, 696, 130), {0xd2, 0x9a, 0x5e}, 40)) << "the logo's wooden sign";
+    EXPECT_TRUE(clickPlayed) << "the click plays an effect";
+    EXPECT_EQ(g_frame, 63) << "closing the window ends the program";
+    std::string profile = appGetProfileIniPath();
+    std::replace(profile.begin(), profile.end(), '\\', '/');
+    EXPECT_TRUE(fs::exists(profile)) << profile;
+}
+
+} // namespace
