@@ -2,36 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineFolderTest.h"
 #include "framework/data/XmlTestDocument.h"
 #include "framework/media/Font.h"
+#include "framework/media/MediaTest.h"
 #include "framework/media/Resources.h"
 
 namespace {
 
 using namespace xmlbintest;
 
-class FontTest : public EngineFolderTest {
+class FontTest : public MediaTest {
 protected:
-    void SetUp() override
-    {
-        EngineFolderTest::SetUp();
-        WriteWork("game.ini", "[main]\nlog=1\n");
-        StartEngine();
-        LogSetEnabled(true);
-    }
-    void TearDown() override
-    {
-        Resources::Clear();
-        EngineFolderTest::TearDown();
-    }
-
-    std::string Log()
-    {
-        LogClose();
-        return testsupport::TempDir::Read(Native(appGetTempFolder()) / "gerr.log");
-    }
-
     static void ExpectSymbol(const FontSymbol& s, int left, int width, int right, int height)
     {
         EXPECT_EQ(s.offsetLeft, left);

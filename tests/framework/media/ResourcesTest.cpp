@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineFolderTest.h"
 #include "framework/media/Font.h"
+#include "framework/media/MediaTest.h"
 #include "framework/media/PathMap.h"
 #include "framework/media/Resources.h"
 #include "framework/media/SoundSample.h"
@@ -12,21 +12,8 @@
 
 namespace {
 
-class ResourcesTest : public EngineFolderTest {
+class ResourcesTest : public MediaTest {
 protected:
-    void SetUp() override
-    {
-        EngineFolderTest::SetUp();
-        WriteWork("game.ini", "[main]\nlog=1\n");
-        StartEngine();
-        LogSetEnabled(true);
-    }
-    void TearDown() override
-    {
-        Resources::Clear();
-        EngineFolderTest::TearDown();
-    }
-
     static int32_t EngineCount(const ResourceRecord& record)
     {
         return ResourceTable::Global().slots[record.slot].engineCount;
@@ -79,8 +66,7 @@ TEST_F(ResourcesTest, AMissingImageIsLoggedOnceAndStandsEmpty)
         image.Release();
         Resources::PurgeUnused(nullptr);
     }
-    LogClose();
-    const std::string log = testsupport::TempDir::Read(Native(appGetTempFolder()) / "gerr.log");
+    const std::string log = Log();
     const size_t first = log.find("\"data/none.png\" cannot be loaded");
     EXPECT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find("\"data/none.png\" cannot", first + 1), std::string::npos) << log;

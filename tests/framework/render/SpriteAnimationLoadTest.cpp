@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineFolderTest.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/XmlTestDocument.h"
+#include "framework/media/MediaTest.h"
 #include "framework/media/Resources.h"
 #include "framework/render/Image.h"
 #include "framework/render/SpriteAnimation.h"
@@ -46,29 +46,15 @@ TestDocument DeepDescription()
     return doc;
 }
 
-class SpriteAnimationLoadTest : public EngineFolderTest {
+class SpriteAnimationLoadTest : public MediaTest {
 protected:
     void SetUp() override
     {
-        EngineFolderTest::SetUp();
-        WriteWork("game.ini", "[main]\nlog=1\n");
-        StartEngine();
-        LogSetEnabled(true);
+        MediaTest::SetUp();
         WriteWork("data/animations.xml",
                   "<list><animation filename=\"data\\anim\\Worker.xml\"/>"
                   "<group><animation other=\"x\" filename=\"data/Anim/Sub/Deep.xml\"/></group>"
                   "<animation filename=\"data\\missing.xml\"/></list>");
-    }
-    void TearDown() override
-    {
-        Resources::Clear();
-        EngineFolderTest::TearDown();
-    }
-
-    std::string Log()
-    {
-        LogClose();
-        return testsupport::TempDir::Read(Native(appGetTempFolder()) / "gerr.log");
     }
 };
 
