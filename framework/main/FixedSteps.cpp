@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
+#include "framework/media/SoundManager.h"
 
 FrameClock gFrameClock;
 
@@ -25,6 +26,9 @@ void UpdateFixedSteps()
     }
     for (int i = 0; i < steps; ++i) {
         gGame->Update(kStepSeconds);
+        if (SoundManager::Instance) {
+            SoundManager::Instance->PruneInstances();
+        }
         gFrameClock.stepped = true;
     }
 }

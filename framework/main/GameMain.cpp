@@ -144,6 +144,7 @@ void GameDone()
 void ReleaseGameData()
 {
     ResetRenderTargetCache();
+    gRenderer->GetRenderTargetCache()->ReleaseAtlas();
     CollectParticleFiles();
     Resources::Clear();
     gRenderer->Reset();
