@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 
@@ -95,15 +94,7 @@ TEST_F(FirstScreenTest, ShowsTheDemoScreenPlaysAClickAndEndsWhenTheWindowCloses)
     platform::PixelImage shown;
     bool clickPlayed = false;
     g_script[1] = [&] { drawsBeforeFirstStep = grGetDevice()->DrawCallCount(); };
-    g_script[60] = [&] {
-        shown = grGetDevice()->ReadBackBuffer();
-        if (const char* file = std::getenv("KELVORS_SHOT")) {
-            std::ofstream out(file, std::ios::binary);
-            out << "P6\n" << shown.width << " " << shown.height << "\n255\n";
-            for (size_t i = 0; i < shown.rgba.size(); i += 4)
-                out.write(reinterpret_cast<const char*>(&shown.rgba[i]), 3);
-        }
-    };
+    g_script[60] = [&] { shown = grGetDevice()->ReadBackBuffer(); };
     g_script[61] = [] {
         platform::PostMessage(gAppState.window, platform::WM_LBUTTONDOWN, 1,
                               int32_t(400 << 16 | 100));
