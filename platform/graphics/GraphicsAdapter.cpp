@@ -22,6 +22,7 @@ std::optional<DeviceCaps> ProbeCaps()
     }
     std::optional<DeviceCaps> caps;
     if (SDL_GLContext context = CreateCoreContext(window)) {
+        KeepGlDriverLoaded();
         GLint maxSize = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
         caps = DeviceCaps{
