@@ -1,7 +1,9 @@
 // STAND-IN until the game-data subsystem exists: the start-up steps the
 // framework relies on, with the demo content's first screen.
 #include "engine/config/Config.h"
+#include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
+#include "framework/core/New.h"
 #include "framework/main/GameCursor.h"
 #include "framework/main/TypedWords.h"
 #include "framework/main/VideoMode.h"
@@ -35,6 +37,8 @@ void Game::Init()
     }
     currentScreen = NewSplashScreen();
     previousScreen = currentScreen;
+    ambientSound = New<AmbientSoundManager>();
+    ObjectAs<AmbientSoundManager>(ambientSound)->StartMenuMusic();
 }
 
 } // namespace Game
