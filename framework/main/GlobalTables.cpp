@@ -71,7 +71,8 @@ const GlobalTableStep kSteps[] = {
     {"blend presets", Nothing, Nothing},
     {"identity matrices", Nothing, Nothing},
     {"object table", InitObjectTable, Nothing},
-    {"metadata element names", MetadataNative::InitElementNames, MetadataNative::ClearElementNames},
+    {"metadata element names", MetadataNative::InitMetadataFieldKindNames,
+     MetadataNative::ClearMetadataFieldKindNames},
 };
 
 } // namespace

@@ -19,15 +19,15 @@ TEST(GlobalTablesTest, BuildInTheFixedOrderAndReleaseWhatTheyHold)
 
     InitGlobalTables();
     ASSERT_NE(MetadataNative::Metadata::Instance(), nullptr);
-    EXPECT_EQ(MetadataNative::Metadata::Instance()->level.Parent,
+    EXPECT_EQ(MetadataNative::Metadata::Instance()->Level.Parent,
               MetadataNative::Metadata::Instance());
-    EXPECT_EQ(MetadataNative::ElementNames[0], String("simplefield"));
+    EXPECT_EQ(MetadataNative::MetadataFieldKindNames[0], String("simplefield"));
     BuildGoalTextTable();
     TypedWords::Register(String("Word"));
 
     ReleaseGlobalTables();
     EXPECT_EQ(MetadataNative::Metadata::Instance(), nullptr);
-    EXPECT_TRUE(MetadataNative::ElementNames[0].IsEmpty());
+    EXPECT_TRUE(MetadataNative::MetadataFieldKindNames[0].IsEmpty());
     EXPECT_EQ(GoalTextTable::Count(), 0);
     EXPECT_EQ(TypedWords::words.Count(), 0);
     InitGlobalTables(); // the rest of the tests run with the tables built
