@@ -77,7 +77,7 @@ TEST_F(MetadataDemoContentTest, TheLightsDrawTheGlowSprite)
         New<Game::Metadata::Bridge>(&Metadata::Instance()->Objects.Bridges.Bridge_30);
     HandleOf<Game::Animation> light = bridge->GetLightSource(1)->GetLight();
     ASSERT_FALSE(light->sprite.IsNull());
-    EXPECT_EQ(light->sprite->FrameCount(), 1);
+    EXPECT_EQ(light->sprite->FrameCount(), 2);
 }
 
 } // namespace
