@@ -7,9 +7,14 @@ namespace datatool {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"ini-get", "FILE SECTION KEY", 3, RunIniGet}, {"pack-list", "PACK", 1, RunPackList},
-    {"xmlbin-dump", "FILE", 1, RunXmlBinDump},     {"xmlbin-encode", "IN OUT", 2, RunXmlBinEncode},
-    {"ods-dump", "FILE SHEET", 2, RunOdsDump},     {"anm2-dump", "FILE", 1, RunAnm2Dump},
+    {"ini-get", "FILE SECTION KEY", 3, RunIniGet},
+    {"pack-list", "PACK", 1, RunPackList},
+    {"xmlbin-dump", "FILE", 1, RunXmlBinDump},
+    {"xmlbin-encode", "IN OUT", 2, RunXmlBinEncode},
+    {"ods-dump", "FILE SHEET", 2, RunOdsDump},
+    {"anm2-dump", "FILE", 1, RunAnm2Dump},
+    {"editors-list", "FILE...", 1, RunEditorsList, true},
+    {"catalogue-list", "DIR", 1, RunCatalogueList},
 };
 
 void PrintUsage(std::ostream& err)
@@ -40,7 +45,9 @@ int RunDataTool(const std::vector<std::string>& commandLine, std::ostream& out, 
         return 2;
     }
     std::vector<std::string> args(commandLine.begin() + 2, commandLine.end());
-    if (args.size() != command->argumentCount) {
+    const bool countFits = command->moreArguments ? args.size() >= command->argumentCount
+                                                  : args.size() == command->argumentCount;
+    if (!countFits) {
         err << "usage: kelvors-data " << command->name << ' ' << command->usage << '\n';
         return 2;
     }

@@ -18,9 +18,10 @@ using CommandFunction = int (*)(const CommandContext& context);
 
 struct Command {
     const char* name;
-    const char* usage; // the arguments, as shown in the help
-    size_t argumentCount;
+    const char* usage;    // the arguments, as shown in the help
+    size_t argumentCount; // the least, when more may follow
     CommandFunction run;
+    bool moreArguments = false;
 };
 
 // Command functions, each in its own source file and listed in the command
@@ -31,6 +32,8 @@ int RunXmlBinDump(const CommandContext& context);
 int RunXmlBinEncode(const CommandContext& context);
 int RunOdsDump(const CommandContext& context);
 int RunAnm2Dump(const CommandContext& context);
+int RunEditorsList(const CommandContext& context);
+int RunCatalogueList(const CommandContext& context);
 
 // Runs the command line (argv[0] is the program); 2 for a usage error.
 int RunDataTool(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err);
