@@ -1,4 +1,4 @@
-// STAND-IN until the game-data subsystem exists: the start-up steps the
+// STAND-IN until the game's start-up initialisation exists: the start-up steps the
 // framework relies on, with the demo content's first screen.
 #include "engine/config/Config.h"
 #include "flow/Game.h"

@@ -30,17 +30,16 @@ void ExpandWord(const std::string& word, std::vector<std::string>& out)
     if (const size_t dots = inner.find(".."); dots != std::string::npos) {
         const int first = std::stoi(inner.substr(0, dots));
         const int last = std::stoi(inner.substr(dots + 2));
-        const int step = last >= first ? 1 : -1;
-        for (int n = first; n != last + step; n += step) {
+        for (int n = first; n <= last; ++n) {
             ExpandWord(head + std::to_string(n) + tail, out);
         }
         return;
     }
-    size_t start = 0;
-    for (size_t comma = inner.find(',');; comma = inner.find(',', start)) {
+    for (size_t start = 0;;) {
+        const size_t comma = inner.find(',', start);
         ExpandWord(head + inner.substr(start, comma - start) + tail, out);
         if (comma == std::string::npos) {
-            break;
+            return;
         }
         start = comma + 1;
     }
@@ -82,6 +81,12 @@ std::vector<std::string> ListOf(const char* text, size_t count)
         throw ProgramError("catalogue table: lists of different lengths");
     }
     return items;
+}
+
+// Empty for an empty text, else as ListOf.
+std::vector<std::string> OptionalList(const char* text, size_t count)
+{
+    return *text ? ListOf(text, count) : std::vector<std::string>();
 }
 
 String LastPart(const String& name)
@@ -183,18 +188,17 @@ std::vector<CatalogueEntry> ExpandCatalogueRow(const CatalogueRow& row)
 {
     const std::vector<std::string> names = ExpandList(row.names);
     const bool imageRule = row.images[0] == '*';
-    const std::vector<std::string> images = imageRule ? names : ListOf(row.images, names.size());
-    const std::vector<std::string> categories =
-        *row.categories ? ListOf(row.categories, names.size()) : names;
-    const std::vector<std::string> variants =
-        *row.variants ? ListOf(row.variants, names.size()) : names;
+    const std::vector<std::string> images =
+        imageRule ? std::vector<std::string>() : ListOf(row.images, names.size());
+    const std::vector<std::string> categories = OptionalList(row.categories, names.size());
+    const std::vector<std::string> variants = OptionalList(row.variants, names.size());
     std::vector<CatalogueEntry> entries(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
         CatalogueEntry& entry = entries[i];
         entry.name = String(names[i].c_str());
         entry.image = imageRule ? ImageByRule(row.images, entry.name) : String(images[i].c_str());
-        entry.category = *row.categories ? Number(categories[i]) : 0;
-        if (*row.variants) {
+        entry.category = categories.empty() ? 0 : Number(categories[i]);
+        if (!variants.empty()) {
             entry.variant = Number(variants[i]);
         }
     }

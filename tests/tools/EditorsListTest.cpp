@@ -5,30 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include "DataToolTest.h"
 #include "descriptors/EditorsManager.h"
 #include "descriptors/FontEditor.h"
 #include "descriptors/KindEditor.h"
 #include "descriptors/LevelEditor.h"
 #include "framework/data/XmlBinWriter.h"
-#include "support/TempDir.h"
-#include "tools/datatool/DataTool.h"
 #include "tools/datatool/EditorsList.h"
 
 namespace {
 
-class EditorsList : public testsupport::TempDirTest {
+class EditorsList : public DataToolTest {
 protected:
-    int Run(const std::vector<std::string>& args)
+    int List(std::vector<std::string> files)
     {
-        out.str("");
-        err.str("");
-        std::vector<std::string> line = {"kelvors-data", "editors-list"};
-        line.insert(line.end(), args.begin(), args.end());
-        return datatool::RunDataTool(line, out, err);
+        files.insert(files.begin(), "editors-list");
+        return Run(files);
     }
-
-    std::ostringstream out;
-    std::ostringstream err;
 };
 
 // Fields joined by tabs, ending the line.
@@ -84,7 +77,7 @@ TEST_F(EditorsList, PrintsEveryDescriptorInNameOrder)
                                     .string();
     const std::string more =
         temp.Write("more.xml", R"(<editor name="Kind" type="2" selectionx="3"/>)").string();
-    ASSERT_EQ(Run({objects, more}), 0) << err.str();
+    ASSERT_EQ(List({objects, more}), 0) << err.str();
     const std::string expected =
         Line({"Kind",         "ObjectEditor",   "FileIndex=1",   "Name=Kind",
               "ImagePath=",   "Category=",      "TouchX=0",      "TouchY=0",
@@ -135,15 +128,15 @@ TEST_F(EditorsList, PrintsEveryDescriptorInNameOrder)
 TEST_F(EditorsList, Errors)
 {
     const std::string file = temp.Write("a.xml", R"(<editor name="A" type="2"/>)").string();
-    EXPECT_EQ(Run({file, (temp / "missing.bin").string()}), 1);
+    EXPECT_EQ(List({file, (temp / "missing.bin").string()}), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find("cannot read"), std::string::npos);
 
-    EXPECT_EQ(Run({file, temp.Write("b.xml", R"(<editor name="A" type="3"/>)").string()}), 1);
+    EXPECT_EQ(List({file, temp.Write("b.xml", R"(<editor name="A" type="3"/>)").string()}), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find("b.xml"), std::string::npos);
 
-    EXPECT_EQ(Run({}), 2);
+    EXPECT_EQ(List({}), 2);
     EXPECT_NE(err.str().find("editors-list FILE..."), std::string::npos);
 }
 
@@ -237,7 +230,7 @@ TEST_F(EditorsList, WrittenDescriptorsReadBackEqual)
 
     std::ostringstream original;
     datatool::PrintEditors(registry, original);
-    ASSERT_EQ(Run({file}), 0) << err.str();
+    ASSERT_EQ(List({file}), 0) << err.str();
     EXPECT_EQ(out.str(), original.str());
 }
 
@@ -255,7 +248,7 @@ TEST_F(EditorsList, PlacedObjectsWithoutAKindLeaveOutTheirKindsAttributes)
     WriteEditor(writer, "Placed", placed);
     const std::string file = (temp / "placed.bin").string();
     ASSERT_TRUE(writer.SaveToPath(String(file.c_str())));
-    ASSERT_EQ(Run({file}), 0) << err.str();
+    ASSERT_EQ(List({file}), 0) << err.str();
     EXPECT_EQ(out.str(), Line(Join({"Placed", "GameObjectEditor", "FileIndex=0", "TypeDescriptor=-",
                                     "X=0", "Y=0"},
                                    PlacedTail("", "255,255,255,255"))));
