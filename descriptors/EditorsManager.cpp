@@ -6,6 +6,9 @@
 #include "descriptors/LevelEditor.h"
 #include "engine/files/cFileManager.h"
 #include "framework/core/Locale.h"
+#include "framework/core/ProgramError.h"
+
+#include <string>
 
 namespace Game {
 
@@ -71,10 +74,16 @@ int32_t EditorsManager::LoadEditorsFile(const String& path)
         return index;
     }
     EditorsXmlReader reader(path);
-    while (reader.Read()) {
-        if (reader.IsStartOf(EditorsXmlReader::kEditor)) {
-            ReadTopLevel(reader, path, index);
+    try {
+        while (reader.Read()) {
+            if (reader.IsStartOf(EditorsXmlReader::kEditor)) {
+                ReadTopLevel(reader, path, index);
+            }
         }
+    } catch (const ProgramError& error) {
+        // The same error, saying where.
+        throw ProgramError(
+            (std::string("descriptor file ") + path.Chars() + ": " + error.what()).c_str());
     }
     return index;
 }
@@ -100,6 +109,10 @@ void EditorsManager::ReadTopLevel(EditorsXmlReader& reader, const String& path, 
 
 Editor* EditorsManager::AddEditor(const String& name, std::unique_ptr<Editor> editor)
 {
+    if (Find(name)) {
+        throw ProgramError(
+            (std::string("descriptor name registered twice: ") + name.Chars()).c_str());
+    }
     if (auto* kind = dynamic_cast<ObjectEditor*>(editor.get())) {
         kind->Name = name;
     }

@@ -10,6 +10,8 @@
 
 namespace Game {
 
+class EditorsXmlReader;
+
 // The one registry of descriptors: it creates them by type id, holds them by
 // name (case-sensitive) and loads each descriptor file at most once. It owns
 // every descriptor it holds.
@@ -54,7 +56,7 @@ public:
 private:
     void RegisterAll();
     void Register(int32_t type, EditorCreator create);
-    void ReadTopLevel(class EditorsXmlReader& reader, const String& path, int32_t index);
+    void ReadTopLevel(EditorsXmlReader& reader, const String& path, int32_t index);
 };
 
 // The registry, made by the game's data loading and deleted at its release.

@@ -181,7 +181,7 @@ bool RegistryScope::Load(const std::string& path, std::ostream& err, const char*
     try {
         m_registry->LoadEditorsFile(String(path.c_str()));
     } catch (const ProgramError& error) {
-        err << command << ": " << path << ": " << error.what() << '\n';
+        err << command << ": " << error.what() << '\n';
         return false;
     }
     return true;
