@@ -11,7 +11,6 @@
 #include "descriptors/FontEditor.h"
 #include "descriptors/KindEditor.h"
 #include "descriptors/LevelEditor.h"
-#include "engine/text/TextConvert.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/Convert.h"
 #include "tools/datatool/DataTool.h"
@@ -21,7 +20,7 @@ namespace {
 
 std::string Text(const WString& text)
 {
-    return WideToNarrowN(text.Chars(), size_t(text.Length()) * sizeof(char16_t));
+    return Utf8(text);
 }
 std::string Text(const String& text)
 {
