@@ -35,6 +35,8 @@ int RunXmlBinDump(const CommandContext& context);
 int RunXmlBinEncode(const CommandContext& context);
 int RunOdsDump(const CommandContext& context);
 int RunAnm2Dump(const CommandContext& context);
+int RunEditorsList(const CommandContext& context);
+int RunCatalogueList(const CommandContext& context);
 int RunMetadataDump(const CommandContext& context);
 
 // The bytes of a file; nothing when it cannot be read.
