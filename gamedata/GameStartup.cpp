@@ -1,7 +1,9 @@
 // STAND-IN until the game's start-up initialisation exists: the start-up steps the
 // framework relies on, with the demo content's first screen.
 #include "engine/config/Config.h"
+#include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
+#include "framework/core/New.h"
 #include "framework/data/DirectoryInfo.h"
 #include "framework/main/GameCursor.h"
 #include "framework/main/TypedWords.h"
@@ -45,6 +47,8 @@ void Game::Init()
     BuildCatalogue();
     currentScreen = NewSplashScreen();
     previousScreen = currentScreen;
+    ambientSound = New<AmbientSoundManager>();
+    ObjectAs<AmbientSoundManager>(ambientSound)->StartMenuMusic();
 }
 
 } // namespace Game
