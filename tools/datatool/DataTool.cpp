@@ -21,6 +21,7 @@ constexpr Command kCommands[] = {
     {"editors-list", "FILE...", 1, RunEditorsList, true},
     {"catalogue-list", "DIR", 1, RunCatalogueList},
     {"metadata-dump", "FILE [LEVELFILE...]", 1, RunMetadataDump, true},
+    {"text-layout", "FONT WRAP JUSTIFY TEXT", 4, RunTextLayout},
 };
 
 void PrintUsage(std::ostream& err)
