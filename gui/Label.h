@@ -3,13 +3,12 @@
 #include "framework/core/HandleOf.h"
 #include "framework/core/ResourceRef.h"
 #include "framework/core/WString.h"
+#include "framework/media/Font.h"
 #include "framework/render/Color.h"
 #include "gui/Control.h"
 #include "gui/FormattedText.h"
 
 #include <cstdint>
-
-class Font;
 
 namespace Game {
 

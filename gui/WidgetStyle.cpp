@@ -24,6 +24,11 @@ ResourceRef<Font> FontNamed(const char* name)
     return ResourceRef<Font>(Resources::GetFont(String(name)));
 }
 
+WString LocalText(const char* key)
+{
+    return WString(String(key));
+}
+
 ResourceRef<SoundSample> ClickSound()
 {
     return ResourceRef<SoundSample>(Resources::GetSound(String("button_click")));
@@ -55,6 +60,11 @@ Color WhiteAlpha(float alpha)
 float Snap(float value)
 {
     return Math::Round(value);
+}
+
+FloatRect SnappedRect(const FloatRect& rect)
+{
+    return {Snap(rect.x), Snap(rect.y), Snap(rect.width), Snap(rect.height)};
 }
 
 int32_t SnapInt(float value)

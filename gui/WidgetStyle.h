@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/core/ResourceRef.h"
+#include "framework/core/WString.h"
 #include "framework/render/Color.h"
+#include "framework/render/FloatRect.h"
 
 #include <cstdint>
 
@@ -14,6 +16,8 @@ namespace Game {
 ResourceRef<Font> MainFont();
 // A font through the font cache.
 ResourceRef<Font> FontNamed(const char* name);
+// The localised text of a key of the string table.
+WString LocalText(const char* key);
 // The click of buttons, check boxes and sliders.
 ResourceRef<SoundSample> ClickSound();
 // Plays a sample centred, dropping the playing instance.
@@ -27,6 +31,8 @@ float EasedAlpha(float fade);
 Color WhiteAlpha(float alpha);
 // A whole point: halves go down.
 float Snap(float value);
+// Every coordinate and size snapped.
+FloatRect SnappedRect(const FloatRect& rect);
 // Snap as an integer.
 int32_t SnapInt(float value);
 
