@@ -86,9 +86,9 @@ void GuiTest::SetUp()
         {{"text_box_corner", 4, 4}, {"text_box_border", 4, 2}, {"text_box_background", 2, 2}});
     WriteSprites("data/images/gui/slider", {{"slider_begin", 10, 16},
                                             {"slider_end", 10, 16},
-                                            {"slider_empty", 100, 10},
-                                            {"slider_full", 100, 6},
-                                            {"indicator", 12, 20},
+                                            {"slider_empty", 100, 10, Color::Blue},
+                                            {"slider_full", 100, 6, Color::Green},
+                                            {"indicator", 12, 20, Color::Red},
                                             {"indicator_over", 12, 20}});
     WriteSprites("data/images/gui/progress_bar/test_bar",
                  {{"progress_bar_side_empty", 8, 16, Color::Blue},
