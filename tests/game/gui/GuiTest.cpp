@@ -90,7 +90,7 @@ void GuiTest::SetUp()
                                             {"slider_full", 100, 6, Color::Green},
                                             {"indicator", 12, 20, Color::Red},
                                             {"indicator_over", 12, 20}});
-    WriteSprites("data/images/gui/progress_bar/test_bar",
+    WriteSprites("data/images/gui/progress_bar/bonus_bar",
                  {{"progress_bar_side_empty", 8, 16, Color::Blue},
                   {"progress_bar_side_full", 8, 16, Color::Red},
                   {"progress_bar_empty", 100, 16, Color{0, 64, 0, 255}},

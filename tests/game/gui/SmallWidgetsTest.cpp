@@ -164,7 +164,7 @@ TEST_F(SmallWidgetsTest, ASliderDrawsTheFullBarUpToItsValueAndTheIndicatorFourPo
 TEST_F(SmallWidgetsTest, AProgressBarFillsByWholePointsWithAFadedFront)
 {
     HandleOf<ProgressBar> bar =
-        New<ProgressBar>(0.0f, String("data\\images\\gui\\progress_bar\\test_bar"), true);
+        New<ProgressBar>(0.0f, String("data\\images\\gui\\progress_bar\\bonus_bar"), true);
     bar->x = 100.0f;
     bar->y = 100.0f;
     EXPECT_EQ(bar->w, 116.0f);
@@ -203,7 +203,7 @@ TEST_F(SmallWidgetsTest, AProgressBarFillsByWholePointsWithAFadedFront)
 
 TEST_F(SmallWidgetsTest, TheLoadingCaptionPulsesOnlyOnceFullAndTheBarFadesWithItsVisibility)
 {
-    ProgressBar bar(0.0f, String("data\\images\\gui\\progress_bar\\test_bar\\"), false);
+    ProgressBar bar(0.0f, String("data\\images\\gui\\progress_bar\\bonus_bar\\"), false);
     EXPECT_EQ(bar.visibleFade, 0.0f);
     bar.visible = true;
     bar.Update(1.0f / 12.0f);
