@@ -16,6 +16,8 @@ struct N_Animation::LoadChain {
     std::string folder;
     std::vector<std::string> files;
     int depth = 0;
+    int32_t nodes = 1;
+    int32_t includes = 0;
     // An included file that was refused or damaged.
     bool failed = false;
 };
@@ -99,6 +101,11 @@ bool N_Animation::LoadTopLevel(const std::string& path, LoadChain& chain)
     }
     if (chain.depth >= kMaxDepth) {
         LogPrintf("Animation %s nests deeper than %d levels; not loaded", path.c_str(), kMaxDepth);
+        return false;
+    }
+    if (++chain.includes > kMaxIncludes) {
+        LogPrintf("Animation %s: more than %d files included; not loaded", path.c_str(),
+                  kMaxIncludes);
         return false;
     }
     ReleaseContent();
@@ -266,6 +273,9 @@ bool N_Animation::ReadKeysAndChildren(AnimFileReader& file, const std::string& p
         return Damaged(path, file, "children nest too deep");
     }
     for (int32_t i = 0; i < count; ++i) {
+        if (++chain.nodes > kMaxNodes) {
+            return Damaged(path, file, "the animation holds too many nodes");
+        }
         auto child = std::make_unique<N_Animation>(rootFlag);
         ++chain.depth;
         const bool ok = child->ReadRecords(file, path, chain);
@@ -336,7 +346,7 @@ void N_Animation::LoadMedia()
 {
     LoadChain chain;
     chain.folder = folder;
-    if (!imageName.empty()) {
+    if (!imageName.empty() && imageName.find(".anm2") == std::string::npos) {
         LoadImage(chain);
     }
     LoadFont();

@@ -247,16 +247,28 @@ void KeyframeSeeds()
 {
     using namespace animwriter;
     Seed("keyframe", "intro.anm2", Game("data/comics/intro.anm2"));
+    const auto key = [](float time, float value, float spread = 0, int32_t extra = 0,
+                        int32_t mode = 0) {
+        Key made;
+        made.time = time;
+        made.value = value;
+        made.spread = spread;
+        made.extra = extra;
+        made.mode = mode;
+        return made;
+    };
     Node sub;
     sub.Text(kName, "pic").Text(kImage, "dot.tga").Int(kFrameCount, 2);
-    sub.Keys(kX, {{0, 10}, {1, 30, 2.0f}}).Keys(kWidth, {{0, 4}}).Keys(kHeight, {{0, 4}});
-    sub.Keys(kAlpha, {{0, 1}, {2, 0.5f, 0, 0, 2}});
-    sub.Keys(kColour, {{0, 0, 0, ColourBytes(10, 20, 30, 40)}, {1, 0, 0, 0, 1}});
+    sub.Keys(kX, {key(0, 10), key(1, 30, 2.0f)}).Keys(kWidth, {key(0, 4)});
+    sub.Keys(kHeight, {key(0, 4)}).Keys(kAlpha, {key(0, 1), key(2, 0.5f, 0, 0, 2)});
+    sub.Keys(kColour, {key(0, 0, 0, ColourBytes(10, 20, 30, 40)), key(1, 0, 0, 0, 1)});
     Node root;
     root.Text(kName, "intro").Int(kCopies, 2).Byte(kClip, 1).Byte(kLoop, 1);
     root.Text(kTextKey, "#title").Text(kFont, "data/fonts/caption.fxml");
-    root.Keys(kAlpha, {{0, 1}}).Keys(kWidth, {{0, 200}}).Keys(kHeight, {{0, 50}});
-    root.Keys(kSound, {{0.5f, 0, 0, 0, 0, 1, 0, 1, 0, "click.wav"}});
+    root.Keys(kAlpha, {key(0, 1)}).Keys(kWidth, {key(0, 200)}).Keys(kHeight, {key(0, 50)});
+    Key sound = key(0.5f, 0);
+    sound.text = "click.wav";
+    root.Keys(kSound, {sound});
     Node include;
     include.Text(kImage, "sub.anm2");
     root.Child(sub).Child(include);

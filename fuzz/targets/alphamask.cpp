@@ -9,7 +9,7 @@
 KELVORS_FUZZ_TARGET(alphamask)
 {
     fuzz::StartGraphics();
-    static const bool prepared = [] {
+    [[maybe_unused]] static const bool prepared = [] {
         fuzz::CopyGameFile("data/images/units/settler/settler_00.png");
         std::filesystem::create_directories("mask");
         std::filesystem::copy_file("data/images/units/settler/settler_00.png", "mask/pic.png",
@@ -19,10 +19,9 @@ KELVORS_FUZZ_TARGET(alphamask)
     fuzz::WriteFile("mask/pic.alpha", std::string_view(reinterpret_cast<const char*>(data), size));
     Image image;
     image.LoadFromFile(String("mask/pic.png"));
-    int hits = 0;
     for (int y = -1; y <= image.height; ++y) {
         for (int x = -1; x <= image.width; ++x) {
-            hits += image.MaskBit(x, y) > 0 ? 1 : 0;
+            image.MaskBit(x, y);
         }
     }
 }

@@ -29,7 +29,7 @@ void UseFont(const char* name)
 KELVORS_FUZZ_TARGET(enginefont)
 {
     fuzz::StartGraphics();
-    static const bool prepared = [] {
+    [[maybe_unused]] static const bool prepared = [] {
         for (const char* state : {"", "_disabled", "_selected", "_pressed"}) {
             const std::string name = std::string("data/fonts/caption") + state + ".png";
             if (fuzz::CopyGameFile(name)) {

@@ -14,7 +14,7 @@
 KELVORS_FUZZ_TARGET(spritedesc)
 {
     fuzz::StartGraphics();
-    static const bool prepared = [] {
+    [[maybe_unused]] static const bool prepared = [] {
         fuzz::CopyGameFile("data/images/units/settler/settler_00.png");
         for (const char* name : {"sprite/hero.png", "sprite/hero_00.png", "sprite/hero_01.png",
                                  "sprite/hero_02.png", "sprite/hero_05.png"}) {
