@@ -7,13 +7,18 @@
 # (fuzz/regressions/TARGET); an input that crashes, hangs (10 s), leaks or
 # runs out of memory is written to build/fuzz/findings/TARGET/ and makes the
 # script fail once every target has run. FUZZ_JOBS sets the build's jobs.
+# When the test build has made the demo content (build/test/game), the seeds
+# come from it and the fuzz build does not build the content tools again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:-all}
 seconds=${2:-60}
 bash tools/install-deps.sh
+content=""
+[ -f build/test/game/data/directories.xml ] && content=$PWD/build/test/game
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DKELVORS_FUZZ=ON -DKELVORS_TESTS=OFF -DKELVORS_BENCH=OFF >/dev/null
+  -DKELVORS_FUZZ=ON -DKELVORS_FUZZ_CONTENT="$content" -DKELVORS_TESTS=OFF -DKELVORS_BENCH=OFF \
+  >/dev/null
 cmake --build build/fuzz --target fuzz_all -j "${FUZZ_JOBS:-$(nproc)}"
 
 targets=()

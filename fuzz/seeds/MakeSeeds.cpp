@@ -241,6 +241,9 @@ void MediaSeeds()
     for (const char* wav : {"button_click.wav", "worker_chop.wav"}) {
         Seed("wav", wav, Game(std::string("data/sounds/") + wav));
     }
+    // The music's first pages: its headers and a little sound.
+    const std::string music = Game("data/music/music1.ogg");
+    Seed("ogg", "music-start.ogg", music.substr(0, music.rfind("OggS", 16384)));
 }
 
 void KeyframeSeeds()

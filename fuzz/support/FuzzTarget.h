@@ -39,7 +39,8 @@ void RemoveFile(const std::string& name);
 // at exit.
 void StartGraphics();
 void StopGraphics();
-// One frame through the game's renderer on a 1024 x 768 virtual screen.
+// One frame through the game's renderer: a 1024 x 768 virtual screen on a small
+// back buffer, since what is drawn is never looked at.
 void DrawFrame(const std::function<void(Renderer&)>& draw);
 
 // An input cut at every "@@FUZZ-PART@@" into at most `most` parts (the last

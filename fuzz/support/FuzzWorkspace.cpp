@@ -127,7 +127,7 @@ void StartGraphics()
     }
     GraphicsWindow() =
         platform::CreateWindow(u"Fuzz", u"fuzz", 0, 0, 0, 64, 64, &platform::DefWindowProc);
-    if (grInit(1024, 768, 32, false, -1, GraphicsWindow()) != 0) {
+    if (grInit(256, 192, 32, false, -1, GraphicsWindow()) != 0) {
         std::abort();
     }
     FrameRenderer() = std::make_unique<Renderer>();

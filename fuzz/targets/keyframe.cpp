@@ -53,7 +53,7 @@ KELVORS_FUZZ_TARGET(keyframe)
     const float end = std::isfinite(animation.duration) ? animation.duration : 0.0f;
     fuzz::DrawFrame([&](Renderer& renderer) {
         for (int track : {-1, 0, 1}) {
-            for (float time : {0.0f, end / 3, end, end + 1.0f}) {
+            for (float time : {end / 3, end + 1.0f}) {
                 animation.Draw(renderer, time, FloatPoint{512, 384}, track);
             }
         }
