@@ -37,8 +37,9 @@ void appInitEngine()
     appClearFolder(appGetTempFolder().c_str());
 }
 
-// Layered settings with the current values as defaults; a position off the
-// primary screen centres the window on it.
+// Layered settings with the current values as defaults, log and AlwaysActive
+// from game.ini's [main] alone; a position off the primary screen centres the
+// window on it.
 void ReadPlacement()
 {
     gAppState.xs = appConfigGetInt("main", "xs", gAppState.xs);
@@ -46,8 +47,8 @@ void ReadPlacement()
     gAppState.x = appConfigGetInt("main", "x", gAppState.x);
     gAppState.y = appConfigGetInt("main", "y", gAppState.y);
     gAppState.fullScreen = appConfigGetInt("main", "FullScreen", gAppState.fullScreen);
-    LogSetEnabled(appConfigReadInt("main", "log", 0) != 0);
-    gAppState.alwaysActive = appConfigReadInt("main", "AlwaysActive", gAppState.alwaysActive);
+    LogSetEnabled(IniGetInt("game.ini", "main", "log", 0) != 0);
+    gAppState.alwaysActive = IniGetInt("game.ini", "main", "AlwaysActive", gAppState.alwaysActive);
     DisplayMode screen = GetScreenSize();
     if (gAppState.x < 0 || gAppState.x >= screen.width) {
         gAppState.x = (screen.width - gAppState.xs) / 2;
@@ -98,8 +99,8 @@ int appCreateWindow(AppMessageCallback onMessage)
     appInitEngine();
     appInitResourcePack();
     appInstallCrashHandler("dump", "", "0.0");
-    gAppState.title =
-        NarrowToWide(IniGetString(appGetGameIniPath().c_str(), "main", "name", "").c_str());
+    // The bare name goes through the search paths, so a localised game.ini wins.
+    gAppState.title = NarrowToWide(IniGetString("game.ini", "main", "name", "").c_str());
     if (!gAppState.title.empty()) {
         ReadPlacement();
         std::u16string className =

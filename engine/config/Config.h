@@ -52,6 +52,8 @@ std::string appGetSystemLanguage();
 // appGetSystemLanguage, worked out once.
 std::string appGetDefaultLanguage();
 
+// Set by appTavoEngineInit; false at program start.
+extern bool gEngineInitialised;
 // Marks the engine initialised; false (and an error box) when the game was
 // built against another engine version.
 bool appTavoEngineInit(uint32_t version);

@@ -2,9 +2,9 @@
 
 #include "engine/app/AppMessages.h"
 
-namespace {
+bool gEngineInitialised = false;
 
-bool g_engineInitialised = false;
+namespace {
 
 std::string VersionText(uint32_t version)
 {
@@ -16,7 +16,7 @@ std::string VersionText(uint32_t version)
 
 bool appTavoEngineInit(uint32_t version)
 {
-    g_engineInitialised = true;
+    gEngineInitialised = true;
     if (version == TAVOENGINE_VERSION) {
         return true;
     }
@@ -29,7 +29,7 @@ bool appTavoEngineInit(uint32_t version)
 
 void appRequireEngineInit()
 {
-    if (!g_engineInitialised) {
+    if (!gEngineInitialised) {
         appError("TavoEngine version error",
                  "Please call appTavoEngineInit(TAVOENGINE_VERSION); from GameInit()");
     }

@@ -6,8 +6,10 @@
 #include "engine/fonts/cFontManager.h"
 #include "engine/fonts/cFontNG.h"
 #include "engine/fonts/cWrappedFontFH.h"
+#include "engine/graphics/GraphicsGlobals.h"
 #include "engine/graphics/SpriteRegistry.h"
 #include "engine/graphics/Sprites.h"
+#include "engine/graphics/cResManager.h"
 
 int grGetTextWidth(CGraphFont* font, const char16_t* text, int count)
 {
@@ -37,6 +39,34 @@ void grDrawText(const BlendState& target, CGraphFont* font, int x, int y, float 
     }
 }
 
+namespace {
+
+// The sprite font registered under the name, or a new one; an entry of the
+// resource descriptions gives its quality and localized flag.
+cFontFH* FontSprite(const std::string& name, const char* alphaName, const sFontInfo* entry)
+{
+    auto* sprite = dynamic_cast<cFontFH*>(SpriteRegistry::Find(name));
+    if (sprite) {
+        grRetainSprite(sprite);
+        if (!entry) {
+            return sprite;
+        }
+    } else {
+        sprite = new cFontFH();
+    }
+    // Loaded before wrapping: a sprite without a picture is gone at once.
+    const int quality = entry ? entry->quality : gGraphics.defaultSpriteQuality;
+    if (!grInitSprite(sprite, name, alphaName, quality)) {
+        return nullptr;
+    }
+    if (entry) {
+        sprite->localized = entry->localized;
+    }
+    return sprite;
+}
+
+} // namespace
+
 CGraphFont* grLoadFont(const std::string& name, const char* alphaName, const char* key)
 {
     const std::string fontKey = key ? key : name;
@@ -45,18 +75,13 @@ CGraphFont* grLoadFont(const std::string& name, const char* alphaName, const cha
         font->AddRef();
         return font;
     }
+    const sFontInfo* entry = cResManager::Instance()->GetFontInfo(name.c_str());
     if (cFileManager::Instance()->FindFont(name).kind == 1) {
-        return manager->LoadNG(fontKey, name, -1);
+        return manager->LoadNG(fontKey, name, entry ? entry->quality : -1);
     }
-    auto* sprite = dynamic_cast<cFontFH*>(SpriteRegistry::Find(name));
+    cFontFH* sprite = FontSprite(name, alphaName, entry);
     if (!sprite) {
-        // Loaded before wrapping: a sprite without a picture is gone at once.
-        sprite = static_cast<cFontFH*>(grInitSprite(new cFontFH(), name, alphaName, -1));
-        if (!sprite) {
-            return nullptr;
-        }
-    } else {
-        grRetainSprite(sprite);
+        return nullptr;
     }
     auto* font = new cWrappedFontFH(sprite);
     grReleaseSprite(sprite);

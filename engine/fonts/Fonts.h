@@ -14,6 +14,9 @@ int grGetFontHeight(CGraphFont* font);
 void grDrawText(const BlendState& target, CGraphFont* font, int x, int y, float scaleX,
                 float scaleY, const char16_t* text, uint32_t colour, int state, int hAlign,
                 int vAlign);
-// A font with a reference for the caller, by key (the name when null).
+// A font with a reference for the caller, by key (the name when null). A
+// font entry of the resource descriptions gives the quality (and a sprite
+// font its localized flag); without one a description loads with quality -1
+// and a new sprite font with the default sprite quality.
 CGraphFont* grLoadFont(const std::string& name, const char* alphaName, const char* key);
 void grReleaseFont(CGraphFont* font);

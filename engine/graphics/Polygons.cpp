@@ -5,7 +5,6 @@
 #include "engine/graphics/grRenderContext.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -40,14 +39,14 @@ void DrawIndexed(const BlendState& state, CBaseTexture* texture, const TriangleI
                     [&](uint16_t index) { return index >= in.vertexCount; })) {
         return;
     }
-    static std::vector<sVertexXYZDST2> vertices(3 * kTrianglesPerBatch);
+    static sVertexArrayTemplate<sVertexXYZDST2> vertices(3 * kTrianglesPerBatch);
     for (int first = 0; first < in.triangleCount; first += kTrianglesPerBatch) {
         const int count = std::min(kTrianglesPerBatch, in.triangleCount - first);
         for (int k = 0; k < 3 * count; ++k) {
-            vertices[size_t(k)] = ExpandedVertex(in, in.indices[3 * first + k]);
+            vertices.vertices[size_t(k)] = ExpandedVertex(in, in.indices[3 * first + k]);
         }
-        grBatchTriangles2(vertices.data(), kPrimTriangleList, uint32_t(count), state, texture,
-                          nullptr);
+        grBatchTriangles2(vertices.vertices.get(), kPrimTriangleList, uint32_t(count), state,
+                          texture, nullptr);
     }
 }
 

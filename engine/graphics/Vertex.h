@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 // The two vertex layouts of the render context's streams. z is always 0;
 // colours are 0xAARRGGBB.
@@ -20,6 +21,15 @@ struct sVertexXYZDST2 {
 };
 
 static_assert(sizeof(sVertexXYZDST1) == 28 && sizeof(sVertexXYZDST2) == 36);
+
+// A count of vertices of one layout and their owned array, made zeroed by the
+// constructor and freed by the destructor.
+template <class Vertex> struct sVertexArrayTemplate {
+    explicit sVertexArrayTemplate(uint32_t n) : count(n), vertices(std::make_unique<Vertex[]>(n)) {}
+
+    uint32_t count;
+    std::unique_ptr<Vertex[]> vertices;
+};
 
 // Flexible vertex formats: XYZ, DIFFUSE, SPECULAR and one or two TEX pairs.
 constexpr uint32_t kFvfXYZDST1 = 0x1C2;

@@ -98,8 +98,10 @@ bool grRenderContext::FillQuadIndices()
 
 void grRenderContext::ReleaseBuffers()
 {
+    // A buffer takes its vertices with it: the next one is written from its start.
     for (Stream& stream : streams_) {
         stream.buffer.reset();
+        stream.write = stream.start = 0;
     }
     quadIndices_.reset();
     cachedStream_ = nullptr;

@@ -36,6 +36,7 @@ public:
     void Reset();
     // Each buffer only when missing; nothing without a device.
     void CreateBuffers();
+    // The streams start over at the next buffers.
     void ReleaseBuffers();
     // Forgets what the device was told: the next set of every state, the
     // vertex format, the stream and the textures reach it.

@@ -39,21 +39,23 @@ void PngReadFromMemory(png_structp png, png_bytep out, png_size_t length)
     memory->remaining -= length;
 }
 
-// Every layout comes out as 8-bit channels: indices for a palette without
-// transparency, grey, RGB, or RGBA for anything with alpha or transparency.
+// Every layout comes out as 8-bit channels in its own depth: indices for a
+// palette, grey, RGB, or RGBA for anything with an alpha channel. A
+// transparency chunk is not applied, so palette and RGB images keep 8 and 24
+// bits.
 void RequestEightBitChannels(png_structp png, png_infop info, PngPixels& out)
 {
     const int colorType = png_get_color_type(png, info);
-    const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-    if (colorType == PNG_COLOR_TYPE_PALETTE && !transparency) {
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
         png_set_packing(png);
         out.indexed = true;
         return;
     }
-    png_set_expand(png);
+    if (png_get_bit_depth(png, info) < 8) {
+        png_set_expand_gray_1_2_4_to_8(png);
+    }
     png_set_strip_16(png);
-    const bool alpha = (colorType & PNG_COLOR_MASK_ALPHA) || transparency;
-    if (!(colorType & PNG_COLOR_MASK_COLOR) && alpha) {
+    if (colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
         png_set_gray_to_rgb(png);
     }
 }

@@ -6,8 +6,6 @@
 #include "engine/particles/CPyroTexture.h"
 #include "engine/particles/CPyroVertexBuffer.h"
 
-#include <vector>
-
 namespace PyroParticles {
 
 using namespace PyroGraphics;
@@ -95,13 +93,16 @@ int CPyroGraphics::RenderQuads(IVertexBuffer* buffer, int firstQuad, int quadCou
     const PieceMapping map = MapPiece(piece);
     const auto* quads = static_cast<const CPyroVertexBuffer*>(buffer)->Vertices() +
                         size_t(firstQuad) * kVerticesPerQuad;
-    std::vector<sVertexXYZDST2> vertices(size_t(quadCount) * kVerticesPerQuad);
-    // The kit's corner order is the batch's quad order.
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = ToBatchVertex(quads[i], map);
+    // The kit goes round each quad; the batch takes its bottom corners left
+    // to right.
+    static constexpr size_t kBatchCorner[kVerticesPerQuad] = {0, 1, 3, 2};
+    sVertexArrayTemplate<sVertexXYZDST2> vertices(uint32_t(quadCount) * kVerticesPerQuad);
+    for (size_t i = 0; i < vertices.count; ++i) {
+        const size_t corner = i % kVerticesPerQuad;
+        vertices.vertices[i] = ToBatchVertex(quads[i - corner + kBatchCorner[corner]], map);
     }
-    grBatchTriangles2(vertices.data(), kPrimQuadList, uint32_t(quadCount), state_, piece.texture,
-                      nullptr);
+    grBatchTriangles2(vertices.vertices.get(), kPrimQuadList, uint32_t(quadCount), state_,
+                      piece.texture, nullptr);
     return 0;
 }
 

@@ -15,7 +15,8 @@ constexpr int kSndGroupMusic = 1;
 // Starts the device and the sound thread. The mix does not follow a window's
 // focus, so the window (None: the main window) only names the caller's.
 void sndInit(platform::WindowHandle window);
-// Ends the thread, deletes every sound and releases the device.
+// Ends the thread, writes the sound list to the log when [main] snddbg is
+// set, deletes every sound and releases the device.
 void sndDone();
 bool sndHasDevice();
 bool sndIsInited();

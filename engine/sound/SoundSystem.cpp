@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include "engine/config/Config.h"
 #include "engine/config/Log.h"
 #include "engine/sound/EngineSound.h"
 #include "engine/sound/Sound.h"
@@ -98,6 +99,9 @@ void sndInit(platform::WindowHandle)
 void sndDone()
 {
     StopThread(sndState());
+    if (appConfigGetInt("main", "snddbg", 0) != 0) {
+        sndDBGOut();
+    }
     SoundList& list = SoundList::Instance();
     for (int i = list.Count() - 1; i >= 0; --i) {
         sndDeleteSound(list.At(i));

@@ -19,13 +19,18 @@ constexpr uint8_t kBlendAlpha = 0x65;
 constexpr uint8_t kBlendAdditive = 0x25;
 
 // Colour mode 1 modulates and blends by alpha; mode 0 adds the texture,
-// weighed by its own alpha, onto the target.
+// weighed by its own alpha, onto the target. Other modes keep the plain state.
 BlendState NodeState(uint8_t colourMode)
 {
     BlendState state(kOpDisable, kOpDisable, kOpDisable, kBlendAlpha);
-    state.colorOp0 = kOpModulate;
-    state.alphaOp0 = colourMode == 1 ? kOpModulate : kOpSelectArg1;
-    state.blend = colourMode == 1 ? kBlendAlpha : kBlendAdditive;
+    if (colourMode == 1) {
+        state.colorOp0 = kOpModulate;
+        state.alphaOp0 = kOpModulate;
+    } else if (colourMode == 0) {
+        state.colorOp0 = kOpModulate;
+        state.alphaOp0 = kOpSelectArg1;
+        state.blend = kBlendAdditive;
+    }
     return state;
 }
 
@@ -85,7 +90,7 @@ void N_Animation::DrawText(const BlendState& state)
     }
     // Mode 0 steps the already multiplied colour once more, bytes back in
     // their first order.
-    const uint32_t textColour = colourMode == 1 ? colour : MultiplyColour(colour, alpha);
+    const uint32_t textColour = colourMode == 0 ? MultiplyColour(colour, alpha) : colour;
     DrawTextBox(font, text, centre, boxWidth, boxHeight, 1.0f, state, textColour, hAlign, vAlign,
                 wrap, rotation, frameValue, lineFactor);
 }

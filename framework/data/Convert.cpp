@@ -33,8 +33,25 @@ std::string NumberText(const WString& text)
     return ascii;
 }
 
-// Whether a number that is out of a double's range is too large (not too small).
-bool Overflows(const char* first, const char* last)
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// "0x" or "0X" and a hexadecimal digit, or a point and one, start a
+// hexadecimal number; "0x" alone is the number 0.
+bool IsHexNumber(const char* first, const char* last)
+{
+    if (last - first < 3 || first[0] != '0' || (first[1] != 'x' && first[1] != 'X')) {
+        return false;
+    }
+    return IsHexDigit(first[2]) || (first[2] == '.' && last - first > 3 && IsHexDigit(first[3]));
+}
+
+// Whether a number that is out of a double's range is too large (not too
+// small): its digits count `weight` units of magnitude each, its exponent
+// (after `mark`) one.
+bool Overflows(const char* first, const char* last, char mark, long weight)
 {
     long magnitude = 0; // digits before the point, or minus the zeros after it
     bool point = false;
@@ -42,7 +59,7 @@ bool Overflows(const char* first, const char* last)
     for (const char* p = first; p != last; ++p) {
         if (*p == '.') {
             point = true;
-        } else if (*p == 'e' || *p == 'E') {
+        } else if ((*p | 0x20) == mark) {
             long exponent = 0;
             const char* digits = p + 1 + (p[1] == '+' ? 1 : 0);
             if (std::from_chars(digits, last, exponent).ec != std::errc()) {
@@ -52,11 +69,11 @@ bool Overflows(const char* first, const char* last)
         } else if (!point) {
             if (significant || *p != '0') {
                 significant = true;
-                ++magnitude;
+                magnitude += weight;
             }
         } else if (!significant) {
             significant = *p != '0';
-            magnitude -= significant ? 0 : 1;
+            magnitude -= significant ? 0 : weight;
         }
     }
     return magnitude > 0;
@@ -115,10 +132,15 @@ double ToFloat(const WString& text)
     if (first == last || *first == '-' || *first == '+') {
         return 0.0;
     }
+    const bool hex = IsHexNumber(first, last);
+    if (hex) {
+        first += 2;
+    }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(first, last, value);
+    const auto [end, error] = std::from_chars(
+        first, last, value, hex ? std::chars_format::hex : std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        value = Overflows(first, end) ? HUGE_VAL : 0.0;
+        value = Overflows(first, end, hex ? 'p' : 'e', hex ? 4 : 1) ? HUGE_VAL : 0.0;
     } else if (error != std::errc()) {
         return 0.0;
     }

@@ -1,8 +1,10 @@
 #include "framework/data/OdsReader.h"
 
+#include "engine/config/Log.h"
 #include "engine/files/DiskPath.h"
 #include "engine/files/ZipMemory.h"
 #include "engine/files/cFileManager.h"
+#include "framework/core/ProgramError.h"
 #include "framework/data/Convert.h"
 #include "framework/data/FileStream.h"
 #include "framework/data/XmlBinReader.h"
@@ -10,6 +12,7 @@
 #include <minizip/unzip.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,7 +23,7 @@ String SheetName(XmlBinReader& reader)
     static const String kName("table:name");
     for (int32_t i = 0; i < reader.attributeCount; ++i) {
         XmlBinAttribute& attribute = reader.GetAttribute(i);
-        if (reader.Names().At(attribute.nameId) == kName) {
+        if (reader.IsName(attribute.nameId, kName)) {
             return WStringToString(attribute.GetString());
         }
     }
@@ -44,19 +47,37 @@ bool ReadCurrentEntry(unzFile zip, uint64_t size, std::vector<uint8_t>& bytes)
     return true;
 }
 
+// Reads the sheets of a content.xml into a copy of the map, which replaces
+// the caller's only when the whole content was read.
+bool TakeContent(Map<String, OdsTable>& sheets, std::vector<uint8_t>& content,
+                 const String& fileName)
+{
+    Map<String, OdsTable> read = sheets;
+    try {
+        FileStream stream(content.data(), static_cast<int32_t>(content.size()));
+        OdsReadTables(read, stream);
+    } catch (const ProgramError& error) {
+        LogPrintf("Spreadsheet \"%s\" refused: %s", fileName.Chars(), error.what());
+        return false;
+    }
+    sheets = std::move(read);
+    return true;
+}
+
 } // namespace
 
-void OdsLoadFile(Map<String, OdsTable>& sheets, const String& fileName)
+bool OdsLoadFile(Map<String, OdsTable>& sheets, const String& fileName)
 {
     const std::string path = FileFindPath(fileName.Chars());
     if (path.empty()) {
-        return;
+        return false;
     }
     const std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen64(DiskResolve(path, false).c_str()),
                                                       unzClose);
     if (!zip) {
-        return;
+        return false;
     }
+    bool read = false;
     for (int at = unzGoToFirstFile(zip.get()); at == UNZ_OK; at = unzGoToNextFile(zip.get())) {
         char name[256] = {};
         unz_file_info64 info{};
@@ -67,10 +88,13 @@ void OdsLoadFile(Map<String, OdsTable>& sheets, const String& fileName)
         }
         std::vector<uint8_t> content;
         if (ReadCurrentEntry(zip.get(), info.uncompressed_size, content)) {
-            FileStream stream(content.data(), static_cast<int32_t>(content.size()));
-            OdsReadTables(sheets, stream);
+            if (!TakeContent(sheets, content, fileName)) {
+                return false;
+            }
+            read = true;
         }
     }
+    return read;
 }
 
 void OdsReadTables(Map<String, OdsTable>& sheets, FileStream& stream)
@@ -79,13 +103,16 @@ void OdsReadTables(Map<String, OdsTable>& sheets, FileStream& stream)
     XmlBinReader reader;
     reader.LoadFromStream(stream);
     while (reader.Read()) {
-        if (reader.nodeType != XmlBinReader::Start ||
-            !(reader.Names().At(reader.nameId) == kTable)) {
+        if (reader.nodeType != XmlBinReader::Start || !reader.IsName(reader.nameId, kTable)) {
             continue;
         }
         const String name = SheetName(reader);
         if (name.IsEmpty()) {
             continue;
+        }
+        if (sheets.IndexOfKey(name) >= 0) {
+            throw ProgramError(
+                ("the sheet name \"" + std::string(name.Chars()) + "\" is used twice").c_str());
         }
         reader.PushScope();
         sheets.Insert(name, OdsTable()).ReadRows(reader);

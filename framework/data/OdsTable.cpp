@@ -32,14 +32,14 @@ const String& RepeatName()
 
 bool IsStartOf(const XmlBinReader& reader, const String& name)
 {
-    return reader.nodeType == XmlBinReader::Start && reader.Names().At(reader.nameId) == name;
+    return reader.nodeType == XmlBinReader::Start && reader.IsName(reader.nameId, name);
 }
 
 int32_t RepeatCount(XmlBinReader& reader)
 {
     for (int32_t i = 0; i < reader.attributeCount; ++i) {
         XmlBinAttribute& attribute = reader.GetAttribute(i);
-        if (reader.Names().At(attribute.nameId) == RepeatName()) {
+        if (reader.IsName(attribute.nameId, RepeatName())) {
             return attribute.GetInt();
         }
     }

@@ -65,9 +65,6 @@ inline const char* XmlBinDocument::ReadAttribute(XmlBinCursor& cursor, PackedAtt
     if (!cursor.U16(attribute.nameId) || !cursor.U8(type)) {
         return "an attribute is cut off";
     }
-    if (attribute.nameId >= m_nameTableSize) {
-        return "an attribute name id is not in the name table";
-    }
     attribute.type = type;
     attribute.textUnits = 0;
     int32_t value = 0;
@@ -111,9 +108,6 @@ inline const char* XmlBinDocument::ReadRecord(XmlBinCursor& cursor)
     if (!cursor.U16(record.nameId) || !cursor.U8(record.endFlag) ||
         (record.endFlag == 0 && !cursor.U8(record.attributeCount))) {
         return "an element record is cut off";
-    }
-    if (record.nameId >= m_nameTableSize) {
-        return "an element name id is not in the name table";
     }
     record.firstAttribute = static_cast<uint32_t>(m_attributes.size());
     for (int32_t a = 0; a < record.attributeCount; ++a) {

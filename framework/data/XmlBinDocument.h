@@ -13,8 +13,9 @@ class XmlBinCursor;
 
 // A binary XmlBin document decoded into arrays: its names, its element
 // records, their attributes and one pool of text units. Loading checks every
-// count, length, id and type against the bytes and stops at the first
-// damage, keeping the names and the whole records before it.
+// count, length and type against the bytes and stops at the first damage,
+// keeping the names and the whole records before it. Name ids beyond the
+// name table are kept as they stand: only looking up their name fails.
 class XmlBinDocument {
 public:
     struct NameEntry {

@@ -58,6 +58,11 @@ public:
     void Close();
 
     const Array<String>& Names() const { return m_names; }
+    // Whether the id names this name; false for an id outside the table.
+    bool IsName(int32_t id, const String& name) const
+    {
+        return id >= 0 && id < m_names.Count() && m_names.At(id) == name;
+    }
     bool IsText() const { return m_parser != nullptr; }
 
     // The current node, read directly by the data readers.

@@ -13,7 +13,6 @@
 namespace {
 
 struct GlobalTableStep {
-    const char* name;
     void (*init)();
     void (*release)();
 };
@@ -57,44 +56,41 @@ void ClearTypedText()
 // The order the rest of the game relies on: the object table comes after
 // every global before it, and the lower-cased names need the table.
 const GlobalTableStep kSteps[] = {
-    {"easing curves", Nothing, ClearEaseCurves},
-    {"goal texts", Nothing, GoalTextTable::Clear},
-    {"terrain kinds", Nothing, Nothing},
-    {"metadata root", MetadataNative::Metadata::Create, MetadataNative::Metadata::Destroy},
-    {"global texts", Nothing, ClearGlobalTexts},
-    {"controller handle", ClearGameHandle, ClearGameHandle},
-    {"level metadata path", ClearLevelMetadataPath, ClearLevelMetadataPath},
-    {"typed words", ClearTypedWords, ClearTypedWords},
-    {"typed text", ClearTypedText, ClearTypedText},
-    {"resource caches", Nothing, Resources::Clear},
-    {"state blocks", Nothing, Nothing},
-    {"blend presets", Nothing, Nothing},
-    {"identity matrices", Nothing, Nothing},
-    {"object table", InitObjectTable, Nothing},
-    {"metadata element names", MetadataNative::InitElementNames, MetadataNative::ClearElementNames},
+    {Nothing, ClearEaseCurves},                                            // easing curves
+    {Nothing, GoalTextTable::Clear},                                       // goal texts
+    {Nothing, Nothing},                                                    // terrain kinds
+    {MetadataNative::Metadata::Create, MetadataNative::Metadata::Destroy}, // metadata root
+    {Nothing, ClearGlobalTexts},                                           // global texts
+    {ClearGameHandle, ClearGameHandle},                                    // controller handle
+    {ClearLevelMetadataPath, ClearLevelMetadataPath},                      // level metadata path
+    {ClearTypedWords, ClearTypedWords},                                    // typed words
+    {ClearTypedText, ClearTypedText},                                      // typed text
+    {Nothing, Resources::Clear},                                           // resource caches
+    {Nothing, Nothing},                                                    // state blocks
+    {Nothing, Nothing},                                                    // blend presets
+    {Nothing, Nothing},                                                    // identity matrices
+    {InitObjectTable, Nothing},                                            // object table
+    {MetadataNative::InitElementNames, MetadataNative::ClearElementNames}, // metadata element names
 };
 
 } // namespace
 
-void InitGlobalTables()
+void InitGlobalTables(const std::function<void()>& afterStep)
 {
     for (const GlobalTableStep& step : kSteps) {
         step.init();
+        if (afterStep) {
+            afterStep();
+        }
     }
 }
 
-void ReleaseGlobalTables()
+void ReleaseGlobalTables(const std::function<void()>& afterStep)
 {
     for (auto step = std::rbegin(kSteps); step != std::rend(kSteps); ++step) {
         step->release();
+        if (afterStep) {
+            afterStep();
+        }
     }
-}
-
-std::vector<std::string> GlobalTableSteps()
-{
-    std::vector<std::string> names;
-    for (const GlobalTableStep& step : kSteps) {
-        names.emplace_back(step.name);
-    }
-    return names;
 }

@@ -8,6 +8,20 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Where a flipped sprite starts along one axis of DrawTransformed's target.
+// Several sprites are each mirrored about the real size and scaled, so the
+// frame keeps its shape; a lone sprite takes the mirrored offset of the
+// bounds, unscaled.
+float FlippedStart(float origin, float real, float offset, float boundsStart, float scale,
+                   bool several)
+{
+    return several ? origin + (real - offset - boundsStart) * scale : origin + real - boundsStart;
+}
+
+} // namespace
+
 SpriteAnimation::SpriteAnimation(AnimationXmlReader& reader, const String& base) : base(base)
 {
     frames.SetGrowBy(1);
@@ -44,30 +58,7 @@ void SpriteAnimation::ReadSprite(AnimationXmlReader& reader, SpriteFrame& frame)
 {
     AnimationSprite sprite;
     for (int32_t i = 0; i < reader.attributeCount; ++i) {
-        const XmlBinAttribute& attribute = reader.GetAttribute(i);
-        const int32_t id = attribute.nameId;
-        if (id == reader.image) {
-            sprite.image = static_cast<uint8_t>(attribute.GetInt());
-            continue;
-        }
-        const float value = attribute.GetFloat();
-        if (id == reader.left) {
-            sprite.texLeft = value;
-        } else if (id == reader.top) {
-            sprite.texTop = value;
-        } else if (id == reader.width) {
-            sprite.texWidth = sprite.width = value;
-        } else if (id == reader.height) {
-            sprite.texHeight = sprite.height = value;
-        } else if (id == reader.x) {
-            sprite.x = value;
-        } else if (id == reader.y) {
-            sprite.y = value;
-        } else if (id == reader.realwidth) {
-            realWidth = std::max(realWidth, value);
-        } else if (id == reader.realheight) {
-            realHeight = std::max(realHeight, value);
-        }
+        ReadSpriteValue(reader, reader.GetAttribute(i), sprite);
     }
     sprite.width = std::fabs(sprite.width);
     sprite.height = std::fabs(sprite.height);
@@ -79,6 +70,33 @@ void SpriteAnimation::ReadSprite(AnimationXmlReader& reader, SpriteFrame& frame)
     bounds.height = bottom - bounds.y;
     imageCount = std::max<int32_t>(imageCount, sprite.image);
     frame.Add(sprite);
+}
+
+// Only the names a sprite uses are converted: any other attribute is passed
+// over whatever its type.
+void SpriteAnimation::ReadSpriteValue(const AnimationXmlReader& reader,
+                                      const XmlBinAttribute& attribute, AnimationSprite& sprite)
+{
+    const int32_t id = attribute.nameId;
+    if (id == reader.image) {
+        sprite.image = static_cast<uint8_t>(attribute.GetInt());
+    } else if (id == reader.left) {
+        sprite.texLeft = attribute.GetFloat();
+    } else if (id == reader.top) {
+        sprite.texTop = attribute.GetFloat();
+    } else if (id == reader.width) {
+        sprite.texWidth = sprite.width = attribute.GetFloat();
+    } else if (id == reader.height) {
+        sprite.texHeight = sprite.height = attribute.GetFloat();
+    } else if (id == reader.x) {
+        sprite.x = attribute.GetFloat();
+    } else if (id == reader.y) {
+        sprite.y = attribute.GetFloat();
+    } else if (id == reader.realwidth) {
+        realWidth = std::max(realWidth, attribute.GetFloat());
+    } else if (id == reader.realheight) {
+        realHeight = std::max(realHeight, attribute.GetFloat());
+    }
 }
 
 EngineRef<Image> SpriteAnimation::GetImage(int32_t i)
@@ -151,14 +169,20 @@ void SpriteAnimation::DrawTransformed(Renderer& renderer, int32_t frame, const F
     const float sx = target.width / bounds.width;
     const float sy = target.height / bounds.height;
     const FloatPoint turn{target.x + pivot.x * target.width, target.y + pivot.y * target.height};
+    const bool several = frames.At(frame).Count() > 1;
     for (AnimationSprite& sprite : frames.At(frame)) {
         SpriteImage picture = GetSpriteImage(sprite);
-        const float x = flipX ? realWidth - sprite.x : sprite.x;
-        const float y = flipY ? realHeight - sprite.y : sprite.y;
-        FloatRect place{target.x + (x - bounds.x) * sx, target.y + (y - bounds.y) * sy,
-                        sprite.width * sx, sprite.height * sy};
-        place.width = flipX ? -place.width : place.width;
-        place.height = flipY ? -place.height : place.height;
+        FloatRect place{target.x + (sprite.x - bounds.x) * sx,
+                        target.y + (sprite.y - bounds.y) * sy, sprite.width * sx,
+                        sprite.height * sy};
+        if (flipX) {
+            place.x = FlippedStart(target.x, realWidth, sprite.x, bounds.x, sx, several);
+            place.width = -place.width;
+        }
+        if (flipY) {
+            place.y = FlippedStart(target.y, realHeight, sprite.y, bounds.y, sy, several);
+            place.height = -place.height;
+        }
         const FloatPoint about{(turn.x - place.x) / place.width, (turn.y - place.y) / place.height};
         renderer.DrawImageRotated(std::move(picture.image), place, picture.source, angle, about,
                                   colour);

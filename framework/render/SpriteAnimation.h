@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class AnimationXmlReader;
+class XmlBinAttribute;
 class Image;
 class Renderer;
 
@@ -61,7 +62,10 @@ public:
     void Draw(Renderer& renderer, int32_t frame, FloatPoint position, bool flipX, bool flipY,
               Color colour);
     // The frame's bounds scaled onto target, turned by angle (radians) about
-    // the pivot (fractions of the target). Flips mirror each sprite as Draw does.
+    // the pivot (fractions of the target). A flipped frame of several sprites
+    // mirrors each about the real size as Draw does, scaled; a flipped lone
+    // sprite ends at the target's start plus the real size less the bounds'
+    // start, unscaled.
     void DrawTransformed(Renderer& renderer, int32_t frame, const FloatRect& target, bool flipX,
                          bool flipY, float angle, FloatPoint pivot, Color colour);
     // 1 hit, 0 miss, -1 no answer (no sprite there, no mask, outside the image).
@@ -84,6 +88,8 @@ public:
 private:
     void ReadFrame(AnimationXmlReader& reader);
     void ReadSprite(AnimationXmlReader& reader, SpriteFrame& frame);
+    void ReadSpriteValue(const AnimationXmlReader& reader, const XmlBinAttribute& attribute,
+                         AnimationSprite& sprite);
     void Normalise(int32_t i, const Image& image);
 };
 

@@ -24,8 +24,8 @@ enum BlendFactor : int {
     kBlendInvDestColor = 9,
 };
 
-// One corner of a particle quad. A quad is four vertices in the order
-// top-left, top-right, bottom-left, bottom-right of its texture.
+// One corner of a particle quad. A quad is four vertices going round it:
+// top-left, top-right, bottom-right, bottom-left of its texture.
 struct Vertex {
     float x, y;
     uint32_t reserved; // written as 0, never read

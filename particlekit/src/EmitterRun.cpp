@@ -97,7 +97,7 @@ void EmitterRun::Move(Particle& particle, float dt) const
 void EmitterRun::AppendQuads(const float m[12], const float colour[4],
                              std::vector<PyroGraphics::Vertex>& out) const
 {
-    static constexpr float kCorners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    static constexpr float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (const Particle& particle : m_particles) {
         const float t = particle.age / particle.life;
         const float half = 0.5f * m_params->size.Evaluate(t);

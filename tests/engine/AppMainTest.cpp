@@ -12,6 +12,7 @@
 #include "engine/app/AppMessages.h"
 #include "engine/app/AppState.h"
 #include "engine/app/FpsCounter.h"
+#include "engine/text/Localisation.h"
 #include "platform/system/Clock.h"
 #include "platform/system/MessageBox.h"
 #include "platform/window/Display.h"
@@ -198,6 +199,21 @@ TEST_F(AppMain, AlwaysActiveRunsTenFramesASecondWhileInactive)
     ASSERT_EQ(times.size(), 3u);
     EXPECT_EQ(times[1] - times[0], 100u);
     EXPECT_EQ(times[2] - times[1], 100u);
+}
+
+TEST_F(AppMain, LogAndAlwaysActiveIgnoreThePlatformSection)
+{
+    Start("log=0\nAlwaysActive=0\n[main_win]\nlog=1\nAlwaysActive=1\n");
+    EXPECT_FALSE(LogIsEnabled());
+    EXPECT_EQ(gAppState.alwaysActive, 0);
+}
+
+TEST_F(AppMain, TitleComesFromTheGameIniTheSearchFindsFirst)
+{
+    WriteWork("data/_localization/" + appGetLanguage() + "/game.ini",
+              "[main]\nname=Localised Title\n");
+    Start();
+    EXPECT_EQ(gAppState.title, u"Localised Title");
 }
 
 // A virtual joystick stands in for a real one.

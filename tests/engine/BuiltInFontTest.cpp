@@ -56,6 +56,8 @@ TEST_F(BuiltInFont, DrawsWhiteTextFromTheCompiledInPicture)
 
 TEST_F(BuiltInFont, FrameRateAppearsAfterTheCountedPresents)
 {
+    // The counter lasts for the process: it starts here as at program start.
+    gFpsCounter = FpsCounter{};
     platform::UseManualClock(1000);
     appTimerInit();
     appSetShowFps(true);
@@ -85,7 +87,7 @@ TEST_F(BuiltInFont, FrameRateAppearsAfterTheCountedPresents)
         }
     }
     EXPECT_TRUE(Near(brightest, {255, 0, 255}, 8));
-    appSetShowFps(false);
+    gFpsCounter = FpsCounter{};
     platform::UseSystemClock();
 }
 

@@ -1,12 +1,14 @@
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "EngineFolderTest.h"
 #include "engine/config/SystemLanguage.h"
+#include "platform/system/MessageBox.h"
 
 namespace fs = std::filesystem;
 
@@ -124,29 +126,30 @@ TEST_F(Config, VerbosityComesFromTavoEngineIni)
     EngineSetVerbosity(kVerbosityUnread);
 }
 
-namespace {
-
-// The engine-initialised flag lasts for the process, so the check runs in a
-// child, which exits 0 when the results are right; "END" marks that the last
-// check showed no box.
-void CheckVersionAndExit()
-{
-    appRequireEngineInit();
-    bool sameVersion = appTavoEngineInit(TAVOENGINE_VERSION);
-    bool otherVersion = appTavoEngineInit(0x20102);
-    appRequireEngineInit();
-    std::fputs("END", stderr);
-    std::exit(sameVersion && !otherVersion ? 0 : 1);
-}
-
-} // namespace
-
+// The flag lasts for the process: the test starts it unset, as at program
+// start, and leaves it as it found it. Boxes are answered at once and seen
+// through the log hook.
 TEST_F(Config, VersionCheck)
 {
-    EXPECT_EXIT(CheckVersionAndExit(), testing::ExitedWithCode(0),
-                "Please call appTavoEngineInit\\(TAVOENGINE_VERSION\\); from GameInit\\(\\)"
-                "(.|\n)*TavoEngine version mismatch: \r\nIncoming version is 2\\.1\\.2 while "
-                "Library version is 2\\.1\\.1[^P]*END");
+    const bool initialised = gEngineInitialised;
+    gEngineInitialised = false;
+    std::vector<std::string> boxes;
+    platform::SetMessageBoxAnswer(platform::IDOK);
+    platform::SetMessageBoxLogHook([&](std::string_view caption, std::string_view text) {
+        boxes.push_back(std::string(caption) + "|" + std::string(text));
+    });
+    appRequireEngineInit();
+    EXPECT_TRUE(appTavoEngineInit(TAVOENGINE_VERSION));
+    EXPECT_FALSE(appTavoEngineInit(0x20102));
+    appRequireEngineInit();
+    platform::SetMessageBoxLogHook(nullptr);
+    platform::SetMessageBoxAnswer(std::nullopt);
+    gEngineInitialised = initialised;
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "TavoEngine version error|Please call "
+                         "appTavoEngineInit(TAVOENGINE_VERSION); from GameInit()",
+                         "TavoEngine version mismatch|TavoEngine version mismatch: \r\nIncoming "
+                         "version is 2.1.2 while Library version is 2.1.1"}));
 }
 
 TEST(SystemLanguage, LanguageTable)

@@ -2,11 +2,16 @@
 
 #include "engine/fonts/CGraphFont.h"
 #include "engine/fonts/Fonts.h"
+#include "engine/fonts/cFontFH.h"
 #include "engine/fonts/cFontManager.h"
+#include "engine/fonts/cFontNG.h"
+#include "engine/fonts/cWrappedFontFH.h"
 #include "engine/graphics/BlendState.h"
 #include "engine/graphics/Drawing.h"
+#include "engine/graphics/GraphicsGlobals.h"
 #include "engine/graphics/SpriteRegistry.h"
 #include "engine/graphics/Sprites.h"
+#include "engine/graphics/cResManager.h"
 
 namespace grtest {
 namespace {
@@ -181,6 +186,36 @@ TEST_F(Fonts, ManagerSharesFontsByNormalisedNameAndCountsThem)
     EXPECT_EQ(grGetTextWidth(nullptr, u"A", 1), 0);
     EXPECT_EQ(grGetFontHeight(nullptr), 0);
     grReleaseFont(nullptr);
+}
+
+TEST_F(Fonts, QualityComesFromTheFontEntryOrTheDefault)
+{
+    WriteWork("data/resources.xml", R"(<properties><fonts_properties>
+        <font name="button" path="data/fonts/button" quality="3" localized="1"/>
+        <font name="caption" path="data/fonts/caption" quality="2"/>
+        </fonts_properties></properties>)");
+    cResManager::Instance()->Load();
+    WriteWork("data/fonts/small.fh", "64 10\n1\n65 0 0 8\n");
+    WriteBands("data/fonts/small.png", 32, 10, {0xFFFFFF});
+    gGraphics.defaultSpriteQuality = 5;
+
+    CGraphFont* button = grLoadFont("data/fonts/button", nullptr, nullptr);
+    CGraphFont* caption = grLoadFont("data/fonts/caption", nullptr, nullptr);
+    CGraphFont* small = grLoadFont("data/fonts/small", nullptr, nullptr);
+    CGraphFont* plain = cFontManager::Instance()->LoadNG("plain", "data/fonts/caption", -1);
+    ASSERT_TRUE(button && caption && small && plain);
+    const cFontFH* buttonSprite = static_cast<cWrappedFontFH*>(button)->Sprite();
+    EXPECT_EQ(buttonSprite->quality, 3);
+    EXPECT_TRUE(buttonSprite->localized);
+    EXPECT_EQ(static_cast<cFontNG*>(caption)->quality, 2);
+    const cFontFH* smallSprite = static_cast<cWrappedFontFH*>(small)->Sprite();
+    EXPECT_EQ(smallSprite->quality, 5);
+    EXPECT_FALSE(smallSprite->localized);
+    EXPECT_EQ(static_cast<cFontNG*>(plain)->quality, -1);
+    for (CGraphFont* font : {button, caption, small, plain}) {
+        grReleaseFont(font);
+    }
+    gGraphics.defaultSpriteQuality = 0;
 }
 
 TEST_F(Fonts, FontsStillHeldAtShutDownAreReleasedOnce)

@@ -93,11 +93,12 @@ TEST_F(ParticleDevice, QuadSamplesExactlyItsAtlasPiece)
     pg::IVertexBuffer2* buffer = nullptr;
     ASSERT_EQ(device.CreateVertexBuffer2(&buffer, 2048, 24, 0, 0), 0);
     const std::unique_ptr<pg::IVertexBuffer2> owned(buffer);
-    // Quad 1 of the buffer, corners top-left, top-right, bottom-left, bottom-right.
+    // Quad 1 of the buffer, its corners round it as the kit gives them; the
+    // whole quad shows, not two triangles of a crossed one.
     const pg::Vertex quad[4] = {{8, 8, 0, 0xFFFFFFFF, 0, 0},
                                 {56, 8, 0, 0xFFFFFFFF, 1, 0},
-                                {8, 56, 0, 0xFFFFFFFF, 0, 1},
-                                {56, 56, 0, 0xFFFFFFFF, 1, 1}};
+                                {56, 56, 0, 0xFFFFFFFF, 1, 1},
+                                {8, 56, 0, 0xFFFFFFFF, 0, 1}};
     ASSERT_EQ(buffer->Write(quad, sizeof(quad), sizeof(quad)), 0);
     device.SetBlendMode(pg::kBlendSrcAlpha, pg::kBlendInvSrcAlpha);
     device.SetTexture(0, texture.get());

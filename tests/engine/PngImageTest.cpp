@@ -88,12 +88,13 @@ Case Rgb(int depth, bool alpha, bool interlaced = false)
     return c;
 }
 
-// Entry k is (16k, 255 - 16k, k); alphas, when given, form a tRNS chunk.
+// Entry k is (16k, 255 - 16k, k); alphas, when given, form a tRNS chunk,
+// which is not applied: the image stays indexed and opaque.
 Case Palette(int depth, std::vector<uint16_t> alphas = {})
 {
     Case c{"palette" + std::to_string(depth) + (alphas.empty() ? "" : "trns"),
            {kWidth, kHeight, PNG_COLOR_TYPE_PALETTE, depth},
-           alphas.empty() ? 8 : 32,
+           8,
            {}};
     const int entries = depth == 8 ? 16 : 1 << depth;
     for (int k = 0; k < entries; ++k) {
@@ -104,24 +105,22 @@ Case Palette(int depth, std::vector<uint16_t> alphas = {})
     for (int i = 0; i < kCount; ++i) {
         const int k = i % entries;
         c.spec.samples.push_back(uint16_t(k));
-        const uint32_t alpha = size_t(k) < alphas.size() ? alphas[k] : 255;
-        c.expected.push_back(Argb(alpha, 16 * k, 255 - 16 * k, k));
+        c.expected.push_back(Argb(255, 16 * k, 255 - 16 * k, k));
     }
     return c;
 }
 
-// A transparency chunk naming the colour of pixel 2.
+// A transparency chunk naming the colour of pixel 2 changes neither the
+// depth nor the pixels.
 Case KeyedColour(bool grey)
 {
     Case c = grey ? Grey(8) : Rgb(8, false);
     c.name += "trns";
-    c.bitsPerPixel = 32;
     if (grey) {
         c.spec.transparency = {uint16_t(c.expected[2] & 0xFF)};
     } else {
         c.spec.transparency = {34, 221, 6};
     }
-    c.expected[2] &= 0x00FFFFFF;
     return c;
 }
 

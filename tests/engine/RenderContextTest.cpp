@@ -175,6 +175,20 @@ TEST_F(RenderContext, BatchFlushesAtItsLimitsAndWrapsItsStream)
     }
 }
 
+// The arrays the drawing fills start zeroed, so z stays 0 and unset
+// colours are transparent.
+TEST(VertexArray, HoldsItsCountOfZeroedVertices)
+{
+    const sVertexArrayTemplate<sVertexXYZDST2> vertices(5);
+    ASSERT_EQ(vertices.count, 5u);
+    for (uint32_t i = 0; i < vertices.count; ++i) {
+        const sVertexXYZDST2& v = vertices.vertices[i];
+        EXPECT_TRUE(v.x == 0 && v.y == 0 && v.z == 0 && v.diffuse == 0 && v.specular == 0 &&
+                    v.u0 == 0 && v.v0 == 0 && v.u1 == 0 && v.v1 == 0)
+            << i;
+    }
+}
+
 // Two pieces side by side on two textures: red left, blue right.
 class RenderSprite : public RenderContext {
 protected:

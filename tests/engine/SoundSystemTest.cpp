@@ -356,6 +356,23 @@ TEST_F(SoundSystem, DebugListGoesToTheLog)
     EXPECT_NE(log.find("sndDBGOut() - FINISH"), std::string::npos);
 }
 
+TEST_F(SoundSystem, ShutDownWritesTheListOnlyWithSndDbg)
+{
+    for (const char* setting : {"1", "0"}) {
+        WriteWork("game.ini", std::string("[main]\nlog=1\nsnddbg=") + setting + "\n");
+        StartEngine();
+        LogSetEnabled(true);
+        sndInit(platform::WindowHandle::None);
+        sndLoad(PutTone("data/click.wav", 100, 5000).c_str(), kSndGroupEffects);
+        sndDone();
+        LogClose();
+        const std::string log = temp.Read(Native(appGetTempFolder()) / "gerr.log");
+        EXPECT_EQ(log.find("name=data/click.wav") != std::string::npos, setting[0] == '1')
+            << "snddbg=" << setting << "\n"
+            << log;
+    }
+}
+
 // The readers go through the engine's files, so a stream from the resource
 // pack seeks and decodes like a loose file.
 TEST_F(SoundSystem, SoundsPlayFromTheResourcePack)

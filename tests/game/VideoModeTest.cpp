@@ -4,6 +4,9 @@
 #include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/VideoMode.h"
+#include "framework/render/Image.h"
+#include "framework/render/RenderTargetCache.h"
+#include "framework/render/Renderer.h"
 #include "platform/window/VirtualKeys.h"
 
 namespace gametest {
@@ -81,6 +84,25 @@ TEST_F(VideoModeTest, TheListenerHearsEachAppliedChangeWithTheFlag)
     GameFrame();
     GameFrame();
     EXPECT_EQ(listener->heard, (std::vector<bool>{false}));
+}
+
+TEST_F(VideoModeTest, AnAppliedChangeEmptiesTheRenderTargetCache)
+{
+    gRenderer = new Renderer();
+    RenderTargetCache& cache = *gRenderer->GetRenderTargetCache();
+    RenderTargetSlot* slot = nullptr;
+    cache.Acquire(ResourceRef<Image>(), {0, 0, 0.5f, 0.5f}, &slot);
+    SetFullscreen(true); // the first choice is no change
+    GameFrame();
+    EXPECT_NE(slot, nullptr);
+    EXPECT_TRUE(cache.dirty);
+    SetFullscreen(false);
+    GameFrame();
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_FALSE(cache.dirty);
+    EXPECT_EQ(cache.EntryCount(), 1);
+    delete gRenderer;
+    gRenderer = nullptr;
 }
 
 TEST_F(VideoModeTest, AltEnterSwitchesAtOnceBeforeTheFirstModeAndAtTheNextFrameAfter)

@@ -25,8 +25,8 @@ public:
         const pg::ITexture* texture;
         int blendSource, blendDestination;
         pg::Vertex corners[4];
-        float CentreX() const { return (corners[0].x + corners[3].x) / 2; }
-        float CentreY() const { return (corners[0].y + corners[3].y) / 2; }
+        float CentreX() const { return (corners[0].x + corners[2].x) / 2; }
+        float CentreY() const { return (corners[0].y + corners[2].y) / 2; }
     };
 
     int SetBlendMode(int source, int destination) override;

@@ -49,7 +49,7 @@ TEST_F(KitRendering, QuadsCarryTextureBlendColourAndPlace)
     EXPECT_EQ(glow.blendSource, pg::kBlendSrcAlpha);
     EXPECT_EQ(glow.blendDestination, pg::kBlendOne);
     // Alpha 0.5 × 0.5, red 1 × 1, green 0.5 × 0.5, blue 0.
-    ExpectCorners(glow, {{95, 45, 0, 0}, {105, 45, 1, 0}, {95, 55, 0, 1}, {105, 55, 1, 1}},
+    ExpectCorners(glow, {{95, 45, 0, 0}, {105, 45, 1, 0}, {105, 55, 1, 1}, {95, 55, 0, 1}},
                   0x40FF4000u);
     const RecordingDevice::Quad& dot = device.quads[1];
     EXPECT_EQ(dot.texture, device.textures[1]);
@@ -74,7 +74,7 @@ TEST_F(KitRendering, TransformAndRotationPlaceTheCorners)
     ASSERT_EQ(device.quads.size(), 1u);
     // A quarter turn clockwise on the screen takes the top-left corner to the
     // top-right: (15, 15), then (35, 40).
-    ExpectCorners(device.quads[0], {{35, 40, 0, 0}, {35, 70, 1, 0}, {15, 40, 0, 1}, {15, 70, 1, 1}},
+    ExpectCorners(device.quads[0], {{35, 40, 0, 0}, {35, 70, 1, 0}, {15, 70, 1, 1}, {15, 40, 0, 1}},
                   0xFFFFFFFFu);
 }
 

@@ -62,3 +62,13 @@ TEST_F(XmlBinDump, MissingFiles)
     EXPECT_EQ(Run((temp / "absent.bin").string()), 1);
     EXPECT_NE(err.str().find("cannot read"), std::string::npos);
 }
+
+TEST_F(XmlBinDump, ANameIdBeyondTheNameTableIsAnError)
+{
+    // Names "a" (id 0); one element whose start names id 5.
+    const std::string bytes =
+        HandMade({u"a"}, 2, StartRecord(5, 0) + std::string("\x05\x00\x01", 3));
+    EXPECT_EQ(Run(temp.Write("bad.bin", bytes).string()), 1);
+    EXPECT_NE(err.str().find("bad.bin: XmlBin name id outside the name table"), std::string::npos)
+        << err.str();
+}

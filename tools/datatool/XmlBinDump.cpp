@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/text/TextConvert.h"
+#include "framework/core/ProgramError.h"
 #include "framework/data/FileStream.h"
 #include "framework/data/XmlBinReader.h"
 #include "tools/datatool/DataTool.h"
@@ -116,7 +117,13 @@ int RunXmlBinDump(const CommandContext& context)
     FileStream stream(bytes.data(), static_cast<int32_t>(bytes.size()));
     XmlBinReader reader;
     reader.LoadFromStream(stream);
-    Dump(reader, context.out);
+    try {
+        Dump(reader, context.out);
+    } catch (const ProgramError& error) {
+        // A name id beyond the name table reads, but has no name to show.
+        context.err << "xmlbin-dump: " << context.args[0] << ": " << error.what() << '\n';
+        return 1;
+    }
     return 0;
 }
 

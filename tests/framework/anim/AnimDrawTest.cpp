@@ -261,5 +261,28 @@ TEST_F(TextBoxDraw, TextNodesShowTheirTranslation)
     EXPECT_EQ(Lit(DrawAnimation(animation, 1.0f)), 80); // typing progress 0.5
 }
 
+// A colour mode other than 0 and 1 leaves the state plain (the vertex colour
+// alone, blended by its alpha) and gives the text the node colour as it is.
+TEST_F(TextBoxDraw, OtherColourModesKeepThePlainStateAndTheNodeColour)
+{
+    WriteImage("red.tga", 16, 16, Solid(Color::Red));
+    aw::Node image = White(ImageNode("red.tga", 50, 50, 16)).Byte(aw::kColourMode, 2);
+    KeyframeAnimation picture(String(Save("mode2.anm2", image).c_str()));
+    ExpectPixels(DrawAnimation(picture, 0.0f), {{50, 50, {255, 255, 255}}});
+
+    WriteWork("data/translation.ini", "[Comics]\nsay=AB\n");
+    aw::Node text;
+    text.Text(aw::kTextKey, "say").Text(aw::kFont, "fonts/box").Int(aw::kWrap, 0);
+    text.Byte(aw::kColourMode, 2).Keys(aw::kX, {K(0, 200)}).Keys(aw::kY, {K(0, 100)});
+    text.Keys(aw::kWidth, {K(0, 100)}).Keys(aw::kHeight, {K(0, 40)});
+    text.Keys(aw::kAlpha, {K(0, 1)}).Keys(aw::kScale, {K(0, 1)}).Keys(aw::kFrame, {K(0, 1)});
+    aw::Key red = K(0, 0);
+    red.extra = aw::ColourBytes(255, 0, 0, 255); // a single key reverses: byte 2 is red
+    text.Keys(aw::kColour, {red});
+    KeyframeAnimation say(String(Save("say2.anm2", text).c_str()));
+    // Red glyphs; stepped once more as mode 0 does, they would turn blue.
+    EXPECT_EQ(Lit(DrawAnimation(say, 0.0f)), 2 * 80);
+}
+
 } // namespace
 } // namespace animtest

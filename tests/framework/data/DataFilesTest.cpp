@@ -132,8 +132,46 @@ TEST_F(DataFiles, SpreadsheetsComeFromZipFilesOnTheDisk)
     EXPECT_EQ(std::string(objects.GetRowKey(0).Chars()), "tree");
     EXPECT_EQ(OdsCellToInt(objects.GetRow(0).At(0), 0), 12);
 
-    OdsLoadFile(sheets, "data\\settings\\missing.ods");
+    EXPECT_FALSE(OdsLoadFile(sheets, "data\\settings\\missing.ods"));
     WriteWork("data/broken.ods", "not a zip");
-    OdsLoadFile(sheets, "data\\broken.ods");
+    EXPECT_FALSE(OdsLoadFile(sheets, "data\\broken.ods"));
     EXPECT_EQ(sheets.Count(), 2);
+}
+
+// A content the sheets cannot be read from is refused as a whole: the map
+// stays as it was and the log says which file and why.
+TEST_F(DataFiles, UnreadableSpreadsheetsAreRefusedWithTheirCause)
+{
+    using namespace odstest;
+    LogSetEnabled(true);
+    const std::string objects = Content({Sheet(
+        "objects", {Row({Text("table_start"), Text("cost")}), Row({Text("tree"), Text("12")})})});
+    WriteZip(work / "data" / "objects.ods", {{"content.xml", objects}});
+    Map<String, OdsTable> sheets;
+    ASSERT_TRUE(OdsLoadFile(sheets, "data\\objects.ods"));
+    const struct {
+        std::string file;
+        std::string content;
+        std::string cause;
+    } cases[] = {
+        {"repeat.ods",
+         Content({Sheet("texts", {Row({Text("table_start"),
+                                       "<table:table-cell table:number-columns-repeated=\"two\">"
+                                       "<text:p>x</text:p></table:table-cell>"})})}),
+         "not a decimal number"},
+        {"twice.ods", Content({Sheet("a", {}), Sheet("a", {})}), "\"a\" is used twice"},
+        {"again.ods", objects, "\"objects\" is used twice"},
+    };
+    for (const auto& c : cases) {
+        WriteZip(work / "data" / c.file, {{"content.xml", c.content}});
+        EXPECT_FALSE(OdsLoadFile(sheets, String(("data\\" + c.file).c_str()))) << c.file;
+        EXPECT_EQ(sheets.Count(), 1) << c.file;
+    }
+    LogClose();
+    const std::string log = testsupport::TempDir::Read(Native(appGetTempFolder()) / "gerr.log");
+    for (const auto& c : cases) {
+        EXPECT_NE(log.find("Spreadsheet \"data\\" + c.file + "\" refused: "), std::string::npos)
+            << log;
+        EXPECT_NE(log.find(c.cause), std::string::npos) << log;
+    }
 }

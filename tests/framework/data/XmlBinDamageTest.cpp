@@ -54,29 +54,6 @@ std::vector<std::string> Load(const std::string& bytes)
     return Drain(reader);
 }
 
-// "BIN", the names of the list with ids 0, 1, ..., then the records as given.
-std::string HandMade(const std::vector<std::u16string>& names, int32_t recordCount,
-                     const std::string& records)
-{
-    std::string bytes = "BIN";
-    PutI32(bytes, static_cast<int32_t>(names.size()));
-    for (size_t i = 0; i < names.size(); ++i) {
-        PutUnits(bytes, names[i]);
-        PutU16(bytes, static_cast<uint16_t>(i));
-    }
-    PutI32(bytes, recordCount);
-    return bytes + records;
-}
-
-std::string StartRecord(uint16_t id, uint8_t attributes)
-{
-    std::string bytes;
-    PutU16(bytes, id);
-    PutU8(bytes, 0);
-    PutU8(bytes, attributes);
-    return bytes;
-}
-
 std::string IntAttribute(uint16_t id, uint8_t type, int32_t value)
 {
     std::string bytes;
@@ -103,7 +80,7 @@ TEST(XmlBinDamage, EveryTruncationKeepsAPrefixOfTheDocument)
     }
 }
 
-TEST(XmlBinDamage, BadCountsIdsAndTypesStopTheLoadAtTheDamage)
+TEST(XmlBinDamage, BadCountsAndTypesStopTheLoadAtTheDamage)
 {
     const std::string twoStarts = StartRecord(0, 1) + IntAttribute(1, 2, 5);
     const struct {
@@ -118,12 +95,6 @@ TEST(XmlBinDamage, BadCountsIdsAndTypesStopTheLoadAtTheDamage)
         {"unknown type",
          HandMade({u"a", u"v"}, 2, twoStarts + StartRecord(0, 1) + IntAttribute(1, 6, 5)),
          {"1a v:2=5.000000"}},
-        {"element id outside the names",
-         HandMade({u"a", u"v"}, 2, twoStarts + StartRecord(9, 0)),
-         {"1a v:2=5.000000"}},
-        {"attribute id outside the names",
-         HandMade({u"a", u"v"}, 2, twoStarts + StartRecord(0, 1) + IntAttribute(2, 2, 5)),
-         {"1a v:2=5.000000"}},
         {"text without its end",
          HandMade({u"a", u"v"}, 2,
                   twoStarts + StartRecord(0, 1) + std::string("\x01\x00\x00x\x00y", 6)),
@@ -135,6 +106,33 @@ TEST(XmlBinDamage, BadCountsIdsAndTypesStopTheLoadAtTheDamage)
     for (const auto& c : cases) {
         EXPECT_EQ(Load(c.bytes), c.kept) << c.what;
     }
+}
+
+// An id beyond the name table is no damage: the reader reads on, and only
+// asking that node or attribute for its name fails.
+TEST(XmlBinDamage, IdsBeyondTheNameTableReadOn)
+{
+    const std::string bytes =
+        HandMade({u"a", u"v"}, 4,
+                 StartRecord(9, 1) + IntAttribute(1, 2, 5) + StartRecord(0, 1) +
+                     IntAttribute(7, 2, 6) + std::string("\x00\x00\x01\x09\x00\x01", 6));
+    XmlBinReader reader;
+    FileStream stream(bytes.data(), static_cast<int32_t>(bytes.size()));
+    reader.LoadFromStream(stream);
+    ASSERT_TRUE(reader.Read());
+    EXPECT_EQ(reader.nameId, 9);
+    EXPECT_THROW(reader.GetName(), ProgramError);
+    EXPECT_EQ(reader.GetAttribute(0).GetName(), String("v"));
+    ASSERT_TRUE(reader.Read());
+    EXPECT_EQ(reader.GetName(), String("a"));
+    EXPECT_EQ(reader.GetAttribute(0).nameId, 7);
+    EXPECT_THROW(reader.GetAttribute(0).GetName(), ProgramError);
+    EXPECT_EQ(reader.GetAttribute(0).GetInt(), 6);
+    ASSERT_TRUE(reader.Read());
+    EXPECT_EQ(reader.nodeType, XmlBinReader::End);
+    ASSERT_TRUE(reader.Read());
+    EXPECT_EQ(reader.nameId, 9);
+    EXPECT_FALSE(reader.Read());
 }
 
 class XmlBinDamageLog : public EngineFolderTest {};

@@ -96,6 +96,29 @@ inline Attribute I16(std::string name, int16_t value)
     return {std::move(name), XmlBinI16, {}, value};
 }
 
+// "BIN", the names of the list with ids 0, 1, ..., then the records as given.
+inline std::string HandMade(const std::vector<std::u16string>& names, int32_t recordCount,
+                            const std::string& records)
+{
+    std::string bytes = "BIN";
+    PutI32(bytes, static_cast<int32_t>(names.size()));
+    for (size_t i = 0; i < names.size(); ++i) {
+        PutUnits(bytes, names[i]);
+        PutU16(bytes, static_cast<uint16_t>(i));
+    }
+    PutI32(bytes, recordCount);
+    return bytes + records;
+}
+
+inline std::string StartRecord(uint16_t id, uint8_t attributes)
+{
+    std::string bytes;
+    PutU16(bytes, id);
+    PutU8(bytes, 0);
+    PutU8(bytes, attributes);
+    return bytes;
+}
+
 // A document described once: Binary() is what the game's writer saves of it,
 // Xml() the same as text.
 class TestDocument {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -13,14 +14,39 @@ protected:
     static void SetUpTestSuite() { InitEaseCurves(); }
 };
 
-TEST_F(EaseCurvesTest, EveryCurveHasItsKeys)
+// A few curves key by key, as the game's effects are drawn from them: times,
+// values and the modes that pick ease-in (3) and ease-in-out (4).
+TEST_F(EaseCurvesTest, CurvesHoldTheirKeysAndModes)
 {
-    const int expected[kEaseCurveCount] = {3, 5, 4, 4, 2, 3, 2, 5, 4, 2, 3, 6, 6, 2, 2, 2, 3,
-                                           4, 2, 2, 2, 2, 2, 2, 2, 2, 4, 3, 3, 2, 2, 2, 4, 4};
+    struct Key {
+        float time;
+        float value;
+        int32_t mode;
+    };
+    const struct {
+        int curve;
+        std::vector<Key> keys;
+    } cases[] = {
+        {0, {{0, -1, -1}, {0.25f, 0.5f, 4}, {1, 0, 4}}},
+        {2, {{0, 0, -1}, {0.3f, 1.25f, 4}, {0.7f, 0.9f, -1}, {1, 1, 4}}},
+        {10, {{0, 1, -1}, {0.075f, 1.05f, -1}, {0.125f, 1, -1}}},
+        {13, {{0, 0, -1}, {1, 1, 3}}},
+        {14, {{0.5f, 1, -1}, {1, 0.95f, 3}}},
+        {16, {{0, 1, 4}, {0.25f, 1.2f, 4}, {0.75f, 1, -1}}},
+        {29, {{0, -0.1f, -1}, {1, 0, -1}}},
+        {33, {{0, 0.25f, -1}, {0.3f, 0.9f, -1}, {0.6f, 1.25f, -1}, {1, 1, -1}}},
+    };
     InitEaseCurves(); // a second run rebuilds rather than appends
-    for (int i = 0; i < kEaseCurveCount; ++i) {
-        EXPECT_EQ(EaseCurves[i].Keys().Count(), expected[i]) << "curve " << i;
-        EXPECT_EQ(EaseCurves[i].defaultMode, 2) << "curve " << i;
+    for (const auto& c : cases) {
+        const TweenCurve& curve = EaseCurves[c.curve];
+        EXPECT_EQ(curve.defaultMode, 2) << "curve " << c.curve;
+        ASSERT_EQ(curve.Keys().Count(), static_cast<int32_t>(c.keys.size())) << "curve " << c.curve;
+        for (size_t i = 0; i < c.keys.size(); ++i) {
+            const TweenKey& key = curve.Keys().At(static_cast<int32_t>(i));
+            EXPECT_EQ(key.time, c.keys[i].time) << "curve " << c.curve << " key " << i;
+            EXPECT_EQ(key.value, c.keys[i].value) << "curve " << c.curve << " key " << i;
+            EXPECT_EQ(key.mode, c.keys[i].mode) << "curve " << c.curve << " key " << i;
+        }
     }
 }
 

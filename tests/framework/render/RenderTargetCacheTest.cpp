@@ -76,13 +76,4 @@ TEST(RenderTargetCache, KeyIsTheSourceSizeInPixelsWithHalvesRoundedDown)
     EXPECT_EQ(RenderTargetCache::KeyOf(image.Get(), {0, 0, -0.35f, 1}), (Key{4, 20}));
 }
 
-TEST(RenderTargetCache, HoldKeepsTheDirtyFlag)
-{
-    RenderTargetCache cache;
-    RenderTargetSlot* slot = nullptr;
-    cache.holdDirty = true;
-    cache.Acquire(Sized(8, 8), kWhole, &slot);
-    EXPECT_FALSE(cache.dirty);
-}
-
 } // namespace

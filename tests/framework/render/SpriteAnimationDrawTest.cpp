@@ -179,6 +179,21 @@ TEST_F(SpriteAnimationDrawTest, DrawTransformedScalesOntoTheTargetAndMirrorsLike
     EXPECT_TRUE(grtest::Near(At(frame, 90, 150), kBlue));
 }
 
+TEST_F(SpriteAnimationDrawTest, DrawTransformedFlipsALoneSpriteByTheUnscaledRealWidth)
+{
+    WriteWork("data/anim/one_00.png", EncodePng(8, 8, Solid(Color::Red)));
+    WriteWork("data/anim/one.xml", "<animation name=\"one\"><frame><sprite image=\"0\" width=\"8\" "
+                                   "height=\"8\" realwidth=\"8\"/></frame></animation>");
+    LoadSpriteAnimationFile("data\\anim\\one.xml");
+    EngineRef<SpriteAnimation> one = Resources::GetSpriteAnimation("data\\anim\\one");
+    ASSERT_FALSE(one.IsNull());
+    // Twice the size onto (100, 100): the flipped sprite covers 92..108.
+    const auto frame = Draw([&](Renderer& r) {
+        one->DrawTransformed(r, 0, {100, 100, 16, 16}, true, false, 0.0f, {0, 0}, Color::White);
+    });
+    ExpectRow(frame, {{90, kBlack}, {94, kRed}, {106, kRed}, {112, kBlack}}, "flipped");
+}
+
 TEST_F(SpriteAnimationDrawTest, HitTestReadsTheMaskOfTheFirstSpriteThere)
 {
     const std::pair<FloatPoint, int> cases[] = {

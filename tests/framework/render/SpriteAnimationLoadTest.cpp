@@ -149,6 +149,34 @@ TEST_F(SpriteAnimationLoadTest, ABadValueKeepsTheAnimationsBeforeIt)
     EXPECT_NE(Log().find("\"data\\a.xml\" stopped at a bad value"), std::string::npos);
 }
 
+// Our writer stores a flag as an 8-bit value: on a name the sprite does not
+// use it is passed over, on one it uses it is a bad value.
+TEST_F(SpriteAnimationLoadTest, OnlyTheSpriteValuesAreConverted)
+{
+    TestDocument doc;
+    doc.Start("list");
+    doc.Start("animation", {Text("name", u"flagged"), Bool("looped", true)});
+    doc.Start("frame", {Bool("key", true)});
+    doc.Start("sprite", {Bool("mirrored", true), Int("x", 7), Text("note", u"x"), Int("width", 4)})
+        .End();
+    doc.End().End();
+    doc.Start("animation", {Text("name", u"after")}).End();
+    doc.Start("animation", {Text("name", u"typed")});
+    doc.Start("frame").Start("sprite", {Bool("x", true)}).End().End();
+    doc.End();
+    doc.End();
+    WriteWork("data/a.xml", doc.Binary());
+    LoadSpriteAnimationFile("data\\a.xml");
+    EngineRef<SpriteAnimation> flagged = Resources::GetSpriteAnimation("data\\flagged");
+    ASSERT_FALSE(flagged.IsNull());
+    ASSERT_EQ(flagged->FrameCount(), 1);
+    ASSERT_EQ(flagged->frames.At(0).Count(), 1);
+    EXPECT_FLOAT_EQ(flagged->frames.At(0).At(0).x, 7.0f);
+    EXPECT_FLOAT_EQ(flagged->frames.At(0).At(0).width, 4.0f);
+    EXPECT_FALSE(Resources::GetSpriteAnimation("data\\after").IsNull());
+    EXPECT_TRUE(Resources::GetSpriteAnimation("data\\typed").IsNull());
+}
+
 TEST_F(SpriteAnimationLoadTest, ADuplicateNameKeepsTheFirst)
 {
     TestDocument doc;
