@@ -145,10 +145,11 @@ private:
     // False when an included animation was refused or damaged.
     bool LoadImage(LoadChain& chain);
     void LoadFont();
-    // The picture and font of the folder and names this node holds, for a
-    // copy; an included animation is not read again, the copy takes the
-    // source's nodes instead.
-    void LoadMedia();
+    // A copy shows the source's picture, hit mask and font: the same files,
+    // taken from the source instead of looked up and read once per copy. An
+    // included animation is not read again either: the copy takes the
+    // source's nodes.
+    void ShareMedia(const N_Animation& source);
     void ReleaseContent();
     void Reset();
     void DrawImage(const BlendState& state);

@@ -2,6 +2,7 @@
 
 #include "engine/config/Log.h"
 #include "engine/files/cFileManager.h"
+#include "engine/fonts/CGraphFont.h"
 #include "engine/fonts/Fonts.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/Sprites.h"
@@ -342,14 +343,14 @@ bool N_Animation::LoadImage(LoadChain& chain)
     return true;
 }
 
-void N_Animation::LoadMedia()
+void N_Animation::ShareMedia(const N_Animation& source)
 {
-    LoadChain chain;
-    chain.folder = folder;
-    if (!imageName.empty() && imageName.find(".anm2") == std::string::npos) {
-        LoadImage(chain);
+    sprite = grRetainSprite(source.sprite);
+    mask = source.mask != nullptr ? std::make_unique<C_MaskDesc>(*source.mask) : nullptr;
+    font = source.font;
+    if (font != nullptr) {
+        font->AddRef();
     }
-    LoadFont();
 }
 
 void N_Animation::LoadFont()

@@ -92,7 +92,7 @@ std::unique_ptr<N_Animation> N_Animation::Clone(int counterStart, bool keepCopyC
     copy->folder = folder;
     copy->imageName = imageName;
     copy->fontName = fontName;
-    copy->LoadMedia();
+    copy->ShareMedia(*this);
     copy->textKey = textKey;
     copy->textIndex = textIndex;
     for (size_t track = 0; track < tracks.size(); ++track) {
