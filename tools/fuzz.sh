@@ -31,10 +31,19 @@ else
   targets=("$target")
 fi
 
-# libFuzzer checks for leaks after every input; the check at exit is left out,
-# since by then the GL driver's threads have gone and left stale TLS behind.
+# libFuzzer checks for leaks after every input, where a reader's leak shows;
+# the check at exit, after the GL driver's threads have gone, is left out.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:leak_check_at_exit=0:allocator_may_return_null=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp}
+# The GL driver and its libraries are loaded at start, so that their
+# thread-local data is static: the leak checker of this toolchain misreads the
+# dynamic kind glibc hands out and crashes in the middle of a run.
+preload=()
+for library in /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so /lib/x86_64-linux-gnu/libEGL_mesa.so.0 \
+  /lib/x86_64-linux-gnu/libGLdispatch.so.0; do
+  [ -f "$library" ] && preload+=("$library")
+done
+export LD_PRELOAD=$(IFS=:; echo "${preload[*]}")
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 failed=()
 # Absolute paths: the targets change their working folder.
