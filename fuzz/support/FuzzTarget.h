@@ -29,9 +29,9 @@ const std::vector<Target>& Targets();
 // call, with the user and cache folders beside it, the engine's paths set up,
 // the log off and message boxes answered at once.
 void EnterWorkspace();
-// Copies a file of the built game folder into the working folder under the
-// same relative name; false when the build made no such file.
-bool CopyGameFile(const std::string& name);
+// Copies a file of the built game folder into the working folder, as the
+// relative name `as` (the same name when empty); false when there is none.
+bool CopyGameFile(const std::string& name, const std::string& as = "");
 // Writes the bytes as a file of the working folder (folders made as needed).
 void WriteFile(const std::string& name, std::string_view bytes);
 void RemoveFile(const std::string& name);

@@ -96,13 +96,14 @@ void EnterWorkspace()
     appTavoEngineInit(TAVOENGINE_VERSION);
 }
 
-bool CopyGameFile(const std::string& name)
+bool CopyGameFile(const std::string& name, const std::string& as)
 {
     const std::filesystem::path from = std::filesystem::path(KELVORS_GAME_DIR) / name;
+    const std::filesystem::path to = Root() / (as.empty() ? name : as);
     std::error_code failed;
-    std::filesystem::create_directories((Root() / name).parent_path(), failed);
-    return std::filesystem::copy_file(from, Root() / name,
-                                      std::filesystem::copy_options::overwrite_existing, failed);
+    std::filesystem::create_directories(to.parent_path(), failed);
+    return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
+                                      failed);
 }
 
 void WriteFile(const std::string& name, std::string_view bytes)

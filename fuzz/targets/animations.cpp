@@ -6,8 +6,6 @@
 #include "framework/render/SpriteAnimation.h"
 #include "framework/render/SpriteAnimationReader.h"
 
-#include <filesystem>
-
 namespace {
 
 // Frame images anim/walk_00.png to walk_05.png with their hit masks.
@@ -18,15 +16,11 @@ void PrepareImages()
         return;
     }
     prepared = true;
-    std::filesystem::create_directories("anim");
     for (int i = 0; i <= 5; ++i) {
         const std::string from = "data/images/units/settler/settler_0" + std::to_string(i);
         const std::string to = "anim/walk_0" + std::to_string(i);
         for (const char* extension : {".png", ".alpha"}) {
-            if (fuzz::CopyGameFile(from + extension)) {
-                std::filesystem::copy_file(from + extension, to + extension,
-                                           std::filesystem::copy_options::overwrite_existing);
-            }
+            fuzz::CopyGameFile(from + extension, to + extension);
         }
     }
 }

@@ -3,8 +3,6 @@
 #include "engine/fonts/Fonts.h"
 #include "engine/graphics/BlendState.h"
 
-#include <filesystem>
-
 namespace {
 
 void UseFont(const char* name)
@@ -29,18 +27,13 @@ void UseFont(const char* name)
 KELVORS_FUZZ_TARGET(enginefont)
 {
     fuzz::StartGraphics();
+    // Small pictures stand in for the fonts' textures: what is drawn is never
+    // looked at, and decoding the real ones would take most of each run.
     [[maybe_unused]] static const bool prepared = [] {
-        for (const char* state : {"", "_disabled", "_selected", "_pressed"}) {
-            const std::string name = std::string("data/fonts/caption") + state + ".png";
-            if (fuzz::CopyGameFile(name)) {
-                std::filesystem::create_directories("efont");
-                std::filesystem::copy_file(name, "efont/caption" + std::string(state) + ".png",
-                                           std::filesystem::copy_options::overwrite_existing);
-            }
-        }
-        if (fuzz::CopyGameFile("data/fonts/button.png")) {
-            std::filesystem::copy_file("data/fonts/button.png", "efont/h.png",
-                                       std::filesystem::copy_options::overwrite_existing);
+        for (const char* name :
+             {"efont/caption.png", "efont/caption_disabled.png", "efont/caption_selected.png",
+              "efont/caption_pressed.png", "efont/h.png"}) {
+            fuzz::CopyGameFile("data/images/units/settler/settler_00.png", name);
         }
         return true;
     }();

@@ -7,8 +7,9 @@
 
 namespace {
 
-// The comic's media, so that nodes naming them load real pictures and fonts,
-// and a 4 x 4 picture beside the inputs.
+// The comic's media, so that nodes naming them load real pictures and fonts
+// (a small picture stands in for the font's texture, which would otherwise
+// take most of each run to decode), and a 4 x 4 picture beside the inputs.
 void PrepareMedia()
 {
     static bool prepared = false;
@@ -16,10 +17,11 @@ void PrepareMedia()
         return;
     }
     prepared = true;
-    for (const char* name : {"data/fonts/caption.fxml", "data/fonts/caption.png",
-                             "data/images/comics/intro_1.png", "data/images/comics/intro_2.png"}) {
+    for (const char* name : {"data/fonts/caption.fxml", "data/images/comics/intro_1.png",
+                             "data/images/comics/intro_2.png"}) {
         fuzz::CopyGameFile(name);
     }
+    fuzz::CopyGameFile("data/images/units/settler/settler_00.png", "data/fonts/caption.png");
     std::string tga(18, '\0');
     tga[2] = 2;
     tga[12] = 4;

@@ -6,8 +6,6 @@
 #include "framework/media/ParticleLibrary.h"
 #include "particlekit/include/PyroParticles.h"
 
-#include <filesystem>
-
 namespace {
 
 void PrepareKit()
@@ -20,13 +18,8 @@ void PrepareKit()
     grLoadParticleLibraryFile(PYRO_TEST_LIBRARY_PATH);
     static ParticleLibrary library(grGetParticleLibrary());
     ParticleLibrary::Instance = &library;
-    std::filesystem::create_directories("fx");
     for (const char* picture : {"puff.tga", "glint.tga"}) {
-        const std::string name = std::string("data/particles/") + picture;
-        if (fuzz::CopyGameFile(name)) {
-            std::filesystem::copy_file(name, std::string("fx/") + picture,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        fuzz::CopyGameFile(std::string("data/particles/") + picture, std::string("fx/") + picture);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/graphics/Sprites.h"
 
 #include <algorithm>
-#include <filesystem>
 
 // A sprite description file (sprite/hero.xml) beside its picture and piece
 // files hero_00.png to hero_05.png: the sprite loaded from it, every frame
@@ -15,12 +14,9 @@ KELVORS_FUZZ_TARGET(spritedesc)
 {
     fuzz::StartGraphics();
     [[maybe_unused]] static const bool prepared = [] {
-        fuzz::CopyGameFile("data/images/units/settler/settler_00.png");
         for (const char* name : {"sprite/hero.png", "sprite/hero_00.png", "sprite/hero_01.png",
                                  "sprite/hero_02.png", "sprite/hero_05.png"}) {
-            fuzz::WriteFile(name, "");
-            std::filesystem::copy_file("data/images/units/settler/settler_00.png", name,
-                                       std::filesystem::copy_options::overwrite_existing);
+            fuzz::CopyGameFile("data/images/units/settler/settler_00.png", name);
         }
         return true;
     }();
