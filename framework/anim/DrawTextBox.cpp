@@ -2,8 +2,8 @@
 
 #include "engine/fonts/Fonts.h"
 #include "engine/graphics/Drawing.h"
-#include "framework/anim/FloatToInt.h"
 #include "framework/anim/TextLayout.h"
+#include "framework/render/FloatToInt.h"
 #include "framework/render/Math.h"
 #include "framework/render/Matrix4.h"
 

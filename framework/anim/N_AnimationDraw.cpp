@@ -6,7 +6,7 @@
 #include "engine/sound/Sound.h"
 #include "framework/anim/CGlobalTextContainer.h"
 #include "framework/anim/DrawTextBox.h"
-#include "framework/anim/FloatToInt.h"
+#include "framework/render/FloatToInt.h"
 
 #include <algorithm>
 

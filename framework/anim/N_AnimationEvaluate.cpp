@@ -1,7 +1,7 @@
 #include "framework/anim/N_Animation.h"
 
 #include "engine/graphics/Sprites.h"
-#include "framework/anim/FloatToInt.h"
+#include "framework/render/FloatToInt.h"
 #include "framework/render/Math.h"
 
 #include <algorithm>
