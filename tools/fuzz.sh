@@ -65,6 +65,7 @@ for name in "${targets[@]}"; do
   grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb)" \
     "build/fuzz/$name.log" || true
 done
+echo "fuzz: $((${#targets[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz targets that failed: ${failed[*]} (inputs in build/fuzz/findings/)" >&2
   exit 1
