@@ -1,45 +1,60 @@
-// STAND-IN until the level-metadata subsystem exists.
 #include "metadata/Metadata.h"
 
-#include "metadata/MetadataReader.h"
+#include "metadata/MetadataNames.h"
 
 namespace MetadataNative {
-
-Metadata::Metadata()
-{
-    objects.Parent = this;
-    level.Parent = this;
-}
-
-void Metadata::Read(MetadataReader& reader)
-{
-    if (reader.nodeType == XmlBinReader::Start) {
-        reader.Skip();
-    }
-}
-
 namespace {
 
 Metadata* g_root = nullptr;
 
 } // namespace
 
-void Metadata::Create()
+void MetadataFields::Create()
 {
     if (!g_root) {
         g_root = new Metadata();
     }
 }
 
-void Metadata::Destroy()
+void MetadataFields::Destroy()
 {
     delete g_root;
     g_root = nullptr;
 }
 
-Metadata* Metadata::Instance()
+Metadata* MetadataFields::Instance()
 {
     return g_root;
+}
+
+void ReadMetadataDocument(MetadataReader& reader, MetadataBase& target)
+{
+    while (reader.Read() && reader.nodeType != XmlBinReader::Start) {
+    }
+    target.Read(reader);
+}
+
+void ReadMetadataFile(const String& path, MetadataBase& target)
+{
+    MetadataReader reader;
+    reader.Load(path, false);
+    ReadMetadataDocument(reader, target);
+}
+
+void LoadMetadata()
+{
+    Metadata& root = *Metadata::Instance();
+    ReadMetadataFile(String("Data\\settings\\metadata.bin"), root);
+    root.Level.Loaded = false;
+}
+
+void LoadLevelMetadata(int32_t n)
+{
+    LevelMetadataPath =
+        String("data\\settings\\levels\\level_metadata_") + String::FromInt(n, 2) + String(".bin");
+    Level& level = Metadata::Instance()->Level;
+    ReadMetadataFile(LevelMetadataPath, level);
+    level.Loaded = true;
 }
 
 } // namespace MetadataNative

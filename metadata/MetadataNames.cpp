@@ -2,21 +2,21 @@
 
 namespace MetadataNative {
 
-String ElementNames[6];
+String MetadataFieldKindNames[6];
 String LevelMetadataPath;
 
-void InitElementNames()
+void InitMetadataFieldKindNames()
 {
     static const char* const kNames[6] = {"SimpleField", "Field",      "Name",
                                           "Value",       "SimpleList", "List"};
     for (int i = 0; i < 6; ++i) {
-        ElementNames[i] = String(kNames[i]).ToLower();
+        MetadataFieldKindNames[i] = String(kNames[i]).ToLower();
     }
 }
 
-void ClearElementNames()
+void ClearMetadataFieldKindNames()
 {
-    for (String& name : ElementNames) {
+    for (String& name : MetadataFieldKindNames) {
         name = String();
     }
 }

@@ -4,12 +4,15 @@
 
 namespace MetadataNative {
 
-void MetadataReader::OnNameRegistered(const String& name, int32_t id)
+void MetadataReader::OnName(const String& name, int32_t id)
 {
-    const String lowered = name.ToLower();
-    for (int slot = 0; slot < NameSlotCount; ++slot) {
-        if (lowered == ElementNames[slot]) {
-            nameIds[slot] = id;
+    if (name.IsEmpty()) {
+        return;
+    }
+    int32_t* const ids[] = {&SimpleFieldId, &FieldId, &NameId, &ValueId, &SimpleListId, &ListId};
+    for (int kind = 0; kind < 6; ++kind) {
+        if (name == MetadataFieldKindNames[kind]) {
+            *ids[kind] = id;
         }
     }
 }

@@ -2,21 +2,25 @@
 
 #include "framework/data/XmlBinReader.h"
 
-#include <array>
 #include <cstdint>
 
 namespace MetadataNative {
 
-// Reads the metadata documents; learns the ids of the six names that the
-// metadata elements and attributes use.
+// The reader of the metadata documents: learns the ids of the six element and
+// attribute names as the document registers its names.
 class MetadataReader : public XmlBinReader {
 public:
-    enum NameSlot { SimpleField, Field, Name, Value, SimpleList, List, NameSlotCount };
+    void OnNameRegistered(const String& name, int32_t id) override { OnName(name, id); }
+    // A name equal to one of the six stores its id; others are ignored.
+    void OnName(const String& name, int32_t id);
 
-    void OnNameRegistered(const String& name, int32_t id) override;
-
-    // -1 until the document announces the name.
-    std::array<int32_t, NameSlotCount> nameIds{-1, -1, -1, -1, -1, -1};
+    // -1 until the document names them.
+    int32_t SimpleFieldId = -1;
+    int32_t FieldId = -1;
+    int32_t NameId = -1;
+    int32_t ValueId = -1;
+    int32_t SimpleListId = -1;
+    int32_t ListId = -1;
 };
 
 } // namespace MetadataNative

@@ -1,24 +1,19 @@
 // STAND-IN until the menus and screens exist: the first screen shows the demo
-// content (background, logo, comic, a walking settler, sunshine, a caption)
-// with the music playing, and a click plays an effect.
+// content (background, logo, comic, a walking settler, sunshine, a caption),
+// and a click plays an effect and moves on to the start screen.
 #pragma once
 
-#include "flow/GameScreen.h"
-#include "framework/core/HandleOf.h"
 #include "framework/core/ResourceRef.h"
-#include "gui/FormattedText.h"
+#include "screens/StandInScreen.h"
 
-class Font;
-class Image;
 class KeyframeAnimation;
-class MusicStream;
 class ParticleEffect;
 class SoundSample;
 class SpriteAnimation;
 
 namespace Game {
 
-class SplashScreen : public GameScreen {
+class SplashScreen : public StandInScreen {
 public:
     SplashScreen();
     ~SplashScreen() override;
@@ -32,15 +27,11 @@ private:
     void DrawSunshine(Renderer& renderer);
 
     float m_time = 0.0f;
-    EngineRef<Image> m_background;
-    EngineRef<Image> m_logo;
     EngineRef<SpriteAnimation> m_settler;
     EngineRef<KeyframeAnimation> m_comic;
     float m_comicTime = 0.0f;
     EngineRef<ParticleEffect> m_sunshine;
     EngineRef<SoundSample> m_click;
-    EngineRef<MusicStream> m_music;
-    HandleOf<FormattedText> m_caption;
 };
 
 // The screen in the object table.

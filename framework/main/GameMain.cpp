@@ -21,9 +21,6 @@
 #include "framework/render/SpriteAnimation.h"
 #include "hud/GoalTextTable.h"
 #include "metadata/Metadata.h"
-#include "metadata/MetadataReader.h"
-
-#include <memory>
 
 Handle gGameHandle;
 Game::Game* gGame = nullptr;
@@ -37,15 +34,6 @@ constexpr uint32_t kEngineVersion = 0x20101;
 int StartGraphics(int width, int height, int bits, bool fullScreen, int sync)
 {
     return grInit(width, height, bits, fullScreen, sync);
-}
-
-// The metadata document, read up to its first element for the root to take.
-void ReadMetadata(MetadataNative::MetadataReader& reader)
-{
-    reader.Load(String("Data\\settings\\metadata.bin"), false);
-    while (reader.Read() && reader.nodeType != XmlBinReader::Start) {
-    }
-    MetadataNative::Metadata::Instance()->Read(reader);
 }
 
 void LoadDescriptorFiles()
@@ -113,9 +101,7 @@ void LoadGameData()
     ResetFrameState();
     Game::gEditorsManager = new Game::EditorsManager();
     TypedWords::Reset();
-    auto reader = std::make_unique<MetadataNative::MetadataReader>();
-    ReadMetadata(*reader);
-    MetadataNative::Metadata::Instance()->level.Loaded = false;
+    MetadataNative::LoadMetadata();
     LoadDescriptorFiles();
     LoadSpriteAnimations();
     gGame->LoadSettings();

@@ -70,7 +70,8 @@ const GlobalTableStep kSteps[] = {
     {Nothing, Nothing},                                                    // blend presets
     {Nothing, Nothing},                                                    // identity matrices
     {InitObjectTable, Nothing},                                            // object table
-    {MetadataNative::InitElementNames, MetadataNative::ClearElementNames}, // metadata element names
+    {MetadataNative::InitMetadataFieldKindNames,
+     MetadataNative::ClearMetadataFieldKindNames}, // metadata element names
 };
 
 } // namespace

@@ -32,7 +32,7 @@ std::string Held()
         {'P', !MetadataNative::LevelMetadataPath.IsEmpty()},
         {'W', TypedWords::words.Count() > 0},
         {'T', !TypedWords::text.IsEmpty()},
-        {'N', MetadataNative::ElementNames[0] == String("simplefield")},
+        {'N', MetadataNative::MetadataFieldKindNames[0] == String("simplefield")},
     };
     std::string held;
     for (const auto& [letter, isHeld] : globals) {
@@ -65,7 +65,7 @@ TEST(GlobalTablesTest, StepsBuildAndReleaseTheGlobalsInTheirOrder)
     ReleaseGlobalTables();
     FillGlobals();
     MetadataNative::Metadata::Destroy();
-    MetadataNative::ClearElementNames();
+    MetadataNative::ClearMetadataFieldKindNames();
     ASSERT_EQ(Held(), "EGXHPWT");
     InitGlobalTables(watch);
     // Building creates the metadata root, empties the values a run left and
@@ -74,7 +74,7 @@ TEST(GlobalTablesTest, StepsBuildAndReleaseTheGlobalsInTheirOrder)
                                             "EGMXPWT", "EGMXWT",  "EGMXT",   "EGMX",     "EGMX",
                                             "EGMX",    "EGMX",    "EGMX",    "EGMX",     "EGMXN"};
     EXPECT_EQ(seen, built);
-    EXPECT_EQ(MetadataNative::Metadata::Instance()->level.Parent,
+    EXPECT_EQ(MetadataNative::Metadata::Instance()->Level.Parent,
               MetadataNative::Metadata::Instance());
 
     FillGlobals();

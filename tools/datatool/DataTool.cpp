@@ -1,5 +1,10 @@
 #include "tools/datatool/DataTool.h"
 
+#include "engine/text/TextConvert.h"
+#include "framework/core/WString.h"
+
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string_view>
 
@@ -7,9 +12,15 @@ namespace datatool {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"ini-get", "FILE SECTION KEY", 3, RunIniGet}, {"pack-list", "PACK", 1, RunPackList},
-    {"xmlbin-dump", "FILE", 1, RunXmlBinDump},     {"xmlbin-encode", "IN OUT", 2, RunXmlBinEncode},
-    {"ods-dump", "FILE SHEET", 2, RunOdsDump},     {"anm2-dump", "FILE", 1, RunAnm2Dump},
+    {"ini-get", "FILE SECTION KEY", 3, RunIniGet},
+    {"pack-list", "PACK", 1, RunPackList},
+    {"xmlbin-dump", "FILE", 1, RunXmlBinDump},
+    {"xmlbin-encode", "IN OUT", 2, RunXmlBinEncode},
+    {"ods-dump", "FILE SHEET", 2, RunOdsDump},
+    {"anm2-dump", "FILE", 1, RunAnm2Dump},
+    {"editors-list", "FILE...", 1, RunEditorsList, true},
+    {"catalogue-list", "DIR", 1, RunCatalogueList},
+    {"metadata-dump", "FILE [LEVELFILE...]", 1, RunMetadataDump, true},
 };
 
 void PrintUsage(std::ostream& err)
@@ -32,6 +43,22 @@ const Command* FindCommand(std::string_view name)
 
 } // namespace
 
+std::optional<std::vector<char>> ReadFileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    if (!file.is_open() || (!file.good() && !file.eof())) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::string Utf8(const WString& text)
+{
+    return WideToNarrowN(text.Chars(), static_cast<size_t>(text.Length()) * sizeof(char16_t));
+}
+
 int RunDataTool(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err)
 {
     const Command* command = commandLine.size() > 1 ? FindCommand(commandLine[1]) : nullptr;
@@ -40,7 +67,8 @@ int RunDataTool(const std::vector<std::string>& commandLine, std::ostream& out, 
         return 2;
     }
     std::vector<std::string> args(commandLine.begin() + 2, commandLine.end());
-    if (args.size() != command->argumentCount) {
+    if (args.size() < command->argumentCount ||
+        (args.size() > command->argumentCount && !command->moreArguments)) {
         err << "usage: kelvors-data " << command->name << ' ' << command->usage << '\n';
         return 2;
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
+
+class WString;
 
 namespace datatool {
 
@@ -21,6 +24,7 @@ struct Command {
     const char* usage; // the arguments, as shown in the help
     size_t argumentCount;
     CommandFunction run;
+    bool moreArguments = false; // argumentCount is the least number
 };
 
 // Command functions, each in its own source file and listed in the command
@@ -31,6 +35,14 @@ int RunXmlBinDump(const CommandContext& context);
 int RunXmlBinEncode(const CommandContext& context);
 int RunOdsDump(const CommandContext& context);
 int RunAnm2Dump(const CommandContext& context);
+int RunEditorsList(const CommandContext& context);
+int RunCatalogueList(const CommandContext& context);
+int RunMetadataDump(const CommandContext& context);
+
+// The bytes of a file; nothing when it cannot be read.
+std::optional<std::vector<char>> ReadFileBytes(const std::string& path);
+// A game text as UTF-8.
+std::string Utf8(const WString& text);
 
 // Runs the command line (argv[0] is the program); 2 for a usage error.
 int RunDataTool(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err);

@@ -2,13 +2,11 @@
 // delivers it, printed as indented XML text with each attribute written
 // name:type="value" (types text, u16, i32, f32, i16, u8).
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/text/TextConvert.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/FileStream.h"
 #include "framework/data/XmlBinReader.h"
@@ -39,11 +37,6 @@ std::string Escaped(const std::string& text)
         }
     }
     return out;
-}
-
-std::string Utf8(const WString& text)
-{
-    return WideToNarrowN(text.Chars(), static_cast<size_t>(text.Length()) * sizeof(char16_t));
 }
 
 std::string ValueText(const XmlBinAttribute& attribute)
@@ -107,14 +100,12 @@ void Dump(XmlBinReader& reader, std::ostream& out)
 
 int RunXmlBinDump(const CommandContext& context)
 {
-    std::ifstream file(context.args[0], std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
-    if (!file.good() && !file.eof()) {
+    const std::optional<std::vector<char>> bytes = ReadFileBytes(context.args[0]);
+    if (!bytes) {
         context.err << "xmlbin-dump: cannot read " << context.args[0] << '\n';
         return 1;
     }
-    FileStream stream(bytes.data(), static_cast<int32_t>(bytes.size()));
+    FileStream stream(bytes->data(), static_cast<int32_t>(bytes->size()));
     XmlBinReader reader;
     reader.LoadFromStream(stream);
     try {

@@ -4,7 +4,6 @@
 // read as UTF-8 unless it starts with a UTF-16 signature, so that the text
 // xmlbin-dump prints encodes back to the same document.
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -129,16 +128,14 @@ int RunXmlBinEncode(const CommandContext& context)
 {
     const std::string& in = context.args[0];
     const std::string& out = context.args[1];
-    std::ifstream file(in, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
-    if (!file.is_open() || (!file.good() && !file.eof())) {
+    const std::optional<std::vector<char>> bytes = ReadFileBytes(in);
+    if (!bytes) {
         context.err << "xmlbin-encode: cannot read " << in << '\n';
         return 1;
     }
-    FileStream stream(bytes.data(), static_cast<int32_t>(bytes.size()));
+    FileStream stream(bytes->data(), static_cast<int32_t>(bytes->size()));
     XMLParser parser;
-    if (!HasUtf16Signature(bytes)) {
+    if (!HasUtf16Signature(*bytes)) {
         parser.SetEncoding(XmlDecoder::Utf8);
     }
     parser.Attach(stream);

@@ -1,0 +1,40 @@
+#include "metadata/wrappers/Level.h"
+
+namespace Game::Metadata {
+
+Handle& Level::NewHandle(Handle& out, MetadataNative::Level* record)
+{
+    return ::NewHandle<Level>(out, record);
+}
+
+HandleOf<Alchemy> Level::GetAlchemyQuest()
+{
+    return CachedChild<Alchemy>(m_alchemyQuest, &record->AlchemyQuest);
+}
+
+HandleOf<Plague> Level::GetPlagueQuest()
+{
+    return CachedChild<Plague>(m_plagueQuest, &record->PlagueQuest);
+}
+
+HandleOf<Weather> Level::GetWeather()
+{
+    return CachedChild<Weather>(m_weather, &record->Weather);
+}
+
+HandleOf<Water> Level::GetWater()
+{
+    return CachedChild<Water>(m_water, &record->Water);
+}
+
+HandleOf<LevelSoundSettings> Level::GetLevelSoundSettings()
+{
+    return CachedChild<LevelSoundSettings>(m_levelSoundSettings, &record->LevelSoundSettings);
+}
+
+HandleOf<LevelBonus> Level::GetBonus(int32_t i)
+{
+    return CachedItem(m_bonuses, record->Bonuses, i);
+}
+
+} // namespace Game::Metadata
