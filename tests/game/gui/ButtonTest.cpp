@@ -174,4 +174,23 @@ TEST_F(ButtonTest, FacesFollowTheStateAndTheCaptionIsCentredEvenWhenWider)
                  "caption");
 }
 
+TEST_F(ButtonTest, AButtonWithoutATemplateIsAGreyBoxThatDarkensWhenPressed)
+{
+    HandleOf<Game::Button> button = New<Game::Button>();
+    button->x = 10.0f;
+    button->y = 10.0f;
+    EXPECT_EQ(button->w, 100.0f);
+    const auto frame = [&] { return Draw([&](Renderer& r) { button->Draw(&r); }); };
+    ExpectPixels(frame(), {{50, 50, {225, 225, 225}}});
+    button->OnTouchDown({50, 50}, 0);
+    for (int i = 0; i < 12; ++i) {
+        button->Update(0.017f);
+    }
+    // 0x60 over 225 at full strength.
+    ExpectPixels(frame(), {{50, 50, {96, 96, 96}}});
+    button->enabled = false;
+    button->pressFade = 0.0f;
+    ExpectPixels(frame(), {{50, 50, {192, 192, 192}}});
+}
+
 } // namespace
