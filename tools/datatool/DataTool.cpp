@@ -19,6 +19,9 @@ constexpr Command kCommands[] = {
     {"ods-dump", "FILE SHEET", 2, RunOdsDump},
     {"anm2-dump", "FILE", 1, RunAnm2Dump},
     {"metadata-dump", "FILE [LEVELFILE...]", 1, RunMetadataDump, true},
+    {"settings-dump", "DIR", 1, RunSettingsDump},
+    {"players-dump", "FILE", 1, RunPlayersDump},
+    {"players-resave", "IN OUT", 2, RunPlayersResave},
 };
 
 void PrintUsage(std::ostream& err)
