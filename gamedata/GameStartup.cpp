@@ -1,11 +1,13 @@
-// STAND-IN until the game-data subsystem exists: the start-up steps the
+// STAND-IN until the game's start-up initialisation exists: the start-up steps the
 // framework relies on, with the demo content's first screen.
 #include "engine/config/Config.h"
 #include "flow/Game.h"
+#include "framework/data/DirectoryInfo.h"
 #include "framework/main/GameCursor.h"
 #include "framework/main/TypedWords.h"
 #include "framework/main/VideoMode.h"
 #include "framework/media/SoundManager.h"
+#include "gamedata/ObjectCatalogue.h"
 #include "screens/SplashScreen.h"
 
 namespace Game {
@@ -22,6 +24,13 @@ void ApplyDisplayAndVolumes()
     }
 }
 
+void BuildCatalogue()
+{
+    Array<String> pyroFiles;
+    CollectFilesByExtension(DirectoryInfo::Instance(), String(".pyro"), pyroFiles);
+    BuildObjectCatalogue(pyroFiles, MakeCategoryTexts());
+}
+
 } // namespace
 
 void Game::LoadSettings() {}
@@ -33,6 +42,7 @@ void Game::Init()
     for (const char* word : {"qorpdubelk", "trelkomb", "pimbertoxul", "hulfrodex"}) {
         TypedWords::Register(String(word));
     }
+    BuildCatalogue();
     currentScreen = NewSplashScreen();
     previousScreen = currentScreen;
 }

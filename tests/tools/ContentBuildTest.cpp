@@ -27,6 +27,8 @@
 #include "engine/sound/CFileSND.h"
 #include "engine/text/Localisation.h"
 #include "engine/text/Singleton.h"
+#include "framework/media/Resources.h"
+#include "framework/render/SpriteAnimation.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -200,6 +202,22 @@ TEST_F(ContentEngine, EverySupportedLanguageTranslatesTheMenuTexts)
 
 // Office programs recognise a spreadsheet by its first zip entry: "mimetype",
 // stored, with no extra field, its text right after the name.
+// The pictures of the demo objects, under the keys the game asks for.
+TEST_F(ContentEngine, ObjectPicturesAreSpriteAnimations)
+{
+    LoadSpriteAnimations();
+    for (const char* object :
+         {"main_building", "house", "food_factory", "wood_factory", "stone_factory", "ruins",
+          "druid_hut", "tree", "bush", "road_stones", "bridge"}) {
+        const std::string key = std::string("data\\images\\objects\\") + object + "\\idle";
+        const EngineRef<SpriteAnimation> animation =
+            Resources::GetSpriteAnimation(String(key.c_str()));
+        ASSERT_TRUE(animation) << key;
+        EXPECT_EQ(animation->FrameCount(), 1) << key;
+    }
+    Resources::Clear();
+}
+
 TEST_F(ContentEngine, LocalisationSheetOpensAsAnOfficeDocument)
 {
     std::string bytes = Load("data/localization.ods");
@@ -259,7 +277,11 @@ TEST(ContentBuild, AnimationsNameFramesWithTheirHitMasks)
         for (pugi::xpath_node animation : description.select_nodes("//animation")) {
             ++animations;
             EXPECT_FALSE(std::string(animation.node().attribute("name").value()).empty());
-            EXPECT_GE(animation.node().select_nodes(".//frame").size(), 2u) << file;
+            // A walk has several frames, a still picture one.
+            const size_t frames = animation.node().select_nodes(".//frame").size();
+            EXPECT_GE(frames,
+                      std::string(animation.node().attribute("name").value()) == "walk" ? 2u : 1u)
+                << file;
             for (pugi::xpath_node sprite : animation.node().select_nodes(".//frame//sprite"))
                 CheckSprite(sprite.node(), base);
         }

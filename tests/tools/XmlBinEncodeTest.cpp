@@ -5,22 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
-#include "tools/datatool/DataTool.h"
+#include "DataToolTest.h"
 
 namespace {
 
-class XmlBinEncode : public testsupport::TempDirTest {
+class XmlBinEncode : public DataToolTest {
 protected:
-    int Run(const std::vector<std::string>& args)
-    {
-        out.str("");
-        err.str("");
-        std::vector<std::string> line = {"kelvors-data"};
-        line.insert(line.end(), args.begin(), args.end());
-        return datatool::RunDataTool(line, out, err);
-    }
-
     // Encodes the text and dumps the result.
     std::string RoundTrip(const std::string& text)
     {
@@ -31,9 +21,6 @@ protected:
         EXPECT_EQ(Run({"xmlbin-dump", bin}), 0);
         return out.str();
     }
-
-    std::ostringstream out;
-    std::ostringstream err;
 };
 
 } // namespace

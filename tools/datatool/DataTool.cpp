@@ -18,6 +18,8 @@ constexpr Command kCommands[] = {
     {"xmlbin-encode", "IN OUT", 2, RunXmlBinEncode},
     {"ods-dump", "FILE SHEET", 2, RunOdsDump},
     {"anm2-dump", "FILE", 1, RunAnm2Dump},
+    {"editors-list", "FILE...", 1, RunEditorsList, true},
+    {"catalogue-list", "DIR", 1, RunCatalogueList},
     {"metadata-dump", "FILE [LEVELFILE...]", 1, RunMetadataDump, true},
     {"settings-dump", "DIR", 1, RunSettingsDump},
     {"players-dump", "FILE", 1, RunPlayersDump},

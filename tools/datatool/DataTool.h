@@ -35,6 +35,8 @@ int RunXmlBinDump(const CommandContext& context);
 int RunXmlBinEncode(const CommandContext& context);
 int RunOdsDump(const CommandContext& context);
 int RunAnm2Dump(const CommandContext& context);
+int RunEditorsList(const CommandContext& context);
+int RunCatalogueList(const CommandContext& context);
 int RunMetadataDump(const CommandContext& context);
 int RunSettingsDump(const CommandContext& context);
 int RunPlayersDump(const CommandContext& context);

@@ -1,0 +1,38 @@
+// catalogue-list DIR: the descriptors of a game folder after the start-up:
+// its three descriptor files, then the object catalogue with the ".pyro"
+// files of its directory index, printed as editors-list prints them.
+#include <filesystem>
+#include <ostream>
+
+#include "framework/core/ProgramError.h"
+#include "framework/data/DirectoryInfo.h"
+#include "gamedata/ObjectCatalogue.h"
+#include "tools/datatool/DataTool.h"
+#include "tools/datatool/EditorsList.h"
+
+namespace datatool {
+
+int RunCatalogueList(const CommandContext& context)
+{
+    const std::filesystem::path folder = std::filesystem::absolute(context.args[0]);
+    if (!std::filesystem::is_directory(folder)) {
+        context.err << "catalogue-list: no folder " << context.args[0] << '\n';
+        return 1;
+    }
+    RegistryScope registry;
+    for (const char* file : {"editors.bin", "texts.bin", "objects.bin"}) {
+        const std::filesystem::path path = folder / "data" / "settings" / file;
+        if (!registry.Load(path.string(), context.err, "catalogue-list")) {
+            return 1;
+        }
+    }
+    Array<String> pyroFiles;
+    const std::filesystem::path index = folder / "data" / "directories.xml";
+    Game::CollectFilesByExtension(DirectoryInfo::Read(index.string().c_str()), String(".pyro"),
+                                  pyroFiles);
+    Game::BuildObjectCatalogue(pyroFiles, Game::MakeCategoryTexts());
+    PrintEditors(registry.Get(), context.out);
+    return 0;
+}
+
+} // namespace datatool
