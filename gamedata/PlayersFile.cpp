@@ -1,13 +1,17 @@
 #include "gamedata/PlayersFile.h"
 
+#include "engine/config/Config.h"
 #include "engine/config/Log.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/XmlBinReader.h"
 #include "framework/data/XmlBinWriter.h"
 #include "gamedata/Player.h"
+#include "platform/system/Folders.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace Game {
 
@@ -251,7 +255,41 @@ void WritePlayer(XmlBinWriter& writer, const Player& player)
     writer.EndElement();
 }
 
+// Copies a non-empty profile file that stopped at damage beside it.
+void KeepDamagedFile()
+{
+    const std::filesystem::path folder = platform::NativePath(appGetUserFolder());
+    const std::filesystem::path file = folder / kPlayersFile;
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) == 0 || error) {
+        return;
+    }
+    std::filesystem::copy_file(file, folder / kDamagedPlayersFile,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    LogPrintf("Profiles: %s is damaged; %s", kPlayersFile,
+              error ? ("it could not be kept: " + error.message()).c_str()
+                    : "it is kept as players.xml.bad");
+}
+
 } // namespace
+
+Handle LoadPlayersFile(Array<Handle>& players)
+{
+    XmlBinReader reader;
+    reader.Load(String(kPlayersFile), true);
+    Handle current = ReadPlayers(reader, players);
+    if (reader.StoppedAtDamage()) {
+        KeepDamagedFile();
+    }
+    return current;
+}
+
+bool SavePlayersFile(const Array<Handle>& players, const Handle& current)
+{
+    XmlBinWriter writer{String(kPlayersFile)};
+    WritePlayers(writer, players, current);
+    return writer.Save();
+}
 
 Handle ReadPlayers(XmlBinReader& reader, Array<Handle>& players)
 {

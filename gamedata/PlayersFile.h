@@ -16,6 +16,15 @@ class PlayerStats;
 constexpr const char* kPlayersFile = "players.xml";
 constexpr const char* kDamagedPlayersFile = "players.xml.bad";
 
+// Reads the profile file of the user data folder into players (appended) and
+// returns the current profile (null for none); a missing file gives none. A
+// damaged file is copied to kDamagedPlayersFile first, so that the next save
+// cannot wipe the profiles it holds beyond the damage.
+Handle LoadPlayersFile(Array<Handle>& players);
+// Writes the profile file whole, replacing the old one only once the new
+// one is complete; false, logged, when it cannot be written.
+bool SavePlayersFile(const Array<Handle>& players, const Handle& current);
+
 // Appends one profile per named "Player" element of the document to players
 // and returns the current one (null for none). Damaged values are logged and
 // passed over.
