@@ -163,7 +163,7 @@ void ParseObjectRow(const OdsRow& row, const ObjectsInfo& table, ObjectInfo& tar
 
 void UpdateLevels(const Spreadsheet& sheets, LevelsInfo& table)
 {
-    for (LevelInfo& level : table.levels) {
+    for (LevelInfo& level : table) {
         level.Stale = true;
     }
     if (const OdsTable* sheet = FindSheet(sheets, "levels")) {
@@ -181,12 +181,12 @@ void UpdateLevels(const Spreadsheet& sheets, LevelsInfo& table)
             } else {
                 LevelInfo fresh;
                 fresh.InitDefaults();
-                table.levels.Add(fresh);
+                table.Add(fresh);
             }
             ParseLevelRow(row, table, table.At(k));
         });
     }
-    RemoveStale(table.levels, [&](int32_t i) -> LevelInfo& { return table.At(i); });
+    RemoveStale(table, [&](int32_t i) -> LevelInfo& { return table.At(i); });
 }
 
 void ParseLevelRow(const OdsRow& row, const LevelsInfo& table, LevelInfo& target)
