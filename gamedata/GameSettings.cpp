@@ -1,7 +1,10 @@
 #include "gamedata/GameSettings.h"
 
+#include "engine/app/AppMessages.h"
 #include "engine/config/Log.h"
 #include "engine/files/cFileManager.h"
+#include "flow/Game.h"
+#include "framework/core/HandleOf.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/OdsReader.h"
 #include "gamedata/LevelsInfo.h"
@@ -9,6 +12,7 @@
 #include "gamedata/StringsInfo.h"
 #include "hud/ExpirienceManager.h"
 #include "objects/ObjectsInfo.h"
+#include "platform/system/MessageBox.h"
 
 #include <string>
 
@@ -70,6 +74,21 @@ SettingsOutcome LoadSettingsTables(const SettingsTables& tables, const SettingsF
         WithFile(files.settings, [&] { tables.experience->Load(settings); });
     }
     return outcome;
+}
+
+void Game::LoadSettings()
+{
+    const SettingsFiles files = SettingsFiles::Below(String());
+    const SettingsOutcome outcome = LoadSettingsTables(
+        {objectsInfo, levelsInfo, stringsInfo, HandleCast<ExpirienceManager>(experience).Get()},
+        files);
+    // Without its costs and levels the game can show its menus but play nothing.
+    if (outcome.settingsRefused) {
+        appWarning(("The game's settings file " + std::string(files.settings.Chars()) +
+                    " cannot be read, so no level can be played. The log tells why.")
+                       .c_str(),
+                   "Kelvors", platform::MB_OK | platform::MB_ICONERROR);
+    }
 }
 
 } // namespace Game

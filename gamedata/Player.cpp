@@ -13,11 +13,11 @@ void Player::SetDefaults()
 {
     Name = WString();
     SelectedMode = Normal;
-    FullScreen = true;
+    FullScreen = kDefaultFullScreen;
     ShowTips = true;
     DisableVoices = false;
-    MusicVolume = 0.5f;
-    EffectsVolume = 1.0f;
+    MusicVolume = kDefaultMusicVolume;
+    EffectsVolume = kDefaultEffectsVolume;
     for (int32_t mode = 0; mode < ModeCount; ++mode) {
         Stats.Add(PlayerStats::New());
     }

@@ -14,6 +14,10 @@ namespace Game {
 class Player : public __BaseClass__ {
 public:
     enum Mode : int32_t { Relax, Normal, Hardcore, ModeCount };
+    // What a new profile starts with, and what the start-up applies without one.
+    static constexpr bool kDefaultFullScreen = true;
+    static constexpr float kDefaultMusicVolume = 0.5f;
+    static constexpr float kDefaultEffectsVolume = 1.0f;
 
     Player();
 
@@ -29,10 +33,10 @@ public:
     WString Name;
     // 0 relax (no clock), 1 normal, 2 hardcore; the index into Stats.
     int32_t SelectedMode = Relax;
-    bool FullScreen = true;
+    bool FullScreen = kDefaultFullScreen;
     bool ShowTips = true;
-    float MusicVolume = 0.5f;
-    float EffectsVolume = 1.0f;
+    float MusicVolume = kDefaultMusicVolume;
+    float EffectsVolume = kDefaultEffectsVolume;
     // Relax, normal and hardcore, in that order.
     Array<HandleOf<PlayerStats>> Stats;
     // The workers' voice lines are off; never stored in the profile file.

@@ -2,6 +2,7 @@
 
 #include "engine/config/Config.h"
 #include "engine/config/Log.h"
+#include "flow/Game.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/XmlBinReader.h"
 #include "framework/data/XmlBinWriter.h"
@@ -353,6 +354,16 @@ void WritePlayers(XmlBinWriter& writer, const Array<Handle>& players, const Hand
         }
     }
     writer.EndElement();
+}
+
+void Game::LoadPlayers(Array<Handle>& list)
+{
+    currentPlayer = LoadPlayersFile(list);
+}
+
+void Game::SavePlayers()
+{
+    SavePlayersFile(players, currentPlayer);
 }
 
 } // namespace Game

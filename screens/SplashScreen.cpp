@@ -1,10 +1,11 @@
 // STAND-IN until the menus and screens exist.
 #include "screens/SplashScreen.h"
 
+#include "flow/Game.h"
 #include "framework/anim/KeyframeAnimation.h"
 #include "framework/core/New.h"
+#include "framework/main/GameMain.h"
 #include "framework/media/Font.h"
-#include "framework/media/MusicStream.h"
 #include "framework/media/ParticleEffect.h"
 #include "framework/media/Resources.h"
 #include "framework/media/SoundSample.h"
@@ -41,24 +42,15 @@ SplashScreen::SplashScreen()
       m_settler(Resources::GetSpriteAnimation(String("data\\images\\units\\settler\\walk"))),
       m_comic(Resources::GetKeyframeAnimation(String("data\\comics\\intro.anm2"))),
       m_sunshine(Resources::GetParticleEffect(String("data\\particles\\sunshine2.pyro"))),
-      m_click(Resources::GetSound(String("button_click"))),
-      m_music(Resources::GetMusic(String("data\\music\\music1.ogg")))
+      m_click(Resources::GetSound(String("button_click")))
 {
     const ResourceRef<Font> font(Resources::GetFont(String("Data\\Fonts\\font.font")));
     m_caption = HandleOf<FormattedText>(
-        NewFormattedText(WString(u"Click anywhere to call the settlers"), font, -1, false));
+        NewFormattedText(gGame->stringsInfo.GetString(String("splash_caption")), font, -1, false));
     m_caption->shadow = true;
-    if (m_music) {
-        m_music->Play();
-    }
 }
 
-SplashScreen::~SplashScreen()
-{
-    if (m_music) {
-        m_music->Stop();
-    }
-}
+SplashScreen::~SplashScreen() = default;
 
 void SplashScreen::Update(float dt)
 {

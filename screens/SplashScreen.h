@@ -1,6 +1,6 @@
 // STAND-IN until the menus and screens exist: the first screen shows the demo
 // content (background, logo, comic, a walking settler, sunshine, a caption)
-// with the music playing, and a click plays an effect.
+// with its caption from the string table, and a click plays an effect.
 #pragma once
 
 #include "flow/GameScreen.h"
@@ -11,7 +11,6 @@
 class Font;
 class Image;
 class KeyframeAnimation;
-class MusicStream;
 class ParticleEffect;
 class SoundSample;
 class SpriteAnimation;
@@ -39,7 +38,6 @@ private:
     float m_comicTime = 0.0f;
     EngineRef<ParticleEffect> m_sunshine;
     EngineRef<SoundSample> m_click;
-    EngineRef<MusicStream> m_music;
     HandleOf<FormattedText> m_caption;
 };
 
