@@ -17,7 +17,7 @@ public:
     // Stops the music; the menu scene stays on.
     void StopAll();
     // Fades the menu music in over two seconds, up to the player's music volume.
-    void Update(float dt);
+    void Update(float dt) override;
 
     ResourceRef<MusicStream> music;
     bool menuMusic = false;

@@ -1,38 +1,145 @@
-// STAND-IN until the game controller exists.
 #include "flow/Game.h"
 
+#include "environment/AmbientSoundManager.h"
 #include "flow/GameScreen.h"
+#include "flow/Level.h"
+#include "flow/ScreenCodes.h"
+#include "framework/core/New.h"
+#include "framework/main/GameInput.h"
 #include "framework/main/VideoMode.h"
+#include "framework/render/Matrix4.h"
+#include "framework/render/Renderer.h"
+#include "gamedata/Player.h"
+#include "gui/Button.h"
+#include "gui/GUI.h"
+#include "hud/ExpirienceManager.h"
+#include "hud/LevelCompletedManager.h"
 #include "objects/GameObject.h"
+#include "screens/BriefingScreen.h"
+#include "screens/PauseMenu.h"
+#include "screens/StartScreen.h"
+#include "units/Spline.h"
+
+#include <algorithm>
 
 namespace Game {
 
 namespace {
 
-template <class T> T* ObjectOf(const Handle& handle)
+constexpr int32_t kEscape = 27;
+// The fade climbs this much per second; the screen changes half-way.
+constexpr float kFadeRate = 2.0f;
+constexpr float kSwitchPoint = 0.5f;
+// The overlay is fully dark from here until the switch.
+constexpr float kDarkPoint = 0.45f;
+// The overlay also covers screens this much wider on each side.
+constexpr float kOverlaySide = 171.0f;
+
+constexpr const char* kSplineFiles[] = {
+    "data\\splines\\test.xml",           "data\\splines\\test1.xml",
+    "data\\splines\\test2.xml",          "data\\splines\\star_path.xml",
+    "data\\splines\\star_path_easy.xml", "data\\splines\\star_lost_trail.xml",
+};
+
+GameScreen* ScreenOf(const Handle& handle)
 {
-    return static_cast<T*>(static_cast<__BaseClass__*>(handle.Get()));
+    return ObjectAs<GameScreen>(handle);
 }
 
 } // namespace
 
 Game::Game()
 {
+    InitRuntime();
+}
+
+Game::~Game()
+{
+    if (Player* player = ObjectAs<Player>(currentPlayer)) {
+        player->FullScreen = gVideoMode.fullScreen;
+    }
+    SavePlayers();
+}
+
+void Game::InitRuntime()
+{
+    nextObjectId = 1;
+    fade = -1.0f;
+    pendingScreen = kNoScreen;
+    experience = New<ExpirienceManager>();
+    for (const char* path : kSplineFiles) {
+        splines.Add(New<Spline>(String(path)));
+    }
     gVideoMode.listener = VideoModeListener::To<Game, &Game::OnVideoModeChanged>(ownIndex);
 }
 
 void Game::Update(float dt)
 {
-    if (GameScreen* screen = ObjectOf<GameScreen>(currentScreen)) {
-        screen->Update(dt);
+    if (fade >= 0.0f && fade < 1.0f) {
+        fade = std::clamp(fade + kFadeRate * dt, 0.0f, 1.0f);
+        if (fade >= kSwitchPoint && pendingScreen != kNoScreen) {
+            previousScreen.Release();
+            SetScreen(pendingScreen);
+            previousScreen = currentScreen;
+            if (GameScreen* screen = ScreenOf(currentScreen)) {
+                screen->Update(dt);
+            }
+            pendingScreen = kNoScreen;
+        }
+        if (fade == 1.0f) {
+            fade = -1.0f;
+        }
+    } else {
+        if (GameScreen* screen = ScreenOf(currentScreen)) {
+            screen->Update(dt);
+        }
+        previousScreen = currentScreen;
+    }
+    // Hover follows objects that move under a still pointer.
+    if (GameScreen* screen = ScreenOf(currentScreen); screen != nullptr && fade < 0.0f) {
+        screen->OnMouseMove(gPointerPosition);
+    }
+    if (auto* ambient = ObjectAs<AmbientSoundManager>(ambientSound)) {
+        ambient->Update(dt);
     }
 }
 
 void Game::Draw(Renderer* renderer)
 {
-    if (GameScreen* screen = ObjectOf<GameScreen>(currentScreen)) {
+    Matrix4 screenMatrix;
+    screenMatrix.m[0] = 2.0f / static_cast<float>(renderer->width);
+    screenMatrix.m[5] = -2.0f / static_cast<float>(renderer->height);
+    screenMatrix.m[12] = -1.0f;
+    screenMatrix.m[13] = 1.0f;
+    renderer->SetTransform(screenMatrix);
+    if (GameScreen* screen = ScreenOf(currentScreen)) {
         screen->Draw(renderer);
     }
+    if (fade >= 0.0f && fade < 1.0f) {
+        DrawFadeOverlay(renderer);
+    }
+    renderer->Flush();
+}
+
+void Game::DrawFadeOverlay(Renderer* renderer) const
+{
+    Color colour = Color::Black;
+    if (fade < kDarkPoint) {
+        colour = Color::Black.WithAlpha(fade / kDarkPoint);
+    } else if (fade >= kSwitchPoint && pendingScreen == kNoScreen) {
+        colour = Color::Black.WithAlpha(2.0f - 2.0f * fade);
+    }
+    const auto width = static_cast<float>(renderer->width);
+    const auto height = static_cast<float>(renderer->height);
+    GameObject::DrawSprite(renderer, ResourceRef<Image>(),
+                           {-kOverlaySide, 0.0f, width + 2.0f * kOverlaySide, height}, colour,
+                           0.0f);
+}
+
+void Game::RequestScreen(int32_t code)
+{
+    fade = 0.0f;
+    pendingScreen = code;
 }
 
 void Game::OnKeyDown(int32_t key, int32_t flags)
@@ -40,18 +147,74 @@ void Game::OnKeyDown(int32_t key, int32_t flags)
     if (fade >= 0.0f || currentScreen.IsNull()) {
         return;
     }
-    if (GameObject* object = ObjectOf<GameObject>(focus)) {
+    // A full loading bar takes any key as a request, and the key goes on.
+    if (auto* briefing = ObjectAs<BriefingScreen>(currentScreen);
+        briefing != nullptr && briefing->loadingProgress >= 1.0f) {
+        RequestScreen(briefing->levelNumber + ScreenCode::LevelOffset);
+    }
+    if (auto* start = ObjectAs<StartScreen>(currentScreen);
+        start != nullptr && start->progress >= 1.0f) {
+        RequestScreen(ScreenCode::MainMenu);
+    }
+    if (key == kEscape && OnLevelEscape(flags)) {
+        return;
+    }
+    PassKeyToFocus(key, flags);
+}
+
+bool Game::OnLevelEscape(int32_t flags)
+{
+    Level* level = ObjectAs<Level>(currentLevel);
+    GUI* hud = level != nullptr ? ObjectAs<GUI>(level->hud) : nullptr;
+    if (hud == nullptr) {
+        return false;
+    }
+    if (auto* end = ObjectAs<LevelCompletedManager>(level->completedManager);
+        end != nullptr && end->started) {
+        return false;
+    }
+    if (hud->demolitionMode) {
+        if (Button* button = ObjectAs<Button>(hud->demolitionButton)) {
+            button->pressed = 0;
+            button->down = false;
+        }
+        hud->demolitionMode = false;
+        return true;
+    }
+    auto* menu = ObjectAs<PauseMenu>(hud->pauseMenu);
+    if (menu != nullptr && menu->shown && menu->IsChildDialogOpen()) {
+        PassKeyToFocus(kEscape, flags);
+        return true;
+    }
+    hud->TogglePauseMenu(Handle());
+    return true;
+}
+
+void Game::PassKeyToFocus(int32_t key, int32_t flags) const
+{
+    if (GameObject* object = ObjectOf(focus)) {
         object->OnKeyDown(key, flags);
     }
 }
 
 void Game::OnTypedCode(const String& word)
 {
-    if (GameScreen* screen = ObjectOf<GameScreen>(currentScreen)) {
+    if (GameScreen* screen = ScreenOf(currentScreen)) {
         screen->OnTypedCode(word);
     }
 }
 
-void Game::OnVideoModeChanged(bool) {}
+void Game::OnVideoModeChanged(bool fullScreen)
+{
+    if (GameScreen* screen = ScreenOf(currentScreen)) {
+        for (int32_t i = 0; i < screen->objects.Count(); ++i) {
+            ObjectOf(screen->objects.At(i))->UpdateBounds();
+        }
+    }
+    if (Player* player = ObjectAs<Player>(currentPlayer)) {
+        player->FullScreen = fullScreen;
+        SavePlayers();
+    }
+}
 
 } // namespace Game

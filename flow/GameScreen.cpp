@@ -1,11 +1,87 @@
-// STAND-IN until the screens exist.
 #include "flow/GameScreen.h"
 
+#include "descriptors/GameObjectEditor.h"
+#include "engine/graphics/BlendState.h"
+#include "engine/sound/Sound.h"
+#include "flow/CameraClass.h"
+#include "flow/Game.h"
+#include "flow/Level.h"
+#include "framework/core/New.h"
+#include "framework/main/GameMain.h"
+#include "framework/media/Resources.h"
+#include "framework/media/SoundSample.h"
+#include "framework/render/Math.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/Transform2D.h"
+#include "objects/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace Game {
+
+namespace {
+
+constexpr int32_t kObjectsGrowth = 128;
+// Hover glow: rises and falls at 5 per second, and holds this long after a press.
+constexpr float kHoverFadeRate = 5.0f;
+constexpr float kHoverHold = 0.75f;
+// Objects of higher layers (the in-level interface and above) do not shake.
+constexpr int32_t kLastShakingLayer = 99;
+constexpr float kQuakeFrequency = 100.0f;
+constexpr float kQuakeAmplitude = 5.0f;
+
+Transform2D Translation(float x, float y)
+{
+    return Transform2D{{1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, x, y, 1.0f}, false};
+}
+
+// x -> 2 * axis - x.
+Transform2D MirrorX(float axis)
+{
+    return Transform2D{{-1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 2.0f * axis, 0.0f, 1.0f}, false};
+}
+
+// first, then second.
+Transform2D Then(Transform2D first, const Transform2D& second)
+{
+    first.Multiply(second);
+    return first;
+}
+
+bool IsFlipped(const GameObject& object)
+{
+    return object.instanceDescriptor != nullptr && object.instanceDescriptor->Flip;
+}
+
+} // namespace
+
+GameScreen::GameScreen()
+{
+    Init();
+}
+
+void GameScreen::Init()
+{
+    objects.SetGrowBy(kObjectsGrowth);
+    time = 0.0f;
+    camera = New<CameraClass>();
+    paused = false;
+    quakeActive = false;
+    quakeTimer = 0.0f;
+}
+
+GameScreen::~GameScreen()
+{
+    UnlinkAll();
+}
+
+void GameScreen::InitHud() {}
 
 Handle GameScreen::AddObject(Handle object)
 {
     objects.Add(object);
+    ObjectOf(object)->OnAdd(Handle(ownIndex));
     return object;
 }
 
@@ -13,8 +89,20 @@ void GameScreen::RemoveObject(Handle object)
 {
     const int32_t index = objects.IndexOf(object);
     if (index >= 0) {
-        objects.RemoveAt(index);
+        RemoveObjectAt(index);
     }
+}
+
+void GameScreen::RemoveObjectAt(int32_t index)
+{
+    const Handle object = objects.At(index);
+    objects.RemoveAt(index);
+    for (Array<Handle>* list : linkedLists) {
+        if (const int32_t at = list->IndexOf(object); at >= 0) {
+            list->RemoveAt(at);
+        }
+    }
+    ObjectOf(object)->OnRemove(Handle(ownIndex));
 }
 
 FloatPoint GameScreen::ScreenToMap(Handle, const FloatPoint& point)
@@ -24,20 +112,187 @@ FloatPoint GameScreen::ScreenToMap(Handle, const FloatPoint& point)
 
 void GameScreen::OnTypedCode(const String&) {}
 
-void GameScreen::OnTouchDown(const FloatPoint&, int32_t) {}
+bool GameScreen::AddEditedObject(Handle)
+{
+    return false;
+}
 
-void GameScreen::OnTouchMove(const FloatPoint&, int32_t) {}
+bool GameScreen::RemoveEditedObject(Handle)
+{
+    return false;
+}
 
-void GameScreen::OnTouchUp(const FloatPoint&, int32_t) {}
+Handle GameScreen::Add(const Handle& screen, const Handle& object)
+{
+    return ObjectAs<GameScreen>(screen)->AddObject(object);
+}
 
-void GameScreen::OnMouseMove(const FloatPoint&) {}
+FloatPoint GameScreen::ToMap(const Handle& screen, const Handle& object, const FloatPoint& point)
+{
+    return ObjectAs<GameScreen>(screen)->ScreenToMap(object, point);
+}
 
-void GameScreen::Update(float) {}
+void GameScreen::UnlinkAll()
+{
+    for (int32_t i = 0; i < objects.Count(); ++i) {
+        ObjectOf(objects.At(i))->Unlink();
+    }
+}
 
-void GameScreen::OnDoubleTap(const FloatPoint&, int32_t) {}
+FloatPoint GameScreen::CameraOffset() const
+{
+    return ObjectAs<CameraClass>(camera)->Offset();
+}
 
-void GameScreen::OnWheel(float) {}
+void GameScreen::Update(float dt)
+{
+    time += dt;
+    quakeIntensity = std::clamp(quakeIntensity + (quakeActive ? dt : -dt), 0.0f, 1.0f);
+    if (quakeActive) {
+        if (quakeTimer > 0.0f) {
+            quakeTimer -= dt;
+        } else {
+            quakeActive = false;
+        }
+    }
+    // The count is read again on every pass: objects added by an update are
+    // updated in the same pass.
+    for (int32_t i = 0; i < objects.Count(); ++i) {
+        UpdateObjectAt(i, dt);
+    }
+    ObjectAs<CameraClass>(camera)->Update(dt);
+}
 
-void GameScreen::Draw(Renderer*) {}
+void GameScreen::UpdateObjectAt(int32_t& index, float dt)
+{
+    // Counted for the call, so an object that leaves the screen during its
+    // own update is still whole until it returns.
+    const Handle handle = objects.At(index);
+    GameObject& object = *ObjectOf(handle);
+    if (paused && !object.runsWhilePaused) {
+        return;
+    }
+    UpdateHoverFade(object, dt);
+    object.hoverAge += dt;
+    object.Update(dt);
+    object.readyToDraw = true;
+    if (object.flaggedForRemoval) {
+        RemoveObjectAt(index);
+        --index;
+    }
+}
+
+void GameScreen::UpdateHoverFade(GameObject& object, float dt) const
+{
+    if (hovered.Index() == object.ownIndex && object.hoverHighlight) {
+        object.hoverFade = std::min(object.hoverFade + kHoverFadeRate * dt, 1.0f);
+        return;
+    }
+    if (object.hoverAge < 0.0f || object.hoverAge > kHoverHold) {
+        object.hoverFade -= kHoverFadeRate * dt;
+    }
+    if (object.hoverFade < 0.0f) {
+        object.hoverFade = 0.0f;
+    }
+}
+
+int GameScreen::CompareDepth(const Handle& a, const Handle& b)
+{
+    const GameObject& first = *ObjectOf(a);
+    const GameObject& second = *ObjectOf(b);
+    const float keyA = first.DepthKey();
+    const float keyB = second.DepthKey();
+    if (keyA != keyB) {
+        return keyA < keyB ? -1 : 1;
+    }
+    if (first.id != second.id) {
+        return first.id < second.id ? -1 : 1;
+    }
+    return 0;
+}
+
+void GameScreen::SortByDepth()
+{
+    // A merge sort: it stays in bounds whatever the keys hold, and the list is
+    // nearly in order from the last frame.
+    std::stable_sort(objects.begin(), objects.end(),
+                     [](const Handle& a, const Handle& b) { return CompareDepth(a, b) < 0; });
+}
+
+void GameScreen::Draw(Renderer* renderer)
+{
+    if (objects.Count() > 0) {
+        SortByDepth();
+    }
+    const FloatPoint offset = CameraOffset();
+    const Transform2D base = renderer->transform2D;
+    const Transform2D cameraTransform = Then(Translation(offset.x, offset.y), base);
+    const bool shaking = quakeIntensity > 0.0f;
+    if (shaking) {
+        const float shift =
+            Math::Sin(quakeTimer * kQuakeFrequency) * quakeIntensity * kQuakeAmplitude;
+        renderer->transform2D = Then(Translation(0.0f, shift), base);
+    }
+    for (int32_t i = 0; i < objects.Count(); ++i) {
+        const Handle handle = objects.At(i);
+        GameObject& object = *ObjectOf(handle);
+        if (shaking && object.layer > kLastShakingLayer) {
+            renderer->transform2D = base;
+        }
+        if (object.readyToDraw && !object.flaggedForRemoval) {
+            DrawObject(*renderer, object, cameraTransform);
+        }
+    }
+}
+
+void GameScreen::DrawObject(Renderer& renderer, GameObject& object,
+                            const Transform2D& cameraTransform)
+{
+    const Transform2D kept = renderer.transform2D;
+    if (object.IsInCameraSpace()) {
+        renderer.transform2D = Then(cameraTransform, kept);
+    }
+    if (IsFlipped(object)) {
+        renderer.transform2D = Then(MirrorX(object.x + object.w / 2.0f), renderer.transform2D);
+    }
+    object.Draw(&renderer);
+    DrawHighlight(renderer, object);
+    renderer.transform2D = kept;
+}
+
+void GameScreen::DrawHighlight(Renderer& renderer, GameObject& object)
+{
+    if (object.hoverFade > 0.0f) {
+        renderer.SetBlendState(&BlendState::Additive);
+        renderer.tint = Color::White.WithAlpha(object.hoverFade * 0.5f);
+    } else if (object.secondHighlight > 0.0f) {
+        renderer.tint = Color::Red.WithAlpha(object.secondHighlight);
+    } else {
+        return;
+    }
+    object.Draw(&renderer);
+    renderer.tint = Color::White;
+    if (renderer.GetBlendState() != nullptr) {
+        renderer.Flush();
+        renderer.SetBlendState(nullptr);
+    }
+}
+
+void GameScreen::StartEarthquake(float duration)
+{
+    if (const auto* level = ObjectAs<Level>(gGame->currentLevel); level && level->completed) {
+        return;
+    }
+    float shakeTime = duration;
+    // A sample without an engine sound is a missing sound: the given time holds.
+    // A sound exactly 1 s long is taken for a placeholder and not played.
+    const EngineRef<SoundSample> sound = Resources::GetSound(String("earthquake"));
+    if (sound && sound->sound != nullptr && sndGetDuration(sound->sound) != 1.0f) {
+        const ResourceRef<SoundInstance> played = sound->Play(false);
+        shakeTime = sndGetDuration(played ? played->sound : nullptr);
+    }
+    quakeActive = true;
+    quakeTimer = std::fabs(shakeTime);
+}
 
 } // namespace Game

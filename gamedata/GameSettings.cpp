@@ -4,6 +4,7 @@
 #include "engine/config/Log.h"
 #include "engine/files/cFileManager.h"
 #include "flow/Game.h"
+#include "flow/GameScreen.h"
 #include "framework/core/HandleOf.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/OdsReader.h"

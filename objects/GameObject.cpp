@@ -1,12 +1,155 @@
-// STAND-IN until the game object model exists.
 #include "objects/GameObject.h"
 
+#include "descriptors/ObjectEditor.h"
+#include "flow/Game.h"
+#include "framework/main/GameMain.h"
+#include "framework/render/Renderer.h"
+
+#include <cmath>
+
 namespace Game {
+
+namespace {
+
+// The descriptor's touch rectangle when both its sizes are positive.
+FloatRect TouchArea(const GameObject& object)
+{
+    const ObjectEditor* type = object.typeDescriptor;
+    if (type != nullptr && type->TouchWidth > 0.0f && type->TouchHeight > 0.0f) {
+        return {object.x + type->TouchX, object.y + type->TouchY, type->TouchWidth,
+                type->TouchHeight};
+    }
+    return {object.x, object.y, object.w, object.h};
+}
+
+bool InHalfOpen(float value, float start, float size)
+{
+    return value >= start && value < start + size;
+}
+
+} // namespace
+
+GameObject::GameObject()
+{
+    InitBase();
+}
+
+void GameObject::InitBase()
+{
+    id = gGame->nextObjectId++;
+}
+
+void GameObject::OnAdd(Handle) {}
+
+void GameObject::OnRemove(Handle) {}
+
+void GameObject::Unlink() {}
+
+float GameObject::HitDistance(const FloatPoint& point)
+{
+    const FloatRect area = TouchArea(*this);
+    if (area.width <= 0.0f || area.height <= 0.0f) {
+        return -1.0f;
+    }
+    if (!InHalfOpen(point.x, area.x, area.width) || !InHalfOpen(point.y, area.y, area.height)) {
+        return -1.0f;
+    }
+    const float dx = point.x - (area.x + area.width * 0.5f);
+    const float dy = point.y - (area.y + area.height * 0.5f);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool GameObject::Contains(const FloatPoint& point)
+{
+    return InHalfOpen(point.x, x, w) && InHalfOpen(point.y, y, h);
+}
+
+void GameObject::OnTouchDown(const FloatPoint&, int32_t) {}
+
+void GameObject::OnTouchMove(const FloatPoint&, int32_t) {}
+
+void GameObject::OnTouchUp(const FloatPoint&, int32_t) {}
+
+void GameObject::OnMouseMove(const FloatPoint&) {}
+
+void GameObject::OnDoubleTap(const FloatPoint&) {}
+
+void GameObject::OnWheel(float) {}
+
+void GameObject::OnMouseEnter() {}
+
+void GameObject::OnMouseLeave() {}
 
 void GameObject::OnChar(int32_t, int32_t) {}
 
 void GameObject::OnKeyDown(int32_t, int32_t) {}
 
 void GameObject::OnKeyUp(int32_t, int32_t) {}
+
+void GameObject::Update(float) {}
+
+void GameObject::UpdateBounds() {}
+
+void GameObject::Draw(Renderer*) {}
+
+void GameObject::DrawBounds(Renderer* renderer, Color colour, float width)
+{
+    renderer->DrawRect({x, y, w, h}, colour, width);
+}
+
+void GameObject::DrawLight(Renderer*) {}
+
+void GameObject::DrawReflection(Renderer*) {}
+
+bool GameObject::IsInCameraSpace()
+{
+    return true;
+}
+
+FloatPoint GameObject::GetHotSpot() const
+{
+    if (typeDescriptor == nullptr) {
+        return {};
+    }
+    return {typeDescriptor->HotSpotX * w, typeDescriptor->HotSpotY * h};
+}
+
+void GameObject::SetPosition(const FloatPoint& point)
+{
+    x = point.x;
+    y = point.y;
+}
+
+float GameObject::DepthKey() const
+{
+    const float base = typeDescriptor != nullptr
+                           ? y + typeDescriptor->HotSpotY * h + typeDescriptor->Depth
+                           : y + h;
+    return base + static_cast<float>(layer * 1000);
+}
+
+void GameObject::SyncAttachedDepth(Handle other, float offset)
+{
+    if (typeDescriptor == nullptr) {
+        return;
+    }
+    typeDescriptor->Depth = 0.0f;
+    typeDescriptor->Depth = ObjectOf(other)->DepthKey() - DepthKey() + offset;
+}
+
+void GameObject::SetDepthAbove(Handle other, float offset)
+{
+    if (typeDescriptor == nullptr) {
+        return;
+    }
+    const GameObject& below = *ObjectOf(other);
+    typeDescriptor->Depth = below.DepthKey() + below.h + h + offset;
+}
+
+void GameObject::DrawSprite(Renderer* renderer, const ResourceRef<Image>& image,
+                            const FloatRect& rect, const Color& colour, float angle)
+{
+    renderer->DrawImageRotated(image, rect, {0.0f, 0.0f, 1.0f, 1.0f}, angle, {0.5f, 0.5f}, colour);
+}
 
 } // namespace Game

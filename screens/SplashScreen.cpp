@@ -2,17 +2,15 @@
 #include "screens/SplashScreen.h"
 
 #include "flow/Game.h"
+#include "flow/ScreenCodes.h"
 #include "framework/anim/KeyframeAnimation.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
-#include "framework/media/Font.h"
 #include "framework/media/ParticleEffect.h"
 #include "framework/media/Resources.h"
 #include "framework/media/SoundSample.h"
-#include "framework/render/Image.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/SpriteAnimation.h"
-#include "gui/FormattedText.h"
 #include "particlekit/include/PyroParticles.h"
 
 #include <cmath>
@@ -28,32 +26,24 @@ constexpr FloatPoint kComicCentre{512.0f, 350.0f};
 constexpr FloatPoint kSunshine{790.0f, 170.0f};
 // The comic rests this long after its end before it starts again.
 constexpr float kComicPause = 2.0f;
-
-FloatRect WholeImage()
-{
-    return {0.0f, 0.0f, 1.0f, 1.0f};
-}
+constexpr int32_t kCaptionY = 716;
 
 } // namespace
 
 SplashScreen::SplashScreen()
-    : m_background(Resources::GetImage(String("data\\images\\menu\\background.png"))),
-      m_logo(Resources::GetImage(String("data\\images\\menu\\logo.png"))),
+    : StandInScreen(gGame->stringsInfo.GetString(String("splash_caption")), ScreenCode::Start),
       m_settler(Resources::GetSpriteAnimation(String("data\\images\\units\\settler\\walk"))),
       m_comic(Resources::GetKeyframeAnimation(String("data\\comics\\intro.anm2"))),
       m_sunshine(Resources::GetParticleEffect(String("data\\particles\\sunshine2.pyro"))),
       m_click(Resources::GetSound(String("button_click")))
 {
-    const ResourceRef<Font> font(Resources::GetFont(String("Data\\Fonts\\font.font")));
-    m_caption = HandleOf<FormattedText>(
-        NewFormattedText(gGame->stringsInfo.GetString(String("splash_caption")), font, -1, false));
-    m_caption->shadow = true;
 }
 
 SplashScreen::~SplashScreen() = default;
 
 void SplashScreen::Update(float dt)
 {
+    StandInScreen::Update(dt);
     m_time += dt;
     if (m_sunshine) {
         m_sunshine->x = kSunshine.x;
@@ -68,16 +58,15 @@ void SplashScreen::Update(float dt)
 
 void SplashScreen::Draw(Renderer* renderer)
 {
-    renderer->DrawSprite(ResourceRef<Image>(m_background), {0.0f, 0.0f, 1024.0f, 768.0f},
-                         WholeImage(), Color::White);
+    DrawBackground(*renderer);
+    GameScreen::Draw(renderer);
     DrawSunshine(*renderer);
-    renderer->DrawSprite(ResourceRef<Image>(m_logo), {256.0f, 0.0f, 512.0f, 224.0f}, WholeImage(),
-                         Color::White);
+    DrawLogo(*renderer);
     if (m_comic) {
         m_comic->Draw(*renderer, m_comicTime, kComicCentre, -1);
     }
     DrawSettler(*renderer);
-    renderer->DrawText(m_caption, (1024 - m_caption->width) / 2, 716, Color::White);
+    DrawCaption(*renderer, kCaptionY);
 }
 
 void SplashScreen::OnTouchDown(const FloatPoint& point, int32_t id)
@@ -85,6 +74,7 @@ void SplashScreen::OnTouchDown(const FloatPoint& point, int32_t id)
     if (m_click) {
         m_click->PlayAt(point, false);
     }
+    StandInScreen::OnTouchDown(point, id);
 }
 
 void SplashScreen::DrawSettler(Renderer& renderer) const

@@ -1,15 +1,12 @@
 // STAND-IN until the menus and screens exist: the first screen shows the demo
-// content (background, logo, comic, a walking settler, sunshine, a caption)
-// with its caption from the string table, and a click plays an effect.
+// content (background, logo, comic, a walking settler, sunshine, a caption
+// from the string table), and a click plays an effect and moves on to the
+// start screen.
 #pragma once
 
-#include "flow/GameScreen.h"
-#include "framework/core/HandleOf.h"
 #include "framework/core/ResourceRef.h"
-#include "gui/FormattedText.h"
+#include "screens/StandInScreen.h"
 
-class Font;
-class Image;
 class KeyframeAnimation;
 class ParticleEffect;
 class SoundSample;
@@ -17,7 +14,7 @@ class SpriteAnimation;
 
 namespace Game {
 
-class SplashScreen : public GameScreen {
+class SplashScreen : public StandInScreen {
 public:
     SplashScreen();
     ~SplashScreen() override;
@@ -31,14 +28,11 @@ private:
     void DrawSunshine(Renderer& renderer);
 
     float m_time = 0.0f;
-    EngineRef<Image> m_background;
-    EngineRef<Image> m_logo;
     EngineRef<SpriteAnimation> m_settler;
     EngineRef<KeyframeAnimation> m_comic;
     float m_comicTime = 0.0f;
     EngineRef<ParticleEffect> m_sunshine;
     EngineRef<SoundSample> m_click;
-    HandleOf<FormattedText> m_caption;
 };
 
 // The screen in the object table.

@@ -28,8 +28,7 @@ public:
 
 // Narrowing copy: the low byte of each unit.
 String WStringToString(const WString& text);
-// WString::ToInt: '-' then digits by the character table, else ProgramError.
-inline int32_t WStringToInt(const WString& text)
-{
-    return text.ToInt();
-}
+// An optional leading '-', then digits by the character table, each counting
+// by its own value (U+0660 is 0 like '0'); anything else is a ProgramError.
+// Empty text and a lone '-' give 0; values beyond 32 bits are clamped.
+int32_t WStringToInt(const WString& text);

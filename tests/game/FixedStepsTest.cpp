@@ -8,9 +8,14 @@ namespace {
 
 using FixedStepsTest = GameTest;
 
+// Each step updates the screen and replays the last hover position to it.
 std::vector<std::string> Updates(size_t n)
 {
-    return std::vector<std::string>(n, "update 0.017");
+    std::vector<std::string> calls;
+    for (size_t i = 0; i < n; ++i) {
+        calls.insert(calls.end(), {"update 0.017", "hover -10000,-10000"});
+    }
+    return calls;
 }
 
 TEST_F(FixedStepsTest, AFrameRunsTheWholeStepsThatAreDue)

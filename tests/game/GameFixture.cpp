@@ -20,13 +20,6 @@ int GameTest::desktopHeight = 0;
 
 namespace {
 
-std::string Text(const FloatPoint& point)
-{
-    std::ostringstream text;
-    text << point.x << ',' << point.y;
-    return text.str();
-}
-
 void Record(const std::string& call)
 {
     calls.push_back(call);
@@ -41,22 +34,22 @@ void RecordingScreen::OnTypedCode(const String& code)
 
 void RecordingScreen::OnTouchDown(const FloatPoint& point, int32_t id)
 {
-    Record("down " + Text(point) + " #" + std::to_string(id));
+    Record("down " + PointText(point) + " #" + std::to_string(id));
 }
 
 void RecordingScreen::OnTouchMove(const FloatPoint& point, int32_t id)
 {
-    Record("move " + Text(point) + " #" + std::to_string(id));
+    Record("move " + PointText(point) + " #" + std::to_string(id));
 }
 
 void RecordingScreen::OnTouchUp(const FloatPoint& point, int32_t id)
 {
-    Record("up " + Text(point) + " #" + std::to_string(id));
+    Record("up " + PointText(point) + " #" + std::to_string(id));
 }
 
 void RecordingScreen::OnMouseMove(const FloatPoint& point)
 {
-    Record("hover " + Text(point));
+    Record("hover " + PointText(point));
 }
 
 void RecordingScreen::Update(float dt)
@@ -68,7 +61,7 @@ void RecordingScreen::Update(float dt)
 
 void RecordingScreen::OnDoubleTap(const FloatPoint& point, int32_t id)
 {
-    Record("double " + Text(point) + " #" + std::to_string(id));
+    Record("double " + PointText(point) + " #" + std::to_string(id));
 }
 
 void RecordingScreen::OnWheel(float steps)
@@ -144,6 +137,13 @@ void GameTest::SetDesktop(int width, int height)
 void GameTest::SetTransition(bool running)
 {
     gGame->fade = running ? 0.3f : -1.0f;
+}
+
+std::string PointText(const FloatPoint& point)
+{
+    std::ostringstream text;
+    text << point.x << ',' << point.y;
+    return text.str();
 }
 
 int32_t PointParam(int x, int y)

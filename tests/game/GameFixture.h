@@ -68,6 +68,9 @@ private:
     static int desktopHeight;
 };
 
+// A point as the recordings write it: "x,y".
+std::string PointText(const FloatPoint& point);
+
 // lParam of a pointer message at virtual point (x, y).
 int32_t PointParam(int x, int y);
 

@@ -50,6 +50,25 @@ TEST(WString, ToIntReadsDigitsOrThrows)
     }
 }
 
+TEST(WString, ToIntCountsEveryScriptsDigitsByTheirValue)
+{
+    EXPECT_EQ(WStringToInt(u"\u0660\u0661\u0669"), 19);        // Arabic-Indic
+    EXPECT_EQ(WStringToInt(u"-\uFF13\uFF10"), -30);            // full width
+    EXPECT_EQ(WStringToInt(u"\u1C45\u1C50\u1C59"), 509);       // two runs side by side
+    EXPECT_EQ(WStringToInt(u"7\u0966\u0BEF"), 709);            // mixed scripts
+    EXPECT_THROW(WStringToInt(u"\u0660\u066A"), ProgramError); // the sign after the digits
+}
+
+TEST(WString, ToIntClampsBeyondThirtyTwoBits)
+{
+    EXPECT_EQ(WStringToInt(u"2147483647"), INT_MAX);
+    EXPECT_EQ(WStringToInt(u"-2147483648"), INT_MIN);
+    EXPECT_EQ(WStringToInt(u"2147483648"), INT_MAX);
+    EXPECT_EQ(WStringToInt(u"-2147483649"), INT_MIN);
+    EXPECT_EQ(WStringToInt(u"99999999999999999999999999"), INT_MAX);
+    EXPECT_THROW(WStringToInt(u"99999999999999999999x"), ProgramError);
+}
+
 TEST(WString, TrimUsesTheWholeWhiteSpaceClass)
 {
     EXPECT_EQ(Units(WString(u"\u3000\u00A0 10 \u2028").Trim()), u"10");
