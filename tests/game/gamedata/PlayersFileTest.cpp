@@ -234,6 +234,10 @@ TEST_F(PlayersFileTest, ADamagedFileIsKeptBeforeItIsWrittenOver)
         Read(c.bytes);
         EXPECT_EQ(std::filesystem::exists(UserFile(Game::kDamagedPlayersFile)), c.kept) << c.bytes;
     }
+    std::filesystem::remove(UserFile(Game::kPlayersFile));
+    EXPECT_FALSE(Game::LoadPlayersFile(players));
+    EXPECT_FALSE(std::filesystem::exists(UserFile(Game::kDamagedPlayersFile))) << "a missing file";
+
     Read(cut);
     EXPECT_EQ(players.Count(), 1) << "the profiles before the damage are read";
     ASSERT_TRUE(Game::SavePlayersFile(players, Handle()));
