@@ -56,6 +56,35 @@ std::string Binary(const std::string& text)
     return bytes;
 }
 
+// A profile file as the game saves it: the text read and written back.
+std::string SavedProfiles(const std::string& text)
+{
+    const fs::path in = gOut / ".players.xml";
+    const fs::path out = gOut / ".players.bin";
+    std::ofstream(in, std::ios::binary | std::ios::trunc) << text;
+    std::ostringstream ignored;
+    datatool::RunDataTool({"kelvors-data", "players-resave", in.string(), out.string()}, ignored,
+                          ignored);
+    const std::string bytes = Read(out);
+    fs::remove(in);
+    fs::remove(out);
+    return bytes;
+}
+
+void GameDataSeeds()
+{
+    const std::string profiles =
+        "<Players CurrentPlayer=\"Ann\"><Player SelectedMode=\"2\"/><Player Name=\"Ann\" "
+        "FullScreen=\"false\" MusicVolume=\"0,3\"><NormalStats Expirience=\"12\" "
+        "LastSelectedLevelIndex=\"5\" level_rating_1=\"3\" level_time_1=\"61.5\" "
+        "comics_unlocked_0=\"true\"/></Player><Player Name=\"Bob\"/></Players>";
+    Seed("players", "players.xml", profiles);
+    Seed("players", "players.bin", SavedProfiles(profiles));
+    Seed("settings", "demo",
+         Game("data/settings/settings.ods") + kPart + Game("data/translation.ods") + kPart +
+             "\xEF\xBB\xBFrussian\r\n");
+}
+
 void WriteZip(const fs::path& file, const std::vector<std::pair<std::string, std::string>>& entries,
               bool deflated)
 {
@@ -295,6 +324,7 @@ int main(int argc, char** argv)
     gOut = argv[2];
     fs::create_directories(gOut);
     DataSeeds();
+    GameDataSeeds();
     MediaSeeds();
     KeyframeSeeds();
     return 0;

@@ -104,7 +104,7 @@ int RunPlayersResave(const CommandContext& context)
         context.err << "players-resave: cannot read " << context.args[0] << '\n';
         return 1;
     }
-    XmlBinWriter writer(String(Game::kPlayersFile));
+    XmlBinWriter writer{String(Game::kPlayersFile)};
     Game::WritePlayers(writer, profiles.players, profiles.current);
     if (!writer.SaveToPath(String(context.args[1].c_str()))) {
         context.err << "players-resave: cannot write " << context.args[1] << '\n';
