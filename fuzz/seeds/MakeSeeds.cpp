@@ -41,34 +41,24 @@ void Seed(const std::string& target, const std::string& name, const std::string&
     std::ofstream(gOut / target / name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// The binary XmlBin form of an XML text file, as the game's writer makes it.
-std::string Binary(const std::string& text)
+// What the data tool's command IN OUT writes from the text.
+std::string ThroughDataTool(const char* command, const std::string& text)
 {
     const fs::path in = gOut / ".text.xml";
     const fs::path out = gOut / ".binary.bin";
     std::ofstream(in, std::ios::binary | std::ios::trunc) << text;
     std::ostringstream ignored;
-    datatool::RunDataTool({"kelvors-data", "xmlbin-encode", in.string(), out.string()}, ignored,
-                          ignored);
+    datatool::RunDataTool({"kelvors-data", command, in.string(), out.string()}, ignored, ignored);
     const std::string bytes = Read(out);
     fs::remove(in);
     fs::remove(out);
     return bytes;
 }
 
-// A profile file as the game saves it: the text read and written back.
-std::string SavedProfiles(const std::string& text)
+// The binary XmlBin form of an XML text file, as the game's writer makes it.
+std::string Binary(const std::string& text)
 {
-    const fs::path in = gOut / ".players.xml";
-    const fs::path out = gOut / ".players.bin";
-    std::ofstream(in, std::ios::binary | std::ios::trunc) << text;
-    std::ostringstream ignored;
-    datatool::RunDataTool({"kelvors-data", "players-resave", in.string(), out.string()}, ignored,
-                          ignored);
-    const std::string bytes = Read(out);
-    fs::remove(in);
-    fs::remove(out);
-    return bytes;
+    return ThroughDataTool("xmlbin-encode", text);
 }
 
 void GameDataSeeds()
@@ -79,7 +69,8 @@ void GameDataSeeds()
         "LastSelectedLevelIndex=\"5\" level_rating_1=\"3\" level_time_1=\"61.5\" "
         "comics_unlocked_0=\"true\"/></Player><Player Name=\"Bob\"/></Players>";
     Seed("players", "players.xml", profiles);
-    Seed("players", "players.bin", SavedProfiles(profiles));
+    // As the game saves it: read and written back.
+    Seed("players", "players.bin", ThroughDataTool("players-resave", profiles));
     Seed("settings", "demo",
          Game("data/settings/settings.ods") + kPart + Game("data/translation.ods") + kPart +
              "\xEF\xBB\xBFrussian\r\n");
