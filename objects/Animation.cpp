@@ -1,6 +1,7 @@
 // STAND-IN until the game object model exists.
 #include "objects/Animation.h"
 
+#include "framework/core/New.h"
 #include "framework/media/Resources.h"
 
 namespace Game {
@@ -10,6 +11,11 @@ Animation::Animation(MetadataNative::Animation* record) : descriptor(record)
     RefreshFromDescriptor();
 }
 
+Animation::Animation(const String& path)
+{
+    sprite = Resources::GetSpriteAnimation(path);
+}
+
 void Animation::RefreshFromDescriptor()
 {
     if (seenRevision == descriptor->Revision) {
@@ -17,6 +23,11 @@ void Animation::RefreshFromDescriptor()
     }
     sprite = Resources::GetSpriteAnimation(descriptor->Path);
     seenRevision = descriptor->Revision;
+}
+
+Handle NewAnimation(const String& path)
+{
+    return New<Animation>(path);
 }
 
 } // namespace Game

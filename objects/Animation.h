@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/core/BaseClass.h"
+#include "framework/core/Handle.h"
 #include "framework/core/ResourceRef.h"
 #include "framework/render/SpriteAnimation.h"
 #include "metadata/native/VisualRecords.h"
@@ -16,6 +17,8 @@ class Animation : public __BaseClass__ {
 public:
     // Binds the sprite the record's Path names (none is no error).
     explicit Animation(MetadataNative::Animation* record);
+    // Binds the sprite of that name, without a record (none is no error).
+    explicit Animation(const String& path);
 
     // Binds the sprite again when the record's Revision moved since the last
     // binding; a name that finds no sprite leaves the animation without one.
@@ -32,5 +35,8 @@ public:
     // Below 1: plays endlessly.
     int32_t cycleLimit = -1;
 };
+
+// A new animation of the sprite of that name, in the object table.
+Handle NewAnimation(const String& path);
 
 } // namespace Game
