@@ -2,10 +2,8 @@
 #include "objects/Animation.h"
 
 #include "framework/core/New.h"
-#include "framework/core/ProgramError.h"
 #include "framework/media/Resources.h"
 
-#include <string>
 
 namespace Game {
 
@@ -55,11 +53,7 @@ void Animation::DrawStretched(Renderer* renderer, const FloatRect& rect, float a
 
 HandleOf<Animation> NewAnimation(const String& path)
 {
-    EngineRef<SpriteAnimation> sprite = Resources::GetSpriteAnimation(path);
-    if (!sprite) {
-        throw ProgramError(("animation not found: \"" + std::string(path.Chars()) + "\"").c_str());
-    }
-    return New<Animation>(sprite, false, false);
+    return New<Animation>(Resources::GetSpriteAnimation(path), false, false);
 }
 
 HandleOf<Animation> NewAnimation(const char* path)

@@ -54,7 +54,7 @@ public:
     int32_t cycleLimit = -1;
 };
 
-// A new animation of the sprite of that name; a missing one throws ProgramError.
+// A new animation of the sprite of that name (none is no error).
 HandleOf<Animation> NewAnimation(const char* path);
 HandleOf<Animation> NewAnimation(const String& path);
 
