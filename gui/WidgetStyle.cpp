@@ -26,7 +26,7 @@ ResourceRef<Font> FontNamed(const char* name)
 
 WString LocalText(const char* key)
 {
-    return WString(String(key));
+    return gGame->stringsInfo.GetString(String(key));
 }
 
 ResourceRef<SoundSample> ClickSound()

@@ -4,7 +4,6 @@
 #include "framework/core/New.h"
 #include "framework/media/Resources.h"
 
-
 namespace Game {
 
 Animation::Animation(const EngineRef<SpriteAnimation>& sprite, bool flipX, bool flipY)
