@@ -146,13 +146,17 @@ TEST_F(ButtonTest, FacesFollowTheStateAndTheCaptionIsCentredEvenWhenWider)
 {
     HandleOf<CountingButton> button = MakeButton();
     const auto frame = [&] { return Draw([&](Renderer& r) { button->Draw(&r); }); };
-    ExpectPixels(frame(), {{110, 205, {255, 0, 0}}}, "normal");
-
+    const auto settle = [&] {
+        for (int i = 0; i < 12; ++i) {
+            button->Update(0.017f);
+        }
+    };
     button->OnTouchDown(kInside, 0);
-    for (int i = 0; i < 12; ++i) {
-        button->Update(0.017f);
-    }
+    settle();
     ExpectPixels(frame(), {{110, 205, {0, 0, 255}}}, "pressed");
+    button->OnTouchUp(kInside, 0);
+    settle();
+    ExpectPixels(frame(), {{110, 205, {255, 0, 0}}}, "normal");
 
     button->enabled = false;
     button->pressFade = 0.0f;
