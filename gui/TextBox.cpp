@@ -287,12 +287,16 @@ void TextBox::Draw(Renderer* renderer)
     }
 }
 
+FloatPoint TextBox::TextOffset() const
+{
+    return {Snap((w - static_cast<float>(layout->width)) / 2),
+            Snap((h - static_cast<float>(layout->height)) / 2)};
+}
+
 void TextBox::DrawText(Renderer* renderer) const
 {
-    const float textWidth = static_cast<float>(layout->width);
     const float textHeight = static_cast<float>(layout->height);
-    const float tx = Snap((w - textWidth) / 2);
-    const float ty = Snap((h - textHeight) / 2);
+    const auto [tx, ty] = TextOffset();
     const int32_t first = std::min(anchor, movingEnd);
     const int32_t last = std::max(anchor, movingEnd);
     if (selectionLength != 0) {
@@ -320,9 +324,7 @@ void TextBox::DrawText(Renderer* renderer) const
 
 void TextBox::DrawCaret(Renderer* renderer) const
 {
-    const float textHeight = static_cast<float>(layout->height);
-    const float ty = Snap((h - textHeight) / 2);
-    const float tx = Snap((w - static_cast<float>(layout->width)) / 2);
+    const auto [tx, ty] = TextOffset();
     // Fully shown when the caret has just moved, blinking every 2 pi / 5 s.
     const float shown = (Math::Sin(5.0f * blinkTime + Math::HalfPi) + 1.0f) * 0.5f;
     renderer->DrawImageAt(ResourceRef<Image>(),

@@ -60,6 +60,8 @@ private:
     bool EditKey(int32_t key);
     // Home, End, Left and Right move the moving end; true for those keys.
     bool MoveKey(int32_t key);
+    // Where the text starts inside the box: centred, in whole points.
+    FloatPoint TextOffset() const;
     void DrawText(Renderer* renderer) const;
     void DrawCaret(Renderer* renderer) const;
 };
