@@ -1,6 +1,8 @@
 // The controller's key handling: loading screens, Escape in a level, focus.
 #include "ScreenTest.h"
 
+#include "../gui/GuiTest.h"
+
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
@@ -23,17 +25,19 @@ constexpr int32_t kEscape = 27;
 // A confirmation box of the pause menu, which keeps the keyboard focus.
 class QuestionBox : public Game::MessageBox {
 public:
+    QuestionBox() : MessageBox(WString(u"Really?")) {}
     void OnKeyDown(int32_t key, int32_t) override
     {
         events.push_back("box key " + std::to_string(key));
     }
 };
 
-class KeyTest : public ScreenTest {
+// With the widgets' resources, for the message box.
+class KeyTest : public guitest::GuiTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        GuiTest::SetUp();
         focus = New<Block>("focus");
         gGame->focus = focus;
         events.clear();

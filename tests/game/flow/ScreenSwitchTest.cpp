@@ -1,6 +1,8 @@
 // What a screen switch makes, keeps and lets go of.
 #include "ScreenTest.h"
 
+#include "../gui/GuiTest.h"
+
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "flow/ScreenCodes.h"
@@ -25,11 +27,12 @@ namespace {
 
 using Game::ObjectAs;
 
-class ScreenSwitchTest : public ScreenTest {
+// With the widgets' resources, for the main menu's window.
+class ScreenSwitchTest : public guitest::GuiTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        GuiTest::SetUp();
         gGame->levelsInfo.Add(Game::LevelInfo());
     }
 };
