@@ -16,6 +16,8 @@ struct Transform2D;
 namespace Game {
 
 class GameObject;
+class GameObjectEditor;
+class ObjectEditor;
 
 // Base of every screen: its objects, updated in list order every step and
 // drawn in depth order, the pointer routing to them, the modal stack, a pause
@@ -52,6 +54,11 @@ public:
     virtual void OnDoubleTap(const FloatPoint& point, int32_t id);
     virtual void OnWheel(float steps);
     virtual void Draw(Renderer* renderer);
+
+    // The object of a placement, by the type id of its kind; null for a kind
+    // that makes no object here (and for a kind whose class is not built yet,
+    // with a log line). The object takes both descriptors it left unset.
+    Handle CreateObject(ObjectEditor* type, GameObjectEditor* instance);
 
     // The screen's AddObject with a copy of the handle.
     static Handle Add(const Handle& screen, const Handle& object);
