@@ -74,6 +74,8 @@ public:
     // -1, 0 or 1: depth key first, then object id.
     static int CompareDepth(const Handle& a, const Handle& b);
     void UnlinkAll();
+    // How far the earthquake moves the picture down now.
+    float QuakeShift() const;
     // The camera's current offset.
     FloatPoint CameraOffset() const;
 

@@ -9,6 +9,34 @@
 
 namespace Game {
 
+namespace {
+
+// The interface's layers run from 100 up.
+constexpr int32_t kCounterLayer = 102;
+
+} // namespace
+
+GUI::GUI(Handle level)
+{
+    layer = 100;
+    const ResourceRef<Font>& font = gGame->defaultFont;
+    food = New<ValueObject>(level, 0, font, "Level\\GUI\\MealValue", kCounterLayer);
+    wood = New<ValueObject>(level, 0, font, "Level\\GUI\\WoodValue", kCounterLayer);
+    stone = New<ValueObject>(level, 0, font, "Level\\GUI\\StoneValue", kCounterLayer);
+    silver = New<ValueObject>(level, 0, font, "Level\\GUI\\SilverValue", kCounterLayer);
+    people = New<ValueObject>(level, 0, 0, font, "Level\\GUI\\PeoplesValue", kCounterLayer);
+    goalsPanel = New<GoalsPanel>();
+}
+
+void GUI::ResetForLevel() {}
+
+void GUI::Update(float dt)
+{
+    for (ValueObject* counter : {food.Get(), wood.Get(), stone.Get(), silver.Get(), people.Get()}) {
+        counter->Update(dt);
+    }
+}
+
 void GUI::TogglePauseMenu(Handle)
 {
     if (pauseMenu.IsNull()) {
