@@ -8,6 +8,8 @@
 #include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/GlobalTables.h"
+#include "framework/media/Resources.h"
+#include "framework/render/Renderer.h"
 #include "platform/graphics/GraphicsDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/window/MessageLoop.h"
@@ -55,17 +57,28 @@ void LinkTree(const fs::path& from, const fs::path& to, const std::vector<fs::pa
 void LevelFixture::SetUp()
 {
     EngineFolderTest::SetUp();
+    // The engine empties its cache folder, where the GL driver would keep shaders.
+    SetEnv("MESA_SHADER_CACHE_DISABLE", "true");
     platform::UseManualClock(0);
     LinkData();
     InitGlobalTables();
     ASSERT_EQ(appCreateWindow(OnWindowMessage), 0);
     GameInit();
+    // The first frame comes before any step is due: it starts the graphics.
+    GameFrame();
+    AddLevelRows(1); // TEMPORARY until the level table loads
+    gGame->defaultFont =
+        ResourceRef<Font>(Resources::GetFont(String("Data\\Fonts\\font.font"))); // TEMPORARY
 }
 
 void LevelFixture::TearDown()
 {
     GameDone();
     appDone();
+    // The window's end posted the quit message; the next program must not get it.
+    platform::Msg msg;
+    while (platform::PeekMessage(msg, true)) {
+    }
     ReleaseGlobalTables();
     platform::UseSystemClock();
     EngineFolderTest::TearDown();
@@ -96,6 +109,13 @@ void LevelFixture::WriteLevelMetadata(int32_t number, const std::string& fields)
     const std::string name = Numbered("level_metadata_", number);
     fs::remove(work / "data" / "settings" / "levels" / name);
     WriteWork("data/settings/levels/" + name, "<level>" + fields + "</level>");
+}
+
+void LevelFixture::AddLevelRows(int32_t number)
+{
+    while (gGame->levelsInfo.Count() < number) {
+        gGame->levelsInfo.Add(Game::LevelInfo());
+    }
 }
 
 Game::Level& LevelFixture::LoadLevel(int32_t number)
@@ -147,6 +167,15 @@ void LevelFixture::MoveTo(int x, int y)
 platform::PixelImage LevelFixture::Screenshot()
 {
     return grGetDevice()->ReadBackBuffer();
+}
+
+platform::PixelImage LevelFixture::DrawFrame()
+{
+    gRenderer->BeginFrame();
+    gGame->Draw(gRenderer);
+    gRenderer->EndFrame(false);
+    grPresent(nullptr, nullptr);
+    return Screenshot();
 }
 
 fs::path LevelFixture::UserFile(const std::string& name) const

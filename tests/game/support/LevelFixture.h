@@ -44,6 +44,9 @@ protected:
     // <level> element in the metadata element form.
     void WriteLevelMetadata(int32_t number, const std::string& fields);
 
+    // Empty rows added to the level table up to level n, for test levels
+    // past the demo's.
+    static void AddLevelRows(int32_t number);
     // Makes level n the current screen as the screen switch does (load, then
     // the walk map's refresh); n needs a row in the level table.
     Game::Level& LoadLevel(int32_t number);
@@ -70,6 +73,8 @@ protected:
     void MoveTo(int x, int y);
     // The last frame drawn.
     static platform::PixelImage Screenshot();
+    // A frame of the game as it stands, drawn without a step, and read back.
+    static platform::PixelImage DrawFrame();
     // A file the game wrote into the user data folder.
     std::filesystem::path UserFile(const std::string& name) const;
     // Everything logged so far (the log is closed to read it).
