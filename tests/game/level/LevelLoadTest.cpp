@@ -63,6 +63,11 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(level.waterImage->sprite->useCache, 0)
         << "level pictures load as images of their own";
     ASSERT_TRUE(level.waterSurface);
+    EXPECT_EQ(level.waterSurface->stepClock, 0.0f) << "ten seconds of steps run ahead";
+    const auto waved = [&](int column, int row) {
+        return level.waterSurface->heights[size_t(row * 88 + column)] == 10000;
+    };
+    EXPECT_TRUE(waved(22, 51) || waved(60, 53)) << "forty steps: a wave source has struck";
     EXPECT_EQ(level.waterTarget->width, 512);
     EXPECT_TRUE(level.causticsImage);
 

@@ -18,6 +18,7 @@
 #include "hud/LevelCompletedManager.h"
 #include "hud/TutorialManager.h"
 #include "npcs/QuestFlowers.h"
+#include "objects/MapObject.h"
 #include "obstacles/RoadObstacle.h"
 #include "obstacles/SuperSpiderNest.h"
 #include "units/LevelMap.h"
@@ -298,6 +299,25 @@ TEST_F(LevelRunTest, LevelOneShowsGroundWaterWithCausticsBoardsAndCounters)
     Step(12);
     const Rgb later = Pixel(Screenshot(), 180, 625);
     EXPECT_FALSE(Near(later, pond, 0)) << "the water's light changes";
+}
+
+TEST_F(LevelRunTest, DemolitionModeDrawsTheCursorOrTheMarkOverWhatCanGo)
+{
+    Game::Level& level = LoadLevel(1);
+    Hud().demolitionMode = true;
+    MoveTo(900, 120);
+    Step();
+    // The pickaxe's handle crosses the icon's middle, three points below it.
+    EXPECT_TRUE(Near(Pixel(Screenshot(), 900, 123), {168, 115, 66}, 40));
+
+    Kinds k;
+    const auto ruin = Put<Game::MapObject>(k.stone, {600, 600, 100, 50});
+    ruin->demolishable = true;
+    level.hovered = ruin;
+    // The 64-point mark over the hot spot (650, 625) starts at (620, 586);
+    // its red target shows inside the ring, off the pickaxe.
+    const Rgb mark = Pixel(DrawFrame(), 620 + 44, 586 + 44);
+    EXPECT_GT(mark.r, mark.g + 30) << "the red target";
 }
 
 } // namespace

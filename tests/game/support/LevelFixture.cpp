@@ -64,6 +64,8 @@ void LevelFixture::SetUp()
     InitGlobalTables();
     ASSERT_EQ(appCreateWindow(OnWindowMessage), 0);
     GameInit();
+    // The main loop's state, which the input posting waits for.
+    gAppState.loopRunning = true;
     // The first frame comes before any step is due: it starts the graphics.
     GameFrame();
     AddLevelRows(1); // TEMPORARY until the level table loads
@@ -73,6 +75,7 @@ void LevelFixture::SetUp()
 
 void LevelFixture::TearDown()
 {
+    gAppState.loopRunning = false;
     GameDone();
     appDone();
     // The window's end posted the quit message; the next program must not get it.
