@@ -10,6 +10,17 @@ if(KELVORS_SANITIZE)
                          -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(kelvors_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzz build: every library carries libFuzzer's coverage hooks and both
+# sanitizers; only the targets in fuzz/ link libFuzzer's driver.
+if(KELVORS_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "KELVORS_FUZZ needs Clang (CXX=clang++ CC=clang)")
+  endif()
+  target_compile_options(kelvors_options INTERFACE -O1 -g
+                         -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(kelvors_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(KELVORS_TSAN)
   target_compile_options(kelvors_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(kelvors_options INTERFACE -fsanitize=thread)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache clang clang-format
+  build-essential cmake ninja-build pkg-config ccache clang clang-format libclang-rt-14-dev
   libsdl2-dev libepoxy-dev libegl-mesa0 libgl1-mesa-dri libgles2
   zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev libstb-dev
   libogg-dev libvorbis-dev libpugixml-dev

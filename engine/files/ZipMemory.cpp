@@ -1,5 +1,7 @@
 #include "engine/files/ZipMemory.h"
 
+#include "engine/config/Log.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -120,20 +122,36 @@ bool ZipReadEntry(unzFile zip, const char* name, std::string& bytes)
         return false;
     }
     unz_file_info info;
-    if (unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        unzOpenCurrentFile(zip) != UNZ_OK) {
+    if (unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
         return false;
     }
-    bytes.assign(info.uncompressed_size, '\0');
-    size_t received = 0;
-    while (received < bytes.size()) {
-        unsigned chunk = static_cast<unsigned>(std::min<size_t>(bytes.size() - received, 1u << 30));
-        int count = unzReadCurrentFile(zip, bytes.data() + received, chunk);
+    return ZipReadCurrentEntry(zip, info.uncompressed_size, bytes);
+}
+
+bool ZipReadCurrentEntry(unzFile zip, uint64_t claimedSize, std::string& bytes)
+{
+    bytes.clear();
+    if (unzOpenCurrentFile(zip) != UNZ_OK) {
+        return false;
+    }
+    constexpr uint64_t kChunk = 1 << 16;
+    char chunk[kChunk];
+    while (bytes.size() < claimedSize) {
+        const auto wanted = static_cast<unsigned>(std::min(kChunk, claimedSize - bytes.size()));
+        const int count = unzReadCurrentFile(zip, chunk, wanted);
         if (count <= 0) {
             break;
         }
-        received += static_cast<size_t>(count);
+        bytes.append(chunk, static_cast<size_t>(count));
     }
-    bool complete = unzCloseCurrentFile(zip) == UNZ_OK && received == bytes.size();
+    const bool complete = unzCloseCurrentFile(zip) == UNZ_OK && bytes.size() == claimedSize;
+    if (!complete) {
+        char name[256] = {};
+        unz_file_info info{};
+        unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0);
+        LogPrintf("Zip entry %s refused: %llu bytes claimed, %zu delivered", name,
+                  static_cast<unsigned long long>(claimedSize), bytes.size());
+        bytes.clear();
+    }
     return complete;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include <minizip/unzip.h>
@@ -25,3 +26,8 @@ unzFile ZipOpenFromMemory(const void* data, size_t size);
 // The named entry of an open archive, read whole (and inflated when it is
 // compressed); false when it is missing or cannot be read completely.
 bool ZipReadEntry(unzFile zip, const char* name, std::string& bytes);
+
+// The archive's current entry, read whole. The buffer grows only as bytes
+// arrive, so the size the archive claims is never allocated up front; an
+// entry that delivers less than it claims is refused (false, logged).
+bool ZipReadCurrentEntry(unzFile zip, uint64_t claimedSize, std::string& bytes);

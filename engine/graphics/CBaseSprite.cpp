@@ -1,5 +1,6 @@
 #include "engine/graphics/CBaseSprite.h"
 
+#include "engine/config/Log.h"
 #include "engine/files/FilePaths.h"
 #include "engine/graphics/CBaseTexture.h"
 #include "engine/graphics/Drawing.h"
@@ -107,6 +108,13 @@ int CBaseSprite::GetFrameIndex(int time)
 
 void CBaseSprite::SetAnimation(int newPeriod, int frameCount)
 {
+    // Every frame is a band of at least one row of the loaded picture; a count
+    // beyond its rows (a count from a damaged file) makes no frames at all.
+    if (loaded && frameCount > std::max(int(fullHeight), 1)) {
+        DebugPrint("Sprite %s: %d frames do not fit its %d rows; not animated", name.c_str(),
+                   frameCount, int(fullHeight));
+        return;
+    }
     storedPeriod = newPeriod;
     storedFrameCount = frameCount;
     period = uint16_t(newPeriod);

@@ -3,6 +3,7 @@
 #include "engine/fonts/Fonts.h"
 #include "engine/graphics/Drawing.h"
 #include "framework/anim/TextLayout.h"
+#include "framework/render/FloatToInt.h"
 #include "framework/render/Math.h"
 #include "framework/render/Matrix4.h"
 
@@ -45,8 +46,8 @@ size_t Revealed(size_t total, float progress)
 void DrawLine(CGraphFont* font, const std::u16string& line, float x, float y, float scale,
               const BlendState& state, uint32_t colour, int hAlign)
 {
-    grDrawText(state, font, int(x), int(y), scale, scale, line.c_str(), colour, kStateNormal,
-               hAlign, kAlignTop);
+    grDrawText(state, font, TruncateToInt(x), TruncateToInt(y), scale, scale, line.c_str(), colour,
+               kStateNormal, hAlign, kAlignTop);
 }
 
 void DrawWrapped(CGraphFont* font, std::u16string_view text, float width, float height, float scale,

@@ -44,6 +44,10 @@ public:
     static constexpr int32_t kKindSound = 1;
     // Nesting of children and included files that a file may use.
     static constexpr int kMaxDepth = 32;
+    // Nodes a tree may hold, its copies included, and animation files one
+    // load may include: counts in a file are trusted no further.
+    static constexpr int32_t kMaxNodes = 10000;
+    static constexpr int32_t kMaxIncludes = 256;
 
     explicit N_Animation(int rootFlag);
     virtual ~N_Animation();
@@ -55,7 +59,8 @@ public:
     // what was read before the fault stays.
     bool Load(const std::string& path, const std::string& folder);
 
-    // Makes the copies and randomises the keys, once.
+    // Makes the copies and randomises the keys, once. Copies that would take
+    // the tree beyond kMaxNodes are not made.
     void Start(uint32_t& randomState);
     std::unique_ptr<N_Animation> Clone(int counter, bool keepCopyCount, bool rename);
     // The latest key time in the subtree, stored as each node's length.
@@ -130,6 +135,8 @@ private:
     struct LoadChain;
 
     bool LoadTopLevel(const std::string& path, LoadChain& chain);
+    void Start(uint32_t& randomState, int32_t& nodesLeft);
+    int32_t NodeCount() const;
     bool ReadRecords(AnimFileReader& file, const std::string& path, LoadChain& chain);
     bool ReadRecord(AnimFileReader& file, int32_t tag, int32_t length, LoadChain& chain);
     bool ReadKeysAndChildren(AnimFileReader& file, const std::string& path, LoadChain& chain);
@@ -138,8 +145,11 @@ private:
     // False when an included animation was refused or damaged.
     bool LoadImage(LoadChain& chain);
     void LoadFont();
-    // The image and font of the folder and names this node holds.
-    void LoadMedia();
+    // A copy shows the source's picture, hit mask and font: the same files,
+    // taken from the source instead of looked up and read once per copy. An
+    // included animation is not read again either: the copy takes the
+    // source's nodes.
+    void ShareMedia(const N_Animation& source);
     void ReleaseContent();
     void Reset();
     void DrawImage(const BlendState& state);

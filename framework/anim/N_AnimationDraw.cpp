@@ -6,6 +6,7 @@
 #include "engine/sound/Sound.h"
 #include "framework/anim/CGlobalTextContainer.h"
 #include "framework/anim/DrawTextBox.h"
+#include "framework/render/FloatToInt.h"
 
 #include <algorithm>
 
@@ -47,7 +48,8 @@ void N_Animation::Draw(float t, float x, float y, float inAlpha, float inScale, 
     int saved[4] = {};
     if (clip != 0) {
         grGetViewport(saved[0], saved[1], saved[2], saved[3]);
-        grSetClipRect(int(quad[0].x), int(quad[0].y), int(quad[2].x), int(quad[2].y));
+        grSetClipRect(TruncateToInt(quad[0].x), TruncateToInt(quad[0].y), TruncateToInt(quad[2].x),
+                      TruncateToInt(quad[2].y));
     }
     for (auto& child : children) {
         child->Draw(t, centre.x, centre.y, alpha, scale, rotation);

@@ -1,6 +1,7 @@
 #include "framework/anim/N_Animation.h"
 
 #include "engine/graphics/Sprites.h"
+#include "framework/render/FloatToInt.h"
 #include "framework/render/Math.h"
 
 #include <algorithm>
@@ -22,7 +23,11 @@ void PickKeys(const KeyList& keys, float t, const N_Key*& a, const N_Key*& b)
     }
     const auto at = std::lower_bound(keys.begin(), keys.end(), t,
                                      [](const auto& key, float time) { return key->time < time; });
-    if (at == keys.end()) {
+    // Only a first key whose time is not a number lets the search stop at the
+    // first key here: there is no key before it.
+    if (at == keys.begin()) {
+        a = b = keys.front().get();
+    } else if (at == keys.end()) {
         a = b = keys.back().get();
     } else if ((*at)->time == t) {
         a = b = at->get();
@@ -42,10 +47,10 @@ uint32_t Pack(uint32_t b0, uint32_t b1, uint32_t b2, uint32_t b3)
     return (b0 & 0xFF) | (b1 & 0xFF) << 8 | (b2 & 0xFF) << 16 | (b3 & 0xFF) << 24;
 }
 
-// trunc(c × alpha), held at 255.
+// trunc(c × alpha), held at 255 (and at 0 for an alpha that is no number).
 uint32_t Scaled(uint32_t c, float alpha)
 {
-    return uint32_t(std::min(float(c) * alpha, 255.0f));
+    return uint32_t(std::clamp(TruncateToInt(float(c) * alpha), 0, 255));
 }
 
 } // namespace
@@ -93,12 +98,12 @@ uint32_t N_Animation::EvaluateColour(float t) const
         const float to = float(Byte(b->extra, i));
         switch (b->filter.mode) {
         case 0:
-            bytes[i] = uint32_t(int32_t(from + (to - from) * s));
+            bytes[i] = uint32_t(TruncateToInt(from + (to - from) * s));
             break;
         case 1:
             return uint32_t(a->extra);
         default:
-            bytes[i] = uint32_t(int32_t(b->filter.Ease(from, to, s)));
+            bytes[i] = uint32_t(TruncateToInt(b->filter.Ease(from, to, s)));
             break;
         }
     }
@@ -171,6 +176,6 @@ void N_Animation::Update(float t, float x, float y, float inAlpha, float inScale
         fraction -= 1.0f;
     }
     if (frameCount > 0) {
-        frameTime = int(float(grGetSpriteAnimPeriod(sprite)) * fraction);
+        frameTime = TruncateToInt(float(grGetSpriteAnimPeriod(sprite)) * fraction);
     }
 }

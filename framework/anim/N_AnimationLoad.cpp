@@ -2,6 +2,7 @@
 
 #include "engine/config/Log.h"
 #include "engine/files/cFileManager.h"
+#include "engine/fonts/CGraphFont.h"
 #include "engine/fonts/Fonts.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/Sprites.h"
@@ -16,6 +17,8 @@ struct N_Animation::LoadChain {
     std::string folder;
     std::vector<std::string> files;
     int depth = 0;
+    int32_t nodes = 1;
+    int32_t includes = 0;
     // An included file that was refused or damaged.
     bool failed = false;
 };
@@ -99,6 +102,11 @@ bool N_Animation::LoadTopLevel(const std::string& path, LoadChain& chain)
     }
     if (chain.depth >= kMaxDepth) {
         LogPrintf("Animation %s nests deeper than %d levels; not loaded", path.c_str(), kMaxDepth);
+        return false;
+    }
+    if (++chain.includes > kMaxIncludes) {
+        LogPrintf("Animation %s: more than %d files included; not loaded", path.c_str(),
+                  kMaxIncludes);
         return false;
     }
     ReleaseContent();
@@ -266,6 +274,9 @@ bool N_Animation::ReadKeysAndChildren(AnimFileReader& file, const std::string& p
         return Damaged(path, file, "children nest too deep");
     }
     for (int32_t i = 0; i < count; ++i) {
+        if (++chain.nodes > kMaxNodes) {
+            return Damaged(path, file, "the animation holds too many nodes");
+        }
         auto child = std::make_unique<N_Animation>(rootFlag);
         ++chain.depth;
         const bool ok = child->ReadRecords(file, path, chain);
@@ -332,14 +343,14 @@ bool N_Animation::LoadImage(LoadChain& chain)
     return true;
 }
 
-void N_Animation::LoadMedia()
+void N_Animation::ShareMedia(const N_Animation& source)
 {
-    LoadChain chain;
-    chain.folder = folder;
-    if (!imageName.empty()) {
-        LoadImage(chain);
+    sprite = grRetainSprite(source.sprite);
+    mask = source.mask != nullptr ? std::make_unique<C_MaskDesc>(*source.mask) : nullptr;
+    font = source.font;
+    if (font != nullptr) {
+        font->AddRef();
     }
-    LoadFont();
 }
 
 void N_Animation::LoadFont()

@@ -1,5 +1,7 @@
 #include "framework/anim/N_Animation.h"
 
+#include "engine/config/Log.h"
+
 #include <algorithm>
 
 namespace {
@@ -20,14 +22,40 @@ int NextRandom(uint32_t& state)
 
 void N_Animation::Start(uint32_t& randomState)
 {
+    int32_t nodesLeft = kMaxNodes - NodeCount();
+    Start(randomState, nodesLeft);
+}
+
+int32_t N_Animation::NodeCount() const
+{
+    int32_t count = 1;
+    for (const auto& child : children) {
+        count += child->NodeCount();
+    }
+    for (const auto& copy : copies) {
+        count += copy->NodeCount();
+    }
+    return count;
+}
+
+void N_Animation::Start(uint32_t& randomState, int32_t& nodesLeft)
+{
     if (started) {
         return;
     }
     // Copies come first, so each starts from the file's values.
     copies.clear();
+    const int32_t copySize = NodeCount();
     for (int32_t i = 0; i < copyCount; ++i) {
+        if (copySize > nodesLeft) {
+            LogPrintf("Animation node \"%s\": %d of its %d copies are not made (a tree holds "
+                      "at most %d nodes)",
+                      name.c_str(), copyCount - i, copyCount, kMaxNodes);
+            break;
+        }
+        nodesLeft -= copySize;
         copies.push_back(Clone(counter, false, true));
-        copies.back()->Start(randomState);
+        copies.back()->Start(randomState, nodesLeft);
     }
     started = true;
     for (Track track : kRandomisedTracks) {
@@ -38,7 +66,7 @@ void N_Animation::Start(uint32_t& randomState)
         }
     }
     for (auto& child : children) {
-        child->Start(randomState);
+        child->Start(randomState, nodesLeft);
     }
 }
 
@@ -64,7 +92,7 @@ std::unique_ptr<N_Animation> N_Animation::Clone(int counterStart, bool keepCopyC
     copy->folder = folder;
     copy->imageName = imageName;
     copy->fontName = fontName;
-    copy->LoadMedia();
+    copy->ShareMedia(*this);
     copy->textKey = textKey;
     copy->textIndex = textIndex;
     for (size_t track = 0; track < tracks.size(); ++track) {

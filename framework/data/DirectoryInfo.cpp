@@ -1,5 +1,7 @@
 #include "framework/data/DirectoryInfo.h"
 
+#include "engine/config/Log.h"
+#include "framework/core/ProgramError.h"
 #include "framework/core/WString.h"
 
 const DirectoryInfo& DirectoryInfo::Instance()
@@ -13,18 +15,23 @@ DirectoryInfo DirectoryInfo::Read(const String& path)
     DirectoryInfo root;
     DirectoryDataReader reader;
     reader.Load(path, false);
-    root.ReadChildren(reader, String());
+    try {
+        root.ReadChildren(reader, String());
+    } catch (const ProgramError& error) {
+        LogPrintf("Directory index %s is damaged (%s); the folders read before are kept",
+                  path.Chars(), error.what());
+    }
     reader.FreeBuffer();
     reader.Close();
     return root;
 }
 
-void DirectoryInfo::ReadChildren(DirectoryDataReader& reader, const String& prefix)
+void DirectoryInfo::ReadChildren(DirectoryDataReader& reader, const String& prefix, int32_t depth)
 {
     while (reader.Read()) {
         const bool start = reader.nodeType == XmlBinReader::Start;
         if (start && reader.nameId == reader.directoryId) {
-            AddDirectory(reader, prefix);
+            AddDirectory(reader, prefix, depth + 1);
         } else if (start && reader.nameId == reader.fileId) {
             AddFiles(reader);
         } else if (reader.nodeType == XmlBinReader::End && reader.nameId == reader.directoryId) {
@@ -35,14 +42,17 @@ void DirectoryInfo::ReadChildren(DirectoryDataReader& reader, const String& pref
 
 // The folder takes the element's first "name"; without one the element
 // makes no folder.
-void DirectoryInfo::AddDirectory(DirectoryDataReader& reader, const String& prefix)
+void DirectoryInfo::AddDirectory(DirectoryDataReader& reader, const String& prefix, int32_t depth)
 {
+    if (depth > kMaxDepth) {
+        throw ProgramError("folders nest too deep");
+    }
     for (int32_t i = 0; i < reader.attributeCount; ++i) {
         const XmlBinAttribute& attribute = reader.GetAttribute(i);
         if (attribute.nameId == reader.nameAttributeId) {
             DirectoryInfo& child = children.Add(DirectoryInfo());
             child.path = prefix + WStringToString(attribute.GetString());
-            child.ReadChildren(reader, child.path + String("\\"));
+            child.ReadChildren(reader, child.path + String("\\"), depth);
             return;
         }
     }

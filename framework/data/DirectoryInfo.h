@@ -27,9 +27,13 @@ public:
     // The tree of an index file found through the engine's file search.
     static DirectoryInfo Read(const String& path);
 
+    // Folders nest at most this deep; an index that goes deeper is damaged.
+    static constexpr int32_t kMaxDepth = 256;
+
     // Reads this node's content up to the end of its "directory" element (or of
-    // the document); prefix is this node's path with its '\', empty at the root.
-    void ReadChildren(DirectoryDataReader& reader, const String& prefix);
+    // the document); prefix is this node's path with its '\', empty at the root,
+    // and depth its nesting. ProgramError for a damaged index.
+    void ReadChildren(DirectoryDataReader& reader, const String& prefix, int32_t depth = 0);
 
     // Appends this node's files whose extension (from the last '.', the '.'
     // included) is exactly extension. A name without a '.' has no extension
@@ -41,6 +45,6 @@ public:
     String path;
 
 private:
-    void AddDirectory(DirectoryDataReader& reader, const String& prefix);
+    void AddDirectory(DirectoryDataReader& reader, const String& prefix, int32_t depth);
     void AddFiles(DirectoryDataReader& reader);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/config/Log.h"
 #include "engine/files/DiskPath.h"
+#include "engine/files/ZipMemory.h"
 #include "engine/files/cFileManager.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/Convert.h"
@@ -38,13 +39,12 @@ bool IsContentEntry(const char* name)
 // cannot all be read.
 bool ReadCurrentEntry(unzFile zip, uint64_t size, std::vector<uint8_t>& bytes)
 {
-    if (size > static_cast<uint64_t>(INT32_MAX) || unzOpenCurrentFile(zip) != UNZ_OK) {
+    std::string read;
+    if (size > static_cast<uint64_t>(INT32_MAX) || !ZipReadCurrentEntry(zip, size, read)) {
         return false;
     }
-    bytes.resize(static_cast<size_t>(size));
-    const int read =
-        size > 0 ? unzReadCurrentFile(zip, bytes.data(), static_cast<unsigned>(size)) : 0;
-    return unzCloseCurrentFile(zip) == UNZ_OK && read == static_cast<int>(size);
+    bytes.assign(read.begin(), read.end());
+    return true;
 }
 
 // Reads the sheets of a content.xml into a copy of the map, which replaces

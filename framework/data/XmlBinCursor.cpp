@@ -39,13 +39,16 @@ bool XmlBinCursor::Text(std::vector<char16_t>& pool)
     }
     const size_t first = pool.size();
     pool.resize(first + units);
-    char16_t* unit = pool.data() + first;
-    // Units are stored little-endian: on such a machine they copy as they are.
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(unit, m_data + m_at, units * sizeof(char16_t));
-    } else {
-        for (size_t i = 0; i < units; ++i) {
-            unit[i] = UnitAt(m_at + 2 * i);
+    // An empty text copies nothing (an empty pool has no storage at all).
+    if (units > 0) {
+        char16_t* unit = pool.data() + first;
+        // Units are stored little-endian: on such a machine they copy as they are.
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(unit, m_data + m_at, units * sizeof(char16_t));
+        } else {
+            for (size_t i = 0; i < units; ++i) {
+                unit[i] = UnitAt(m_at + 2 * i);
+            }
         }
     }
     m_at += 2 * units + 2;

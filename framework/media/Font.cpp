@@ -6,6 +6,7 @@
 #include "framework/media/Resources.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 Font::Font()
 {
@@ -31,7 +32,7 @@ void Font::Load(const String& path)
         LogPrintf("Font: \"%s\" cannot be read (%s); it keeps the symbols read before",
                   path.Chars(), error.what());
     }
-    FinishTable();
+    FinishTable(path);
 }
 
 void Font::ResizeTable(int32_t count)
@@ -39,10 +40,19 @@ void Font::ResizeTable(int32_t count)
     symbols.Resize(std::clamp(count, kMinSymbols, kMaxSymbols));
 }
 
-void Font::FinishTable()
+void Font::FinishTable(const String& path)
 {
     lineHeight = 0;
-    for (const FontSymbol& symbol : symbols) {
+    for (int32_t code = 0; code < symbols.Count(); ++code) {
+        FontSymbol& symbol = symbols.At(code);
+        const int64_t largest =
+            std::max({std::abs(int64_t{symbol.offsetLeft}), std::abs(int64_t{symbol.offsetRight}),
+                      std::abs(int64_t{symbol.width}), std::abs(int64_t{symbol.height})});
+        if (largest > kMaxMetric) {
+            LogPrintf("Font: \"%s\": symbol %d dropped (a metric beyond %d points)", path.Chars(),
+                      code, kMaxMetric);
+            symbol = FontSymbol();
+        }
         lineHeight = std::max(lineHeight, symbol.height);
     }
     symbols.At(kSpace).width = lineHeight / 3;

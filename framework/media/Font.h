@@ -26,6 +26,9 @@ public:
     static constexpr int32_t kMinSymbols = kSpace + 1;
     // Text reaches the font as 16-bit units: larger codes can never be asked for.
     static constexpr int32_t kMaxSymbols = 0x10000;
+    // Symbol metrics lie within a texture's 16-bit sizes; a symbol beyond them
+    // is dropped, so that laying out a line stays far from integer overflow.
+    static constexpr int32_t kMaxMetric = 32767;
 
     Font();
     ~Font();
@@ -49,7 +52,7 @@ private:
     void ReadDescription(const String& path);
     void ReadFhc(const String& path);
     void ReadFhcTable(FileStream& stream);
-    void FinishTable();
+    void FinishTable(const String& path);
 
     // Callbacks of the .font description's bindings.
     void OnMaximumSymbolIndex(const XmlBinAttribute& attribute);

@@ -73,9 +73,11 @@ String Image::MaskPath(const String& path)
     return base + String(".alpha");
 }
 
+// In whole numbers: a float loses the last bits of pictures above 2^24
+// pixels and comes out a byte short.
 int32_t Image::MaskSize(int width, int height)
 {
-    return static_cast<int32_t>(Math::Ceil(static_cast<float>(width * height) * 0.125f));
+    return static_cast<int32_t>((int64_t{width} * height + 7) / 8);
 }
 
 void Image::LoadMask(const String& path)

@@ -1,6 +1,7 @@
 #include "framework/render/SpriteAnimation.h"
 
 #include "framework/media/Resources.h"
+#include "framework/render/FloatToInt.h"
 #include "framework/render/Image.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/SpriteAnimationReader.h"
@@ -198,10 +199,10 @@ int32_t SpriteAnimation::HitTest(int32_t frame, FloatPoint point)
         const EngineRef<Image> image = GetImage(sprite.image);
         if (point.x >= sprite.x && point.x < sprite.x + sprite.width && point.y >= sprite.y &&
             point.y < sprite.y + sprite.height) {
-            const auto column = static_cast<int32_t>(
-                static_cast<float>(image->width) * sprite.texLeft - sprite.x + point.x);
-            const auto row = static_cast<int32_t>(
-                static_cast<float>(image->height) * sprite.texTop - sprite.y + point.y);
+            const int32_t column = TruncateToInt(static_cast<float>(image->width) * sprite.texLeft -
+                                                 sprite.x + point.x);
+            const int32_t row = TruncateToInt(static_cast<float>(image->height) * sprite.texTop -
+                                              sprite.y + point.y);
             return image->MaskBit(column, row);
         }
     }

@@ -78,7 +78,8 @@ VoiceShape Reader::Shape(const Command& command, const Options& line) const
         {"amp", &s.amp},           {"attack", &s.attack},   {"decay", &s.decay},
         {"sustain", &s.sustain},   {"release", &s.release}, {"lowpass", &s.lowpass},
         {"highpass", &s.highpass}, {"pan", &s.pan},         {"gate", &s.gate}};
-    for (const auto& [key, value] : options) {
+    for (const auto& option : options) {
+        const std::string& key = option.first;
         bool known = key == "wave" || key == "partials" || key == "instrument" ||
                      std::any_of(std::begin(numbers), std::end(numbers),
                                  [&](auto& n) { return key == n.first; });

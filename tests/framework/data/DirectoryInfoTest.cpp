@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,4 +127,45 @@ TEST_F(DirectoryIndex, AMissingIndexIsAnEmptyTree)
     const DirectoryInfo root = DirectoryInfo::Read("data\\directories.xml");
     EXPECT_EQ(root.children.Count(), 0);
     EXPECT_EQ(root.files.Count(), 0);
+}
+
+namespace {
+
+int32_t Depth(const DirectoryInfo& node)
+{
+    int32_t deepest = 0;
+    for (const DirectoryInfo& child : node.children) {
+        deepest = std::max(deepest, Depth(child) + 1);
+    }
+    return deepest;
+}
+
+} // namespace
+
+// A damaged index stops at the damage and keeps the folders read before it: a
+// name that is not text, folders nested beyond the limit.
+TEST_F(DirectoryIndex, DamageKeepsWhatWasReadBefore)
+{
+    TestDocument numberName;
+    numberName.Start("directories").Start("directory", {Text("name", u"data")});
+    numberName.Start("file", {Text("name", u"a.pyro")}).End();
+    numberName.Start("directory", {Int("name", 12)}).End();
+    numberName.Start("file", {Text("name", u"b.pyro")}).End();
+    numberName.End().End();
+    WriteWork("data/index.bin", numberName.Binary());
+    DirectoryInfo root = DirectoryInfo::Read("data\\index.bin");
+    ASSERT_EQ(root.children.Count(), 1);
+    EXPECT_EQ(Texts(root.children.At(0).files), std::vector<std::string>{"a.pyro"});
+
+    TestDocument deep;
+    deep.Start("directories");
+    for (int32_t level = 0; level < DirectoryInfo::kMaxDepth + 2; ++level) {
+        deep.Start("directory", {Text("name", u"d")});
+    }
+    for (int32_t level = 0; level < DirectoryInfo::kMaxDepth + 3; ++level) {
+        deep.End();
+    }
+    WriteWork("data/index.bin", deep.Binary());
+    root = DirectoryInfo::Read("data\\index.bin");
+    EXPECT_EQ(Depth(root), DirectoryInfo::kMaxDepth);
 }

@@ -25,6 +25,8 @@ TEST(ImageMask, FileNameCutsAtTheLastDotOfTheWholePath)
     EXPECT_EQ(Image::MaskPath(String("pic")), String("pic.alpha"));
     EXPECT_EQ(Image::MaskSize(10, 3), 4);
     EXPECT_EQ(Image::MaskSize(8, 2), 2);
+    // Beyond 2^24 pixels a float count would come out a byte short.
+    EXPECT_EQ(Image::MaskSize(4097, 4097), 2098177);
 }
 
 TEST_F(Images, MaskBitsRunOnAcrossRowsWithoutPadding)
