@@ -106,7 +106,7 @@ void Level::Draw(Renderer* renderer)
     GameScreen::Draw(renderer);
     renderer->transform2D = camera;
     DrawDemolitionCursor(*renderer);
-    renderer->GetRenderTargetCache()->dirty = false;
+    renderer->GetRenderTargetCache()->enabled = false;
     renderer->transform2D = saved;
 }
 
