@@ -1,9 +1,21 @@
 // STAND-IN until the sound scene is built.
 #include "environment/AmbientSoundManager.h"
 
+#include "engine/sound/Sound.h"
+#include "framework/core/New.h"
 #include "framework/media/Resources.h"
+#include "framework/media/SoundManager.h"
+
+#include <algorithm>
 
 namespace Game {
+
+namespace {
+
+// Fade level gained per second.
+constexpr float kFadeRate = 0.5f;
+
+} // namespace
 
 void AmbientSoundManager::StartMenuMusic()
 {
@@ -11,11 +23,13 @@ void AmbientSoundManager::StartMenuMusic()
         return;
     }
     StopAll();
+    fadeLevel = 0.0f;
     menuMusic = true;
     music = Resources::GetMusic(String("data\\music\\music1.ogg"));
     if (music) {
         music->Play();
     }
+    ApplyFade();
 }
 
 void AmbientSoundManager::StopAll()
@@ -24,6 +38,26 @@ void AmbientSoundManager::StopAll()
         music->Stop();
     }
     music.Release();
+}
+
+void AmbientSoundManager::Update(float dt)
+{
+    if (!menuMusic) {
+        return;
+    }
+    fadeLevel = std::min(fadeLevel + kFadeRate * dt, 1.0f);
+    ApplyFade();
+}
+
+void AmbientSoundManager::ApplyFade() const
+{
+    const float volume = SoundManager::Instance ? SoundManager::Instance->MusicVolume() : 1.0f;
+    sndSetGroupVolume(volume * fadeLevel, kSndGroupMusic);
+}
+
+Handle NewAmbientSoundManager()
+{
+    return New<AmbientSoundManager>();
 }
 
 } // namespace Game

@@ -6,10 +6,13 @@
 #include "framework/core/ResourceRef.h"
 #include "framework/core/String.h"
 #include "framework/media/Font.h"
-#include "gamedata/LevelInfo.h"
+#include "gamedata/LevelsInfo.h"
+#include "gamedata/StringsInfo.h"
+#include "objects/ObjectsInfo.h"
 
 #include <cstdint>
 
+class DirectoryInfo;
 class Renderer;
 
 namespace Game {
@@ -70,6 +73,19 @@ public:
     // Six shared curves, in a fixed order that their users index.
     Array<Handle> splines;
     Array<String> animationFiles;
+
+    // --- Game data: the profile file, the files the start-up gathers, and
+    // the tables beside levelsInfo.
+
+    // Reads players.xml into the list and sets the current player.
+    void LoadPlayers(Array<Handle>& list);
+    // Append the paths of every ".pyro" or ".anm2" file of the folder and its
+    // sub-folders, a folder's files before those of its sub-folders.
+    static void CollectPyroFiles(const DirectoryInfo& node, Array<String>& paths);
+    static void CollectAnm2Files(const DirectoryInfo& node, Array<String>& paths);
+
+    ObjectsInfo objectsInfo;
+    StringsInfo stringsInfo;
 
 private:
     void DrawFadeOverlay(Renderer* renderer) const;

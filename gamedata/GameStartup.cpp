@@ -1,54 +1,68 @@
-// STAND-IN until the game's start-up initialisation exists: the start-up steps the
-// framework relies on, with the demo content's first screen.
-#include "engine/config/Config.h"
+#include "engine/sound/Sound.h"
 #include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
-#include "framework/core/New.h"
 #include "framework/data/DirectoryInfo.h"
 #include "framework/main/GameCursor.h"
 #include "framework/main/TypedWords.h"
 #include "framework/main/VideoMode.h"
+#include "framework/media/Resources.h"
 #include "framework/media/SoundManager.h"
 #include "gamedata/ObjectCatalogue.h"
+#include "gamedata/Player.h"
 #include "screens/SplashScreen.h"
 
 namespace Game {
 
 namespace {
 
-// Without player profiles the game.ini setting stands in for the player's.
-void ApplyDisplayAndVolumes()
+// The current player's display and volumes, or a new profile's without one.
+// The groups take the volumes clamped, the sound manager as they are.
+void ApplyPlayerSettings(const Player* player)
 {
-    SetFullscreen(appConfigGetBool("main", "FullScreen", false));
-    if (SoundManager* sounds = SoundManager::Instance) {
-        sounds->SetMusicVolume(0.5f);
-        sounds->SetEffectsVolume(1.0f);
+    SetFullscreen(player ? player->FullScreen : Player::kDefaultFullScreen);
+    const float music = player ? player->MusicVolume : Player::kDefaultMusicVolume;
+    const float effects = player ? player->EffectsVolume : Player::kDefaultEffectsVolume;
+    SoundManager* sounds = SoundManager::Instance;
+    sndSetGroupVolume(music, kSndGroupMusic);
+    if (sounds) {
+        sounds->SetMusicVolume(music);
     }
-}
-
-void BuildCatalogue()
-{
-    Array<String> pyroFiles;
-    CollectFilesByExtension(DirectoryInfo::Instance(), String(".pyro"), pyroFiles);
-    BuildObjectCatalogue(pyroFiles, MakeCategoryTexts());
+    sndSetGroupVolume(effects, kSndGroupEffects);
+    if (sounds) {
+        sounds->SetEffectsVolume(effects);
+    }
 }
 
 } // namespace
 
-void Game::LoadSettings() {}
-
 void Game::Init()
 {
-    ApplyDisplayAndVolumes();
+    LoadPlayers(players);
+    ApplyPlayerSettings(HandleCast<Player>(currentPlayer).Get());
     SetCursorFromFile(String("data\\images\\cursor.cur"));
     for (const char* word : {"qorpdubelk", "trelkomb", "pimbertoxul", "hulfrodex"}) {
         TypedWords::Register(String(word));
     }
-    BuildCatalogue();
+    defaultFont = Resources::GetFont(String("Data\\Fonts\\font.font"));
+    CollectAnm2Files(DirectoryInfo::Instance(), animationFiles);
+    const CategoryTexts categories = MakeCategoryTexts();
+    Array<String> pyroFiles;
+    CollectPyroFiles(DirectoryInfo::Instance(), pyroFiles);
+    BuildObjectCatalogue(pyroFiles, categories);
     currentScreen = NewSplashScreen();
     previousScreen = currentScreen;
-    ambientSound = New<AmbientSoundManager>();
-    ObjectAs<AmbientSoundManager>(ambientSound)->StartMenuMusic();
+    ambientSound = NewAmbientSoundManager();
+    HandleCast<AmbientSoundManager>(ambientSound)->StartMenuMusic();
+}
+
+void Game::CollectPyroFiles(const DirectoryInfo& node, Array<String>& paths)
+{
+    CollectFilesByExtension(node, String(".pyro"), paths);
+}
+
+void Game::CollectAnm2Files(const DirectoryInfo& node, Array<String>& paths)
+{
+    CollectFilesByExtension(node, String(".anm2"), paths);
 }
 
 } // namespace Game

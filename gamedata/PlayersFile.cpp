@@ -1,8 +1,369 @@
-// STAND-IN until the player profile file is built: nothing is written.
+#include "gamedata/PlayersFile.h"
+
+#include "engine/config/Config.h"
+#include "engine/config/Log.h"
 #include "flow/Game.h"
+#include "framework/core/ProgramError.h"
+#include "framework/data/XmlBinReader.h"
+#include "framework/data/XmlBinWriter.h"
+#include "gamedata/Player.h"
+#include "platform/system/Folders.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace Game {
 
-void Game::SavePlayers() {}
+namespace {
+
+constexpr const char* kStatsElements[Player::ModeCount] = {"RelaxStats", "NormalStats",
+                                                           "HardcoreStats"};
+
+// The indexed attributes of a stats element, in the order the name is tested
+// for them; the first prefix the name contains decides.
+enum class Indexed { Rating, Points, Time, Unlocked, FirstShown };
+struct IndexedPrefix {
+    const char* text;
+    Indexed kind;
+};
+constexpr IndexedPrefix kPrefixes[] = {
+    {"level_rating_", Indexed::Rating},
+    {"level_points_", Indexed::Points},
+    {"level_time_", Indexed::Time},
+    {"comics_unlocked_", Indexed::Unlocked},
+    {"comics_first_shown_", Indexed::FirstShown},
+};
+
+const Player* PlayerOf(const Handle& handle)
+{
+    return dynamic_cast<const Player*>(static_cast<const __BaseClass__*>(handle.Get()));
+}
+
+// The name of a name id; empty for one outside the name table (damage).
+String NameOf(const XmlBinReader& reader, int32_t id)
+{
+    return id >= 0 && id < reader.Names().Count() ? reader.Names().At(id) : String();
+}
+
+bool Is(const String& name, const char* lowerCase)
+{
+    return name == String(lowerCase);
+}
+
+// The attribute's value, or nothing, logged, when it does not convert.
+template <class Get>
+auto ValueOf(const XmlBinAttribute& attribute, const String& name, Get get)
+    -> std::optional<decltype(get(attribute))>
+{
+    try {
+        return get(attribute);
+    } catch (const ProgramError& error) {
+        LogPrintf("Profiles: attribute \"%s\" is passed over: %s", name.Chars(), error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<int32_t> IntOf(const XmlBinAttribute& a, const String& name)
+{
+    return ValueOf(a, name, [](const XmlBinAttribute& v) { return v.GetInt(); });
+}
+
+std::optional<float> FloatOf(const XmlBinAttribute& a, const String& name)
+{
+    return ValueOf(a, name, [](const XmlBinAttribute& v) { return v.GetFloat(); });
+}
+
+std::optional<bool> BoolOf(const XmlBinAttribute& a, const String& name)
+{
+    return ValueOf(a, name, [](const XmlBinAttribute& v) { return v.GetBool(); });
+}
+
+// The index after the prefix when it is plain decimal and below count.
+std::optional<int32_t> IndexOf(const String& name, int32_t prefixLength, int32_t count)
+{
+    const String digits = name.SubstringFrom(prefixLength);
+    int32_t index = 0;
+    for (int32_t i = 0; i < digits.Length(); ++i) {
+        if (digits[i] < '0' || digits[i] > '9' || index >= count) {
+            index = count;
+            break;
+        }
+        index = index * 10 + (digits[i] - '0');
+    }
+    if (index >= count) {
+        LogPrintf("Profiles: attribute \"%s\" names no level or comic: passed over", name.Chars());
+        return std::nullopt;
+    }
+    return index;
+}
+
+void ReadIndexed(PlayerStats& stats, Indexed kind, int32_t index, const XmlBinAttribute& value,
+                 const String& name)
+{
+    switch (kind) {
+    case Indexed::Rating:
+        if (const auto rating = IntOf(value, name)) {
+            LevelStats& level = *stats.Levels.At(index);
+            level.Rating = std::max(level.Rating, *rating);
+        }
+        break;
+    case Indexed::Points:
+        if (const auto points = IntOf(value, name)) {
+            LevelStats& level = *stats.Levels.At(index);
+            level.Points = std::max(level.Points, *points);
+        }
+        break;
+    case Indexed::Time:
+        if (const auto time = FloatOf(value, name)) {
+            LevelStats& level = *stats.Levels.At(index);
+            level.Time = std::min(level.Time, *time);
+        }
+        break;
+    case Indexed::Unlocked:
+    case Indexed::FirstShown:
+        if (const auto flag = BoolOf(value, name)) {
+            (kind == Indexed::Unlocked ? stats.ComicsUnlocked
+                                       : stats.ComicsFirstShown)[size_t(index)] = *flag;
+        }
+        break;
+    }
+}
+
+void ReadPrefixed(PlayerStats& stats, const XmlBinAttribute& value, const String& name)
+{
+    for (const IndexedPrefix& prefix : kPrefixes) {
+        const String text(prefix.text);
+        if (name.FindString(text) < 0) {
+            continue;
+        }
+        const bool level = prefix.kind <= Indexed::Time;
+        const int32_t count = level ? stats.Levels.Count() : PlayerStats::kComicCount;
+        if (const auto index = IndexOf(name, text.Length(), count)) {
+            ReadIndexed(stats, prefix.kind, *index, value, name);
+        }
+        return;
+    }
+}
+
+// Keeps the last selected level on an open one: the level before the first
+// locked one after level 1.
+void FixLastSelectedLevel(PlayerStats& stats)
+{
+    const int32_t last = stats.Levels.Count() - 1;
+    const int32_t clamped = std::clamp(stats.LastSelectedLevelIndex, 0, std::max(last, 0));
+    if (clamped != stats.LastSelectedLevelIndex) {
+        LogPrintf("Profiles: last selected level %d is no level: %d taken",
+                  stats.LastSelectedLevelIndex, clamped);
+        stats.LastSelectedLevelIndex = clamped;
+    }
+    if (stats.Levels.Count() <= 1 || stats.Levels.At(clamped)->Rating >= 0) {
+        return;
+    }
+    for (int32_t k = 1; k < stats.Levels.Count(); ++k) {
+        if (stats.Levels.At(k)->Rating < 0) {
+            stats.LastSelectedLevelIndex = k - 1;
+            return;
+        }
+    }
+}
+
+void ReadPlayerAttribute(Player& player, const XmlBinAttribute& value, const String& name)
+{
+    if (Is(name, "name")) {
+        if (const auto text =
+                ValueOf(value, name, [](const XmlBinAttribute& v) { return v.GetString(); })) {
+            player.Name = *text;
+        }
+    } else if (Is(name, "selectedmode")) {
+        const auto mode = IntOf(value, name);
+        if (mode && *mode >= 0 && *mode < Player::ModeCount) {
+            player.SelectedMode = *mode;
+        } else if (mode) {
+            LogPrintf("Profiles: mode %d is no mode: %d kept", *mode, player.SelectedMode);
+        }
+    } else if (Is(name, "musicvolume")) {
+        player.MusicVolume = FloatOf(value, name).value_or(player.MusicVolume);
+    } else if (Is(name, "effectsvolume")) {
+        player.EffectsVolume = FloatOf(value, name).value_or(player.EffectsVolume);
+    } else if (Is(name, "showtips")) {
+        player.ShowTips = BoolOf(value, name).value_or(player.ShowTips);
+    } else if (Is(name, "fullscreen")) {
+        player.FullScreen = BoolOf(value, name).value_or(player.FullScreen);
+    }
+}
+
+// The name of the "players" element's "currentplayer" attribute, when it has one.
+void ReadCurrentName(XmlBinReader& reader, WString& currentName)
+{
+    for (int32_t i = 0; i < reader.attributeCount; ++i) {
+        const XmlBinAttribute& value = reader.GetAttribute(i);
+        const String name = NameOf(reader, value.nameId);
+        if (Is(name, "currentplayer")) {
+            currentName = ValueOf(value, name, [](const XmlBinAttribute& v) {
+                              return v.GetString();
+                          }).value_or(currentName);
+        }
+    }
+}
+
+// A stats element's mode, or -1 for another element.
+int32_t StatsMode(const String& element)
+{
+    for (int32_t mode = 0; mode < Player::ModeCount; ++mode) {
+        if (element == String(kStatsElements[mode]).ToLower()) {
+            return mode;
+        }
+    }
+    return -1;
+}
+
+void WriteStats(XmlBinWriter& writer, const char* element, const PlayerStats& stats)
+{
+    writer.StartElement(String(element));
+    writer.WriteInt(String("Expirience"), stats.Expirience);
+    writer.WriteInt(String("LastSelectedLevelIndex"), stats.LastSelectedLevelIndex);
+    for (int32_t i = 0; i < stats.Levels.Count(); ++i) {
+        const String index = String::FromInt(i);
+        writer.WriteInt(String("level_rating_") + index, stats.Levels.At(i)->Rating);
+        writer.WriteInt(String("level_points_") + index, stats.Levels.At(i)->Points);
+        writer.WriteFloat(String("level_time_") + index, stats.Levels.At(i)->Time);
+    }
+    for (int32_t i = 0; i < PlayerStats::kComicCount; ++i) {
+        writer.WriteBool(String("comics_unlocked_") + String::FromInt(i),
+                         stats.ComicsUnlocked[size_t(i)]);
+    }
+    for (int32_t i = 0; i < PlayerStats::kComicCount; ++i) {
+        writer.WriteBool(String("comics_first_shown_") + String::FromInt(i),
+                         stats.ComicsFirstShown[size_t(i)]);
+    }
+    writer.EndElement();
+}
+
+void WritePlayer(XmlBinWriter& writer, const Player& player)
+{
+    writer.StartElement(String("Player"));
+    writer.WriteAttribute(String("Name"), player.Name);
+    writer.WriteInt(String("SelectedMode"), player.SelectedMode);
+    writer.WriteFloat(String("MusicVolume"), player.MusicVolume);
+    writer.WriteFloat(String("EffectsVolume"), player.EffectsVolume);
+    writer.WriteBool(String("ShowTips"), player.ShowTips);
+    writer.WriteBool(String("FullScreen"), player.FullScreen);
+    for (int32_t mode = 0; mode < player.Stats.Count(); ++mode) {
+        WriteStats(writer, kStatsElements[mode], *player.Stats.At(mode));
+    }
+    writer.EndElement();
+}
+
+// Copies a non-empty profile file that stopped at damage beside it.
+void KeepDamagedFile()
+{
+    const std::filesystem::path folder = platform::NativePath(appGetUserFolder());
+    const std::filesystem::path file = folder / kPlayersFile;
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) == 0 || error) {
+        return;
+    }
+    std::filesystem::copy_file(file, folder / kDamagedPlayersFile,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    LogPrintf("Profiles: %s is damaged; %s", kPlayersFile,
+              error ? ("it could not be kept: " + error.message()).c_str()
+                    : "it is kept as players.xml.bad");
+}
+
+} // namespace
+
+Handle LoadPlayersFile(Array<Handle>& players)
+{
+    XmlBinReader reader;
+    reader.Load(String(kPlayersFile), true);
+    Handle current = ReadPlayers(reader, players);
+    if (reader.StoppedAtDamage()) {
+        KeepDamagedFile();
+    }
+    return current;
+}
+
+bool SavePlayersFile(const Array<Handle>& players, const Handle& current)
+{
+    XmlBinWriter writer{String(kPlayersFile)};
+    WritePlayers(writer, players, current);
+    return writer.Save();
+}
+
+Handle ReadPlayers(XmlBinReader& reader, Array<Handle>& players)
+{
+    WString currentName;
+    Handle current;
+    HandleOf<Player> record = NewPlayer();
+    while (reader.Read()) {
+        const String element = NameOf(reader, reader.nameId);
+        if (reader.nodeType == XmlBinReader::Start && Is(element, "players")) {
+            ReadCurrentName(reader, currentName);
+        } else if (const int32_t mode = StatsMode(element);
+                   reader.nodeType == XmlBinReader::Start && mode >= 0) {
+            ReadPlayerStats(*record->Stats.At(mode), reader);
+        } else if (reader.nodeType == XmlBinReader::Start && Is(element, "player")) {
+            for (int32_t i = 0; i < reader.attributeCount; ++i) {
+                const XmlBinAttribute& value = reader.GetAttribute(i);
+                ReadPlayerAttribute(*record, value, NameOf(reader, value.nameId));
+            }
+        } else if (reader.nodeType == XmlBinReader::End && Is(element, "player") &&
+                   !record->Name.IsEmpty()) {
+            players.Add(record);
+            if (record->Name == currentName) {
+                current = record;
+            }
+            // A nameless profile stays the record, and the next one is read on top of it.
+            record = NewPlayer();
+        }
+    }
+    if (currentName.IsEmpty() && players.Count() > 0) {
+        current = players.At(0);
+    }
+    return current;
+}
+
+void ReadPlayerStats(PlayerStats& stats, XmlBinReader& reader)
+{
+    for (int32_t i = 0; i < reader.attributeCount; ++i) {
+        const XmlBinAttribute& value = reader.GetAttribute(i);
+        const String name = NameOf(reader, value.nameId);
+        if (Is(name, "expirience")) {
+            stats.Expirience = IntOf(value, name).value_or(stats.Expirience);
+        } else if (Is(name, "lastselectedlevelindex")) {
+            stats.LastSelectedLevelIndex =
+                IntOf(value, name).value_or(stats.LastSelectedLevelIndex);
+        } else {
+            ReadPrefixed(stats, value, name);
+        }
+    }
+    FixLastSelectedLevel(stats);
+}
+
+void WritePlayers(XmlBinWriter& writer, const Array<Handle>& players, const Handle& current)
+{
+    writer.StartElement(String("Players"));
+    if (const Player* player = PlayerOf(current)) {
+        writer.WriteAttribute(String("CurrentPlayer"), player->Name);
+    }
+    for (const Handle& handle : players) {
+        if (const Player* player = PlayerOf(handle)) {
+            WritePlayer(writer, *player);
+        }
+    }
+    writer.EndElement();
+}
+
+void Game::LoadPlayers(Array<Handle>& list)
+{
+    currentPlayer = LoadPlayersFile(list);
+}
+
+void Game::SavePlayers()
+{
+    SavePlayersFile(players, currentPlayer);
+}
 
 } // namespace Game

@@ -1,9 +1,11 @@
 // STAND-IN until the menus and screens exist.
 #include "screens/SplashScreen.h"
 
+#include "flow/Game.h"
 #include "flow/ScreenCodes.h"
 #include "framework/anim/KeyframeAnimation.h"
 #include "framework/core/New.h"
+#include "framework/main/GameMain.h"
 #include "framework/media/ParticleEffect.h"
 #include "framework/media/Resources.h"
 #include "framework/media/SoundSample.h"
@@ -29,7 +31,7 @@ constexpr int32_t kCaptionY = 716;
 } // namespace
 
 SplashScreen::SplashScreen()
-    : StandInScreen(WString(u"Click anywhere to call the settlers"), ScreenCode::Start),
+    : StandInScreen(gGame->stringsInfo.GetString(String("splash_caption")), ScreenCode::Start),
       m_settler(Resources::GetSpriteAnimation(String("data\\images\\units\\settler\\walk"))),
       m_comic(Resources::GetKeyframeAnimation(String("data\\comics\\intro.anm2"))),
       m_sunshine(Resources::GetParticleEffect(String("data\\particles\\sunshine2.pyro"))),

@@ -1,6 +1,7 @@
 // STAND-IN until the menus and screens exist: the first screen shows the demo
-// content (background, logo, comic, a walking settler, sunshine, a caption),
-// and a click plays an effect and moves on to the start screen.
+// content (background, logo, comic, a walking settler, sunshine, a caption
+// from the string table), and a click plays an effect and moves on to the
+// start screen.
 #pragma once
 
 #include "framework/core/ResourceRef.h"

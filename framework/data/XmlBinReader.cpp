@@ -57,6 +57,8 @@ void XmlBinReader::Reset()
     m_parser.reset();
     m_document.Clear();
     m_current = -1;
+    m_damaged = false;
+    m_unopened = false;
     m_nameMap.Clear();
     m_names.Clear();
 }
@@ -85,6 +87,7 @@ bool XmlBinReader::LoadBinary(FileStream& stream)
         } catch (const ProgramError&) {
             LogPrintf("XmlBin %s: the file could not be read whole", path.Chars());
             whole = false;
+            m_damaged = true;
         }
         if (whole) {
             TakeBinary(bytes.data(), bytes.size(), path);
@@ -104,6 +107,7 @@ void XmlBinReader::TakeBinary(const uint8_t* bytes, size_t size, const String& p
         Announce(entry.name, entry.id);
     }
     if (damage != nullptr) {
+        m_damaged = true;
         LogPrintf("XmlBin %s: %s; reading stopped at byte %zu, %zu names and %d element "
                   "records kept",
                   path.Chars(), damage, m_document.DamageOffset() + sizeof kMagic,
@@ -182,6 +186,11 @@ bool XmlBinReader::ReadTextNode()
         }
     }
     return true;
+}
+
+bool XmlBinReader::StoppedAtDamage() const
+{
+    return m_damaged || (m_parser && m_parser->HasError() && !m_unopened) || depth > 0;
 }
 
 void XmlBinReader::Skip()

@@ -64,6 +64,10 @@ public:
         return id >= 0 && id < m_names.Count() && m_names.At(id) == name;
     }
     bool IsText() const { return m_parser != nullptr; }
+    // After Read has returned false at the end of the document: whether the
+    // document stopped short of its end, at damage in the binary form, at a
+    // parse error of the text form or with elements still open.
+    bool StoppedAtDamage() const;
 
     // The current node, read directly by the data readers.
     int32_t nodeType = 0;
@@ -89,6 +93,8 @@ private:
     XmlBinAttribute m_scratch;
     XmlBinDocument m_document;
     int32_t m_current = -1;
+    bool m_damaged = false;
+    bool m_unopened = false;
     Map<String, int32_t> m_nameMap;
     Array<String> m_names;
 };

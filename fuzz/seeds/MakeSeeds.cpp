@@ -41,19 +41,39 @@ void Seed(const std::string& target, const std::string& name, const std::string&
     std::ofstream(gOut / target / name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// The binary XmlBin form of an XML text file, as the game's writer makes it.
-std::string Binary(const std::string& text)
+// What the data tool's command IN OUT writes from the text.
+std::string ThroughDataTool(const char* command, const std::string& text)
 {
     const fs::path in = gOut / ".text.xml";
     const fs::path out = gOut / ".binary.bin";
     std::ofstream(in, std::ios::binary | std::ios::trunc) << text;
     std::ostringstream ignored;
-    datatool::RunDataTool({"kelvors-data", "xmlbin-encode", in.string(), out.string()}, ignored,
-                          ignored);
+    datatool::RunDataTool({"kelvors-data", command, in.string(), out.string()}, ignored, ignored);
     const std::string bytes = Read(out);
     fs::remove(in);
     fs::remove(out);
     return bytes;
+}
+
+// The binary XmlBin form of an XML text file, as the game's writer makes it.
+std::string Binary(const std::string& text)
+{
+    return ThroughDataTool("xmlbin-encode", text);
+}
+
+void GameDataSeeds()
+{
+    const std::string profiles =
+        "<Players CurrentPlayer=\"Ann\"><Player SelectedMode=\"2\"/><Player Name=\"Ann\" "
+        "FullScreen=\"false\" MusicVolume=\"0,3\"><NormalStats Expirience=\"12\" "
+        "LastSelectedLevelIndex=\"5\" level_rating_1=\"3\" level_time_1=\"61.5\" "
+        "comics_unlocked_0=\"true\"/></Player><Player Name=\"Bob\"/></Players>";
+    Seed("players", "players.xml", profiles);
+    // As the game saves it: read and written back.
+    Seed("players", "players.bin", ThroughDataTool("players-resave", profiles));
+    Seed("settings", "demo",
+         Game("data/settings/settings.ods") + kPart + Game("data/translation.ods") + kPart +
+             "\xEF\xBB\xBFrussian\r\n");
 }
 
 void WriteZip(const fs::path& file, const std::vector<std::pair<std::string, std::string>>& entries,
@@ -295,6 +315,7 @@ int main(int argc, char** argv)
     gOut = argv[2];
     fs::create_directories(gOut);
     DataSeeds();
+    GameDataSeeds();
     MediaSeeds();
     KeyframeSeeds();
     return 0;

@@ -21,6 +21,9 @@ constexpr Command kCommands[] = {
     {"editors-list", "FILE...", 1, RunEditorsList, true},
     {"catalogue-list", "DIR", 1, RunCatalogueList},
     {"metadata-dump", "FILE [LEVELFILE...]", 1, RunMetadataDump, true},
+    {"settings-dump", "DIR", 1, RunSettingsDump},
+    {"players-dump", "FILE", 1, RunPlayersDump},
+    {"players-resave", "IN OUT", 2, RunPlayersResave},
 };
 
 void PrintUsage(std::ostream& err)

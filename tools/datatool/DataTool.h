@@ -38,6 +38,9 @@ int RunAnm2Dump(const CommandContext& context);
 int RunEditorsList(const CommandContext& context);
 int RunCatalogueList(const CommandContext& context);
 int RunMetadataDump(const CommandContext& context);
+int RunSettingsDump(const CommandContext& context);
+int RunPlayersDump(const CommandContext& context);
+int RunPlayersResave(const CommandContext& context);
 
 // The bytes of a file; nothing when it cannot be read.
 std::optional<std::vector<char>> ReadFileBytes(const std::string& path);

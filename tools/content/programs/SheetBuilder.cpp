@@ -1,5 +1,6 @@
-// kelvors-sheet SOURCE.tsv OUTPUT.ods: a tab-separated table as an
-// OpenDocument spreadsheet of one sheet, named after the output file.
+// kelvors-sheet SOURCE OUTPUT.ods: an OpenDocument spreadsheet from a
+// tab-separated table (.tsv, one sheet named after the output file) or from a
+// source of several sheets (.sheets).
 #include <filesystem>
 
 #include "tools/content/Spreadsheet.h"
@@ -8,7 +9,12 @@
 int main(int argc, char** argv)
 {
     return content::RunTool(argc, argv, [](content::ToolRun& run) {
-        content::WriteSpreadsheet(content::ReadTabSeparated(run.source),
-                                  std::filesystem::path(run.output).stem().string(), run.output);
+        if (content::EndsWith(run.source, ".sheets")) {
+            content::WriteSpreadsheet(content::ReadSheetSource(run.source), run.output);
+        } else {
+            content::WriteSpreadsheet({{std::filesystem::path(run.output).stem().string(),
+                                        content::ReadTabSeparated(run.source)}},
+                                      run.output);
+        }
     });
 }

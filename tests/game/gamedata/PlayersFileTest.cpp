@@ -1,0 +1,261 @@
+// players.xml: profiles read from text and binary files, damaged files, and
+// the file written back.
+#include "gamedata/PlayersFile.h"
+#include "engine/EngineFolderTest.h"
+#include "framework/data/XmlBinWriter.h"
+#include "gamedata/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class PlayersFileTest : public EngineFolderTest {
+protected:
+    void SetUp() override
+    {
+        EngineFolderTest::SetUp();
+        StartEngine();
+    }
+
+    std::filesystem::path UserFile(const char* name) const
+    {
+        return Native(appGetUserFolder()) / name;
+    }
+    void WriteProfiles(const std::string& bytes) const
+    {
+        std::filesystem::create_directories(UserFile("").parent_path());
+        std::ofstream(UserFile(Game::kPlayersFile), std::ios::binary) << bytes;
+    }
+    // Reads the file anew; the current profile's index, -1 for none.
+    int32_t Read(const std::string& xml)
+    {
+        WriteProfiles(xml);
+        players.Clear();
+        const Handle current = Game::LoadPlayersFile(players);
+        return current ? players.IndexOf(current) : -1;
+    }
+    Game::Player& PlayerAt(int32_t i) { return *HandleOf<Game::Player>(players.At(i)); }
+    Game::LevelStats& Level(int32_t player, int32_t mode, int32_t level)
+    {
+        return *PlayerAt(player).Stats.At(mode)->Levels.At(level);
+    }
+
+    Array<Handle> players;
+};
+
+TEST_F(PlayersFileTest, ANewProfileHasItsDefaults)
+{
+    HandleOf<Game::Player> player = Game::NewPlayer();
+    EXPECT_EQ(player->SelectedMode, 1);
+    EXPECT_TRUE(player->FullScreen && player->ShowTips && !player->DisableVoices);
+    EXPECT_EQ(player->MusicVolume, 0.5f);
+    EXPECT_EQ(player->EffectsVolume, 1.0f);
+    ASSERT_EQ(player->Stats.Count(), 3);
+    for (const auto& stats : player->Stats) {
+        ASSERT_EQ(stats->Levels.Count(), 44);
+        EXPECT_EQ(stats->Levels.At(0)->Rating, 0);
+        EXPECT_EQ(stats->Levels.At(43)->Rating, -1);
+        EXPECT_EQ(stats->Levels.At(43)->Time, 99999.0f);
+    }
+    player->SelectedMode = 2;
+    EXPECT_EQ(player->GetLevelStats(1), player->Stats.At(2)->Levels.At(0));
+    EXPECT_THROW(player->GetLevelStats(45), ProgramError);
+}
+
+TEST_F(PlayersFileTest, TheCurrentPlayerFollowsTheNamedOne)
+{
+    const std::string three = R"(<Player Name="Ann"/><Player Name="Bob"/><Player Name="Bob"/>)";
+    EXPECT_EQ(Read("<Players>" + three + "</Players>"), 0) << "missing: the first";
+    EXPECT_EQ(Read(R"(<Players CurrentPlayer="">)" + three + "</Players>"), 0);
+    EXPECT_EQ(Read(R"(<Players CurrentPlayer="Zed">)" + three + "</Players>"), -1);
+    EXPECT_EQ(players.Count(), 3);
+    EXPECT_EQ(Read(R"(<Players CurrentPlayer="Bob">)" + three + "</Players>"), 2)
+        << "the later of two";
+    EXPECT_EQ(Read(""), -1);
+    EXPECT_EQ(players.Count(), 0);
+    std::filesystem::remove(UserFile(Game::kPlayersFile));
+    EXPECT_EQ(Read("<Players/>"), -1);
+}
+
+TEST_F(PlayersFileTest, ANamelessPlayerIsReadOnTopOfTheNextOne)
+{
+    Read(R"(<PLAYERS CURRENTPLAYER="Ann">
+        <PLAYER SELECTEDMODE="2" MUSICVOLUME="0,25" FULLSCREEN="FALSE">
+          <HARDCORESTATS LEVEL_RATING_3="2" LEVEL_TIME_3="50" LEVEL_POINTS_3="9"/>
+        </PLAYER>
+        <PLAYER NAME="Ann" SHOWTIPS="0">
+          <HARDCORESTATS LEVEL_RATING_3="1" LEVEL_TIME_3="80" LEVEL_POINTS_3="12"/>
+        </PLAYER>
+      </PLAYERS>)");
+    ASSERT_EQ(players.Count(), 1);
+    Game::Player& ann = PlayerAt(0);
+    EXPECT_EQ(ann.SelectedMode, 2);
+    EXPECT_EQ(ann.MusicVolume, 0.25f);
+    EXPECT_FALSE(ann.FullScreen);
+    EXPECT_FALSE(ann.ShowTips);
+    EXPECT_EQ(ann.EffectsVolume, 1.0f);
+    EXPECT_EQ(Level(0, 2, 3).Rating, 2);
+    EXPECT_EQ(Level(0, 2, 3).Time, 50.0f);
+    EXPECT_EQ(Level(0, 2, 3).Points, 12);
+}
+
+TEST_F(PlayersFileTest, StoredValuesMergeWithTheDefaults)
+{
+    Read(R"(<Players><Player Name="Ann">
+        <NormalStats Expirience="40" level_rating_0="-1" level_rating_1="-5" level_points_1="-3"
+            level_time_1="100000" level_rating_2="3" comics_unlocked_5="true"
+            comics_first_shown_0="1" level_rating_="2" xlevel_points_4="1"/>
+      </Player></Players>)");
+    EXPECT_EQ(Level(0, 1, 0).Rating, 0) << "level 1 is always open";
+    EXPECT_EQ(Level(0, 1, 1).Rating, -1);
+    EXPECT_EQ(Level(0, 1, 1).Points, 0);
+    EXPECT_EQ(Level(0, 1, 1).Time, 99999.0f);
+    EXPECT_EQ(Level(0, 1, 2).Rating, 3);
+    const Game::PlayerStats& stats = *PlayerAt(0).Stats.At(1);
+    EXPECT_EQ(stats.Expirience, 40);
+    EXPECT_TRUE(stats.ComicsUnlocked[5]);
+    EXPECT_TRUE(stats.ComicsFirstShown[0]);
+    EXPECT_FALSE(stats.ComicsUnlocked[0]);
+    EXPECT_EQ(Level(0, 1, 4).Points, 0);
+}
+
+TEST_F(PlayersFileTest, TheLastSelectedLevelStaysOnAnOpenLevel)
+{
+    const struct {
+        std::string stored;
+        int32_t last;
+    } cases[] = {
+        {R"(LastSelectedLevelIndex="5" level_rating_1="2" level_rating_2="0")", 2},
+        {R"(LastSelectedLevelIndex="1" level_rating_1="0")", 1},
+        {R"(LastSelectedLevelIndex="99" level_rating_1="1")", 1},
+        {R"(LastSelectedLevelIndex="-3")", 0},
+        {R"(LastSelectedLevelIndex="x7" level_rating_1="1")", 0},
+    };
+    for (const auto& c : cases) {
+        Read(R"(<Players><Player Name="A"><RelaxStats )" + c.stored + "/></Player></Players>");
+        EXPECT_EQ(PlayerAt(0).Stats.At(0)->LastSelectedLevelIndex, c.last) << c.stored;
+    }
+}
+
+TEST_F(PlayersFileTest, DamagedValuesArePassedOverWithALogLine)
+{
+    LogSetEnabled(true);
+    Read(R"(<Players><Player Name="A" SelectedMode="7" ShowTips="maybe" EffectsVolume="0.7">
+        <NormalStats Expirience="lots" level_rating_44="3" level_rating_x="3" level_rating_07="2"
+            level_points_99999999999="1" comics_unlocked_6="1" level_time_2="soon"/>
+        </Player><Player Name="B" SelectedMode="abc"/></Players>)");
+    ASSERT_EQ(players.Count(), 2);
+    EXPECT_EQ(PlayerAt(0).SelectedMode, 1);
+    EXPECT_TRUE(PlayerAt(0).ShowTips);
+    EXPECT_EQ(PlayerAt(0).EffectsVolume, 0.7f);
+    EXPECT_EQ(PlayerAt(0).Stats.At(1)->Expirience, 0);
+    EXPECT_EQ(Level(0, 1, 7).Rating, 2);
+    EXPECT_EQ(Level(0, 1, 2).Time, 0.0f) << "text without a number reads as 0";
+    EXPECT_EQ(PlayerAt(1).SelectedMode, 1);
+    LogClose();
+    const std::string log = testsupport::TempDir::Read(Native(appGetTempFolder()) / "gerr.log");
+    for (const char* line : {"mode 7 is no mode", "\"showtips\" is passed over",
+                             "\"expirience\" is passed over", "\"level_rating_44\" names no",
+                             "\"level_rating_x\" names no", "\"level_points_99999999999\" names no",
+                             "\"comics_unlocked_6\" names no", "\"selectedmode\" is passed over"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << '\n' << log;
+    }
+}
+
+TEST_F(PlayersFileTest, SavedProfilesComeBackUnchanged)
+{
+    HandleOf<Game::Player> ann = Game::NewPlayer();
+    ann->Name = WString(u"Ann \u0410");
+    ann->SelectedMode = 0;
+    ann->FullScreen = false;
+    ann->MusicVolume = 0.3f;
+    ann->EffectsVolume = 0.7f;
+    ann->DisableVoices = true;
+    for (int32_t mode = 0; mode < 3; ++mode) {
+        Game::PlayerStats& stats = *ann->Stats.At(mode);
+        stats.Expirience = 100 + mode;
+        stats.LastSelectedLevelIndex = mode;
+        for (int32_t i = 0; i < 44; ++i) {
+            stats.Levels.At(i)->Rating = i < 5 ? (i + mode) % 4 : -1;
+            stats.Levels.At(i)->Points = i * 10 + mode;
+            stats.Levels.At(i)->Time = i < 5 ? 12.25f * float(i + 1) : 99999.0f;
+        }
+        stats.ComicsUnlocked[size_t(mode)] = true;
+        stats.ComicsFirstShown[size_t(5 - mode)] = true;
+    }
+    Array<Handle> saved;
+    saved.Add(Game::NewPlayer());
+    saved.Add(ann);
+    HandleOf<Game::Player>(saved.At(0))->Name = WString(u"Bob");
+    ASSERT_TRUE(Game::SavePlayersFile(saved, ann));
+    const std::string bytes = testsupport::TempDir::Read(UserFile(Game::kPlayersFile));
+    ASSERT_EQ(bytes.substr(0, 3), "BIN");
+    ASSERT_EQ(Read(bytes), 1);
+    const Game::Player& back = PlayerAt(1);
+    EXPECT_TRUE(back.Name == ann->Name);
+    EXPECT_EQ(back.SelectedMode, 0);
+    EXPECT_FALSE(back.FullScreen);
+    EXPECT_EQ(back.MusicVolume, 0.3f);
+    EXPECT_EQ(back.EffectsVolume, 0.7f);
+    EXPECT_FALSE(back.DisableVoices);
+    for (int32_t mode = 0; mode < 3; ++mode) {
+        const Game::PlayerStats& a = *ann->Stats.At(mode);
+        const Game::PlayerStats& b = *back.Stats.At(mode);
+        EXPECT_EQ(b.Expirience, a.Expirience);
+        EXPECT_EQ(b.LastSelectedLevelIndex, a.LastSelectedLevelIndex);
+        for (int32_t i = 0; i < 44; ++i) {
+            EXPECT_EQ(b.Levels.At(i)->Rating, a.Levels.At(i)->Rating) << mode << ' ' << i;
+            EXPECT_EQ(b.Levels.At(i)->Points, a.Levels.At(i)->Points);
+            EXPECT_EQ(b.Levels.At(i)->Time, a.Levels.At(i)->Time);
+        }
+        EXPECT_EQ(b.ComicsUnlocked, a.ComicsUnlocked);
+        EXPECT_EQ(b.ComicsFirstShown, a.ComicsFirstShown);
+    }
+}
+
+TEST_F(PlayersFileTest, ADamagedFileIsKeptBeforeItIsWrittenOver)
+{
+    const std::string cut = R"(<Players><Player Name="Ann"/><Player Name="Bob")";
+    const struct {
+        std::string bytes;
+        bool kept;
+    } cases[] = {
+        {cut, true},
+        {R"(<Players><Player Name="Ann"/>)", true},
+        {R"(<Players><Player Name="Ann"/></Players>)", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(UserFile(Game::kDamagedPlayersFile));
+        Read(c.bytes);
+        EXPECT_EQ(std::filesystem::exists(UserFile(Game::kDamagedPlayersFile)), c.kept) << c.bytes;
+    }
+    std::filesystem::remove(UserFile(Game::kPlayersFile));
+    EXPECT_FALSE(Game::LoadPlayersFile(players));
+    EXPECT_FALSE(std::filesystem::exists(UserFile(Game::kDamagedPlayersFile))) << "a missing file";
+
+    Read(cut);
+    EXPECT_EQ(players.Count(), 1) << "the profiles before the damage are read";
+    ASSERT_TRUE(Game::SavePlayersFile(players, Handle()));
+    EXPECT_EQ(testsupport::TempDir::Read(UserFile(Game::kDamagedPlayersFile)), cut);
+
+    std::string binary = testsupport::TempDir::Read(UserFile(Game::kPlayersFile));
+    binary.resize(binary.size() - 3);
+    Read(binary);
+    EXPECT_EQ(testsupport::TempDir::Read(UserFile(Game::kDamagedPlayersFile)), binary);
+}
+
+TEST_F(PlayersFileTest, AFailedSaveLeavesTheOldFile)
+{
+    const std::string old = R"(<Players><Player Name="Ann"/></Players>)";
+    Read(old);
+    std::filesystem::create_directories(UserFile("players.xml.tmp"));
+    EXPECT_FALSE(Game::SavePlayersFile(players, Handle()));
+    EXPECT_EQ(testsupport::TempDir::Read(UserFile(Game::kPlayersFile)), old);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DataToolTest.h"
+#include "tests/engine/ZipFixture.h"
+#include "tests/framework/data/OdsContent.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The line that starts with the key and a tab.
+std::string LineOf(const std::string& text, const std::string& key)
+{
+    for (const std::string& line : Lines(text)) {
+        if (line.starts_with(key + "\t")) {
+            return line;
+        }
+    }
+    return "";
+}
+
+size_t Tabs(const std::string& line)
+{
+    return size_t(std::count(line.begin(), line.end(), '\t'));
+}
+
+using SettingsDump = DataToolTest;
+
+TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
+{
+    ASSERT_EQ(Run({"settings-dump", KELVORS_GAME_DIR}), 0) << err.str();
+    const std::string dump = out.str();
+    EXPECT_TRUE(dump.starts_with("column 0 english\n"));
+    const std::string house = LineOf(dump, "house1");
+    EXPECT_EQ(Tabs(house), 29u);
+    EXPECT_NE(house.find("\ttime_cost=10\twood_cost=20\t"), std::string::npos) << house;
+    EXPECT_NE(house.find("\tpeopels_cost=1\t"), std::string::npos);
+    EXPECT_NE(LineOf(dump, "stonefactory2").find("\ttime collect cost=2.5\t"), std::string::npos);
+    EXPECT_NE(LineOf(dump, "air ship 2").find("\tavailable_on_level=0"), std::string::npos)
+        << "a kind the sheet lacks";
+    const std::string level = LineOf(dump, "0");
+    ASSERT_EQ(Tabs(level), 14u + 126u);
+    EXPECT_NE(level.find("\ttime1=180\t"), std::string::npos) << level;
+    EXPECT_NE(level.find("\t30#1\t"), std::string::npos);
+    EXPECT_NE(level.find("\t1#3>1\t"), std::string::npos);
+    EXPECT_EQ(LineOf(dump, "1"), "") << "one demo level";
+    EXPECT_EQ(LineOf(dump, "splash_caption"),
+              "splash_caption\tClick anywhere to call the settlers");
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 1u + 1u);
+}
+
+TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
+{
+    fs::create_directories(temp / "data");
+    fs::copy_file(fs::path(KELVORS_GAME_DIR) / "data" / "translation.ods",
+                  temp / "data" / "translation.ods");
+    temp.Write("data/language.ini", "\xEF\xBB\xBFrussian\r\n");
+    ASSERT_EQ(Run({"settings-dump", temp.Path().string()}), 0) << err.str();
+    const std::vector<std::string> lines = Lines(out.str());
+    EXPECT_EQ(lines.front(), "column 1 russian");
+    EXPECT_EQ(LineOf(out.str(), "splash_caption"),
+              "splash_caption\t\xD0\xA9\xD1\x91\xD0\xBB\xD0\xBA\xD0\xBD\xD0\xB8\xD1\x82\xD0\xB5 "
+              "\xD0\xB3\xD0\xB4\xD0\xB5 \xD1\x83\xD0\xB3\xD0\xBE\xD0\xB4\xD0\xBD\xD0\xBE, "
+              "\xD1\x87\xD1\x82\xD0\xBE\xD0\xB1\xD1\x8B \xD0\xBF\xD0\xBE\xD0\xB7\xD0\xB2\xD0\xB0"
+              "\xD1\x82\xD1\x8C \xD0\xBF\xD0\xBE\xD1\x81\xD0\xB5\xD0\xBB\xD0\xB5\xD0\xBD\xD1\x86"
+              "\xD0\xB5\xD0\xB2");
+}
+
+TEST_F(SettingsDump, FaultsGoToStandardErrorWithAStatus)
+{
+    EXPECT_EQ(Run({"settings-dump", (temp / "missing").string()}), 1);
+    EXPECT_NE(err.str(), "");
+
+    using namespace odstest;
+    const std::string malformed =
+        Content({Sheet("objects", {Row({Text("table_start"), Text("wood_cost")}),
+                                   Row({Text("bush"), Text("x")})})});
+    WriteZip(temp / "data" / "settings" / "settings.ods", {{"content.xml", malformed}});
+    EXPECT_EQ(Run({"settings-dump", temp.Path().string()}), 1);
+    EXPECT_NE(err.str().find("row \"bush\": column \"wood_cost\": not a decimal number"),
+              std::string::npos)
+        << err.str();
+
+    temp.Write("data/settings/settings.ods", "PK\x03\x04 cut short");
+    EXPECT_EQ(Run({"settings-dump", temp.Path().string()}), 1);
+    EXPECT_NE(err.str().find("settings.ods cannot be read"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+}
+
+} // namespace
