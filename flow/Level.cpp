@@ -3,8 +3,12 @@
 #include "buildings/MainBuilding.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
+#include "flow/Game.h"
 #include "flow/LevelScreenRedStrip.h"
 #include "framework/core/New.h"
+#include "framework/main/GameMain.h"
+#include "gamedata/LevelInfo.h"
+#include "gamedata/Player.h"
 #include "gui/GUI.h"
 #include "gui/InfoIcon.h"
 #include "hud/GoalsPanel.h"
@@ -18,6 +22,8 @@ namespace Game {
 namespace {
 
 constexpr int32_t kMainBuildingType = 11;
+// A level numbered so is a bonus level.
+constexpr int32_t kBonusLevel = 999;
 constexpr int32_t kRefusalIconLayer = 100;
 
 bool BlocksCells(const ObjectEditor& type)
@@ -63,6 +69,33 @@ void Level::Init(int32_t number)
 String Level::FileNumber(int32_t n)
 {
     return String::FromInt(n, 2);
+}
+
+int32_t Level::SelectedMode()
+{
+    const Player* player = ObjectAs<Player>(gGame->currentPlayer);
+    return player != nullptr ? player->SelectedMode : Player::Normal;
+}
+
+const LevelInfo& Level::CurrentRow()
+{
+    return gGame->levelsInfo.At(ObjectAs<Level>(gGame->currentLevel)->levelIndex);
+}
+
+WString Level::GetTitle() const
+{
+    const LevelInfo& row = CurrentRow();
+    const StringsInfo& strings = gGame->stringsInfo;
+    if (row.LevelNumeration == kBonusLevel) {
+        return strings.GetString(String("bonus level header"));
+    }
+    const WString space(u" ");
+    const WString start = row.ChapterNumeration == 0
+                              ? strings.GetString(String("tutorial")) + space
+                              : strings.GetString(String("chapter")) + space +
+                                    WString::FromInt(row.ChapterNumeration) + space;
+    return start + WString(u"- ") + strings.GetString(String("level index")) + space +
+           WString::FromInt(row.LevelNumeration);
 }
 
 void Level::InitHud()

@@ -17,6 +17,7 @@ namespace Game {
 
 class Animation;
 class LevelEditor;
+class LevelInfo;
 class WaterSurface;
 
 // The gameplay screen of one level: its files read in a fixed order into the
@@ -47,6 +48,8 @@ public:
     // Blocking and tracked objects join the walk map's lists; a main building
     // becomes the level's.
     void RegisterObject(const Handle& object);
+    // "chapter 2 - level index 5", "tutorial - level index 1", or the bonus
+    // level header.
     WString GetTitle() const;
     // A time bonus of factor x the time limit, taken off the clock bit by bit.
     void ScaleTime(float factor);
@@ -60,6 +63,11 @@ public:
 
     // The level's files for level number n ("07" for 7).
     static String FileNumber(int32_t n);
+    // The current player's mode (relax 0, normal 1, hardcore 2); normal when
+    // no player is current.
+    static int32_t SelectedMode();
+    // The level table's row of the controller's current level.
+    static const LevelInfo& CurrentRow();
 
     int32_t levelIndex = 0;
     int32_t levelNumber = 0;

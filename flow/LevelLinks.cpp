@@ -5,6 +5,7 @@
 #include "descriptors/ObjectEditor.h"
 #include "flow/Level.h"
 #include "flow/LevelOverlap.h"
+#include "gamedata/LevelInfo.h"
 #include "gui/GUI.h"
 #include "hud/GoalsPanel.h"
 #include "npcs/QuestFlowers.h"
@@ -166,7 +167,9 @@ void Level::RecountGoals()
             return;
         }
     }
-    goal.AddProgress(goal.target, Handle(ownIndex));
+    const int32_t target =
+        goal.target > 0 ? goal.target : CurrentRow().Goals.At(kRestoreSettlementGoal).Amount;
+    goal.AddProgress(target, Handle(ownIndex));
 }
 
 } // namespace Game

@@ -5,20 +5,25 @@
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
 #include "engine/files/cFileManager.h"
+#include "environment/AmbientSoundManager.h"
 #include "environment/BirdsManager.h"
 #include "environment/Blizzard.h"
 #include "environment/LeafShadow.h"
 #include "environment/Lightning.h"
 #include "environment/WaterSurface.h"
 #include "environment/WeatherEffectManager.h"
+#include "flow/Game.h"
 #include "flow/GameplayFactors.h"
 #include "flow/Level.h"
 #include "flow/ShadowMap.h"
 #include "framework/core/New.h"
+#include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
 #include "framework/render/Math.h"
 #include "framework/render/Random.h"
+#include "gamedata/Player.h"
 #include "gui/GUI.h"
+#include "hud/ExpirienceManager.h"
 #include "hud/TutorialManager.h"
 #include "metadata/Metadata.h"
 #include "metadata/MetadataNames.h"
@@ -203,11 +208,17 @@ void Level::StartManagers()
     LinkRoadPits();
     LinkQuestFlowers();
     ResetGameplayFactors();
-    const bool waitForBusy = true;
+    const bool waitForBusy = SelectedMode() != Player::Hardcore;
     workerTasks = Add(Handle(ownIndex), New<GlobalTaskManager>(waitForBusy));
     druidTasks = Add(Handle(ownIndex), New<GlobalTaskManager>(waitForBusy));
+    if (auto* experience = ObjectAs<ExpirienceManager>(gGame->experience)) {
+        experience->levelTotal = 0;
+    }
     Add(Handle(ownIndex), New<BirdsManager>());
     dynamicObstacles = Add(Handle(ownIndex), New<DynamicObstaclesManager>());
+    if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
+        ambient->StartLevel(&LevelRecord().LevelSoundSettings);
+    }
     weatherEffects = Add(Handle(ownIndex), New<WeatherEffectManager>());
 }
 

@@ -35,8 +35,9 @@ void Level::Update(float dt)
     ++updateCount;
     if (!startSoundPlayed && age > kStartSoundAge) {
         const EngineRef<SoundSample> sound = Resources::GetSound(String("game_start"));
-        if (sound) {
-            sound->Play(false);
+        auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
+        if (sound && ambient != nullptr) {
+            ambient->voices.Add(sound->Play(false));
         }
         startSoundPlayed = true;
     }

@@ -3,8 +3,11 @@
 
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
+#include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
+#include "gamedata/LevelInfo.h"
+#include "gamedata/Player.h"
 #include "screens/PauseMenu.h"
 
 namespace Game {
@@ -28,7 +31,19 @@ GUI::GUI(Handle level)
     goalsPanel = New<GoalsPanel>();
 }
 
-void GUI::ResetForLevel() {}
+void GUI::ResetForLevel()
+{
+    const LevelInfo& row = Level::CurrentRow();
+    food->base = row.FoodStart;
+    wood->base = row.WoodStart;
+    stone->base = row.StoneStart;
+    silver->base = row.SilverStart;
+    for (int32_t kind = 0; kind < goalsPanel->items.Count(); ++kind) {
+        goalsPanel->GetGoal(kind)->target = row.Goals.At(kind).Amount;
+    }
+    goalsPanel->timePanel->timeLimit =
+        Level::SelectedMode() == Player::Hardcore ? row.Time3Hardcore : row.Time3;
+}
 
 void GUI::Update(float dt)
 {

@@ -20,7 +20,8 @@ public:
     // Makes the pause menu on first use and adds it to the current screen,
     // then shows it when hidden and hides it when shown. The sender goes.
     void TogglePauseMenu(Handle sender);
-    // The counters' start amounts and the goals from the current level's row.
+    // The counters' start amounts, the goals' targets and the time limit
+    // (hardcore's in hardcore) from the current level's row.
     void ResetForLevel();
     void Update(float dt) override;
 

@@ -8,12 +8,16 @@
 #include "buildings/Tree.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/KindEditor.h"
+#include "environment/AmbientSoundManager.h"
 #include "environment/WaterSurface.h"
 #include "flow/Game.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/Random.h"
+#include "gamedata/LevelInfo.h"
+#include "gamedata/Player.h"
 #include "gui/GUI.h"
+#include "hud/ExpirienceManager.h"
 #include "hud/GoalsPanel.h"
 #include "hud/LevelCompletedManager.h"
 #include "hud/TutorialManager.h"
@@ -21,6 +25,7 @@
 #include "objects/MapObject.h"
 #include "obstacles/RoadObstacle.h"
 #include "obstacles/SuperSpiderNest.h"
+#include "units/GlobalTaskManager.h"
 #include "units/LevelMap.h"
 
 #include <gtest/gtest.h>
@@ -318,6 +323,79 @@ TEST_F(LevelRunTest, DemolitionModeDrawsTheCursorOrTheMarkOverWhatCanGo)
     // its red target shows inside the ring, off the pickaxe.
     const Rgb mark = Pixel(DrawFrame(), 620 + 44, 586 + 44);
     EXPECT_GT(mark.r, mark.g + 30) << "the red target";
+}
+
+} // namespace
+
+namespace {
+
+class LevelRowTest : public leveltest::LevelFixture {};
+
+TEST_F(LevelRowTest, TheHudStartsFromTheLevelsRowAndTheModesTimeLimit)
+{
+    LoadLevel(1); // demo row: wood 20, stone 10, food 15; wood goal 30; times 480 and 300
+    auto& hud = *Game::ObjectAs<Game::GUI>(Level().hud);
+    EXPECT_EQ(hud.wood->base, 20);
+    EXPECT_EQ(hud.stone->base, 10);
+    EXPECT_EQ(hud.food->base, 15);
+    EXPECT_EQ(hud.silver->base, 0);
+    EXPECT_EQ(hud.goalsPanel->GetGoal(0)->target, 30);
+    EXPECT_EQ(hud.goalsPanel->timePanel->timeLimit, 480.0f) << "no player: normal mode";
+    EXPECT_TRUE(Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks)->flag);
+    Step();
+    EXPECT_EQ(hud.goalsPanel->GetGoal(0)->current, 20) << "the wood goal follows the stock";
+
+    HandleOf<Game::Player> player = Game::NewPlayer();
+    player->SelectedMode = Game::Player::Hardcore;
+    gGame->currentPlayer = player;
+    LoadLevel(1);
+    auto& hardcore = *Game::ObjectAs<Game::GUI>(Level().hud);
+    EXPECT_EQ(hardcore.goalsPanel->timePanel->timeLimit, 300.0f);
+    EXPECT_FALSE(Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks)->flag)
+        << "hardcore jobs never wait for busy workers";
+}
+
+TEST_F(LevelRowTest, TheTitleNamesChapterAndLevelOrTheBonusLevel)
+{
+    AddLevelRows(3);
+    Game::LevelInfo& second = gGame->levelsInfo.At(1);
+    second.ChapterNumeration = 2;
+    second.LevelNumeration = 5;
+    gGame->levelsInfo.At(2).LevelNumeration = 999;
+    gGame->levelsInfo.At(2).ChapterNumeration = 4;
+    const auto title = [&](int32_t number) {
+        return std::string(WStringToString(LoadLevel(number).GetTitle()).Chars());
+    };
+    EXPECT_EQ(title(1), "Tutorial - Level 1");
+    EXPECT_EQ(title(2), "Chapter 2 - Level 5");
+    EXPECT_EQ(title(3), "Bonus level");
+}
+
+TEST_F(LevelRowTest, LoadingClearsTheLevelsExperienceAndTheStartSoundIsAVoice)
+{
+    auto& experience = *Game::ObjectAs<Game::ExpirienceManager>(gGame->experience);
+    experience.levelTotal = 40;
+    LoadLevel(1);
+    EXPECT_EQ(experience.levelTotal, 0);
+    auto& ambient = *Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound);
+    EXPECT_FALSE(ambient.menuMusic) << "the level's sound scene";
+    Step(31);
+    EXPECT_EQ(ambient.voices.Count(), 1) << "\"game_start\" among the voices";
+}
+
+TEST_F(LevelRowTest, GoalThirtySevenTakesItsTargetFromTheRowWhenItHasNone)
+{
+    AddLevelRows(1);
+    gGame->levelsInfo.At(0).Goals.At(37).Amount = 3;
+    Game::Level& level = LoadLevel(1);
+    Game::GoalItem& settled = *Game::ObjectAs<Game::GUI>(level.hud)->goalsPanel->GetGoal(37);
+    settled.target = 0;
+    level.RecountGoals();
+    EXPECT_EQ(settled.current, 0) << "the goal item clamps to its own target";
+    settled.target = 3;
+    settled.current = 0;
+    level.RecountGoals();
+    EXPECT_TRUE(settled.IsCompleted());
 }
 
 } // namespace

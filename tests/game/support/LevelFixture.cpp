@@ -8,7 +8,6 @@
 #include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/GlobalTables.h"
-#include "framework/media/Resources.h"
 #include "framework/render/Renderer.h"
 #include "platform/graphics/GraphicsDevice.h"
 #include "platform/system/Clock.h"
@@ -68,9 +67,6 @@ void LevelFixture::SetUp()
     gAppState.loopRunning = true;
     // The first frame comes before any step is due: it starts the graphics.
     GameFrame();
-    AddLevelRows(1); // TEMPORARY until the level table loads
-    gGame->defaultFont =
-        ResourceRef<Font>(Resources::GetFont(String("Data\\Fonts\\font.font"))); // TEMPORARY
 }
 
 void LevelFixture::TearDown()
@@ -117,7 +113,9 @@ void LevelFixture::WriteLevelMetadata(int32_t number, const std::string& fields)
 void LevelFixture::AddLevelRows(int32_t number)
 {
     while (gGame->levelsInfo.Count() < number) {
-        gGame->levelsInfo.Add(Game::LevelInfo());
+        Game::LevelInfo row;
+        row.InitDefaults();
+        gGame->levelsInfo.Add(row);
     }
 }
 
