@@ -59,9 +59,8 @@ void BM_LevelOne(benchmark::State& state)
         appMain("", GameCallbacks{GameInit, LevelFrame, OnWindowMessage, GameDone});
         ReleaseGlobalTables();
         platform::UseSystemClock();
-        frameMs =
-            std::chrono::duration<double, std::milli>(g_framesEnd - g_framesStart).count() /
-            kFrames;
+        frameMs = std::chrono::duration<double, std::milli>(g_framesEnd - g_framesStart).count() /
+                  kFrames;
     }
     state.counters["load_ms"] = g_loadMs;
     state.counters["frame_ms"] = frameMs;
