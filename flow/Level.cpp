@@ -3,9 +3,11 @@
 #include "buildings/MainBuilding.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
+#include "engine/config/Log.h"
 #include "flow/Game.h"
 #include "flow/LevelScreenRedStrip.h"
 #include "framework/core/New.h"
+#include "framework/core/ProgramError.h"
 #include "framework/main/GameMain.h"
 #include "gamedata/LevelInfo.h"
 #include "gamedata/Player.h"
@@ -54,6 +56,20 @@ void Level::Init(int32_t number)
     updateCount = 0;
     clockStopped = false;
     elapsed = 0.0f;
+    // Without these pictures the program ends; the log names the missing one first.
+    try {
+        LoadSigns();
+    } catch (const ProgramError& error) {
+        LogPrintf("%s", error.what());
+        throw;
+    }
+    redStrip = Add(Handle(ownIndex), New<LevelScreenRedStrip>());
+    waterTime = 0.0f;
+    lavaMode = false;
+}
+
+void Level::LoadSigns()
+{
     demolishIconOn = NewAnimation("data\\images\\GUI\\demolition_button\\demolition_icon_on");
     demolishIconOff = NewAnimation("data\\images\\GUI\\demolition_button\\demolition_icon_off");
     HandleOf<InfoIcon> icon = New<InfoIcon>(String("data\\images\\gui\\no"));
@@ -61,9 +77,6 @@ void Level::Init(int32_t number)
     refusalIcon = icon;
     refusalIconTime = 0.0f;
     Add(Handle(ownIndex), refusalIcon);
-    redStrip = Add(Handle(ownIndex), New<LevelScreenRedStrip>());
-    waterTime = 0.0f;
-    lavaMode = false;
 }
 
 String Level::FileNumber(int32_t n)

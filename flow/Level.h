@@ -117,6 +117,8 @@ public:
     Handle scenario;
 
 private:
+    // The demolition icons and the refusal sign.
+    void LoadSigns();
     void LoadDescription(const String& number);
     void LoadPictures(const String& number);
     void LoadGround(const String& number);
