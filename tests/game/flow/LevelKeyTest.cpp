@@ -22,6 +22,7 @@ constexpr int32_t kEscape = 27;
 // A confirmation box of the pause menu, which keeps the keyboard focus.
 class QuestionBox : public Game::MessageBox {
 public:
+    QuestionBox() : MessageBox(WString(u"Really?")) {}
     void OnKeyDown(int32_t key, int32_t) override
     {
         events.push_back("box key " + std::to_string(key));

@@ -1,6 +1,8 @@
 // What a screen switch makes, keeps and lets go of.
 #include "ScreenTest.h"
 
+#include "../gui/GuiTest.h"
+
 #include "flow/Game.h"
 #include "flow/ScreenCodes.h"
 #include "framework/core/New.h"
@@ -24,8 +26,9 @@ namespace {
 
 using Game::ObjectAs;
 
-// Switches to levels are in LevelSwitchTest.cpp.
-using ScreenSwitchTest = ScreenTest;
+// With the widgets' resources, for the main menu's window. Switches to levels
+// are in LevelSwitchTest.cpp.
+using ScreenSwitchTest = guitest::GuiTest;
 
 TEST_F(ScreenSwitchTest, SoundsGoOnOnlyBetweenTheListedPairsAndPurgesSkipBriefingsAndTheMap)
 {
