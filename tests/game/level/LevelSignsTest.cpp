@@ -3,9 +3,9 @@
 #include "../objects/ObjectTest.h"
 
 #include "flow/Level.h"
-#include "metadata/Metadata.h"
 #include "framework/core/New.h"
 #include "framework/core/ProgramError.h"
+#include "metadata/Metadata.h"
 
 #include <gtest/gtest.h>
 
