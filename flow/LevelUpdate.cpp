@@ -14,7 +14,7 @@
 #include "hud/GoalsPanel.h"
 #include "hud/LevelCompletedManager.h"
 #include "hud/TutorialManager.h"
-#include "units/LevelMap.h"
+#include "units/navigation/LevelMap.h"
 
 namespace Game {
 

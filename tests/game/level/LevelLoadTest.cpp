@@ -23,7 +23,7 @@
 #include "scenarios/LevelScenarioAlchemy.h"
 #include "scenarios/LevelScenarioPlague.h"
 #include "units/GlobalTaskManager.h"
-#include "units/LevelMap.h"
+#include "units/navigation/LevelMap.h"
 
 #include <gtest/gtest.h>
 

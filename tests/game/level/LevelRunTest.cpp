@@ -26,7 +26,7 @@
 #include "obstacles/RoadObstacle.h"
 #include "obstacles/SuperSpiderNest.h"
 #include "units/GlobalTaskManager.h"
-#include "units/LevelMap.h"
+#include "units/navigation/LevelMap.h"
 
 #include <gtest/gtest.h>
 
@@ -269,15 +269,15 @@ TEST_F(LevelRunTest, RegisteredObjectsJoinTheWalkMapsListsAndTheMainBuilding)
     const HandleOf<Game::MainBuilding> building = New<Game::MainBuilding>();
     registered(building);
     auto& map = *ObjectAs<Game::LevelMap>(level.levelMap);
-    EXPECT_GE(map.blockingObjects.IndexOf(building), 0);
-    EXPECT_GE(map.trackedObjects.IndexOf(building), 0);
+    EXPECT_GE(map.blockers.IndexOf(building), 0);
+    EXPECT_GE(map.reachabilityObjects.IndexOf(building), 0);
     EXPECT_EQ(level.mainBuilding, building);
     registered(New<Game::GameObject>());
     EXPECT_EQ(level.mainBuilding, building) << "type 11 but no main building";
 
     level.AddObject(building);
     level.RemoveObject(building);
-    EXPECT_LT(map.blockingObjects.IndexOf(building), 0) << "a removed object leaves the lists";
+    EXPECT_LT(map.blockers.IndexOf(building), 0) << "a removed object leaves the lists";
 }
 
 TEST_F(LevelRunTest, LevelOneShowsGroundWaterWithCausticsBoardsAndCounters)
