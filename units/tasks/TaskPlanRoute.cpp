@@ -81,12 +81,13 @@ void Task::PlanRoute()
             }
         }
     } else {
+        bool found = false;
         for (int32_t i = 0; i < count; ++i) {
-            if (Qualifies(i)) {
-                TryWorkPoint(i, toMainBuilding, best);
+            if (Qualifies(i) && TryWorkPoint(i, toMainBuilding, best)) {
+                found = true;
             }
         }
-        for (int32_t i = 0; i < count && workPoint == -1; ++i) {
+        for (int32_t i = 0; i < count && !found; ++i) {
             TryWorkPoint(i, toMainBuilding, best);
         }
     }
