@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {"players-dump", "FILE", 1, RunPlayersDump},
     {"players-resave", "IN OUT", 2, RunPlayersResave},
     {"text-layout", "FONT WRAP JUSTIFY TEXT", 4, RunTextLayout},
+    {"experience", "FILE", 1, RunExperience},
 };
 
 void PrintUsage(std::ostream& err)
