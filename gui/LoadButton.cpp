@@ -121,7 +121,7 @@ void LoadButton::Fill(float dt, bool halted)
 void LoadButton::DrawNormal(Renderer* renderer)
 {
     DrawNormalFace(renderer, Greyed());
-    DrawRadialProgress(renderer, *loadOverlay, SpriteOrigin(), progress, Color::White);
+    DrawRadialProgress(*loadOverlay, Color::White, renderer, SpriteOrigin(), progress);
 }
 
 void LoadButton::Draw(Renderer* renderer)

@@ -13,6 +13,7 @@
 #include "hud/ExpirienceManager.h"
 #include "hud/GoalCompletedEffect.h"
 #include "hud/GoalsPanel.h"
+#include "objects/MapObject.h"
 
 #include <algorithm>
 
@@ -25,6 +26,17 @@ constexpr float kGoalTweenSeconds = 0.8f;
 constexpr float kGoalLineY = 748.0f;
 // Between the token and the caption.
 constexpr float kGoalTokenGap = 4.0f;
+
+// The kinds whose objects are found by their class and state (houses,
+// factories, build places, the druid hut, the gate key); they blink once
+// those classes are built. Every other kind finds its objects by their link.
+bool HighlightsByClass(int32_t goalKind)
+{
+    return (goalKind >= 13 && goalKind <= 49) || goalKind == 53 || goalKind == 55;
+}
+
+// The white blink of SetHighlighted.
+constexpr int32_t kGoalBlink = 0;
 
 } // namespace
 
@@ -224,10 +236,18 @@ void GoalItem::Draw(Renderer* renderer)
                                 colour);
 }
 
-} // namespace Game
-
-namespace Game {
-
-void GoalItem::HighlightGoalObjects() {}
+void GoalItem::HighlightGoalObjects()
+{
+    if (HighlightsByClass(kind)) {
+        return;
+    }
+    const Handle self(ownIndex, true);
+    for (const Handle& object : ObjectAs<Level>(gGame->currentLevel)->objects) {
+        auto* served = ObjectAs<MapObject>(object);
+        if (served != nullptr && served->goalLink == self) {
+            served->SetHighlighted(kGoalBlink);
+        }
+    }
+}
 
 } // namespace Game

@@ -1,5 +1,3 @@
-// STAND-IN until map objects are built: the radial sweep of a progress over
-// an animation's frame, drawn whole once the progress is complete.
 #pragma once
 
 #include "framework/render/Color.h"
@@ -11,9 +9,10 @@ namespace Game {
 
 class Animation;
 
-// The animation's current frame at the point, revealed as far as progress
-// (0..1) goes.
-void DrawRadialProgress(Renderer* renderer, Animation& animation, const FloatPoint& point,
-                        float progress, Color colour);
+// The current frame of the animation as a clockwise pie from twelve o'clock
+// whose sweep eases in and out with the fraction: nothing at 0 or less, the
+// whole frame at 1 or more.
+void DrawRadialProgress(Animation& image, Color colour, Renderer* renderer,
+                        const FloatPoint& position, float fraction);
 
 } // namespace Game
