@@ -159,7 +159,7 @@ bool GoalItem::IsGroupCompleted()
     return true;
 }
 
-void GoalItem::UpdateCaption()
+WString GoalItem::CaptionText() const
 {
     WString text = gGame->stringsInfo.GetString(textKey);
     const int32_t target = GetTarget();
@@ -167,7 +167,12 @@ void GoalItem::UpdateCaption()
         text = text + WString(u": ") + WString::FromInt(Done()) + WString(u"/") +
                WString::FromInt(target);
     }
-    caption = NewFormattedText(text, MainFont(), -1, false);
+    return text;
+}
+
+void GoalItem::UpdateCaption()
+{
+    caption = NewFormattedText(CaptionText(), MainFont(), -1, false);
 }
 
 void GoalItem::Reset()

@@ -3,6 +3,7 @@
 #include "framework/core/Handle.h"
 #include "framework/core/HandleOf.h"
 #include "framework/core/String.h"
+#include "framework/core/WString.h"
 #include "framework/render/Tween.h"
 #include "gui/Control.h"
 #include "objects/Animation.h"
@@ -41,6 +42,8 @@ public:
     // The key by which the goal line is ordered.
     int32_t GetGoalId() const;
     // "name" or "name: done/target" for targets above 1.
+    WString CaptionText() const;
+    // The caption laid out anew from its text.
     void UpdateCaption();
     // Counting from nothing again; the own target stays.
     void Reset();
