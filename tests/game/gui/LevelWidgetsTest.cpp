@@ -13,6 +13,7 @@
 #include "gui/LoadButton.h"
 #include "gui/MeltingIcon.h"
 #include "gui/TabControl.h"
+#include "hud/ArrowIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,31 @@ TEST_F(LevelWidgetsTest, TabsAreChosenByTheirHeadersAndTheFirstIsSelectedOnTheFi
     EXPECT_EQ(tabs->selected.Get(), second.Get());
     tabs->OnTouchDown({shared + 1, 200}, 0);
     EXPECT_EQ(tabs->selected.Get(), second.Get()) << "a touch on the page keeps the tab";
+}
+
+TEST_F(LevelWidgetsTest, AnArrowWaitsFadesInStaysThreeSecondsAndGoesWithTheGoals)
+{
+    HandleOf<Game::ArrowIcon> arrow = New<Game::ArrowIcon>();
+    arrow->Show(2.0f, {100, 200});
+    EXPECT_EQ(arrow->x, 100.0f);
+    Advance(*arrow, 118);
+    EXPECT_EQ(arrow->alpha, 0.0f) << "still waiting";
+    Advance(*arrow, 12);
+    EXPECT_GT(arrow->alpha, 0.0f);
+    arrow->Show(0.0f, {0, 0});
+    EXPECT_EQ(arrow->x, 100.0f) << "already shown: nothing";
+    Advance(*arrow, 170);
+    EXPECT_TRUE(arrow->shown);
+    Advance(*arrow, 25);
+    EXPECT_FALSE(arrow->shown) << "about 5.3 s after the call";
+    EXPECT_EQ(arrow->alpha, 0.0f);
+
+    arrow->Show(0.0f, {0, 0});
+    Advance(*arrow, 30);
+    Level().completed = true;
+    arrow->Update(kDt);
+    EXPECT_FALSE(arrow->shown) << "every goal confirmed";
+    EXPECT_NEAR(arrow->alpha, 1.0f - 4 * kDt, 1e-5f);
 }
 
 } // namespace
