@@ -93,7 +93,7 @@ void Level::FollowResourceGoals()
 void Level::UpdateRefusalIcon(float dt)
 {
     auto* icon = ObjectAs<InfoIcon>(refusalIcon);
-    if (icon == nullptr || !icon->visible) {
+    if (icon == nullptr || !icon->shown) {
         return;
     }
     if (refusalIconTime > 0.0f) {

@@ -30,6 +30,7 @@ constexpr Command kCommands[] = {
      RunMapRoute, true},
     {"map-reach", "FILE X Y [block=C,R]... [link=FC,FR,LC,LR,LENGTH[,d]]...", 3, RunMapReach, true},
     {"spline-dump", "FILE [D]...", 1, RunSplineDump, true},
+    {"experience", "FILE", 1, RunExperience},
 };
 
 void PrintUsage(std::ostream& err)
