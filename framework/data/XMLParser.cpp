@@ -1,6 +1,7 @@
 #include "framework/data/XMLParser.h"
 
 #include "framework/core/ProgramError.h"
+#include "framework/data/XmlNameIds.h"
 #include "framework/data/XmlTextScan.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 #include <string>
 
 namespace {
-
-using namespace xmltext;
 
 // Units decoded per run: few enough that decoding them again after a change
 // of encoding costs little.
@@ -75,16 +74,6 @@ size_t DecodeEntitiesInPlace(char16_t* text, size_t length)
         i = semicolon + 1;
     }
     return to;
-}
-
-// A hash of the 8-bit form of a name.
-uint32_t NarrowKey(std::u16string_view name)
-{
-    uint32_t hash = 2166136261u;
-    for (const char16_t unit : name) {
-        hash = (hash ^ (unit & 0xFFu)) * 16777619u;
-    }
-    return hash;
 }
 
 } // namespace
@@ -276,6 +265,7 @@ void XMLParser::BeginNode()
     m_nodePathLength = m_pathLength;
     m_name = m_declaration = m_pendingName = m_pendingValue = Span{};
     m_lastEntry = -1;
+    m_slashDroppedEntry = UINT32_MAX;
     m_inQuote = m_wordBreak = m_attributesStarted = m_inValue = m_valueClosed = false;
     m_entries.clear();
     m_order.clear();
@@ -317,23 +307,24 @@ XMLParser::Step XMLParser::ReadStartTag()
 {
     const char16_t* units = m_units.get();
     bool entities = false;
-    size_t at = NameEnd(units, m_read, m_end, entities);
+    size_t at = xmltext::NameEnd(units, m_read, m_end, entities);
     const Span name{static_cast<uint32_t>(m_read), static_cast<uint32_t>(at - m_read), entities};
     if (name.length == 0 || units[m_read] == '?' || View(name) == u"!--") {
         return Step::Next;
     }
     int32_t lines = 0;
     bool slash = false;
+    bool valueSlash = false;
     bool afterValue = false;
     m_quick.clear();
     while (at < m_end && units[at] != '>') {
         if (afterValue && units[at] == '/') {
             // It joins the value, and comes off it again as the closing slash.
-            slash = true;
+            slash = valueSlash = true;
             at = at + 1 < m_end && units[at + 1] == '>' ? at + 1 : m_end;
             continue;
         }
-        const size_t spaces = SpacesEnd(units, at, m_end, lines);
+        const size_t spaces = xmltext::SpacesEnd(units, at, m_end, lines);
         if (spaces == at) {
             return Step::Next;
         }
@@ -350,7 +341,7 @@ XMLParser::Step XMLParser::ReadStartTag()
         at = QuickAttribute(at, lines);
         afterValue = true;
     }
-    if (at >= m_end) {
+    if (at >= m_end || (valueSlash && LastQuickNameRepeats())) {
         return Step::Next;
     }
     m_line += lines;
@@ -365,20 +356,33 @@ XMLParser::Step XMLParser::ReadStartTag()
     return CloseStartTag(slash);
 }
 
+// Whether the last attribute of a tag read at once has the 8-bit name of an
+// earlier one: its earlier listings would show the slash that joined the
+// value, which only reading unit by unit keeps.
+bool XMLParser::LastQuickNameRepeats() const
+{
+    for (size_t i = 0; i + 1 < m_quick.size(); ++i) {
+        if (SameName(m_quick[i].first, m_quick.back().first)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // name="value" at units[at]: where it ends, or m_end when it is not one.
 size_t XMLParser::QuickAttribute(size_t at, int32_t& lines)
 {
     const char16_t* units = m_units.get();
     const size_t nameStart = at;
     bool nameEntities = false;
-    at = NameEnd(units, at, m_end, nameEntities);
+    at = xmltext::NameEnd(units, at, m_end, nameEntities);
     if (at == nameStart || m_end - at < 2 || units[at] != '=' || units[at + 1] != '"') {
         return m_end;
     }
     const size_t valueStart = at + 2;
     bool valueEntities = false;
     int32_t valueLines = 0;
-    at = QuotedEnd(units, valueStart, m_end, valueLines, valueEntities);
+    at = xmltext::QuotedEnd(units, valueStart, m_end, valueLines, valueEntities);
     if (at >= m_end || units[at] != '"') {
         return m_end;
     }
@@ -395,9 +399,9 @@ XMLParser::Step XMLParser::ReadEndTag()
     const char16_t* units = m_units.get();
     const size_t nameStart = m_read + 1;
     bool entities = false;
-    const size_t nameEnd = NameEnd(units, nameStart, m_end, entities);
+    const size_t nameEnd = xmltext::NameEnd(units, nameStart, m_end, entities);
     int32_t lines = 0;
-    const size_t at = SpacesEnd(units, nameEnd, m_end, lines);
+    const size_t at = xmltext::SpacesEnd(units, nameEnd, m_end, lines);
     if (nameEnd == nameStart || at >= m_end || units[at] != '>') {
         return Step::Next;
     }
@@ -466,7 +470,7 @@ XMLParser::Step XMLParser::HandleMarkup(char16_t unit)
         type = unit == '/' ? XmlBinTextNode::End : XmlBinTextNode::Declaration;
         return Step::Next;
     }
-    if (IsSpace(unit)) {
+    if (xmltext::IsSpace(unit)) {
         m_wordBreak = m_wordBreak || m_name.length > 0;
         if (type == XmlBinTextNode::Start && View(m_name) == u"!--") {
             type = XmlBinTextNode::Comment;
@@ -506,7 +510,7 @@ XMLParser::Step XMLParser::HandleComment(char16_t unit)
 // declaration text.
 XMLParser::Step XMLParser::HandleDeclaration(char16_t unit)
 {
-    Span& span = m_declaration.length == 0 && !IsCSpace(unit) ? m_name : m_declaration;
+    Span& span = m_declaration.length == 0 && !xmltext::IsCSpace(unit) ? m_name : m_declaration;
     Append(span, unit);
     if (unit == '>' && span.length >= 2 && m_units[span.start + span.length - 2] == '?') {
         span.length -= 2;
@@ -574,8 +578,9 @@ void XMLParser::Append(Span& span, char16_t unit)
 void XMLParser::AppendRun(Span& span)
 {
     int32_t lines = 0;
-    const size_t until = m_inQuote ? QuotedEnd(m_units.get(), m_read, m_end, lines, span.entities)
-                                   : NameEnd(m_units.get(), m_read, m_end, span.entities);
+    const size_t until =
+        m_inQuote ? xmltext::QuotedEnd(m_units.get(), m_read, m_end, lines, span.entities)
+                  : xmltext::NameEnd(m_units.get(), m_read, m_end, span.entities);
     m_line += lines;
     TakeRun(span, until);
 }
@@ -600,7 +605,7 @@ void XMLParser::TakeRun(Span& span, size_t until)
 // More white space changes nothing once one unit of it has been taken.
 void XMLParser::SkipSpaces()
 {
-    m_read = SpacesEnd(m_units.get(), m_read, m_end, m_line);
+    m_read = xmltext::SpacesEnd(m_units.get(), m_read, m_end, m_line);
 }
 
 XMLParser::Step XMLParser::FinishStart()
@@ -626,6 +631,7 @@ XMLParser::Step XMLParser::CloseStartTag(bool slash)
         selfClosing = tail.length > 0 && m_units[tail.start + tail.length - 1] == '/';
         if (selfClosing) {
             --tail.length;
+            m_slashDroppedEntry = static_cast<uint32_t>(m_lastEntry);
         }
     }
     if (selfClosing) {
@@ -709,7 +715,7 @@ void XMLParser::AddPending()
                 DecodeEntitiesInPlace(m_units.get() + span->start, span->length));
         }
     }
-    const uint32_t key = NarrowKey(View(m_pendingName));
+    const uint32_t key = XmlNameIds::Hash(View(m_pendingName));
     int32_t entry = FindEntry(m_pendingName, key);
     if (entry >= 0) {
         m_entries[static_cast<size_t>(entry)].value = m_pendingValue;

@@ -55,7 +55,16 @@ public:
     // In document order; a repeated name is listed each time, with its last value.
     int32_t AttributeCount() const { return static_cast<int32_t>(m_order.size()); }
     std::u16string_view AttributeName(int32_t i) const { return View(ListedEntry(i).name); }
-    std::u16string_view AttributeValue(int32_t i) const { return View(ListedEntry(i).value); }
+    std::u16string_view AttributeValue(int32_t i) const
+    {
+        Span value = ListedEntry(i).value;
+        // Earlier listings of the name whose closing slash came off its value
+        // still show the slash.
+        const bool earlier = m_order[static_cast<size_t>(i)] == m_slashDroppedEntry &&
+                             static_cast<size_t>(i) + 1 < m_order.size();
+        value.length += earlier ? 1 : 0;
+        return View(value);
+    }
 
     // Replaces &lt; &amp; &gt; &quot; &apos; &nbsp; (a space) and &cr; (a line
     // feed); an unknown name becomes a lone '&'; a '&' with no later ';' stays.
@@ -99,6 +108,7 @@ private:
     Step ReadStartTag();
     Step ReadEndTag();
     size_t QuickAttribute(size_t at, int32_t& lines);
+    bool LastQuickNameRepeats() const;
     Step EndOfInput();
     Step Handle(char16_t unit);
     Step HandleMarkup(char16_t unit);
@@ -168,6 +178,7 @@ private:
     Span m_pendingName;
     Span m_pendingValue;
     int32_t m_lastEntry = -1;
+    uint32_t m_slashDroppedEntry = UINT32_MAX;
     bool m_inQuote = false;
     bool m_wordBreak = false;
     bool m_attributesStarted = false;

@@ -139,41 +139,36 @@ int32_t XmlBinReader::IdOfName(uint32_t hash)
 
 // Element names are lower-cased as 16-bit text, then narrowed to their low
 // bytes.
-int32_t XmlBinReader::ElementNameId(std::u16string_view name)
+char XmlBinReader::ElementNameByte(char16_t unit)
 {
-    XmlNameCache::Key written;
-    int32_t id = m_elementNames.Find(name, written);
-    if (id >= 0) {
-        return id;
-    }
-    m_nameBytes.resize(name.size());
-    for (size_t i = 0; i < name.size(); ++i) {
-        const CharClassEntry& entry = CharClassTable::Lookup(name[i]);
-        const char16_t unit =
-            (entry.classBits & CharClassTable::Upper) != 0 ? entry.otherCase : name[i];
-        m_nameBytes[i] = static_cast<char>(unit & 0xFF);
-    }
-    id = IdOfName(XmlNameIds::Hash(m_nameBytes));
-    m_elementNames.Insert(name, written, id);
-    return id;
+    const CharClassEntry& entry = CharClassTable::Lookup(unit);
+    const char16_t lower = (entry.classBits & CharClassTable::Upper) != 0 ? entry.otherCase : unit;
+    return static_cast<char>(lower & 0xFF);
 }
 
 // Attribute names are narrowed to their low bytes, then only A to Z are
 // lower-cased.
-int32_t XmlBinReader::AttributeNameId(std::u16string_view name)
+char XmlBinReader::AttributeNameByte(char16_t unit)
+{
+    const auto byte = static_cast<char>(unit & 0xFF);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A')) : byte;
+}
+
+// The id of a name as written, found in cache before it is converted.
+int32_t XmlBinReader::NameId(std::u16string_view name, XmlNameCache& cache,
+                             char (*toByte)(char16_t))
 {
     XmlNameCache::Key written;
-    int32_t id = m_attributeNames.Find(name, written);
+    int32_t id = cache.Find(name, written);
     if (id >= 0) {
         return id;
     }
     m_nameBytes.resize(name.size());
     for (size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<char>(name[i] & 0xFF);
-        m_nameBytes[i] = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A')) : byte;
+        m_nameBytes[i] = toByte(name[i]);
     }
-    id = IdOfName(XmlNameIds::Hash(m_nameBytes));
-    m_attributeNames.Insert(name, written, id);
+    id = IdOfName(XmlNameIds::Hash(std::string_view(m_nameBytes)));
+    cache.Insert(name, written, id);
     return id;
 }
 
@@ -185,7 +180,7 @@ bool XmlBinReader::ReadTextNode()
     nodeType = m_parser->NodeType();
     const std::u16string_view name = m_parser->NodeName();
     if (nodeType == Start || nodeType == End) {
-        nameId = ElementNameId(name);
+        nameId = NameId(name, m_elementNames, ElementNameByte);
         attributeCount = m_parser->AttributeCount();
         if (!text.IsEmpty()) {
             text = WString();
@@ -243,7 +238,7 @@ XmlBinAttribute& XmlBinReader::GetTextAttribute(int32_t i)
     out.type = XmlBinText;
     out.intValue = 0;
     out.floatValue = 0.0f;
-    out.nameId = AttributeNameId(m_parser->AttributeName(i));
+    out.nameId = NameId(m_parser->AttributeName(i), m_attributeNames, AttributeNameByte);
     out.text = value.empty() ? u"" : value.data();
     out.textLength = static_cast<int32_t>(value.size());
     return out;

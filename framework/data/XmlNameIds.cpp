@@ -8,15 +8,6 @@ constexpr size_t kFirstSlots = 64;
 
 } // namespace
 
-uint32_t XmlNameIds::Hash(std::string_view name)
-{
-    uint32_t hash = 2166136261u;
-    for (const char byte : name) {
-        hash = (hash ^ static_cast<uint8_t>(byte)) * 16777619u;
-    }
-    return hash;
-}
-
 int32_t XmlNameIds::Find(std::string_view name, uint32_t hash, const Array<String>& names) const
 {
     if (m_slots.empty()) {

@@ -12,7 +12,15 @@
 // in the reader's name table, where id indexes them.
 class XmlNameIds {
 public:
-    static uint32_t Hash(std::string_view name);
+    // FNV-1a over the low byte of each unit.
+    template <class Unit> static uint32_t Hash(std::basic_string_view<Unit> name)
+    {
+        uint32_t hash = 2166136261u;
+        for (const Unit unit : name) {
+            hash = (hash ^ (static_cast<uint32_t>(unit) & 0xFFu)) * 16777619u;
+        }
+        return hash;
+    }
 
     // The id of the name in names, or -1.
     int32_t Find(std::string_view name, uint32_t hash, const Array<String>& names) const;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -71,26 +72,43 @@ inline bool IsQuotedPlain(char16_t unit)
     return unit >= 0x80 || (kAscii.bits[unit] & kQuotedPlain) != 0;
 }
 
-// Where a run of plain ASCII units from at ends.
-inline size_t PlainAsciiEnd(const char16_t* units, size_t at, size_t end)
-{
 #if defined(__SSE2__)
-    const __m128i below = _mm_set1_epi16(0x21);
-    const __m128i above = _mm_set1_epi16(0x7F);
+// Steps eight units at a time up to the first group in which stops (which
+// marks the units that end the run) marks one: that unit's index, or where
+// the eight-unit steps ended.
+template <class Stops> size_t ScanEight(const char16_t* units, size_t at, size_t end, Stops stops)
+{
     while (end - at >= 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
-        // Units from 0x8000 compare as negative, so below 0x21 as well.
-        __m128i stop = _mm_or_si128(_mm_cmplt_epi16(v, below), _mm_cmpgt_epi16(v, above));
-        for (const char16_t noted : {u'"', u'<', u'>', u'=', u'&'}) {
-            stop =
-                _mm_or_si128(stop, _mm_cmpeq_epi16(v, _mm_set1_epi16(static_cast<short>(noted))));
-        }
-        const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(stop));
+        const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(stops(v)));
         if (mask != 0) {
             return at + static_cast<size_t>(std::countr_zero(mask)) / 2;
         }
         at += 8;
     }
+    return at;
+}
+
+// Lanes of v equal to one of the units.
+inline __m128i AnyOf(__m128i v, __m128i found, std::initializer_list<char16_t> units)
+{
+    for (const char16_t unit : units) {
+        found = _mm_or_si128(found, _mm_cmpeq_epi16(v, _mm_set1_epi16(static_cast<short>(unit))));
+    }
+    return found;
+}
+#endif
+
+// Where a run of plain ASCII units from at ends.
+inline size_t PlainAsciiEnd(const char16_t* units, size_t at, size_t end)
+{
+#if defined(__SSE2__)
+    at = ScanEight(units, at, end, [](__m128i v) {
+        // Units from 0x8000 compare as negative, so below 0x21 as well.
+        const __m128i outside = _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x21)),
+                                             _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7F)));
+        return AnyOf(v, outside, {u'"', u'<', u'>', u'=', u'&'});
+    });
 #endif
     while (at < end && units[at] < 0x80 && (kAscii.bits[units[at]] & kPlain) != 0) {
         ++at;
@@ -103,19 +121,9 @@ inline size_t PlainAsciiEnd(const char16_t* units, size_t at, size_t end)
 inline size_t QuotedPlainEnd(const char16_t* units, size_t at, size_t end)
 {
 #if defined(__SSE2__)
-    while (end - at >= 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
-        __m128i stop = _mm_setzero_si128();
-        for (const char16_t noted : {u'"', u'=', u'&', u'\n'}) {
-            stop =
-                _mm_or_si128(stop, _mm_cmpeq_epi16(v, _mm_set1_epi16(static_cast<short>(noted))));
-        }
-        const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(stop));
-        if (mask != 0) {
-            return at + static_cast<size_t>(std::countr_zero(mask)) / 2;
-        }
-        at += 8;
-    }
+    at = ScanEight(units, at, end, [](__m128i v) {
+        return AnyOf(v, _mm_setzero_si128(), {u'"', u'=', u'&', u'\n'});
+    });
 #endif
     while (at < end && units[at] != '"' && units[at] != '=' && units[at] != '&' &&
            units[at] != '\n') {
