@@ -163,7 +163,8 @@ TEST_F(MapObjectPopUps, AGrowingObstacleShowsItsStageBelowTheRows)
     ASSERT_EQ(tip.rows.Count(), 5);
     const auto* image = Game::ObjectAs<Game::Animation>(Item(tip, 3, 0).Animation);
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->sprite, Game::NewAnimation("data\\images\\gui\\progress_bar\\stone_grow_1")->sprite);
+    EXPECT_EQ(image->sprite,
+              Game::NewAnimation("data\\images\\gui\\progress_bar\\stone_grow_1")->sprite);
     EXPECT_FLOAT_EQ(stone->progressBar->value, 0.6f);
 
     HandleOf<Game::SuperRoadSnow> grown = Put<Game::SuperRoadSnow>({600, 420, 60, 60}, &row);

@@ -4,8 +4,8 @@
 
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
-#include "framework/main/GameMain.h"
 #include "framework/core/New.h"
+#include "framework/main/GameMain.h"
 #include "objects/Animation.h"
 #include "objects/RadialProgress.h"
 
@@ -54,9 +54,9 @@ protected:
         for (int y = 0; y < kPieSize; ++y) {
             std::string row;
             for (int x = 0; x < kPieSize; ++x) {
-                const bool same = leveltest::Near(leveltest::Pixel(with, kPieX + x, kPieY + y),
-                                                  leveltest::Pixel(without, kPieX + x, kPieY + y),
-                                                  0);
+                const bool same =
+                    leveltest::Near(leveltest::Pixel(with, kPieX + x, kPieY + y),
+                                    leveltest::Pixel(without, kPieX + x, kPieY + y), 0);
                 row += same ? '.' : '#';
             }
             rows.push_back(row);
