@@ -45,6 +45,14 @@ void GUI::ResetForLevel()
         Level::SelectedMode() == Player::Hardcore ? row.Time3Hardcore : row.Time3;
 }
 
+void GUI::BlinkResourceIcons(bool food, bool wood, bool stone, bool silver, bool people)
+{
+    const bool asked[] = {food, wood, stone, silver, people};
+    for (size_t i = 0; i < blinks.size(); ++i) {
+        blinks[i] += asked[i] ? 1 : 0;
+    }
+}
+
 void GUI::Update(float dt)
 {
     for (ValueObject* counter : {food.Get(), wood.Get(), stone.Get(), silver.Get(), people.Get()}) {

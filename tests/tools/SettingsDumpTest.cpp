@@ -62,9 +62,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
-    // The column line, the object rows, the level row, six strings and the four
-    // title texts.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 1u + 6u + 4u);
+    // The column line, the object rows, the level row, six strings, the four
+    // title texts and the fourteen texts of the map objects' pop-ups.
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 1u + 6u + 4u + 14u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
