@@ -45,8 +45,8 @@ void AddMapObjects()
         object->reachable = true;
         object->actionInfo = &g_costRow;
         Game::GameScreen::Add(gGame->currentLevel, object);
+        // Not tracked for reach: the walk grid leaves them reachable.
         map->blockers.Add(object);
-        map->reachabilityObjects.Add(object);
     }
 }
 Clock::time_point g_framesStart;

@@ -224,10 +224,10 @@ bool Level::HasFreePeople(const ObjectInfo* row, int32_t kind) const
     if (const auto* building = ObjectAs<MainBuilding>(mainBuilding)) {
         for (const Handle& unit : building->workers) {
             const auto* worker = ObjectAs<Human>(unit);
-            count += worker != nullptr && !worker->occupied && !worker->atLever &&
-                             (waiting || !worker->busy)
-                         ? 1
-                         : 0;
+            count +=
+                worker != nullptr && !worker->held && !worker->atLever && (waiting || !worker->busy)
+                    ? 1
+                    : 0;
         }
     }
     return count >= needed;

@@ -21,8 +21,8 @@
 #include "objects/ObjectSelection.h"
 #include "obstacles/BearObstacle.h"
 #include "scenarios/PlagueHouse.h"
-#include "units/navigation/LevelMap.h"
 #include "units/PathObject.h"
+#include "units/navigation/LevelMap.h"
 
 namespace Game {
 
@@ -115,9 +115,11 @@ void MapObject::OnAdd(Handle)
     for (const Handle& child : {Handle(acceptTick), Handle(refusalCross), Handle(selectionRing)}) {
         GameScreen::Add(gGame->currentScreen, child);
     }
+    // One slot per enter point: those are the work points tasks reserve by
+    // index, so fewer slots would leave a planned point without its flag.
     workerSlots.Clear();
     if (typeDescriptor != nullptr) {
-        for (int32_t i = 0; i < typeDescriptor->WorkerPoints.Count(); ++i) {
+        for (int32_t i = 0; i < typeDescriptor->EnterPoints.Count(); ++i) {
             workerSlots.Add(false);
         }
     }
@@ -191,7 +193,9 @@ void MapObject::SetHighlighted(int32_t kind)
 {
     if (const Level* level = Level::Current()) {
         if (const auto* map = ObjectAs<LevelMap>(level->levelMap)) {
-            for (const Handle& registered : map->reachabilityObjects) {
+            // The registered objects are the blockers: every object the level
+            // registers that stands on the grid, tracked for reach or not.
+            for (const Handle& registered : map->blockers) {
                 if (auto* other = ObjectAs<MapObject>(registered)) {
                     StopOtherPulseKind(*other, kind);
                 }

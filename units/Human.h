@@ -15,8 +15,6 @@ public:
     bool inside = false;
     // Holds a door lever open.
     bool atLever = false;
-    // Kept by a door lever or the level's end: its steps ending leave it busy.
-    bool occupied = false;
 };
 
 } // namespace Game

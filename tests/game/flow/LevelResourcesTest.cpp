@@ -103,9 +103,13 @@ TEST_F(LevelResources, FreePeopleLeaveOutLeversAndInHardcoreTheBusy)
     pair.PeopelsCost = 2;
     WorkerJobs().queue.Clear();
     WorkerJobs().active.Clear();
-    AddWorkers(2, 1);
+    const HandleOf<Game::MainBuilding> hall = AddWorkers(2, 1);
     WorkerJobs().flag = true;
     EXPECT_TRUE(Level().HasFreePeople(&pair, 0)) << "a job may wait for the busy one";
+    Game::Human& unit = *Game::ObjectAs<Game::Human>(hall->workers.At(0));
+    unit.held = true;
+    EXPECT_FALSE(Level().HasFreePeople(&pair, 0)) << "a held unit never counts";
+    unit.held = false;
     WorkerJobs().flag = false;
     EXPECT_FALSE(Level().HasFreePeople(&pair, 0)) << "hardcore";
 

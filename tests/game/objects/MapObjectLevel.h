@@ -23,8 +23,8 @@
 #include "units/Druid.h"
 #include "units/GlobalTask.h"
 #include "units/GlobalTaskManager.h"
-#include "units/navigation/LevelMap.h"
 #include "units/Worker.h"
+#include "units/navigation/LevelMap.h"
 
 #include <string>
 
@@ -64,8 +64,8 @@ protected:
         LoadLevel(1);
         kind.HotSpotX = 0.5f;
         kind.HotSpotY = 1.0f;
-        kind.WorkerPoints.Add({});
-        kind.WorkerPoints.Add({});
+        kind.EnterPoints.Add({});
+        kind.EnterPoints.Add({});
     }
 
     static Game::GUI& Hud() { return *Game::ObjectAs<Game::GUI>(Level().hud); }
@@ -83,8 +83,9 @@ protected:
         ValueObjectsInto(hud, amounts);
     }
 
-    // A map object of class T on the level in the rectangle, reachable,
-    // registered with the walk map.
+    // A map object of class T on the level in the rectangle, registered with
+    // the walk map as a blocker; its kind has no reach check, so the walk
+    // grid leaves `reachable` as the test sets it.
     template <class T> HandleOf<T> Put(const FloatRect& rect, Game::ObjectInfo* row = nullptr)
     {
         HandleOf<T> object = New<T>();
@@ -95,7 +96,6 @@ protected:
         object->reachable = true;
         object->actionInfo = row;
         Game::GameScreen::Add(gGame->currentLevel, object);
-        Map().reachabilityObjects.Add(object);
         Map().blockers.Add(object);
         return object;
     }
