@@ -175,7 +175,7 @@ void TimeRefreshes()
     target->x = 600.0f;
     target->y = 200.0f;
     target->typeDescriptor = &targetType;
-    target->workSlots.Resize(2);
+    target->workerSlots.Resize(2);
     level.AddObject(target);
     for (int i = 0; i < 50; ++i) {
         const HandleOf<Game::Human> unit = New<Game::Human>();

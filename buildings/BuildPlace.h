@@ -1,5 +1,5 @@
-// STAND-IN until build places are built: the two state flags and the
-// availability that the level's link pass sets.
+// STAND-IN until build places are built: the two state flags, the
+// availability that the level's link pass sets and its test.
 #pragma once
 
 #include "objects/MapObject.h"
@@ -22,6 +22,13 @@ public:
     bool empty = true;
     // Copied from the building placed on it.
     bool buildingFlag = false;
+    // Available and fully shown.
+    static bool IsAvailable(const Handle& place)
+    {
+        const auto* target = ObjectAs<BuildPlace>(place);
+        return target != nullptr && target->available && target->fade == 1.0f;
+    }
+
     bool available = true;
     float fade = 1.0f;
 };

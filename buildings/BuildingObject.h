@@ -1,4 +1,5 @@
-// STAND-IN until buildings are built: the build place the walk grid reads.
+// STAND-IN until buildings are built: the state that the map objects'
+// readiness, refusals and tooltips read.
 #pragma once
 
 #include "framework/core/Handle.h"
@@ -9,8 +10,21 @@ namespace Game {
 // Base of the buildings.
 class BuildingObject : public MapObject {
 public:
+    BuildingObject() { isBuilding = true; }
+
+    // No production or collect cycle runs.
+    virtual bool IsIdle() { return true; }
+    // The production timer over the cost row's period.
+    virtual float GetProductionProgress() { return 0.0f; }
+
+    bool broken = false;
+    bool frozen = false;
+    // Counts as frozen above 0.25.
+    float frostLevel = 0.0f;
     // Empty for a building on no build place.
     Handle buildPlace;
+    // The building's own pop-up.
+    Handle popUp;
 };
 
 } // namespace Game

@@ -1,11 +1,18 @@
-// STAND-IN until the main building is built: the class the level registers.
+// STAND-IN until the main building is built: the class the level registers
+// and the list of the settlement's workers.
 #pragma once
 
-#include "objects/MapObject.h"
+#include "buildings/BuildingObject.h"
+#include "framework/core/Array.h"
+#include "framework/core/Handle.h"
 
 namespace Game {
 
 // The settlement's main building.
-class MainBuilding : public MapObject {};
+class MainBuilding : public BuildingObject {
+public:
+    // The workers, in order.
+    Array<Handle> workers;
+};
 
 } // namespace Game

@@ -16,8 +16,11 @@
 namespace Game {
 
 class Animation;
+class BuildingObject;
+class GUI;
 class LevelEditor;
 class LevelInfo;
+class ObjectInfo;
 class WaterSurface;
 
 // The gameplay screen of one level: its files read in a fixed order into the
@@ -55,6 +58,38 @@ public:
     void ScaleTime(float factor);
     // The water surface's listener: wave sources hit on about one step in five.
     void DisturbWater(Handle surface);
+
+    // --- Resources and costs. Kinds: 0 build, 1 demolition, 2 collect; the
+    // free-people test also takes 3, druid jobs.
+
+    // Every resource covers its cost of the group (equality suffices); a null
+    // row or another kind is not affordable.
+    bool CanAfford(const ObjectInfo* row, int32_t kind) const;
+    // Takes the group's costs off the counters and shows a "-N" text per
+    // resource paid, stacked downwards from the object's top centre.
+    void SpendResources(const ObjectInfo* row, int32_t kind, const Handle& object);
+    // Adds the row's profits; a negative one counts as 0.
+    void AddResources(const ObjectInfo* row);
+    // Enough workers (or, kind 3, druids) are free for the group's people.
+    bool HasFreePeople(const ObjectInfo* row, int32_t kind) const;
+    // The voice line of the largest shortfall (ties to the earlier of food,
+    // wood, stone, silver) in the object's slot, unless that still plays.
+    void ShowNoResources(int32_t food, int32_t wood, int32_t stone, int32_t silver,
+                         const Handle& object);
+    // Blinks the reachable objects on screen that yield a short resource.
+    void HighlightResourceSources(bool food, bool wood, bool stone, bool silver);
+    void HighlightDemolishable();
+    void ClearDemolishHighlight();
+    // The counters' amounts as CanAfford counts them: food, wood, stone, silver.
+    std::array<int32_t, 4> ResourceAmounts() const;
+    // The worker jobs, waiting or active, whose target is a door lever.
+    int32_t CountLeverJobs() const;
+    // A hut counts as frozen when its flag is set or its frost is above 0.25.
+    static bool IsHutFrozen(const BuildingObject& hut);
+    // The interface bar's demolition mode.
+    bool DemolitionMode() const;
+    // The current level; null while the current level is none.
+    static Level* Current();
 
     void LinkBuildPlaces();
     void LinkRoadPits();

@@ -81,12 +81,12 @@ void Level::FollowResourceGoals()
     if (gui == nullptr) {
         return;
     }
-    const ValueObject* amounts[] = {gui->wood.Get(), gui->stone.Get(), gui->silver.Get(),
-                                    gui->food.Get()};
+    // Goals 0 to 3 are wood, stone, silver and food; the amounts start with food.
+    const std::array<int32_t, 4> amounts = ResourceAmounts();
+    const int32_t amountOfGoal[] = {amounts[1], amounts[2], amounts[3], amounts[0]};
     for (int32_t goal = 0; goal < 4; ++goal) {
         GoalItem& item = *gui->goalsPanel->GetGoal(goal);
-        const int32_t amount = amounts[goal]->base + static_cast<int32_t>(amounts[goal]->delta.end);
-        item.AddProgress(amount - item.current, mainBuilding);
+        item.AddProgress(amountOfGoal[goal] - item.current, mainBuilding);
     }
 }
 

@@ -49,6 +49,14 @@ void GUI::ResetForLevel()
     clock.starTime2 = hardcore ? row.Time2Hardcore : row.Time2;
 }
 
+void GUI::BlinkResourceIcons(bool food, bool wood, bool stone, bool silver, bool people)
+{
+    const bool asked[] = {food, wood, stone, silver, people};
+    for (size_t i = 0; i < blinks.size(); ++i) {
+        blinks[i] += asked[i] ? 1 : 0;
+    }
+}
+
 void GUI::Update(float dt)
 {
     for (ValueObject* counter : {food.Get(), wood.Get(), stone.Get(), silver.Get(), people.Get()}) {

@@ -1,12 +1,15 @@
 // STAND-IN until the in-level interface bar is built: the five counters, the
-// goals panel, the demolition mode and the pause menu that the level and the
-// Escape key use.
+// goals panel, the demolition mode, the pause menu that the level and the
+// Escape key use, and the count of blinks each resource icon was asked for.
 #pragma once
 
 #include "framework/core/HandleOf.h"
 #include "hud/GoalsPanel.h"
 #include "objects/GameObject.h"
 #include "objects/ValueObject.h"
+
+#include <array>
+#include <cstdint>
 
 namespace Game {
 
@@ -24,6 +27,8 @@ public:
     // limit and star times (hardcore's in hardcore) from the current level's
     // row.
     void ResetForLevel();
+    // Starts the blink of the icons whose flags are set.
+    void BlinkResourceIcons(bool food, bool wood, bool stone, bool silver, bool people);
     void Update(float dt) override;
 
     Handle pauseMenu;
@@ -35,6 +40,8 @@ public:
     HandleOf<ValueObject> silver;
     HandleOf<ValueObject> people;
     HandleOf<GoalsPanel> goalsPanel;
+    // Blinks started per icon: food, wood, stone, silver, people.
+    std::array<int32_t, 5> blinks{};
 };
 
 } // namespace Game

@@ -40,6 +40,19 @@ public:
     void Update(float dt) override;
     void Draw(Renderer* renderer) override;
 
+    // --- Rows of the map objects' pop-ups, each on a centre line.
+
+    // The visible items side by side from x 0, each centred on the line (at
+    // once for dt < 0 or while transparent, else gliding); hidden ones fade
+    // out in place. 1 when an item of the row is visible, else 0.
+    static int32_t PlaceRowItems(float centreY, float dt, Array<Handle>& row);
+    // The visible items moved at once so that the row sits centred in the panel.
+    static void CenterVisibleItems(const Handle& popUp, Array<Handle>& row);
+    static void HideRowItems(Array<Handle>& row);
+    // The amount text at index with its icon before it: shown for 1 or more,
+    // else the text "0" and both hidden.
+    static void SetRowAmount(Array<Handle>& row, int32_t index, int32_t amount);
+
     // The frame in drawing order for the current rectangle.
     std::array<FramePiece, 9> FramePieces() const;
 

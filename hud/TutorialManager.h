@@ -1,4 +1,5 @@
-// STAND-IN until the tutorial is built: the start the level's update calls.
+// STAND-IN until the tutorial is built: the start the level's update calls
+// and the shown tip's target that map objects compare.
 #pragma once
 
 #include "objects/GameObject.h"
@@ -11,9 +12,10 @@ public:
     // Queues the level's tips and shows the first.
     void Start() { started = true; }
     // A tip's window is shown.
-    bool IsActive() const { return false; }
+    bool IsActive() const { return active; }
 
     bool started = false;
+    bool active = false;
     // The current tip's object.
     Handle target;
 };

@@ -438,8 +438,9 @@ void ActiveObject::OnTaskEnded(Handle step)
     }
     const Task& ended = TaskOf(step);
     auto* target = ObjectAs<MapObject>(ended.finalTarget);
-    if (target != nullptr && ended.workPoint >= 0) {
-        target->workSlots.At(ended.workPoint) = false;
+    if (target != nullptr && ended.workPoint >= 0 &&
+        ended.workPoint < target->workerSlots.Count()) {
+        target->workerSlots.At(ended.workPoint) = false;
     }
 }
 

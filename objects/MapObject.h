@@ -1,27 +1,295 @@
-// STAND-IN until map objects are built: the job state, the work slots, the
-// demolition flag and the highlight that the level and the units use.
 #pragma once
 
 #include "framework/core/Array.h"
+#include "framework/core/Handle.h"
+#include "framework/core/HandleOf.h"
+#include "framework/core/ResourceRef.h"
+#include "framework/core/String.h"
+#include "framework/core/WString.h"
+#include "framework/media/Font.h"
+#include "framework/media/SoundInstance.h"
+#include "framework/media/SoundSample.h"
+#include "framework/render/Color.h"
 #include "objects/GameObject.h"
+#include "objects/ObjectInfo.h"
+#include "units/navigation/RoutePoint.h"
+
+#include <cstdint>
 
 namespace Game {
 
-// A clickable object of the level that units work at.
+class Animation;
+class InfoIcon;
+class Level;
+class ObjectSelection;
+class PopUpWindow;
+class ProgressBar;
+
+// Base of every object on a level map that the player clicks to give it
+// work. Every frame it works out whether its current action can start (can
+// the level pay the action's cost group, are enough units free, is it usable,
+// enabled and reachable) and shows that in its selection ring; a click starts
+// the action, cancels a queued one or explains the refusal with a cross, a
+// sound, a pop-up and highlights. It keeps up to ten pop-ups (the hover
+// tooltips and the refusal messages), an accept tick, a refusal cross, a
+// progress bar and two highlight pulses. Subclasses supply the action.
+//
+// workProgress: -1 no job, 0 queued and not started, above 0 up to 1 the
+// running job's progress (exactly 1: done).
 class MapObject : public GameObject {
 public:
-    void SetHighlighted(bool on) { highlighted = on; }
-    // The blink of a kind; 0 is the goal line's.
-    void SetHighlighted(int32_t kind) { highlighted = kind == 0; }
+    MapObject();
+    // Releases what it holds; taking the children off the screen is OnRemove's.
+    ~MapObject() override;
 
-    // -1 no job, 0 queued, above 0 running or done.
+    // The defaults, the icons, the ring, the bar and the sounds.
+    void Init();
+
+    // The tick, the cross and the ring join the current screen; one free
+    // worker slot per enter point (work point) of the type descriptor.
+    void OnAdd(Handle screen) override;
+    // The pop-ups are only hidden; the children leave the current screen.
+    void OnRemove(Handle screen) override;
+    // Left button on an idle object: the action, or the refusal; right button
+    // on a queued job: its cancel. usable is not tested here.
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
+    // A click on a queued or running job keeps the ring hidden until it ends.
+    void OnTouchUp(const FloatPoint& point, int32_t id) override;
+    void OnMouseEnter() override;
+    void OnMouseLeave() override;
+    // Picking, readiness, ring, pop-ups, progress fade, icons, pulses,
+    // tutorial and fire; subclasses call it from their own update.
+    void Update(float dt) override;
+    void DrawLight(Renderer* renderer) override;
+
+    // The action a click starts; the base has none.
+    virtual void DoAction();
+    // Cancels the queued job through the druid or worker task manager.
+    virtual void CancelAction();
+    // Says why a click did nothing: cross, sound, pop-up, highlights.
+    virtual void ExplainRefusal();
+    virtual void UpdateRoutePreview();
+    // Clears the shown flag of every pop-up; the upkeep removes them faded.
+    virtual void HideCostIcons();
+    // Kind 0 starts pulse A (a white blink), any other kind pulse B (red);
+    // each stops the other kind on every registered object.
+    virtual void SetHighlighted(int32_t kind);
+    // Rebuilds the tooltip's rows under the two titles.
+    virtual void ShowCostIcons(const WString& profitTitle, const WString& costTitle);
+    // dt -1 makes the tooltip and chooses its titles; any other dt refreshes it.
+    virtual void ShowTooltip(float dt);
+    // The action while burning; the base has none.
+    virtual void DoBurningAction();
+    virtual void Ignite();
+    virtual void UpdateFire(float dt);
+    virtual void DrawFire(Renderer* renderer);
+    virtual float GetFireIntensity();
+    virtual float GetGlow();
+
+    // The first step of every action: pop-ups hidden, route previews faded
+    // out, the cross gone at once and the tick shown.
+    void ClearActionUI();
+    bool IsOnFire() const;
+    // Any of the ten pop-ups is shown.
+    bool IsInfoShown() const;
+
+    // --- The pop-ups. The operations with dt make their pop-up for dt -1 and
+    // refresh it otherwise; the four message pop-ups get shown by the caller.
+
+    void ShowCantUseThat();
+    void ShowNoPath();
+    void ShowNoQuestPassed();
+    // "no workers", "all workers on levers", "no druids", "no druid huts" or
+    // "all druid huts frozen", whichever says why no unit comes.
+    void ShowNoUnits();
+    void ShowNoResourcesInfo(float dt);
+    void ShowNoDemolitionResourcesInfo(float dt);
+    void ShowNoUpgradeResourcesInfo(float dt);
+    void ShowNoUpgrades(float dt);
+    void ShowDemolitionTooltip(float dt);
+    void BuildDemolitionTooltip(const WString& profitTitle, const WString& costTitle);
+
+    void RemoveCantUsePopUp();
+    void RemoveTooltipPopUp();
+    void RemoveNoPathPopUp();
+    void RemoveNoResourcesPopUp();
+    void RemoveNoUpgradeResourcesPopUp();
+    void RemoveNoUnitsPopUp();
+    void RemoveNoUpgradesPopUp();
+    void RemoveDemolitionTooltipPopUp();
+    void RemoveNoDemolitionResourcesPopUp();
+    void RemoveNoQuestPopUp();
+
+    // Amounts below 1 hide their icon; a row of four such amounts is hidden
+    // (false). The title at 0, the amounts at 2, 4, 6 and 8.
+    bool FillAmountRow(const Handle& popUp, int32_t row, int32_t food, int32_t wood, int32_t stone,
+                       int32_t silver);
+    // Row 2: the same for people and the four resources, each amount in the
+    // short colour when the level cannot cover it (people: no free units).
+    bool FillCostRow(const Handle& popUp, int32_t people, int32_t food, int32_t wood, int32_t stone,
+                     int32_t silver, float dt);
+
+    // A house or plague house with waiting goods, or an idle factory.
+    bool InCollectMode();
+
+    HandleOf<Animation> busyIcon;
+    Handle childA;
+    Handle childB;
+    Handle childC;
+    HandleOf<InfoIcon> refusalCross;
+    HandleOf<InfoIcon> acceptTick;
+    HandleOf<ObjectSelection> selectionRing;
+    // Rows of the cost table; not owned. A null actionInfo switches the
+    // readiness logic off.
+    ObjectInfo* actionInfo = nullptr;
+    ObjectInfo* upgradeInfo = nullptr;
+    // The object's own row: houses keep their waiting goods in its profits.
+    ObjectInfo storedInfo;
+    // One per enter point of the type descriptor: a unit has reserved it.
+    Array<bool> workerSlots;
+    HandleOf<ProgressBar> progressBar;
+    ResourceRef<SoundSample> wrongClickSound;
+    String textKey;
+    float progressFade = 0.0f;
     float workProgress = -1.0f;
+    // -1 stopped, 0..1 running.
+    float highlightPulse = -1.0f;
+    float attentionPulse = -1.0f;
+    int32_t highlightBlinks = 0;
+    int32_t attentionBlinks = 0;
+    bool usable = true;
+    bool affordable = true;
+    bool upgradeAffordable = true;
+    bool hasFreeUnits = false;
+    bool isBuilding = false;
     bool demolishable = false;
-    bool highlighted = false;
-    // The goal item the object serves; empty for none.
+    bool selectable = true;
+    bool highlightRising = false;
+    bool attentionRising = false;
     Handle goalLink;
-    // One flag per work point: a unit holds it.
-    Array<bool> workSlots;
+    HandleOf<PopUpWindow> cantUsePopUp;
+    HandleOf<PopUpWindow> tooltipPopUp;
+    HandleOf<PopUpWindow> noPathPopUp;
+    HandleOf<PopUpWindow> noResourcesPopUp;
+    HandleOf<PopUpWindow> noUpgradeResourcesPopUp;
+    HandleOf<PopUpWindow> noUnitsPopUp;
+    HandleOf<PopUpWindow> noUpgradesPopUp;
+    HandleOf<PopUpWindow> demolitionTooltipPopUp;
+    HandleOf<PopUpWindow> noDemolitionResourcesPopUp;
+    bool goalBound = false;
+    ResourceRef<SoundSample> clickSound;
+    // The last started instance of each voice line.
+    ResourceRef<SoundInstance> noFoodVoice;
+    ResourceRef<SoundInstance> noWoodVoice;
+    ResourceRef<SoundInstance> noStoneVoice;
+    ResourceRef<SoundInstance> noSilverVoice;
+    ResourceRef<SoundInstance> noPathVoice;
+    ResourceRef<SoundInstance> noUnitsVoice;
+    HandleOf<PopUpWindow> noQuestPopUp;
+    bool enabled = true;
+    bool canBurn = false;
+    bool burnt = false;
+    bool burning = false;
+    float burnLevel = 0.0f;
+    float flickerPhase = 0.0f;
+    HandleOf<Animation> fireLight;
+    ObjectInfo* burningInfo = nullptr;
+    String burningTextKey;
+    float burnTime = 2.0f;
+    bool extinguishing = false;
+
+private:
+    static bool PopUpShown(const HandleOf<PopUpWindow>& popUp);
+    // The height of the name row's first item + 1; halfLine its half, snapped.
+    static float LineStep(const PopUpWindow& popUp, float& halfLine);
+    // The readiness flags for the current action.
+    void UpdateReadiness(Level& level, bool demolition);
+    void CheckRow(Level& level, const ObjectInfo* row, int32_t kind);
+    bool IsComplete();
+    int32_t RingState(bool demolition);
+    void UpdatePopUps(float dt, bool demolition);
+    void ShowHoveredTooltip(float dt);
+    void ShowHoveredDemolitionTooltip(float dt);
+    void RefreshRefusals(float dt, bool demolition);
+    void RemoveFadedPopUps();
+    void UpdateIcons();
+    void UpdatePulses(float dt);
+    void FadeOutRoutePreviews();
+    // Shows the pop-up of the slot, made first when the slot is empty.
+    void ShowRefusal(HandleOf<PopUpWindow>& slot, void (MapObject::*make)());
+    void ShowRefusal(HandleOf<PopUpWindow>& slot, void (MapObject::*make)(float));
+    // Cross, sound and no hover glow for a refused click.
+    void MarkRefused();
+    void ExplainDruidRefusal(Level& level);
+    void ExplainWorkerRefusal(Level& level);
+    void ExplainMissingResources(Level& level);
+    // The cost group whose resources a refused click lacks; null when none
+    // tells.
+    const ObjectInfo* RefusalGroup(int32_t& kind);
+    void GiveResourceFeedback(Level& level, const ObjectInfo& row, int32_t kind);
+    // Makes a missing-resources pop-up for dt -1 and fills it from the costs.
+    void ShowMissingResources(HandleOf<PopUpWindow>& slot, const char* titleKey, Color titleColour,
+                              const ObjectInfo* row, int32_t kind, float dt);
+    // The cost group ShowNoResourcesInfo counts; null for all four at 0.
+    const ObjectInfo* NoResourcesGroup(int32_t& kind);
+    void ShowMessage(HandleOf<PopUpWindow>& slot, const WString& text);
+    // A pop-up of three seconds in the slot, on the current level.
+    HandleOf<PopUpWindow> MakePopUp(HandleOf<PopUpWindow>& slot, float lifetime);
+    // Layout, the first-show snap and the centring of the first rows.
+    void FinishRows(PopUpWindow& popUp, int32_t rows, float dt);
+    // Rows 0 to 2 of a tooltip: the name, the profit and the cost row.
+    void BuildCostRows(PopUpWindow& popUp, const WString& profitTitle, const WString& costTitle,
+                       bool druidIcon, int32_t rows);
+    void ChooseTooltipTitles(bool collect);
+    void FillTooltipRows(PopUpWindow& popUp, bool collect, float dt);
+    // What the no-units pop-up says.
+    const char* NoUnitsKey();
 };
+
+// The ring's states, as the selection ring takes them.
+constexpr int32_t kRingGreen = 0;
+constexpr int32_t kRingYellow = 1;
+constexpr int32_t kRingRed = 2;
+constexpr int32_t kRingBlue = 3;
+
+// The pop-ups' colours.
+constexpr Color kRefusalTextColour{191, 0, 0, 255};
+constexpr Color kNameColour{74, 141, 61, 255};
+constexpr Color kNormalTextColour{0, 0, 0, 255};
+constexpr Color kShortColour{255, 0, 0, 255};
+
+// A handle to the same object when it is a T, the source then emptied; else
+// the empty handle and the source kept. A chain of casts on one reference so
+// picks the first class that matches.
+template <class T> HandleOf<T> Cast(Handle& source)
+{
+    if (ObjectAs<T>(source) == nullptr) {
+        return HandleOf<T>();
+    }
+    HandleOf<T> cast(source);
+    source.Release();
+    return cast;
+}
+
+bool IsRuins(const Handle& building);
+bool IsRuinsObject(const Handle& object);
+bool IsBuildingObject(const Handle& object);
+bool IsPlagueHouse(const Handle& object);
+bool IsBearObstacle(const Handle& object);
+bool IsQuestFlowers(const Handle& object);
+
+// Starts the named voice line in the slot unless the slot's line still
+// plays; the new play joins the ambient sound manager's voices.
+void StartVoiceLine(ResourceRef<SoundInstance>& slot, const char* name);
+
+// Pop-up items and small objects of the map objects.
+Handle NewSmallGreenBar();
+Handle NewAcceptTick();
+Handle NewPathObject(const Array<RoutePoint>& route, const FloatPoint& end);
+Handle NewZeroText(const ResourceRef<Font>& font);
+Handle NewTextInfo(const String& imagePath, const FloatPoint& offset);
+Handle NewAmountText(const ResourceRef<Font>& font, const FloatPoint& offset);
+Handle NewSilverIcon(const FloatPoint& offset);
+Handle NewPeoplesIcon(const FloatPoint& offset);
 
 } // namespace Game

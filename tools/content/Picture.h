@@ -16,11 +16,14 @@ struct SurfaceDeleter {
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 // A drawing source: its header lines (`canvas W H [mask]`, `hotspot X Y`,
-// `sizes 16 32 48`) and the drawing commands that follow.
+// `sizes 16 32 48`, `scale F`) and the drawing commands that follow.
 struct Picture {
     int width = 0, height = 0;
     bool mask = false;
     int hotX = 0, hotY = 0;
+    // The drawing's coordinates are multiplied by it, so that one source
+    // draws a picture in several sizes on canvases of their own.
+    double scale = 1.0;
     std::vector<int> sizes;
     std::vector<Command> commands;
 };

@@ -132,7 +132,7 @@ bool Task::Qualifies(int32_t i) const
         return false;
     }
     const auto* target = ObjectAs<MapObject>(finalTarget);
-    if (target != nullptr && target->workSlots.At(i)) {
+    if (target != nullptr && target->workerSlots.At(i)) {
         return false;
     }
     const uint8_t reach =
@@ -148,7 +148,7 @@ void Task::ReserveWorkPoint(bool toMainBuilding)
         ObjectAs<DruidHut>(finalTarget) != nullptr) {
         return;
     }
-    target->workSlots.At(workPoint) = true;
+    target->workerSlots.At(workPoint) = true;
 }
 
 // Route points are the unit's top-left positions. Each ferry whose path the

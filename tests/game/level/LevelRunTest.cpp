@@ -216,7 +216,7 @@ TEST_F(LevelRunTest, PitsAndFlowersNeedOneSizeAndLookOnlyAtTheirBlockers)
     Put<Game::GameObject>(k.puddle, {300, 100, 40, 40});
     const auto flowers = Put<Game::QuestFlowers>(k.flowers, {500, 100, 40, 40});
     Put<Game::GameObject>(k.woods, {540, 120, 10, 10});
-    pit->highlighted = true;
+    pit->highlightBlinks = 1;
 
     level.LinkRoadPits();
     level.LinkQuestFlowers();
@@ -228,10 +228,11 @@ TEST_F(LevelRunTest, PitsAndFlowersNeedOneSizeAndLookOnlyAtTheirBlockers)
     level.RemoveObject(woods);
     level.LinkRoadPits();
     EXPECT_TRUE(pit->available);
-    EXPECT_FALSE(pit->highlighted) << "freed: the highlight goes";
-    pit->highlighted = true;
+    EXPECT_EQ(pit->highlightBlinks, 0) << "freed: it blinks";
+    EXPECT_EQ(pit->highlightPulse, 0.0f);
+    pit->highlightBlinks = 1;
     level.LinkRoadPits();
-    EXPECT_TRUE(pit->highlighted) << "already free: untouched";
+    EXPECT_EQ(pit->highlightBlinks, 1) << "already free: untouched";
 }
 
 TEST_F(LevelRunTest, GoalThirtySevenWaitsForEveryBuildPlace)

@@ -50,6 +50,27 @@ protected:
         }
         LoadSpriteAnimationFile(String(path.c_str()));
     }
+
+    // Stand-ins for the pictures that every map object loads.
+    void WriteMapObjectSprites()
+    {
+        WriteSprites("images/gui", {{"yes", 1}, {"no", 1}});
+        WriteSprites("images/gui/icons", {{"load", 1}});
+        WriteSprites("images/objects/fire", {{"light", 1}});
+        WriteSprites("images/objects/select", {{"blue", 1},
+                                               {"red", 1},
+                                               {"yellow", 1},
+                                               {"green", 1},
+                                               {"big_blue", 1},
+                                               {"big_red", 1},
+                                               {"big_yellow", 1},
+                                               {"big_green", 1}});
+        WriteSprites("images/gui/progress_bar/small_green_bar", {{"progress_bar_side_empty", 1},
+                                                                 {"progress_bar_side_full", 1},
+                                                                 {"progress_bar_empty", 1},
+                                                                 {"progress_bar_full", 1},
+                                                                 {"progress_bar_shine", 1}});
+    }
 };
 
 } // namespace objecttest

@@ -64,6 +64,7 @@ protected:
         unit = New<Unit>();
         WriteSprites("unit/move", {{"n", 4}, {"ne", 4}, {"e", 4}, {"se", 4}, {"s", 4}});
         WriteSprites("unit/idle", {{"s", 1}});
+        WriteMapObjectSprites();
         AddSet("move", "data\\unit\\move");
         AddSet("idle", "data\\unit\\idle");
         unit->walkAnimation = String("move");
@@ -168,7 +169,7 @@ TEST_F(UnitTest, TheFacingFollowsTheWayTheUnitMoves)
 TEST_F(UnitTest, AnAssignedJobHoldsTheUnitAndRepeatsItsEndUntilReleased)
 {
     HandleOf<Game::MapObject> target = New<Game::MapObject>();
-    target->workSlots.Add(true);
+    target->workerSlots.Add(true);
     HandleOf<Game::Task> job = New<Game::Task>(Handle(unit));
     Handle walk = Step("walk", {{10, 0, 1, -1}}, -1.0f);
     Handle build = Step("build", {}, 0.05f);
@@ -182,7 +183,7 @@ TEST_F(UnitTest, AnAssignedJobHoldsTheUnitAndRepeatsItsEndUntilReleased)
     Steps(10); // the walk takes 4 updates, the action 3 more
     EXPECT_TRUE(unit->holdAtLastStep);
     EXPECT_TRUE(unit->assignedStepsDone);
-    EXPECT_TRUE(target->workSlots.At(0)) << "a held step keeps its work point";
+    EXPECT_TRUE(target->workerSlots.At(0)) << "a held step keeps its work point";
     EXPECT_EQ(unit->currentStep, build);
     const std::vector<std::string> end = {"onProgress build", "onEnd build", "ended build"};
     ASSERT_GE(g_calls.size(), 6u);

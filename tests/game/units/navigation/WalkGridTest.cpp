@@ -83,7 +83,7 @@ protected:
         object->instanceDescriptor = &placement;
         object->typeDescriptor = &type;
         if (auto* target = ObjectAs<Game::MapObject>(object)) {
-            target->workSlots.Resize(type.EnterPoints.Count());
+            target->workerSlots.Resize(type.EnterPoints.Count());
         }
         Level().RegisterObject(object);
         Level().AddObject(object);

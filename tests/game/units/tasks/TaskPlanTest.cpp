@@ -53,7 +53,7 @@ protected:
         object->instanceDescriptor = placements.back().get();
         object->typeDescriptor = &type;
         if (auto* target = ObjectAs<Game::MapObject>(object)) {
-            target->workSlots.Resize(type.EnterPoints.Count());
+            target->workerSlots.Resize(type.EnterPoints.Count());
         }
         Level().RegisterObject(object);
         Level().AddObject(object);
@@ -91,7 +91,7 @@ TEST_F(TaskPlanTest, TheNearestWorkPointWinsTiesKeepTheEarlierAndAFixedOneStays)
     EXPECT_EQ(task->facing, 6);
     ASSERT_GT(task->route.Count(), 0);
     EXPECT_EQ(task->route.At(task->route.Count() - 1), (RoutePoint{400, 300, 1, -1}));
-    EXPECT_TRUE(target->workSlots.At(1));
+    EXPECT_TRUE(target->workerSlots.At(1));
 
     EXPECT_EQ(Plan(unit, target, 0)->workPoint, 0) << "a fixed point is kept";
     EXPECT_EQ(Plan(unit, target, 3)->facing, 0);
@@ -112,9 +112,9 @@ TEST_F(TaskPlanTest, PointsOffTheGridOrOutsideTheListAreNeverWrapped)
               0);
     const HandleOf<Game::Task> task = Plan(unit, target);
     EXPECT_EQ(task->workPoint, 1);
-    EXPECT_FALSE(target->workSlots.At(0));
+    EXPECT_FALSE(target->workerSlots.At(0));
 
-    target->workSlots.At(1) = false;
+    target->workerSlots.At(1) = false;
     const HandleOf<Game::Task> beyond = Plan(unit, target, 5);
     EXPECT_EQ(beyond->workPoint, 1) << "planned as if none were fixed";
     EXPECT_NE(Log().find("work point 5"), std::string::npos);
@@ -125,11 +125,11 @@ TEST_F(TaskPlanTest, HomesAreNeverReserved)
     Game::MainBuildingEditor hallType;
     hallType.EnterPoints.Add({0, 20, 4});
     const auto hall = Place<Game::MainBuilding>({512, 470}, hallType);
-    hall->workSlots.Resize(1);
+    hall->workerSlots.Resize(1);
     const auto unit = Place<Game::Human>({300, 300}, unitType);
     const HandleOf<Game::Task> task = Plan(unit, hall);
     EXPECT_EQ(task->workPoint, 0);
-    EXPECT_FALSE(hall->workSlots.At(0));
+    EXPECT_FALSE(hall->workerSlots.At(0));
 }
 
 TEST_F(TaskPlanTest, AStepWithoutAWayMovesOnceARefreshOpensOne)

@@ -1,0 +1,313 @@
+#include "objects/MapObject.h"
+
+#include "buildings/BuildingObject.h"
+#include "buildings/Ruins.h"
+#include "descriptors/ObjectEditor.h"
+#include "environment/AmbientSoundManager.h"
+#include "flow/Game.h"
+#include "flow/GameScreen.h"
+#include "flow/Level.h"
+#include "framework/core/New.h"
+#include "framework/main/GameMain.h"
+#include "framework/media/Resources.h"
+#include "framework/render/Random.h"
+#include "gamedata/TextInfo.h"
+#include "gui/FormattedText.h"
+#include "gui/InfoIcon.h"
+#include "gui/PopUpWindow.h"
+#include "gui/ProgressBar.h"
+#include "npcs/QuestFlowers.h"
+#include "objects/Animation.h"
+#include "objects/ObjectSelection.h"
+#include "obstacles/BearObstacle.h"
+#include "scenarios/PlagueHouse.h"
+#include "units/PathObject.h"
+#include "units/navigation/LevelMap.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kIconRestTime = 10000.0f;
+constexpr float kFlickerRange = 5.0f;
+constexpr float kPopUpIconMargin = 5.0f;
+
+// One cycle that is already over: the icon rests on its last frame.
+void RestIconOnLastFrame(InfoIcon& icon)
+{
+    icon.animation->cycleLimit = 1;
+    icon.animation->elapsed = kIconRestTime;
+}
+
+HandleOf<TextInfo> PopUpIconItem(const char* path, const FloatPoint& offset)
+{
+    HandleOf<TextInfo> item =
+        New<TextInfo>(String(path), static_cast<int32_t>(offset.x), static_cast<int32_t>(offset.y));
+    item->Margins.Left = kPopUpIconMargin;
+    return item;
+}
+
+// The stop of one pulse kind on every object that runs it.
+void StopMapPulse(float pulse, int32_t& blinks, bool& rising)
+{
+    if (pulse > 0.0f) {
+        blinks = 99;
+        rising = false;
+    }
+}
+
+void StopOtherPulseKind(MapObject& object, int32_t kind)
+{
+    if (kind == 0) {
+        StopMapPulse(object.attentionPulse, object.attentionBlinks, object.attentionRising);
+    } else {
+        StopMapPulse(object.highlightPulse, object.highlightBlinks, object.highlightRising);
+    }
+}
+
+} // namespace
+
+MapObject::MapObject()
+{
+    workerSlots.SetGrowBy(16);
+    Init();
+}
+
+MapObject::~MapObject() = default;
+
+void MapObject::Init()
+{
+    acceptsTouch = hoverHighlight = true;
+    isHovered = usesDruids = false;
+    usable = affordable = upgradeAffordable = selectable = enabled = true;
+    hasFreeUnits = isBuilding = demolishable = false;
+    progressFade = 0.0f;
+    workProgress = -1.0f;
+    actionInfo = upgradeInfo = nullptr;
+    outlineIndex = 0;
+    busyIcon = NewAnimation("data\\images\\gui\\icons\\load");
+    progressBar = HandleOf<ProgressBar>(NewSmallGreenBar());
+    progressBar->visible = false;
+    progressBar->visibleFade = 0.0f;
+    acceptTick = HandleOf<InfoIcon>(NewAcceptTick());
+    refusalCross = New<InfoIcon>(String("data\\images\\gui\\no"));
+    wrongClickSound = ResourceRef<SoundSample>(Resources::GetSound(String("wrongclick")));
+    RestIconOnLastFrame(*acceptTick);
+    RestIconOnLastFrame(*refusalCross);
+    selectionRing = New<ObjectSelection>();
+    selectionRing->owner = Handle(ownIndex);
+    highlightPulse = attentionPulse = -1.0f;
+    highlightRising = attentionRising = false;
+    highlightBlinks = attentionBlinks = 0;
+    storedInfo = ObjectInfo();
+    goalBound = false;
+    clickSound = ResourceRef<SoundSample>(Resources::GetSound(String("waypoint_click")));
+    canBurn = burnt = burning = false;
+    burnTime = 2.0f;
+    burnLevel = 0.0f;
+    flickerPhase = static_cast<float>(Random::Step() >> 16) / 65535.0f * kFlickerRange;
+    fireLight = NewAnimation("data\\images\\objects\\fire\\light");
+    extinguishing = false;
+}
+
+void MapObject::OnAdd(Handle)
+{
+    for (const Handle& child : {Handle(acceptTick), Handle(refusalCross), Handle(selectionRing)}) {
+        GameScreen::Add(gGame->currentScreen, child);
+    }
+    // One slot per enter point: those are the work points tasks reserve by
+    // index, so fewer slots would leave a planned point without its flag.
+    workerSlots.Clear();
+    if (typeDescriptor != nullptr) {
+        for (int32_t i = 0; i < typeDescriptor->EnterPoints.Count(); ++i) {
+            workerSlots.Add(false);
+        }
+    }
+}
+
+void MapObject::OnRemove(Handle)
+{
+    HideCostIcons();
+    auto* screen = ObjectAs<GameScreen>(gGame->currentScreen);
+    for (const Handle& child : {Handle(acceptTick), Handle(refusalCross), Handle(selectionRing)}) {
+        screen->RemoveObject(child);
+    }
+}
+
+void MapObject::OnMouseEnter()
+{
+    if (!flaggedForRemoval) {
+        isHovered = true;
+    }
+}
+
+void MapObject::OnMouseLeave()
+{
+    if (!flaggedForRemoval) {
+        isHovered = false;
+        HideCostIcons();
+    }
+}
+
+void MapObject::OnTouchUp(const FloatPoint&, int32_t)
+{
+    if (!flaggedForRemoval && workProgress >= 0.0f) {
+        selectionRing->suppressed = true;
+    }
+}
+
+void MapObject::HideCostIcons()
+{
+    for (PopUpWindow* popUp :
+         {cantUsePopUp.Get(), tooltipPopUp.Get(), noPathPopUp.Get(), noResourcesPopUp.Get(),
+          noUpgradeResourcesPopUp.Get(), noUnitsPopUp.Get(), noUpgradesPopUp.Get(),
+          demolitionTooltipPopUp.Get(), noDemolitionResourcesPopUp.Get(), noQuestPopUp.Get()}) {
+        if (popUp != nullptr) {
+            popUp->open = false;
+        }
+    }
+}
+
+bool MapObject::IsInfoShown() const
+{
+    for (const PopUpWindow* popUp :
+         {cantUsePopUp.Get(), tooltipPopUp.Get(), noPathPopUp.Get(), noResourcesPopUp.Get(),
+          noUpgradeResourcesPopUp.Get(), noUnitsPopUp.Get(), noUpgradesPopUp.Get(),
+          demolitionTooltipPopUp.Get(), noDemolitionResourcesPopUp.Get(), noQuestPopUp.Get()}) {
+        if (popUp != nullptr && popUp->open) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MapObject::ClearActionUI()
+{
+    HideCostIcons();
+    FadeOutRoutePreviews();
+    refusalCross->Disappear(-1.0f);
+    acceptTick->Appear(0.0f);
+}
+
+void MapObject::SetHighlighted(int32_t kind)
+{
+    if (const Level* level = Level::Current()) {
+        if (const auto* map = ObjectAs<LevelMap>(level->levelMap)) {
+            // The registered objects are the blockers: every object the level
+            // registers that stands on the grid, tracked for reach or not.
+            for (const Handle& registered : map->blockers) {
+                if (auto* other = ObjectAs<MapObject>(registered)) {
+                    StopOtherPulseKind(*other, kind);
+                }
+            }
+        }
+    }
+    StopOtherPulseKind(*this, kind);
+    float& pulse = kind == 0 ? highlightPulse : attentionPulse;
+    (kind == 0 ? highlightBlinks : attentionBlinks) = 0;
+    if (pulse <= 0.0f) {
+        pulse = 0.0f;
+        (kind == 0 ? highlightRising : attentionRising) = true;
+    }
+}
+
+void MapObject::DoAction() {}
+
+void MapObject::DoBurningAction() {}
+
+void MapObject::DrawFire(Renderer*) {}
+
+// --- Class tests.
+
+bool IsRuins(const Handle& building)
+{
+    return ObjectAs<Ruins>(building) != nullptr;
+}
+
+bool IsRuinsObject(const Handle& object)
+{
+    return ObjectAs<Ruins>(object) != nullptr;
+}
+
+bool IsBuildingObject(const Handle& object)
+{
+    return ObjectAs<BuildingObject>(object) != nullptr;
+}
+
+bool IsPlagueHouse(const Handle& object)
+{
+    return ObjectAs<PlagueHouse>(object) != nullptr;
+}
+
+bool IsBearObstacle(const Handle& object)
+{
+    return ObjectAs<BearObstacle>(object) != nullptr;
+}
+
+bool IsQuestFlowers(const Handle& object)
+{
+    return ObjectAs<QuestFlowers>(object) != nullptr;
+}
+
+// --- Sounds.
+
+void StartVoiceLine(ResourceRef<SoundInstance>& slot, const char* name)
+{
+    if (slot && slot->IsPlaying()) {
+        return;
+    }
+    const EngineRef<SoundSample> sample = Resources::GetSound(String(name));
+    if (!sample) {
+        return;
+    }
+    slot = sample->PlayAt({512.0f, 0.0f}, false);
+    if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
+        ambient->voices.Add(slot);
+    }
+}
+
+// --- Small creators.
+
+Handle NewSmallGreenBar()
+{
+    return New<ProgressBar>(0.0f, String("data\\images\\gui\\progress_bar\\small_green_bar\\"),
+                            true);
+}
+
+Handle NewAcceptTick()
+{
+    return New<InfoIcon>(String("data\\images\\gui\\yes"));
+}
+
+Handle NewPathObject(const Array<RoutePoint>& route, const FloatPoint& end)
+{
+    return New<PathObject>(route, end);
+}
+
+Handle NewZeroText(const ResourceRef<Font>& font)
+{
+    return NewFormattedText(WString(u"0"), font, -1, false);
+}
+
+Handle NewTextInfo(const String& imagePath, const FloatPoint& offset)
+{
+    return PopUpIconItem(imagePath.Chars(), offset);
+}
+
+Handle NewAmountText(const ResourceRef<Font>& font, const FloatPoint& offset)
+{
+    return New<TextInfo>(WString(u"0"), font, static_cast<int32_t>(offset.x),
+                         static_cast<int32_t>(offset.y), kNormalTextColour);
+}
+
+Handle NewSilverIcon(const FloatPoint& offset)
+{
+    return PopUpIconItem("data\\images\\gui\\resource_icons\\silver", offset);
+}
+
+Handle NewPeoplesIcon(const FloatPoint& offset)
+{
+    return PopUpIconItem("data\\images\\gui\\resource_icons\\peoples", offset);
+}
+
+} // namespace Game

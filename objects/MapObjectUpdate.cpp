@@ -1,0 +1,217 @@
+// The map object's frame: picking, the readiness flags, the ring's state, the
+// pop-ups, the progress fade, the tick and the cross, the highlight pulses,
+// the tutorial and the fire.
+#include "buildings/BuildPlace.h"
+#include "buildings/Factory.h"
+#include "buildings/House.h"
+#include "buildings/MainBuilding.h"
+#include "buildings/Ruins.h"
+#include "descriptors/ObjectEditor.h"
+#include "flow/Level.h"
+#include "gui/InfoIcon.h"
+#include "gui/PopUpWindow.h"
+#include "hud/TutorialManager.h"
+#include "objects/Animation.h"
+#include "objects/CostGroups.h"
+#include "objects/MapObject.h"
+#include "objects/ObjectSelection.h"
+#include "scenarios/PlagueHouse.h"
+
+#include <algorithm>
+
+namespace Game {
+
+namespace {
+
+constexpr float kMapPulseRate = 3.0f;
+constexpr float kMapProgressFadeRate = 3.0f;
+constexpr int32_t kMapPulseBlinks = 2;
+
+// One step of a pulse: up or down, turning at 1; at 0 a blink is counted and
+// the pulse climbs again or stops after its blinks.
+void StepMapPulse(float& pulse, bool& rising, int32_t& blinks, float step)
+{
+    pulse = std::clamp(rising ? pulse + step : pulse - step, 0.0f, 1.0f);
+    if (pulse == 1.0f) {
+        rising = false;
+    }
+    if (pulse <= 0.0f) {
+        ++blinks;
+        if (blinks < kMapPulseBlinks) {
+            pulse = 0.0f;
+            rising = true;
+        } else {
+            pulse = -1.0f;
+        }
+    }
+}
+
+// Visible and not in the middle of a fade.
+bool MapIconAtRest(const InfoIcon& icon)
+{
+    return icon.visible && (icon.alpha == 0.0f || icon.alpha == 1.0f);
+}
+
+// The icon's current frame centred on the point.
+void CentreMapIcon(InfoIcon& icon, const FloatPoint& centre)
+{
+    Animation& image = *icon.animation;
+    image.UpdateFrame();
+    const SpriteFrame& frame = image.sprite->frames.At(image.frame);
+    const AnimationSprite& first = frame.At(0);
+    icon.x = centre.x - first.x - first.width * 0.5f;
+    icon.y = centre.y - first.y - first.height * 0.5f;
+}
+
+} // namespace
+
+void MapObject::Update(float dt)
+{
+    Level* level = Level::Current();
+    const bool demolition = level != nullptr && level->DemolitionMode();
+    acceptsTouch = hoverHighlight = demolition ? demolishable : selectable;
+    if (actionInfo != nullptr && level != nullptr) {
+        UpdateReadiness(*level, demolition);
+        selectionRing->ringColour = RingState(demolition);
+        UpdatePopUps(dt, demolition);
+    }
+    const bool hasJob = workProgress >= 0.0f;
+    progressFade = std::clamp(
+        progressFade + (hasJob ? kMapProgressFadeRate : -kMapProgressFadeRate) * dt, 0.0f, 1.0f);
+    UpdateIcons();
+    UpdatePulses(dt);
+    if (level != nullptr) {
+        const auto* tips = ObjectAs<TutorialManager>(level->tutorial);
+        if (tips != nullptr && tips->IsActive() && tips->target.Index() == ownIndex) {
+            HideCostIcons();
+        }
+    }
+    UpdateFire(dt);
+}
+
+void MapObject::CheckRow(Level& level, const ObjectInfo* row, int32_t kind)
+{
+    affordable = level.CanAfford(row, kind);
+    hasFreeUnits = level.HasFreePeople(row, kind);
+}
+
+void MapObject::UpdateReadiness(Level& level, bool demolition)
+{
+    affordable = upgradeAffordable = hasFreeUnits = true;
+    const int32_t mode = demolition ? kDemolitionCost : kBuildCost;
+    if (auto* building = dynamic_cast<BuildingObject*>(this)) {
+        if (demolition) {
+            CheckRow(level, actionInfo, kDemolitionCost);
+        } else if (IsOnFire() || building->broken) {
+            CheckRow(level, actionInfo, kBuildCost);
+        } else if (dynamic_cast<MainBuilding*>(this) != nullptr) {
+            if (upgradeInfo != nullptr) {
+                CheckRow(level, upgradeInfo, kBuildCost);
+            }
+        } else if (dynamic_cast<Factory*>(this) != nullptr) {
+            CheckRow(level, actionInfo, kCollectCost);
+        } else if (dynamic_cast<House*>(this) != nullptr) {
+            if (HoldsProfit(storedInfo)) {
+                CheckRow(level, actionInfo, kCollectCost);
+            } else if (upgradeInfo != nullptr) {
+                CheckRow(level, upgradeInfo, kBuildCost);
+            }
+        }
+    } else if (const auto* plague = dynamic_cast<PlagueHouse*>(this)) {
+        if (plague->infected) {
+            affordable = level.CanAfford(actionInfo, mode);
+            hasFreeUnits = level.HasFreePeople(actionInfo, kDruidJob);
+        } else if (HoldsProfit(storedInfo)) {
+            CheckRow(level, actionInfo, kCollectCost);
+        }
+    } else {
+        affordable = level.CanAfford(actionInfo, mode);
+        hasFreeUnits = level.HasFreePeople(actionInfo, usesDruids ? kDruidJob : mode);
+    }
+}
+
+bool MapObject::IsComplete()
+{
+    if (const auto* house = dynamic_cast<House*>(this)) {
+        return !house->broken && upgradeInfo == nullptr;
+    }
+    if (const auto* plague = dynamic_cast<PlagueHouse*>(this)) {
+        return !plague->infected && !HoldsProfit(storedInfo);
+    }
+    return dynamic_cast<MainBuilding*>(this) != nullptr && upgradeInfo == nullptr;
+}
+
+int32_t MapObject::RingState(bool demolition)
+{
+    if (workProgress >= 0.0f) {
+        return kRingGreen;
+    }
+    if (demolition) {
+        if (!reachable || !usable) {
+            return kRingRed;
+        }
+        return !affordable ? kRingYellow : !hasFreeUnits ? kRingBlue : kRingGreen;
+    }
+    const auto* building = dynamic_cast<BuildingObject*>(this);
+    if (building != nullptr && building->buildPlace &&
+        !BuildPlace::IsAvailable(building->buildPlace)) {
+        return kRingRed;
+    }
+    const bool unusableNow = !reachable || !usable || dynamic_cast<Ruins*>(this) != nullptr ||
+                             (building != nullptr && burnt && !IsOnFire());
+    if (unusableNow) {
+        return kRingRed;
+    }
+    if (!enabled || !affordable) {
+        return kRingYellow;
+    }
+    if (!hasFreeUnits) {
+        return kRingBlue;
+    }
+    if (!IsComplete()) {
+        return kRingGreen;
+    }
+    const bool nothingToDo =
+        (isBuilding && !HoldsProfit(storedInfo)) || dynamic_cast<PlagueHouse*>(this) != nullptr;
+    return nothingToDo ? kRingYellow : kRingGreen;
+}
+
+void MapObject::UpdateIcons()
+{
+    const Handle self(ownIndex);
+    const FloatPoint hotSpot = GetHotSpot();
+    const FloatPoint centre{x + hotSpot.x, y + hotSpot.y};
+    acceptTick->SyncAttachedDepth(self, 1.0f);
+    if (MapIconAtRest(*acceptTick) && workProgress != 0.0f) {
+        acceptTick->Disappear(0.0f);
+    }
+    CentreMapIcon(*acceptTick, centre);
+    refusalCross->SyncAttachedDepth(self, 1.0f);
+    const bool refused = PopUpShown(noResourcesPopUp) || PopUpShown(noUpgradeResourcesPopUp) ||
+                         PopUpShown(noUnitsPopUp) || PopUpShown(noDemolitionResourcesPopUp) ||
+                         PopUpShown(noPathPopUp) || PopUpShown(noQuestPopUp);
+    if (refusalCross->visible && !refused) {
+        refusalCross->Disappear(0.0f);
+    }
+    CentreMapIcon(*refusalCross, centre);
+    const bool overlap = typeDescriptor != nullptr && typeDescriptor->SelectionOverlap;
+    selectionRing->SyncAttachedDepth(self, overlap ? 1.0f : -1.0f);
+    if (workProgress < 0.0f || workProgress == 1.0f) {
+        selectionRing->suppressed = false;
+    }
+}
+
+void MapObject::UpdatePulses(float dt)
+{
+    const float step = kMapPulseRate * dt;
+    if (highlightPulse >= 0.0f && attentionPulse <= 0.0f) {
+        StepMapPulse(highlightPulse, highlightRising, highlightBlinks, step);
+        hoverFade = highlightPulse;
+    }
+    if (attentionPulse >= 0.0f && highlightPulse <= 0.0f) {
+        StepMapPulse(attentionPulse, attentionRising, attentionBlinks, step);
+        secondHighlight = attentionPulse;
+    }
+}
+
+} // namespace Game

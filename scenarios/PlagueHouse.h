@@ -1,0 +1,17 @@
+// STAND-IN until the plague is built: the infected flag and the progress that
+// the map objects' readiness and tooltips read.
+#pragma once
+
+#include "objects/MapObject.h"
+
+namespace Game {
+
+// A house that plague rats can take.
+class PlagueHouse : public MapObject {
+public:
+    bool infected = false;
+    // Its timer over the cost row's period; 0 while infected.
+    float progress = 0.0f;
+};
+
+} // namespace Game

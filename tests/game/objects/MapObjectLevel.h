@@ -1,0 +1,195 @@
+#pragma once
+
+// Map objects on level 1: a kind of their own, the level's stock, its main
+// building with workers, its druid huts, and the sounds played, for the map
+// object and level economy tests.
+
+#include "../support/LevelFixture.h"
+
+#include "buildings/DruidHut.h"
+#include "buildings/MainBuilding.h"
+#include "descriptors/KindEditor.h"
+#include "engine/sound/EngineSound.h"
+#include "flow/Game.h"
+#include "flow/Level.h"
+#include "framework/core/New.h"
+#include "framework/main/GameMain.h"
+#include "framework/media/SoundManager.h"
+#include "gamedata/TextInfo.h"
+#include "gui/FormattedText.h"
+#include "gui/GUI.h"
+#include "gui/PopUpWindow.h"
+#include "objects/MapObject.h"
+#include "units/Druid.h"
+#include "units/GlobalTask.h"
+#include "units/GlobalTaskManager.h"
+#include "units/Worker.h"
+#include "units/navigation/LevelMap.h"
+
+#include <string>
+
+namespace mapobjecttest {
+
+// A map object whose action pays its build group and queues a worker (or
+// druid) job for itself, as the clickable classes do.
+class Clickable : public Game::MapObject {
+public:
+    void DoAction() override
+    {
+        ClearActionUI();
+        ++actions;
+        Game::Level& level = *Game::Level::Current();
+        level.SpendResources(actionInfo, 0, Handle(ownIndex));
+        HandleOf<Game::GlobalTask> job = New<Game::GlobalTask>();
+        job->target = Handle(ownIndex);
+        job->cost.FoodProfit = actionInfo->FoodCost;
+        job->cost.WoodProfit = actionInfo->WoodCost;
+        job->cost.StoneProfit = actionInfo->StoneCost;
+        job->cost.SilverProfit = actionInfo->SilverCost;
+        Game::ObjectAs<Game::GlobalTaskManager>(usesDruids ? level.druidTasks : level.workerTasks)
+            ->Enqueue(job);
+        workProgress = 0.0f;
+    }
+    void DoBurningAction() override { ++burningActions; }
+
+    int actions = 0;
+    int burningActions = 0;
+};
+
+class MapObjectLevel : public leveltest::LevelFixture {
+protected:
+    void SetUp() override
+    {
+        LevelFixture::SetUp();
+        LoadLevel(1);
+        kind.HotSpotX = 0.5f;
+        kind.HotSpotY = 1.0f;
+        kind.EnterPoints.Add({});
+        kind.EnterPoints.Add({});
+    }
+
+    static Game::GUI& Hud() { return *Game::ObjectAs<Game::GUI>(Level().hud); }
+    static Game::GlobalTaskManager& WorkerJobs()
+    {
+        return *Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks);
+    }
+    static Game::LevelMap& Map() { return *Game::ObjectAs<Game::LevelMap>(Level().levelMap); }
+
+    // The four counters' start amounts, no change since.
+    static void SetStock(int food, int wood, int stone, int silver)
+    {
+        Game::GUI& hud = Hud();
+        const int amounts[] = {food, wood, stone, silver};
+        ValueObjectsInto(hud, amounts);
+    }
+
+    // A map object of class T on the level in the rectangle, registered with
+    // the walk map as a blocker; its kind has no reach check, so the walk
+    // grid leaves `reachable` as the test sets it.
+    template <class T> HandleOf<T> Put(const FloatRect& rect, Game::ObjectInfo* row = nullptr)
+    {
+        HandleOf<T> object = New<T>();
+        object->typeDescriptor = &kind;
+        object->SetPosition({rect.x, rect.y});
+        object->w = rect.width;
+        object->h = rect.height;
+        object->reachable = true;
+        object->actionInfo = row;
+        Game::GameScreen::Add(gGame->currentLevel, object);
+        Map().blockers.Add(object);
+        return object;
+    }
+
+    // A main building with n workers, the last `busy` of them busy.
+    HandleOf<Game::MainBuilding> AddWorkers(int n, int busy = 0)
+    {
+        HandleOf<Game::MainBuilding> building = New<Game::MainBuilding>();
+        for (int i = 0; i < n; ++i) {
+            HandleOf<Game::Worker> worker = New<Game::Worker>();
+            worker->busy = i >= n - busy;
+            building->workers.Add(worker);
+        }
+        Level().mainBuilding = building;
+        return building;
+    }
+
+    // A finished druid hut with a druid (or none), on the level's list.
+    static HandleOf<Game::DruidHut> AddHut(bool withDruid = true)
+    {
+        HandleOf<Game::DruidHut> hut = New<Game::DruidHut>();
+        if (withDruid) {
+            hut->druid = New<Game::Druid>();
+        }
+        Level().druidHuts.Add(hut);
+        return hut;
+    }
+
+    // A queued worker job for the target.
+    static void QueueJob(const Handle& target)
+    {
+        HandleOf<Game::GlobalTask> job = New<Game::GlobalTask>();
+        job->target = target;
+        WorkerJobs().queue.Add(job);
+    }
+
+    // Plays of the named sound that the sound manager keeps.
+    static int Played(const std::string& name)
+    {
+        int count = 0;
+        for (const EngineRef<SoundInstance>& instance : SoundManager::Instance->Instances()) {
+            const EngineSound* sound = instance->sound;
+            count += sound != nullptr && SoundStem(sound->name.c_str()) == name ? 1 : 0;
+        }
+        return count;
+    }
+
+    // The file name of a sound without its folder and extension.
+    static std::string SoundStem(std::string path)
+    {
+        path = path.substr(path.find_last_of("\\/") + 1);
+        return path.substr(0, path.find('.'));
+    }
+
+    static bool Shown(const HandleOf<Game::PopUpWindow>& popUp) { return popUp && popUp->open; }
+
+    // Item i of a pop-up's row shows the text: the same glyphs of its font.
+    static bool ItemSays(const Game::PopUpWindow& popUp, int row, int item, const WString& text)
+    {
+        const auto* info = Game::ObjectAs<Game::TextInfo>(popUp.rows.At(row).At(item));
+        const auto* shown = Game::ObjectAs<Game::FormattedText>(info->Text);
+        if (shown == nullptr) {
+            return false;
+        }
+        const Game::FormattedText expected(text, shown->font);
+        if (expected.glyphs.Count() != shown->glyphs.Count()) {
+            return false;
+        }
+        for (int32_t i = 0; i < expected.glyphs.Count(); ++i) {
+            if (expected.glyphs.At(i).symbol != shown->glyphs.At(i).symbol) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // The translation of the key.
+    static WString Said(const char* key) { return gGame->stringsInfo.GetString(String(key)); }
+    static bool ItemVisible(const Game::PopUpWindow& popUp, int row, int item)
+    {
+        return Game::ObjectAs<Game::TextInfo>(popUp.rows.At(row).At(item))->Visible;
+    }
+
+    Game::ObjectEditor kind;
+
+private:
+    static void ValueObjectsInto(Game::GUI& hud, const int (&amounts)[4])
+    {
+        Game::ValueObject* counters[] = {hud.food.Get(), hud.wood.Get(), hud.stone.Get(),
+                                         hud.silver.Get()};
+        for (int r = 0; r < 4; ++r) {
+            counters[r]->base = amounts[r];
+            counters[r]->delta = Tween{0.0f, 0.0f, 1.0f, 1.0f, Tween::EaseOutMode};
+        }
+    }
+};
+
+} // namespace mapobjecttest

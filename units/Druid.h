@@ -1,0 +1,11 @@
+// STAND-IN until druids are built: the class a druid hut holds.
+#pragma once
+
+#include "units/Human.h"
+
+namespace Game {
+
+// The settler of a druid hut.
+class Druid : public Human {};
+
+} // namespace Game
