@@ -35,8 +35,8 @@ constexpr float kPopUpIconMargin = 5.0f;
 // One cycle that is already over: the icon rests on its last frame.
 void RestIconOnLastFrame(InfoIcon& icon)
 {
-    icon.animation->cycleLimit = 1;
-    icon.animation->elapsed = kIconRestTime;
+    icon.image->cycleLimit = 1;
+    icon.image->elapsed = kIconRestTime;
 }
 
 HandleOf<TextInfo> PopUpIconItem(const char* path, const FloatPoint& offset)

@@ -49,13 +49,13 @@ void StepMapPulse(float& pulse, bool& rising, int32_t& blinks, float step)
 // Visible and not in the middle of a fade.
 bool MapIconAtRest(const InfoIcon& icon)
 {
-    return icon.visible && (icon.alpha == 0.0f || icon.alpha == 1.0f);
+    return icon.shown && (icon.alpha == 0.0f || icon.alpha == 1.0f);
 }
 
 // The icon's current frame centred on the point.
 void CentreMapIcon(InfoIcon& icon, const FloatPoint& centre)
 {
-    Animation& image = *icon.animation;
+    Animation& image = *icon.image;
     image.UpdateFrame();
     const SpriteFrame& frame = image.sprite->frames.At(image.frame);
     const AnimationSprite& first = frame.At(0);
@@ -190,7 +190,7 @@ void MapObject::UpdateIcons()
     const bool refused = PopUpShown(noResourcesPopUp) || PopUpShown(noUpgradeResourcesPopUp) ||
                          PopUpShown(noUnitsPopUp) || PopUpShown(noDemolitionResourcesPopUp) ||
                          PopUpShown(noPathPopUp) || PopUpShown(noQuestPopUp);
-    if (refusalCross->visible && !refused) {
+    if (refusalCross->shown && !refused) {
         refusalCross->Disappear(0.0f);
     }
     CentreMapIcon(*refusalCross, centre);
