@@ -128,9 +128,8 @@ void MapObject::OnAdd(Handle)
 void MapObject::OnRemove(Handle)
 {
     HideCostIcons();
-    auto* screen = ObjectAs<GameScreen>(gGame->currentScreen);
     for (const Handle& child : {Handle(acceptTick), Handle(refusalCross), Handle(selectionRing)}) {
-        screen->RemoveObject(child);
+        GameScreen::Remove(gGame->currentScreen, child);
     }
 }
 

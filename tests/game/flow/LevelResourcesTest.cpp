@@ -5,6 +5,7 @@
 
 #include "buildings/FoodSource.h"
 #include "gui/FloatText.h"
+#include "gui/FormattedText.h"
 #include "npcs/DoorLever.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,17 @@ namespace {
 class LevelResources : public MapObjectLevel {
 protected:
     static Game::ValueObject& WoodCounter() { return *Hud().wood; }
+
+    // The float text's laid-out glyphs are the string's symbols in its font.
+    static bool Spells(const Game::FloatText& label, const WString& expected)
+    {
+        const auto& laidOut = *Game::ObjectAs<Game::FormattedText>(label.text);
+        bool same = laidOut.glyphs.Count() == expected.Length();
+        for (int32_t i = 0; same && i < expected.Length(); ++i) {
+            same = laidOut.glyphs.At(i).symbol == laidOut.font->GetSymbol(expected[i]);
+        }
+        return same;
+    }
 };
 
 TEST_F(LevelResources, TheAmountTruncatesTheChangeTowardZero)
@@ -52,9 +64,10 @@ TEST_F(LevelResources, PayingStacksItsTextsDownFromTheObjectsTopCentre)
     EXPECT_EQ(food.x + food.w / 2, 120.0f);
     EXPECT_NEAR(food.y + food.h / 2, 200.0f, 0.5f);
     EXPECT_NEAR(silver.y + silver.h / 2, 200.0f + step, 0.5f);
-    EXPECT_EQ(food.text, WString(u"-5"));
-    EXPECT_EQ(silver.text, WString(u"-2"));
-    EXPECT_EQ(food.icon, String("data\\images\\gui\\resource_icons\\food_big"));
+    EXPECT_TRUE(Spells(food, WString(u"-5")));
+    EXPECT_TRUE(Spells(silver, WString(u"-2")));
+    EXPECT_EQ(food.icon->sprite.Get(),
+              Game::NewAnimation("data\\images\\gui\\resource_icons\\food_big")->sprite.Get());
     EXPECT_TRUE(food.colour == (Color{255, 0, 0, 255}));
 
     Level().SpendResources(&row, 3, object);

@@ -230,10 +230,11 @@ TEST_F(GoalsTest, AClickOnAnOpenGoalBlinksTheObjectsBoundToIt)
         Level().objects.Add(object);
     }
     Goal(kQuestB).OnTouchDown({0, 0}, 0);
-    EXPECT_FALSE(waiting->highlighted) << "its group is open";
+    // The white pulse runs from 0 once started, -1 while stopped.
+    EXPECT_LT(waiting->highlightPulse, 0.0f) << "its group is open";
     Goal(kQuestA).OnTouchDown({0, 0}, 0);
-    EXPECT_TRUE(bound->highlighted);
-    EXPECT_FALSE(other->highlighted);
+    EXPECT_GE(bound->highlightPulse, 0.0f);
+    EXPECT_LT(other->highlightPulse, 0.0f);
 }
 
 TEST_F(GoalsTest, ExperienceGoesToTheSelectedModeAndUnknownKeysAwardNothing)

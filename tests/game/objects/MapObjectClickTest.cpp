@@ -142,16 +142,16 @@ TEST_P(MapObjectClick, AClickActsCancelsOrExplains)
     EXPECT_EQ(object->actions, acted ? 1 : 0);
     EXPECT_EQ(Played("waypoint_click") - clicksBefore, acted ? 1 : 0);
     EXPECT_EQ(Played("wrongclick"), refused ? 1 : 0);
-    EXPECT_EQ(object->refusalCross->visible, refused);
+    EXPECT_EQ(object->refusalCross->shown, refused);
     if (acted && !c.druids) {
         EXPECT_EQ(WorkerJobs().queue.Count(), jobsBefore + 1);
         EXPECT_EQ(Level().ResourceAmounts()[1], 0) << "the wood is paid";
-        EXPECT_TRUE(object->acceptTick->visible);
+        EXPECT_TRUE(object->acceptTick->shown);
     }
     if (c.outcome == Refusal::Cancel) {
         EXPECT_EQ(WorkerJobs().queue.Count(), jobsBefore - 1);
         EXPECT_EQ(object->workProgress, -1.0f);
-        EXPECT_FALSE(object->acceptTick->visible);
+        EXPECT_FALSE(object->acceptTick->shown);
     } else if (c.job != Job::None) {
         EXPECT_EQ(WorkerJobs().queue.Count(), jobsBefore) << "the job stays";
     }
@@ -197,8 +197,8 @@ TEST_F(MapObjectLevel, ARefusedDruidClickLeavesTheTickAndAWorkerClickHidesIt)
         object->acceptTick->Appear(-1.0f);
         object->ExplainRefusal();
     }
-    EXPECT_TRUE(druidObject->acceptTick->visible);
-    EXPECT_FALSE(workerObject->acceptTick->visible);
+    EXPECT_TRUE(druidObject->acceptTick->shown);
+    EXPECT_FALSE(workerObject->acceptTick->shown);
     EXPECT_EQ(workerObject->hoverAge, 10.0f);
     EXPECT_EQ(druidObject->hoverAge, 10.0f);
 }
@@ -235,13 +235,13 @@ TEST_F(MapObjectLevel, TheQueuedJobKeepsTheTickUntilItStarts)
     Click(kSpotX, kSpotY);
     Step(30);
     EXPECT_EQ(object->workProgress, 0.0f);
-    EXPECT_TRUE(object->acceptTick->visible);
+    EXPECT_TRUE(object->acceptTick->shown);
     EXPECT_EQ(object->acceptTick->alpha, 1.0f);
     EXPECT_TRUE(object->selectionRing->suppressed) << "the ring stays hidden while the job waits";
 
     object->workProgress = 0.3f;
     Step();
-    EXPECT_FALSE(object->acceptTick->visible) << "the job started";
+    EXPECT_FALSE(object->acceptTick->shown) << "the job started";
     object->workProgress = 1.0f;
     Step();
     EXPECT_FALSE(object->selectionRing->suppressed);
@@ -254,7 +254,7 @@ TEST_F(MapObjectLevel, ACancelWithoutAJobChangesNothing)
     object->acceptTick->Appear(-1.0f);
     object->CancelAction();
     EXPECT_EQ(object->workProgress, 0.0f);
-    EXPECT_TRUE(object->acceptTick->visible);
+    EXPECT_TRUE(object->acceptTick->shown);
 }
 
 } // namespace

@@ -334,8 +334,8 @@ TEST_F(MapObjectLevel, InitTakesOneRandomStepAndRestsTheIcons)
                     static_cast<float>(after(before) >> 16) / 65535.0f * 5.0f);
     EXPECT_EQ(Random::Step(), after(after(before))) << "exactly one step";
     for (Game::InfoIcon* icon : {object->acceptTick.Get(), object->refusalCross.Get()}) {
-        EXPECT_EQ(icon->animation->cycleLimit, 1);
-        EXPECT_GE(icon->animation->elapsed, 10000.0f);
+        EXPECT_EQ(icon->image->cycleLimit, 1);
+        EXPECT_GE(icon->image->elapsed, 10000.0f);
     }
     EXPECT_FALSE(object->progressBar->visible);
     EXPECT_EQ(object->workProgress, -1.0f);

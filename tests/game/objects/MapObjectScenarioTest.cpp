@@ -64,7 +64,7 @@ TEST_F(MapObjectLevel, PlayingTwoObjectsShowsTheirStateOnScreen)
     EXPECT_EQ(Played("waypoint_click"), 1);
     Step(80);
     EXPECT_EQ(Hud().wood->shown, 6) << "the counter shows what is left";
-    EXPECT_TRUE(ready->acceptTick->visible);
+    EXPECT_TRUE(ready->acceptTick->shown);
     const platform::PixelImage acted = Screenshot();
     EXPECT_GT(Changed(hovered, acted, Bounds(*ready->acceptTick)), 20) << "the tick is drawn";
     EXPECT_FALSE(Shown(ready->tooltipPopUp)) << "the action hid the tooltip";
@@ -86,7 +86,7 @@ TEST_F(MapObjectLevel, PlayingTwoObjectsShowsTheirStateOnScreen)
 
     Step(200);
     EXPECT_FALSE(expensive->noResourcesPopUp) << "gone after its three seconds";
-    EXPECT_FALSE(expensive->refusalCross->visible);
+    EXPECT_FALSE(expensive->refusalCross->shown);
 }
 
 } // namespace
