@@ -2,6 +2,11 @@
 
 add_library(kelvors_options INTERFACE)
 target_compile_options(kelvors_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# A batch includes its sources, so GCC takes a test fixture in an anonymous
+# namespace for one declared in a header.
+if(KELVORS_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(kelvors_options INTERFACE -Wno-subobject-linkage)
+endif()
 if(KELVORS_WERROR)
   target_compile_options(kelvors_options INTERFACE -Werror)
 endif()

@@ -11,14 +11,14 @@ class BuildingFields : public Wrapper<MetadataNative::BuildingFields> {
 public:
     using Wrapper::Wrapper;
 
-    HandleOf<Game::Animation> GetImage();
+    HandleOf<::Game::Animation> GetImage();
     HandleOf<DecorLight> GetDecorLight();
-    HandleOf<Game::Animation> GetBroken();
-    HandleOf<Game::Animation> GetBurned();
+    HandleOf<::Game::Animation> GetBroken();
+    HandleOf<::Game::Animation> GetBurned();
     HandleOf<ParticlesItem> GetSmokeParticles(int32_t i);
     HandleOf<ParticlesItem> GetFireParticles(int32_t i);
-    HandleOf<Game::Animation> GetNullPhase();
-    HandleOf<Game::Animation> GetNullPhaseFlag();
+    HandleOf<::Game::Animation> GetNullPhase();
+    HandleOf<::Game::Animation> GetNullPhaseFlag();
 
 private:
     // In the record's field order; destroyed last first.

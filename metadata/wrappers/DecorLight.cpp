@@ -2,7 +2,7 @@
 
 namespace Game::Metadata {
 
-HandleOf<Game::Animation> DecorLight::GetLight()
+HandleOf<::Game::Animation> DecorLight::GetLight()
 {
     return CachedAnimation(m_light, &record->Light);
 }

@@ -9,7 +9,7 @@ class DecorLight : public Wrapper<MetadataNative::DecorLight> {
 public:
     using Wrapper::Wrapper;
 
-    HandleOf<Game::Animation> GetLight();
+    HandleOf<::Game::Animation> GetLight();
     // Point i of LightList; i outside it is a ProgramError.
     Game::IntPoint GetLightListItem(int32_t i) const;
 

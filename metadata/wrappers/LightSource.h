@@ -9,7 +9,7 @@ class LightSource : public Wrapper<MetadataNative::LightSource> {
 public:
     using Wrapper::Wrapper;
 
-    HandleOf<Game::Animation> GetLight();
+    HandleOf<::Game::Animation> GetLight();
     HandleOf<MetaColor> GetColor();
 
 private:

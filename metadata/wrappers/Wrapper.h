@@ -44,7 +44,7 @@ using WeatherEffectDesc = Wrapper<MetadataNative::WeatherEffectDesc>;
 
 // A new animation of the record; when its construction fails the entry is
 // given up and the error passes on.
-HandleOf<Game::Animation> NewAnimation(MetadataNative::Animation* record);
+HandleOf<::Game::Animation> NewAnimation(MetadataNative::Animation* record);
 
 // The wrapper of a sub-record, made into the cache on the first request.
 template <class W, class Native> HandleOf<W> CachedChild(Handle& cache, Native* record)
@@ -57,7 +57,7 @@ template <class W, class Native> HandleOf<W> CachedChild(Handle& cache, Native* 
 
 // The animation of an animation record, made into the cache on the first
 // request and refreshed from its record on later ones.
-HandleOf<Game::Animation> CachedAnimation(Handle& cache, MetadataNative::Animation* record);
+HandleOf<::Game::Animation> CachedAnimation(Handle& cache, MetadataNative::Animation* record);
 
 // The wrapper of item i of a list; i outside the list is a ProgramError.
 template <class W, class Native>
