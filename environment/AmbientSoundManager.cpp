@@ -60,4 +60,11 @@ Handle NewAmbientSoundManager()
     return New<AmbientSoundManager>();
 }
 
+void AmbientSoundManager::StartLevel(MetadataNative::LevelSoundSettings* settings)
+{
+    StopAll();
+    menuMusic = false;
+    levelSettings = settings;
+}
+
 } // namespace Game

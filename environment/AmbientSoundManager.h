@@ -2,9 +2,12 @@
 // calls the controller and the screen switch make.
 #pragma once
 
+#include "framework/core/Array.h"
 #include "framework/core/Handle.h"
 #include "framework/core/ResourceRef.h"
 #include "framework/media/MusicStream.h"
+#include "framework/media/SoundInstance.h"
+#include "metadata/native/WeatherSettings.h"
 #include "objects/GameObject.h"
 
 namespace Game {
@@ -18,11 +21,17 @@ public:
     void StopAll();
     // Fades the menu music in over two seconds, up to the player's music volume.
     void Update(float dt) override;
+    // A level's sound scene: the menu's music stops; the level's own music
+    // and ambience wait for the sound scene.
+    void StartLevel(MetadataNative::LevelSoundSettings* settings);
 
     ResourceRef<MusicStream> music;
     bool menuMusic = false;
     // 0 silent to 1 at the music volume.
     float fadeLevel = 0.0f;
+    // The voice lines the level and its objects play.
+    Array<ResourceRef<SoundInstance>> voices;
+    MetadataNative::LevelSoundSettings* levelSettings = nullptr;
 
 private:
     void ApplyFade() const;

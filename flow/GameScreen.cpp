@@ -6,6 +6,7 @@
 #include "flow/CameraClass.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
+#include "flow/ScreenTransforms.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
@@ -31,22 +32,10 @@ constexpr int32_t kLastShakingLayer = 99;
 constexpr float kQuakeFrequency = 100.0f;
 constexpr float kQuakeAmplitude = 5.0f;
 
-Transform2D Translation(float x, float y)
-{
-    return Transform2D{{1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, x, y, 1.0f}, false};
-}
-
 // x -> 2 * axis - x.
 Transform2D MirrorX(float axis)
 {
     return Transform2D{{-1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 2.0f * axis, 0.0f, 1.0f}, false};
-}
-
-// first, then second.
-Transform2D Then(Transform2D first, const Transform2D& second)
-{
-    first.Multiply(second);
-    return first;
 }
 
 bool IsFlipped(const GameObject& object)
@@ -139,6 +128,11 @@ void GameScreen::UnlinkAll()
     }
 }
 
+float GameScreen::QuakeShift() const
+{
+    return Math::Sin(quakeTimer * kQuakeFrequency) * quakeIntensity * kQuakeAmplitude;
+}
+
 FloatPoint GameScreen::CameraOffset() const
 {
     return ObjectAs<CameraClass>(camera)->Offset();
@@ -229,9 +223,7 @@ void GameScreen::Draw(Renderer* renderer)
     const Transform2D cameraTransform = Then(Translation(offset.x, offset.y), base);
     const bool shaking = quakeIntensity > 0.0f;
     if (shaking) {
-        const float shift =
-            Math::Sin(quakeTimer * kQuakeFrequency) * quakeIntensity * kQuakeAmplitude;
-        renderer->transform2D = Then(Translation(0.0f, shift), base);
+        renderer->transform2D = Then(Translation(0.0f, QuakeShift()), base);
     }
     for (int32_t i = 0; i < objects.Count(); ++i) {
         const Handle handle = objects.At(i);

@@ -16,6 +16,8 @@ struct Transform2D;
 namespace Game {
 
 class GameObject;
+class GameObjectEditor;
+class ObjectEditor;
 
 // Base of every screen: its objects, updated in list order every step and
 // drawn in depth order, the pointer routing to them, the modal stack, a pause
@@ -53,6 +55,11 @@ public:
     virtual void OnWheel(float steps);
     virtual void Draw(Renderer* renderer);
 
+    // The object of a placement, by the type id of its kind; null for a kind
+    // that makes no object here (and for a kind whose class is not built yet,
+    // with a log line). The object takes both descriptors it left unset.
+    Handle CreateObject(ObjectEditor* type, GameObjectEditor* instance);
+
     // The screen's AddObject with a copy of the handle.
     static Handle Add(const Handle& screen, const Handle& object);
     static FloatPoint ToMap(const Handle& screen, const Handle& object, const FloatPoint& point);
@@ -67,6 +74,8 @@ public:
     // -1, 0 or 1: depth key first, then object id.
     static int CompareDepth(const Handle& a, const Handle& b);
     void UnlinkAll();
+    // How far the earthquake moves the picture down now.
+    float QuakeShift() const;
     // The camera's current offset.
     FloatPoint CameraOffset() const;
 

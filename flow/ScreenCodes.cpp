@@ -17,6 +17,7 @@
 #include "screens/ScoresScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StartScreen.h"
+#include "units/LevelMap.h"
 
 namespace Game {
 
@@ -170,6 +171,9 @@ void Game::SetScreen(int32_t code)
     if (auto* level = ObjectAs<Level>(currentScreen)) {
         currentLevel = currentScreen;
         level->Load();
+        if (auto* map = ObjectAs<LevelMap>(level->levelMap)) {
+            map->Refresh(true, false);
+        }
     }
     if (IsMenuCode(code)) {
         if (auto* ambient = ObjectAs<AmbientSoundManager>(ambientSound)) {

@@ -1,7 +1,9 @@
 #include "gamedata/TextInfo.h"
 
+#include "framework/render/Renderer.h"
 #include "gui/FormattedText.h"
 #include "objects/Animation.h"
+#include "objects/GameObject.h"
 
 namespace Game {
 
@@ -52,6 +54,43 @@ void TextInfo::Place(int32_t x, int32_t y)
     Settle(Y, static_cast<float>(y), kMoveTime);
     Settle(Fade, 1.0f, kMoveTime);
     Visible = true;
+}
+
+// --- Fading and drawing.
+
+void TextInfo::UpdateFades(float dt)
+{
+    const float wanted = Visible ? 1.0f : 0.0f;
+    if (Fade.end != wanted) {
+        Fade.start = Fade.GetValue();
+        Fade.end = wanted;
+        Fade.t = 0.0f;
+    }
+    X.Advance(dt);
+    Y.Advance(dt);
+    Fade.Advance(dt);
+    Colour.Advance(dt);
+}
+
+Color TextInfo::DrawColour() const
+{
+    Color colour = Color::Multiply(Colour.GetValue(), Color::White);
+    const auto fade = static_cast<uint8_t>(static_cast<int32_t>(Fade.GetValue() * 255.0f));
+    colour.a = static_cast<uint8_t>(fade * colour.a / 255);
+    return colour;
+}
+
+void TextInfo::DrawText(Renderer* renderer, const FloatPoint& position) const
+{
+    const Color colour = DrawColour();
+    const FloatPoint at{position.x + X.GetValue(), position.y + Y.GetValue()};
+    if (!Text.IsNull()) {
+        renderer->DrawFormattedText(Text, at, colour);
+    }
+    auto* icon = ObjectAs<Game::Animation>(Animation);
+    if (icon != nullptr) {
+        icon->Draw(renderer, at, colour);
+    }
 }
 
 } // namespace Game

@@ -8,10 +8,13 @@
 #include "framework/media/Font.h"
 #include "framework/render/Color.h"
 #include "framework/render/ColorTween.h"
+#include "framework/render/FloatPoint.h"
 #include "framework/render/Tween.h"
 #include "gui/Thickness.h"
 
 #include <cstdint>
+
+class Renderer;
 
 namespace Game {
 
@@ -31,6 +34,17 @@ public:
                  Color colour);
     // Shows the animation (the text stays) in white, at the offset, fully visible.
     void SetAnimation(const String& path, int32_t x, int32_t y);
+
+    // --- Fading and drawing, which the owner runs every step and frame.
+
+    // Turns the fade towards Visible (from where it stands), then advances
+    // the offset, the fade and the colour.
+    void UpdateFades(float dt);
+    // The colour the label draws in: the colour now, its alpha scaled by the
+    // low byte of the fade x 255.
+    Color DrawColour() const;
+    // The text and the icon at the position plus the offset now.
+    void DrawText(Renderer* renderer, const FloatPoint& position) const;
 
     Handle Text;      // a FormattedText, or none
     Handle Animation; // a Game::Animation, or none

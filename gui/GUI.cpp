@@ -3,11 +3,54 @@
 
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
+#include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
+#include "gamedata/LevelInfo.h"
+#include "gamedata/Player.h"
 #include "screens/PauseMenu.h"
 
 namespace Game {
+
+namespace {
+
+// The interface's layers run from 100 up.
+constexpr int32_t kCounterLayer = 102;
+
+} // namespace
+
+GUI::GUI(Handle level)
+{
+    layer = 100;
+    const ResourceRef<Font>& font = gGame->defaultFont;
+    food = New<ValueObject>(level, 0, font, "Level\\GUI\\MealValue", kCounterLayer);
+    wood = New<ValueObject>(level, 0, font, "Level\\GUI\\WoodValue", kCounterLayer);
+    stone = New<ValueObject>(level, 0, font, "Level\\GUI\\StoneValue", kCounterLayer);
+    silver = New<ValueObject>(level, 0, font, "Level\\GUI\\SilverValue", kCounterLayer);
+    people = New<ValueObject>(level, 0, 0, font, "Level\\GUI\\PeoplesValue", kCounterLayer);
+    goalsPanel = New<GoalsPanel>();
+}
+
+void GUI::ResetForLevel()
+{
+    const LevelInfo& row = Level::CurrentRow();
+    food->base = row.FoodStart;
+    wood->base = row.WoodStart;
+    stone->base = row.StoneStart;
+    silver->base = row.SilverStart;
+    for (int32_t kind = 0; kind < goalsPanel->items.Count(); ++kind) {
+        goalsPanel->GetGoal(kind)->target = row.Goals.At(kind).Amount;
+    }
+    goalsPanel->timePanel->timeLimit =
+        Level::SelectedMode() == Player::Hardcore ? row.Time3Hardcore : row.Time3;
+}
+
+void GUI::Update(float dt)
+{
+    for (ValueObject* counter : {food.Get(), wood.Get(), stone.Get(), silver.Get(), people.Get()}) {
+        counter->Update(dt);
+    }
+}
 
 void GUI::TogglePauseMenu(Handle)
 {

@@ -1,23 +1,39 @@
-// STAND-IN until the in-level interface bar is built: the demolition mode and
-// the pause menu that the Escape key reads and toggles.
+// STAND-IN until the in-level interface bar is built: the five counters, the
+// goals panel, the demolition mode and the pause menu that the level and the
+// Escape key use.
 #pragma once
 
+#include "framework/core/HandleOf.h"
+#include "hud/GoalsPanel.h"
 #include "objects/GameObject.h"
+#include "objects/ValueObject.h"
 
 namespace Game {
 
 // The in-level interface bar of a level screen.
 class GUI : public GameObject {
 public:
-    explicit GUI(Handle) {}
+    // Makes the counters, whose labels join the level's screen, and the
+    // goals panel.
+    explicit GUI(Handle level);
 
     // Makes the pause menu on first use and adds it to the current screen,
     // then shows it when hidden and hides it when shown. The sender goes.
     void TogglePauseMenu(Handle sender);
+    // The counters' start amounts, the goals' targets and the time limit
+    // (hardcore's in hardcore) from the current level's row.
+    void ResetForLevel();
+    void Update(float dt) override;
 
     Handle pauseMenu;
     Handle demolitionButton;
     bool demolitionMode = false;
+    HandleOf<ValueObject> food;
+    HandleOf<ValueObject> wood;
+    HandleOf<ValueObject> stone;
+    HandleOf<ValueObject> silver;
+    HandleOf<ValueObject> people;
+    HandleOf<GoalsPanel> goalsPanel;
 };
 
 } // namespace Game

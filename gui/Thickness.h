@@ -1,4 +1,3 @@
-// STAND-IN until the controls are built: the margins record that labels keep.
 #pragma once
 
 #include "framework/core/BaseClass.h"

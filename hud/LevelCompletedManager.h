@@ -1,4 +1,5 @@
-// STAND-IN until the level-end sequence is built: the flag the Escape key reads.
+// STAND-IN until the level-end sequence is built: its start and the flag the
+// Escape key reads.
 #pragma once
 
 #include "objects/GameObject.h"
@@ -8,6 +9,11 @@ namespace Game {
 // The end-of-level sequence of a level.
 class LevelCompletedManager : public GameObject {
 public:
+    LevelCompletedManager() = default;
+    explicit LevelCompletedManager(bool) {}
+
+    void Start() { started = true; }
+
     // Start has run.
     bool started = false;
 };

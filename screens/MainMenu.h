@@ -1,26 +1,26 @@
 // STAND-IN until the main menu is built: it keeps itself in the controller
-// while shown, and a click plays (the chapter map).
+// while shown and shows the window of widgets, whose play button leads to the
+// chapter map.
 #pragma once
 
-#include "flow/Game.h"
-#include "flow/ScreenCodes.h"
-#include "framework/main/GameMain.h"
+#include "flow/GameScreen.h"
 #include "screens/StandInScreen.h"
 
 namespace Game {
 
 class MainMenu : public StandInScreen {
 public:
-    MainMenu() : StandInScreen(WString(u"Main menu"), ScreenCode::ChapterMap)
-    {
-        gGame->mainMenu = Handle(ownIndex);
-    }
+    MainMenu();
 
-    void OnTouchDown(const FloatPoint& point, int32_t id) override
-    {
-        gGame->mainMenu.Release();
-        StandInScreen::OnTouchDown(point, id);
-    }
+    // Shows the window once this is the current screen.
+    void Update(float dt) override;
+    // The background, the objects and the logo; no caption.
+    void Draw(Renderer* renderer) override;
+
+    Handle demo;
+
+protected:
+    bool ReadyToLeave() const override { return false; }
 };
 
 } // namespace Game

@@ -71,6 +71,13 @@ void GameDataSeeds()
     Seed("players", "players.xml", profiles);
     // As the game saves it: read and written back.
     Seed("players", "players.bin", ThroughDataTool("players-resave", profiles));
+    Seed("metadata", "metadata.bin", Game("data/settings/metadata.bin"));
+    Seed("metadata", "level_metadata_01.xml", Game("data/settings/levels/level_metadata_01.bin"));
+    for (const char* file : {"objects.bin", "editors.bin", "texts.bin", "levels/level_01.bin",
+                             "levels/map.bin"}) {
+        Seed("descriptors", fs::path(file).filename().string(),
+             Game(std::string("data/settings/") + file));
+    }
     Seed("settings", "demo",
          Game("data/settings/settings.ods") + kPart + Game("data/translation.ods") + kPart +
              "\xEF\xBB\xBFrussian\r\n");

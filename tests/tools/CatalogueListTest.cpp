@@ -75,7 +75,10 @@ TEST_F(CatalogueList, TheDemoDescriptorsSurviveTheCatalogue)
             EXPECT_EQ(after.fields.at(field), kind.fields.at(field)) << name << ' ' << field;
         }
         EXPECT_NE(after.fields.at("TouchWidth"), "0") << name;
-        EXPECT_NE(after.fields.at("UsedPoints"), "[]") << name;
+        // Plain kinds are pictures: they have no cell lists.
+        if (kind.className != "ObjectEditor") {
+            EXPECT_NE(after.fields.at("UsedPoints"), "[]") << name;
+        }
         EXPECT_NE(after.fields.at("ImagePath"), "") << name;
     }
     EXPECT_EQ(listed.at("Objects\\Trees\\Oak").fields.at("ImagePath"), "Objects\\trees\\tree_1");

@@ -255,11 +255,14 @@ void CheckSprite(const pugi::xml_node& sprite, const std::string& base)
     SCOPED_TRACE(image.string());
     ASSERT_TRUE(fs::exists(image));
     DecodedImage picture = DecodeWithEngine(image);
-    EXPECT_TRUE(picture.HasAlpha());
     EXPECT_LE(sprite.attribute("left").as_int() + sprite.attribute("width").as_int(),
               picture.width);
     EXPECT_LE(sprite.attribute("top").as_int() + sprite.attribute("height").as_int(),
               picture.height);
+    // Opaque pictures (water, margins) are never hit-tested: they need no mask.
+    if (!picture.HasAlpha()) {
+        return;
+    }
     fs::path mask = image;
     ExpectMaskMatches(mask.replace_extension(".alpha"), picture);
 }

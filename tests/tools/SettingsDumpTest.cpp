@@ -61,7 +61,10 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_EQ(LineOf(dump, "1"), "") << "one demo level";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 1u + 1u);
+    EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
+    // The column line, the object rows, the level row, six strings and the four
+    // title texts.
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 1u + 6u + 4u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -8,10 +8,10 @@ namespace content {
 Drawing FindDrawing(const Command& command)
 {
     static const std::map<std::string, Drawing> drawings = {
-        {"gradient", DrawGradient}, {"glow", DrawGlow},   {"rect", DrawRect},
-        {"ellipse", DrawEllipse},   {"path", DrawPath},   {"text", DrawText},
-        {"tree", DrawTree},         {"house", DrawHouse}, {"cloud", DrawCloud},
-        {"settler", DrawSettler},
+        {"gradient", DrawGradient}, {"glow", DrawGlow},         {"rect", DrawRect},
+        {"ellipse", DrawEllipse},   {"path", DrawPath},         {"text", DrawText},
+        {"tree", DrawTree},         {"house", DrawHouse},       {"cloud", DrawCloud},
+        {"settler", DrawSettler},   {"caustics", DrawCaustics},
     };
     auto found = drawings.find(command.name);
     if (found == drawings.end())

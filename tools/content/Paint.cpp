@@ -53,6 +53,7 @@ Style StyleOf(const Command& command)
     if (command.Has("line"))
         style.line = ColorOption(command, "line", {});
     style.width = command.Option("width", style.width);
+    style.erase = command.Option("erase", 0) != 0;
     return style;
 }
 
@@ -77,6 +78,12 @@ void PaintPath(cairo_t* cr, const Style& style)
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke_preserve(cr);
+    }
+    if (style.erase) {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill_preserve(cr);
+        cairo_restore(cr);
     }
     cairo_new_path(cr);
 }

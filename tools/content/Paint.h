@@ -30,12 +30,14 @@ inline Rgba Lighter(Rgba c, double t)
 
 // How a shape is filled and outlined. `shade` turns the fill into a vertical
 // gradient from `fill` at the top of the shape to `shade` at its bottom.
+// `erase` cuts the shape out of what is drawn (transparent), after the outline.
 struct Style {
     std::optional<Rgba> fill, shade, line;
     double width = 2;
+    bool erase = false;
 };
 
-// The style options of a command: fill=, shade=, line=, width=.
+// The style options of a command: fill=, shade=, line=, width=, erase=1.
 Style StyleOf(const Command& command);
 
 // Fills and outlines the current path with the style, then clears the path.

@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     {"settings-dump", "DIR", 1, RunSettingsDump},
     {"players-dump", "FILE", 1, RunPlayersDump},
     {"players-resave", "IN OUT", 2, RunPlayersResave},
+    {"text-layout", "FONT WRAP JUSTIFY TEXT", 4, RunTextLayout},
 };
 
 void PrintUsage(std::ostream& err)

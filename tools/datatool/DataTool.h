@@ -41,6 +41,7 @@ int RunMetadataDump(const CommandContext& context);
 int RunSettingsDump(const CommandContext& context);
 int RunPlayersDump(const CommandContext& context);
 int RunPlayersResave(const CommandContext& context);
+int RunTextLayout(const CommandContext& context);
 
 // The bytes of a file; nothing when it cannot be read.
 std::optional<std::vector<char>> ReadFileBytes(const std::string& path);

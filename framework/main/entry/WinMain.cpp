@@ -1,7 +1,11 @@
 #include "engine/app/App.h"
+#include "engine/config/Log.h"
+#include "framework/core/ProgramError.h"
 #include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/GlobalTables.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -13,8 +17,15 @@ constexpr const char* kApplicationId = "5c0e7a91-3d2b-4f68-8a1e-b47d2c90f615";
 int main()
 {
     InitGlobalTables();
-    const int result =
-        appMain(kApplicationId, GameCallbacks{GameInit, GameFrame, OnWindowMessage, GameDone});
-    ReleaseGlobalTables();
-    return result;
+    try {
+        const int result =
+            appMain(kApplicationId, GameCallbacks{GameInit, GameFrame, OnWindowMessage, GameDone});
+        ReleaseGlobalTables();
+        return result;
+    } catch (const ProgramError& error) {
+        // Damaged game data and broken tables end here: said once, then out.
+        LogPrintf("Program error: %s", error.what());
+        std::fprintf(stderr, "kelvors: program error: %s\n", error.what());
+        return 1;
+    }
 }

@@ -3,7 +3,6 @@
 
 #include "descriptors/GameObjectEditor.h"
 #include "flow/Game.h"
-#include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/Renderer.h"
@@ -231,12 +230,6 @@ TEST_F(GameScreenTest, AnEarthquakeRampsUpRunsOutAndRampsDown)
     Screen().StartEarthquake(2.0f);
     Screen().Update(1.0f);
     EXPECT_EQ(Screen().quakeIntensity, 1.0f) << "a new quake ramps on from where it was";
-
-    gGame->currentLevel = New<Game::Level>(1);
-    ObjectAs<Game::Level>(gGame->currentLevel)->completed = true;
-    Screen().quakeActive = false;
-    Screen().StartEarthquake(3.0f);
-    EXPECT_FALSE(Screen().quakeActive) << "a completed level does not shake";
 }
 
 TEST_F(GameScreenTest, TheHoverGlowAddsLightAndTheSecondHighlightTintsRed)

@@ -3,6 +3,7 @@
 #include "engine/EngineFolderTest.h"
 #include "framework/core/New.h"
 #include "framework/media/Resources.h"
+#include "framework/render/SpriteAnimation.h"
 #include "gui/FormattedText.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@ protected:
         StartEngine();
         WriteWork("data/fonts/test.fhc", "100 10\n1\n97 0 0 0 5 0\n");
         font = ResourceRef<Font>(Resources::GetFont("data/fonts/test.fhc"));
+        WriteWork("data/images/icons/icons.xml", "<animations><animation name=\"wood\"><frame/>"
+                                                 "</animation><animation name=\"stone\"><frame/>"
+                                                 "</animation></animations>");
+        LoadSpriteAnimationFile(String("data\\images\\icons\\icons.xml"));
     }
     void TearDown() override
     {

@@ -81,6 +81,9 @@ TEST_F(FormattedTextTest, WrappingMovesWordsAndBreaksLongOnes)
         {u"aaaa", 12, {{0, 10}, {5, 10}, {10, 10}, {0, 20}}, 10, 30},
         // Width 0: each word moves once, then one character or blank a line.
         {u"ab a", 0, {{0, 10}, {-1, 20}, {0, 30}, {0, 50}}, 0, 70},
+        // The moved word's first letter reached 18 on the first line: the
+        // width keeps it though no line that remains is that wide.
+        {u"a aaa", 19, {{0, 0}, {5, 0}, {0, 10}, {5, 10}, {10, 10}}, 18, 20},
     };
     for (const Case& c : cases) {
         Game::FormattedText text(c.text, font, c.wrap);
@@ -98,6 +101,19 @@ TEST_F(FormattedTextTest, JustifySpreadsAllButTheLastLineRoundingHalvesDown)
     EXPECT_EQ(
         Places(text),
         (std::vector<Place>{{0, 0}, {5, 0}, {8, 0}, {13, 0}, {17, 0}, {22, 0}, {0, 10}, {5, 10}}));
+}
+
+TEST_F(FormattedTextTest, JustifyMovesAWordWithItsFirstBlankOnly)
+{
+    // Two blanks after the first word: the second is no part of its span and
+    // stays; the second word and its blank take the whole extra space.
+    Game::FormattedText text(u"a  a aaa", font, 20, true);
+    EXPECT_EQ(
+        Places(text),
+        (std::vector<Place>{{0, 0}, {5, 0}, {8, 0}, {12, 0}, {17, 0}, {0, 10}, {5, 10}, {10, 10}}));
+    // One word on a line: nothing moves.
+    Game::FormattedText single(u"aa aa", font, 14, true);
+    EXPECT_EQ(Places(single), (std::vector<Place>{{0, 0}, {5, 0}, {10, 0}, {0, 10}, {5, 10}}));
 }
 
 TEST_F(FormattedTextTest, GetGlyphTakesTheTextureFromTheFont)

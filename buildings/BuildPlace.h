@@ -1,0 +1,29 @@
+// STAND-IN until build places are built: the two state flags and the
+// availability that the level's link pass sets.
+#pragma once
+
+#include "objects/MapObject.h"
+
+namespace Game {
+
+// A place where the shop's buildings are put.
+class BuildPlace : public MapObject {
+public:
+    // False dims the place to half.
+    void SetAvailable(bool flag)
+    {
+        available = flag;
+        if (!flag) {
+            fade = 0.5f;
+        }
+    }
+
+    // No building stands on the place yet.
+    bool empty = true;
+    // Copied from the building placed on it.
+    bool buildingFlag = false;
+    bool available = true;
+    float fade = 1.0f;
+};
+
+} // namespace Game

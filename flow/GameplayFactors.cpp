@@ -1,0 +1,18 @@
+#include "flow/GameplayFactors.h"
+
+namespace Game {
+
+float WorkerWalkSpeed = 175.0f;
+float WorkSpeedFactor = 1.0f;
+float ResourceAmountFactor = 1.0f;
+float ProductionSpeedFactor = 1.0f;
+
+void ResetGameplayFactors()
+{
+    WorkerWalkSpeed = 175.0f;
+    WorkSpeedFactor = 1.0f;
+    ResourceAmountFactor = 1.0f;
+    ProductionSpeedFactor = 1.0f;
+}
+
+} // namespace Game

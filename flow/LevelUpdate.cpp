@@ -1,0 +1,107 @@
+// The level's fixed update step: tutorial, start sound, water, clock, the
+// end-of-level switch, the objects, the resource goals, the refusal sign and
+// the pop-up.
+#include "environment/AmbientSoundManager.h"
+#include "environment/WaterSurface.h"
+#include "flow/Game.h"
+#include "flow/Level.h"
+#include "framework/core/New.h"
+#include "framework/main/GameMain.h"
+#include "framework/media/Resources.h"
+#include "framework/media/SoundSample.h"
+#include "gui/GUI.h"
+#include "gui/InfoIcon.h"
+#include "hud/GoalsPanel.h"
+#include "hud/LevelCompletedManager.h"
+#include "hud/TutorialManager.h"
+#include "units/LevelMap.h"
+
+namespace Game {
+
+namespace {
+
+// "game_start" waits until the level is this old.
+constexpr float kStartSoundAge = 0.5f;
+
+} // namespace
+
+void Level::Update(float dt)
+{
+    if (updateCount == 1) {
+        if (auto* tips = ObjectAs<TutorialManager>(tutorial)) {
+            tips->Start();
+        }
+    }
+    ++updateCount;
+    if (!startSoundPlayed && age > kStartSoundAge) {
+        const EngineRef<SoundSample> sound = Resources::GetSound(String("game_start"));
+        auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
+        if (sound && ambient != nullptr) {
+            ambient->voices.Add(sound->Play(false));
+        }
+        startSoundPlayed = true;
+    }
+    if (auto* map = ObjectAs<LevelMap>(levelMap)) {
+        map->Resize();
+    }
+    if (waterSurface && !paused) {
+        waterSurface->Update(dt);
+    }
+    UpdateClock(dt);
+    age += dt;
+    waterTime += dt;
+    if (completed && completedManager.IsNull()) {
+        HandleOf<LevelCompletedManager> end = New<LevelCompletedManager>(false);
+        completedManager = end;
+        Add(Handle(ownIndex), end);
+        end->Start();
+    }
+    GameScreen::Update(dt);
+    FollowResourceGoals();
+    UpdateRefusalIcon(dt);
+}
+
+void Level::UpdateClock(float dt)
+{
+    const auto* gui = ObjectAs<GUI>(hud);
+    if (paused || !clockRunning || clockStopped || completed || gui == nullptr) {
+        return;
+    }
+    const float limit = gui->goalsPanel->timePanel->timeLimit;
+    // The clock may pass the limit by less than one step; the next one settles it.
+    elapsed = limit > elapsed ? elapsed + dt : limit;
+    if (elapsed < 0.0f) {
+        elapsed = 0.0f;
+    }
+}
+
+void Level::FollowResourceGoals()
+{
+    const auto* gui = ObjectAs<GUI>(hud);
+    if (gui == nullptr) {
+        return;
+    }
+    const ValueObject* amounts[] = {gui->wood.Get(), gui->stone.Get(), gui->silver.Get(),
+                                    gui->food.Get()};
+    for (int32_t goal = 0; goal < 4; ++goal) {
+        GoalItem& item = *gui->goalsPanel->GetGoal(goal);
+        const int32_t amount = amounts[goal]->base + static_cast<int32_t>(amounts[goal]->delta.end);
+        item.AddProgress(amount - item.current, mainBuilding);
+    }
+}
+
+void Level::UpdateRefusalIcon(float dt)
+{
+    auto* icon = ObjectAs<InfoIcon>(refusalIcon);
+    if (icon == nullptr || !icon->visible) {
+        return;
+    }
+    if (refusalIconTime > 0.0f) {
+        refusalIconTime -= dt;
+    } else {
+        refusalIconTime = 0.0f;
+        icon->Disappear(0.0f);
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,75 @@
+#include "gui/WidgetStyle.h"
+
+#include "flow/Game.h"
+#include "framework/core/String.h"
+#include "framework/main/GameMain.h"
+#include "framework/media/Font.h"
+#include "framework/media/Resources.h"
+#include "framework/media/SoundInstance.h"
+#include "framework/media/SoundSample.h"
+#include "framework/render/Math.h"
+#include "framework/render/Tween.h"
+
+#include <algorithm>
+
+namespace Game {
+
+ResourceRef<Font> MainFont()
+{
+    return gGame->defaultFont;
+}
+
+ResourceRef<Font> FontNamed(const char* name)
+{
+    return ResourceRef<Font>(Resources::GetFont(String(name)));
+}
+
+WString LocalText(const char* key)
+{
+    return gGame->stringsInfo.GetString(String(key));
+}
+
+ResourceRef<SoundSample> ClickSound()
+{
+    return ResourceRef<SoundSample>(Resources::GetSound(String("button_click")));
+}
+
+void PlaySound(const ResourceRef<SoundSample>& sample)
+{
+    if (sample) {
+        sample->Play(false);
+    }
+}
+
+float StepFade(float fade, bool rising, float rate, float dt)
+{
+    const float step = rate * dt;
+    return std::clamp(rising ? fade + step : fade - step, 0.0f, 1.0f);
+}
+
+float EasedAlpha(float fade)
+{
+    return Tween::EaseInOut(0.0f, 1.0f, fade);
+}
+
+Color WhiteAlpha(float alpha)
+{
+    return Color::White.WithAlpha(alpha);
+}
+
+float Snap(float value)
+{
+    return Math::Round(value);
+}
+
+FloatRect SnappedRect(const FloatRect& rect)
+{
+    return {Snap(rect.x), Snap(rect.y), Snap(rect.width), Snap(rect.height)};
+}
+
+int32_t SnapInt(float value)
+{
+    return static_cast<int32_t>(Math::Round(value));
+}
+
+} // namespace Game

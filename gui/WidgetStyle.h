@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/core/ResourceRef.h"
+#include "framework/core/WString.h"
+#include "framework/render/Color.h"
+#include "framework/render/FloatRect.h"
+
+#include <cstdint>
+
+class Font;
+class SoundSample;
+
+namespace Game {
+
+// The game's main font, which the controller holds.
+ResourceRef<Font> MainFont();
+// A font through the font cache.
+ResourceRef<Font> FontNamed(const char* name);
+// The localised text of a key of the string table.
+WString LocalText(const char* key);
+// The click of buttons, check boxes and sliders.
+ResourceRef<SoundSample> ClickSound();
+// Plays a sample centred, dropping the playing instance.
+void PlaySound(const ResourceRef<SoundSample>& sample);
+
+// A linear fade moved by rate per second towards 1 (rising) or 0, clamped.
+float StepFade(float fade, bool rising, float rate, float dt);
+// The windows' eased opacity (sin(f pi - pi/2) + 1) / 2, exact at both ends.
+float EasedAlpha(float fade);
+// Opaque white whose alpha is trunc(alpha x 255).
+Color WhiteAlpha(float alpha);
+// A whole point: halves go down.
+float Snap(float value);
+// Every coordinate and size snapped.
+FloatRect SnappedRect(const FloatRect& rect);
+// Snap as an integer.
+int32_t SnapInt(float value);
+
+} // namespace Game

@@ -1,0 +1,222 @@
+// A level's load on the demo data and on levels written by the tests: its
+// files, pictures, objects, managers and weather, and the factors it resets.
+#include "../support/LevelFixture.h"
+
+#include "descriptors/EditorsManager.h"
+#include "descriptors/GameObjectEditor.h"
+#include "descriptors/LevelEditor.h"
+#include "environment/Blizzard.h"
+#include "environment/LeafShadow.h"
+#include "environment/Lightning.h"
+#include "environment/WaterSurface.h"
+#include "flow/Game.h"
+#include "flow/GameplayFactors.h"
+#include "flow/ShadowMap.h"
+#include "framework/main/GameMain.h"
+#include "framework/render/SpriteAnimation.h"
+#include "hud/TutorialManager.h"
+#include "metadata/MetadataNames.h"
+#include "objects/Animation.h"
+#include "objects/AnimationObject.h"
+#include "obstacles/DynamicObstaclesManager.h"
+#include "scenarios/ForestFireManager.h"
+#include "scenarios/LevelScenarioAlchemy.h"
+#include "scenarios/LevelScenarioPlague.h"
+#include "units/GlobalTaskManager.h"
+#include "units/LevelMap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Game::ObjectAs;
+using leveltest::LevelFixture;
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+class LevelLoadTest : public LevelFixture {};
+
+TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
+{
+    Game::Level& level = LoadLevel(1);
+    EXPECT_EQ(level.levelNumber, 1);
+    EXPECT_EQ(level.levelIndex, 0);
+    ASSERT_NE(level.description, nullptr);
+    EXPECT_EQ(level.description->Objects.Count(), 11);
+    const std::vector<Game::AnimationObject*> boards = ObjectsOf<Game::AnimationObject>();
+    ASSERT_EQ(boards.size(), 10u) << "the oak has no class yet";
+    EXPECT_EQ(boards[0]->x, 320.0f);
+    EXPECT_EQ(boards[0]->w, 128.0f);
+    EXPECT_EQ(boards[0]->typeDescriptor, boards[0]->instanceDescriptor->TypeDescriptor);
+    EXPECT_TRUE(boards[2]->instanceDescriptor->Flip);
+
+    EXPECT_TRUE(level.groundImage);
+    EXPECT_EQ(level.groundTiles.Count(), 20);
+    ASSERT_TRUE(level.waterImage);
+    EXPECT_EQ(level.waterImage->sprite->useCache, 0)
+        << "level pictures load as images of their own";
+    ASSERT_TRUE(level.waterSurface);
+    EXPECT_EQ(level.waterSurface->stepClock, 0.0f) << "ten seconds of steps run ahead";
+    const auto waved = [&](int column, int row) {
+        return level.waterSurface->heights[size_t(row * 88 + column)] == 10000;
+    };
+    EXPECT_TRUE(waved(22, 51) || waved(60, 53)) << "forty steps: a wave source has struck";
+    EXPECT_EQ(level.waterTarget->width, 512);
+    EXPECT_TRUE(level.causticsImage);
+
+    EXPECT_EQ(ObjectsOf<Game::TutorialManager>().size(), 1u);
+    EXPECT_EQ(ObjectsOf<Game::GlobalTaskManager>().size(), 2u);
+    EXPECT_EQ(ObjectsOf<Game::DynamicObstaclesManager>().size(), 1u);
+    EXPECT_EQ(ObjectsOf<Game::LeafShadow>().size(), 1u) << "level 1 has leaf shadows";
+    const auto* fog = ObjectAs<Game::ShadowMap>(level.weatherShade);
+    ASSERT_NE(fog, nullptr);
+    EXPECT_TRUE(fog->fog);
+    EXPECT_FLOAT_EQ(fog->fogStrength, 0.3f);
+    EXPECT_TRUE(level.clockRunning);
+    EXPECT_FALSE(level.completed);
+    EXPECT_TRUE(level.forestFire.IsNull());
+
+    const std::string log = Log();
+    EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;
+    EXPECT_NE(log.find("data\\settings\\levels\\level_metadata_01.bin, "
+                       "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map "
+                       "(missing); 10 objects made, 1 skipped"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("type id 9 (Game::Tree) has no class yet"), std::string::npos) << log;
+}
+
+TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaults)
+{
+    AddLevelRows(12);
+    for (int32_t number : {7, 12}) {
+        const std::string nn = number == 7 ? "07" : "12";
+        Game::Level& level = LoadLevel(number);
+        EXPECT_EQ(level.levelNumber, number);
+        EXPECT_EQ(level.levelIndex, number - 1);
+        EXPECT_EQ(std::string(MetadataNative::LevelMetadataPath.Chars()),
+                  "data\\settings\\levels\\level_metadata_" + nn + ".bin");
+        const Array<String>& files = Game::gEditorsManager->LoadedFiles;
+        EXPECT_EQ(std::string(files.At(files.Count() - 1).Chars()),
+                  "Data\\settings\\Levels\\level_" + nn + ".bin");
+        EXPECT_EQ(level.description->FileIndex, files.Count() - 1);
+        EXPECT_EQ(std::string(ObjectAs<Game::LevelMap>(level.levelMap)->path.Chars()),
+                  "Data\\images\\levels\\level_" + nn + ".map");
+        EXPECT_EQ(level.description->Objects.Count(), 0);
+        EXPECT_FALSE(level.waterImage);
+        EXPECT_FALSE(level.waterSurface);
+        EXPECT_FALSE(level.waterTarget);
+        EXPECT_FALSE(level.groundImage);
+        EXPECT_EQ(level.groundTiles.Count(), 0);
+        EXPECT_TRUE(level.weatherShade.IsNull());
+        EXPECT_TRUE(level.scenario.IsNull());
+    }
+}
+
+TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)
+{
+    AddLevelRows(8);
+    // Pictures entered by name only: the level never draws them here.
+    std::string pictures = "<animations>";
+    for (const char* name :
+         {"ground", "ground_01", "ground_02", "ground_03", "ground_04", "ground_05", "ground_07"}) {
+        pictures += std::string("<animation name=\"") + name + "\"><frame/></animation>";
+    }
+    WriteWork("data/images/levels/level_07/pictures.xml", pictures + "</animations>");
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_07\\pictures.xml"));
+    WriteWork("data/images/levels/level_08/pictures.xml",
+              "<animations><animation name=\"ground_01\"><frame/></animation></animations>");
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_08\\pictures.xml"));
+
+    EXPECT_EQ(LoadLevel(7).groundTiles.Count(), 5);
+    EXPECT_EQ(LoadLevel(8).groundTiles.Count(), 0) << "without the ground no tile is tried";
+}
+
+TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)
+{
+    AddLevelRows(9);
+    WriteLevelMetadata(7, R"(
+        <field name="AlchemyQuest"><simplefield name="EnableQuest" value="true"/></field>
+        <field name="PlagueQuest"><simplefield name="EnableQuest" value="true"/></field>
+        <field name="Weather">
+          <simplefield name="Night" value="true"/>
+          <simplefield name="Blizzard" value="true"/>
+          <list name="Lightnings">
+            <field><simplefield name="Time" value="10"/></field>
+            <field><simplefield name="Time" value="20"/></field>
+            <field><simplefield name="Time" value="30"/></field>
+          </list>
+          <field name="Fog"><simplefield name="Enabled" value="true"/>
+                            <simplefield name="Power" value="150"/></field>
+        </field>
+        <field name="Water"><simplefield name="LavaMode" value="true"/></field>)");
+    WriteLevelMetadata(8, R"(
+        <field name="PlagueQuest"><simplefield name="EnableQuest" value="true"/></field>
+        <field name="Weather">
+          <simplefield name="Blizzard" value="true"/>
+          <field name="Fog"><simplefield name="Enabled" value="true"/>
+                            <simplefield name="Power" value="-5"/></field>
+        </field>)");
+    WriteLevelMetadata(
+        9, R"(<field name="Weather"><simplefield name="Blizzard" value="true"/></field>)");
+
+    Game::Level& night = LoadLevel(7);
+    const auto* shade = ObjectAs<Game::ShadowMap>(night.weatherShade);
+    ASSERT_NE(shade, nullptr);
+    EXPECT_EQ(ObjectAs<Game::Blizzard>(night.weatherShade), nullptr);
+    EXPECT_FALSE(shade->fog) << "the night shade";
+    EXPECT_EQ(shade->fogStrength, 1.0f) << "150 clamps to 1";
+    EXPECT_EQ(ObjectsOf<Game::ShadowMap>().size(), 1u);
+    EXPECT_NE(ObjectAs<Game::LevelScenarioAlchemy>(night.scenario), nullptr);
+    EXPECT_TRUE(ObjectsOf<Game::LevelScenarioPlague>().empty());
+    EXPECT_TRUE(ObjectAs<Game::LevelScenarioAlchemy>(night.scenario)->started);
+    EXPECT_EQ(ObjectsOf<Game::Lightning>().size(), 3u);
+    EXPECT_TRUE(night.lavaMode);
+
+    Game::Level& fog = LoadLevel(8);
+    shade = ObjectAs<Game::ShadowMap>(fog.weatherShade);
+    ASSERT_NE(shade, nullptr);
+    EXPECT_TRUE(shade->fog);
+    EXPECT_EQ(shade->fogStrength, 0.0f) << "-5 clamps to 0";
+    EXPECT_NE(ObjectAs<Game::LevelScenarioPlague>(fog.scenario), nullptr);
+
+    EXPECT_NE(ObjectAs<Game::Blizzard>(LoadLevel(9).weatherShade), nullptr);
+    EXPECT_EQ(ObjectAs<Game::ShadowMap>(Level().weatherShade)->fogStrength, 0.0f);
+}
+
+TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)
+{
+    AddLevelRows(7);
+    Game::WorkerWalkSpeed = 262.5f;
+    Game::WorkSpeedFactor = 2.0f;
+    Game::ResourceAmountFactor = 2.0f;
+    Game::ProductionSpeedFactor = 3.0f;
+    WriteLevel(7, R"(<editor name="Objects\01_comics" type="3" x="100" y="100"/>
+                     <editor name="Objects\02_comics" type="3" x="300" y="100"/>)");
+    WriteLevelMetadata(7, R"(<field name="Weather"><field name="ForestFire">
+        <simplefield name="Enable" value="true"/>
+        <simplefield name="FireTransition" value="2.5"/></field></field>)");
+    Game::Level& level = LoadLevel(7);
+    EXPECT_EQ(Game::WorkerWalkSpeed, 175.0f);
+    EXPECT_EQ(Game::WorkSpeedFactor, 1.0f);
+    EXPECT_EQ(Game::ResourceAmountFactor, 1.0f);
+    EXPECT_EQ(Game::ProductionSpeedFactor, 1.0f);
+    auto* fire = ObjectAs<Game::ForestFireManager>(level.forestFire);
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->transition, 2.5f);
+    const std::vector<Game::AnimationObject*> boards = ObjectsOf<Game::AnimationObject>();
+    ASSERT_EQ(boards.size(), 2u);
+    const Handle second(boards[1]->ownIndex);
+    EXPECT_GE(fire->objects.IndexOf(second), 0) << "made before the objects, it was handed each";
+    level.RemoveObject(second);
+    EXPECT_LT(fire->objects.IndexOf(second), 0) << "and takes them back";
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "LevelFixture.h"
+
+#include "engine/app/App.h"
+#include "engine/app/AppState.h"
+#include "engine/config/Config.h"
+#include "engine/graphics/Graphics.h"
+#include "flow/Game.h"
+#include "framework/main/GameInput.h"
+#include "framework/main/GameMain.h"
+#include "framework/main/GlobalTables.h"
+#include "framework/render/Renderer.h"
+#include "platform/graphics/GraphicsDevice.h"
+#include "platform/system/Clock.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/Messages.h"
+#include "support/TempDir.h"
+
+#include <cstdio>
+
+namespace leveltest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kLevelCodeOffset = 100;
+
+std::string Numbered(const char* prefix, int32_t number)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%s%02d.bin", prefix, number);
+    return name;
+}
+
+// Every entry of from linked into to, except the folders kept apart, which
+// are made real and filled the same way.
+void LinkTree(const fs::path& from, const fs::path& to, const std::vector<fs::path>& apart)
+{
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const fs::path target = to / entry.path().filename();
+        bool split = false;
+        for (const fs::path& folder : apart) {
+            split = split || entry.path() == folder;
+        }
+        if (split) {
+            LinkTree(entry.path(), target, apart);
+        } else {
+            fs::create_symlink(entry.path(), target);
+        }
+    }
+}
+
+} // namespace
+
+void LevelFixture::SetUp()
+{
+    EngineFolderTest::SetUp();
+    // The engine empties its cache folder, where the GL driver would keep shaders.
+    SetEnv("MESA_SHADER_CACHE_DISABLE", "true");
+    platform::UseManualClock(0);
+    LinkData();
+    InitGlobalTables();
+    ASSERT_EQ(appCreateWindow(OnWindowMessage), 0);
+    GameInit();
+    // The main loop's state, which the input posting waits for.
+    gAppState.loopRunning = true;
+    // The first frame comes before any step is due: it starts the graphics.
+    GameFrame();
+}
+
+void LevelFixture::TearDown()
+{
+    gAppState.loopRunning = false;
+    GameDone();
+    appDone();
+    // The window's end posted the quit message; the next program must not get it.
+    platform::Msg msg;
+    while (platform::PeekMessage(msg, true)) {
+    }
+    ReleaseGlobalTables();
+    platform::UseSystemClock();
+    EngineFolderTest::TearDown();
+}
+
+void LevelFixture::LinkData()
+{
+    const fs::path game = KELVORS_GAME_DIR;
+    fs::copy_file(game / "game.ini", work / "game.ini");
+    fs::create_symlink(game / "libpyro.so", work / "libpyro.so");
+    const fs::path settings = game / "data" / "settings";
+    LinkTree(game / "data", work / "data", {settings, settings / "levels"});
+}
+
+void LevelFixture::WriteLevel(int32_t number, const std::string& objects)
+{
+    const std::string name = Numbered("level_", number);
+    const fs::path file = work / "data" / "settings" / "levels" / name;
+    fs::remove(file);
+    char level[32];
+    std::snprintf(level, sizeof level, "Levels\\level_%02d", number);
+    WriteWork("data/settings/levels/" + name, std::string("<level><editor name=\"") + level +
+                                                  "\" type=\"1\">" + objects + "</editor></level>");
+}
+
+void LevelFixture::WriteLevelMetadata(int32_t number, const std::string& fields)
+{
+    const std::string name = Numbered("level_metadata_", number);
+    fs::remove(work / "data" / "settings" / "levels" / name);
+    WriteWork("data/settings/levels/" + name, "<level>" + fields + "</level>");
+}
+
+void LevelFixture::AddLevelRows(int32_t number)
+{
+    while (gGame->levelsInfo.Count() < number) {
+        Game::LevelInfo row;
+        row.InitDefaults();
+        gGame->levelsInfo.Add(row);
+    }
+}
+
+Game::Level& LevelFixture::LoadLevel(int32_t number)
+{
+    gGame->SetScreen(kLevelCodeOffset + number);
+    gGame->previousScreen = gGame->currentScreen;
+    return Level();
+}
+
+Game::Level& LevelFixture::Level()
+{
+    auto* level = Game::ObjectAs<Game::Level>(gGame->currentLevel);
+    if (level == nullptr) {
+        throw std::runtime_error("no level is loaded");
+    }
+    return *level;
+}
+
+void LevelFixture::Step(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        platform::AdvanceManualClock(kStepMs);
+        platform::Msg msg;
+        while (platform::PeekMessage(msg, true)) {
+            platform::DispatchMessage(msg);
+        }
+        GameFrame();
+    }
+}
+
+void LevelFixture::PostAt(uint32_t message, uint32_t wParam, int x, int y)
+{
+    platform::PostMessage(gAppState.window, message, wParam,
+                          static_cast<int32_t>((static_cast<uint32_t>(y) << 16) |
+                                               (static_cast<uint32_t>(x) & 0xFFFF)));
+}
+
+void LevelFixture::Click(int x, int y, bool right)
+{
+    PostAt(right ? platform::WM_RBUTTONDOWN : platform::WM_LBUTTONDOWN, right ? 2 : 1, x, y);
+    PostAt(right ? platform::WM_RBUTTONUP : platform::WM_LBUTTONUP, 0, x, y);
+}
+
+void LevelFixture::MoveTo(int x, int y)
+{
+    PostAt(platform::WM_MOUSEMOVE, 0, x, y);
+}
+
+platform::PixelImage LevelFixture::Screenshot()
+{
+    return grGetDevice()->ReadBackBuffer();
+}
+
+platform::PixelImage LevelFixture::DrawFrame()
+{
+    gRenderer->BeginFrame();
+    gGame->Draw(gRenderer);
+    gRenderer->EndFrame(false);
+    grPresent(nullptr, nullptr);
+    return Screenshot();
+}
+
+fs::path LevelFixture::UserFile(const std::string& name) const
+{
+    std::string folder = appGetUserFolder();
+    return Native(folder) / name;
+}
+
+std::string LevelFixture::Log() const
+{
+    LogClose();
+    return testsupport::TempDir::Read(Native(appGetTempFolder()) / "gerr.log");
+}
+
+Rgb Pixel(const platform::PixelImage& frame, int x, int y)
+{
+    const uint8_t* p = frame.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    return {p[0], p[1], p[2]};
+}
+
+bool Near(const Rgb& a, const Rgb& b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+} // namespace leveltest

@@ -1,0 +1,98 @@
+#pragma once
+
+// The one level fixture of the game's tests: the whole game, headless, on the
+// built demo content.
+//
+// Each test runs in a working folder of its own: game.ini and the data
+// folder's files linked from the built game folder, with data/settings/levels
+// a real folder so that a test can write a level of its own; the user data
+// and log folders are fresh. SetUp starts the engine (hidden window, graphics
+// on the offscreen driver, sound on the dummy driver) and the game's start-up
+// on the manual clock; TearDown ends both. The log is on (game.ini).
+//
+//     WriteLevel(3, R"(<editor name="Objects\01_comics" type:i32="3" x:i32="10" y:i32="20"/>)");
+//     Game::Level& level = LoadLevel(3);
+//     Click(500, 300);
+//     Step(10);
+//     EXPECT_EQ(Pixel(Screenshot(), 512, 384) ...);
+
+#include "engine/EngineFolderTest.h"
+#include "flow/Level.h"
+#include "objects/GameObject.h"
+#include "platform/graphics/GraphicsTypes.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace leveltest {
+
+class LevelFixture : public EngineFolderTest {
+protected:
+    // One update step of the game: 17 ms.
+    static constexpr uint32_t kStepMs = 17;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // data/settings/levels/level_NN.bin: a level whose placed objects are the
+    // given <editor> elements (kinds of the demo descriptors). Write it before
+    // the level first loads; it takes level n's pictures and settings.
+    void WriteLevel(int32_t number, const std::string& objects);
+    // data/settings/levels/level_metadata_NN.bin: the given fields of a
+    // <level> element in the metadata element form.
+    void WriteLevelMetadata(int32_t number, const std::string& fields);
+
+    // Empty rows added to the level table up to level n, for test levels
+    // past the demo's.
+    static void AddLevelRows(int32_t number);
+    // Makes level n the current screen as the screen switch does (load, then
+    // the walk map's refresh); n needs a row in the level table.
+    Game::Level& LoadLevel(int32_t number);
+    static Game::Level& Level();
+    // The current level's objects of class T, in list order.
+    template <class T> static std::vector<T*> ObjectsOf()
+    {
+        std::vector<T*> found;
+        for (const Handle& object : Level().objects) {
+            if (T* typed = Game::ObjectAs<T>(object)) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+
+    // Frames of the game: each advances the clock by one step, handles the
+    // input posted so far, updates once and draws.
+    void Step(int frames = 1);
+    // A press and release of the left (or right) button at a virtual-screen
+    // point, handled on the next step.
+    void Click(int x, int y, bool right = false);
+    // The pointer moved there with no button held.
+    void MoveTo(int x, int y);
+    // The last frame drawn.
+    static platform::PixelImage Screenshot();
+    // A frame of the game as it stands, drawn without a step, and read back.
+    static platform::PixelImage DrawFrame();
+    // A file the game wrote into the user data folder.
+    std::filesystem::path UserFile(const std::string& name) const;
+    // Everything logged so far (the log is closed to read it).
+    std::string Log() const;
+
+private:
+    void LinkData();
+    static void PostAt(uint32_t message, uint32_t wParam, int x, int y);
+};
+
+// The colour of a pixel of a frame, without its alpha.
+struct Rgb {
+    int r;
+    int g;
+    int b;
+};
+Rgb Pixel(const platform::PixelImage& frame, int x, int y);
+// Each channel within the tolerance.
+bool Near(const Rgb& a, const Rgb& b, int tolerance);
+
+} // namespace leveltest
