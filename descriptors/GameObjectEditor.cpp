@@ -13,7 +13,7 @@ namespace {
 using Placed = GameObjectEditor;
 using R = EditorsXmlReader;
 
-const EditorField<Placed> kFields[] = {
+const EditorField<Placed> kPlacedFields[] = {
     {R::kX, &Placed::X},
     {R::kY, &Placed::Y},
     {R::kRotation, &Placed::Rotation},
@@ -79,7 +79,7 @@ void GameObjectEditor::Read(EditorsXmlReader& reader)
 void GameObjectEditor::ReadAttribute(const EditorsXmlReader& reader,
                                      const XmlBinAttribute& attribute)
 {
-    if (ReadEditorField<Placed>(*this, reader, attribute, kFields)) {
+    if (ReadEditorField<Placed>(*this, reader, attribute, kPlacedFields)) {
         return;
     }
     if (uint8_t* byte = TintByte(reader, attribute, TintColor)) {

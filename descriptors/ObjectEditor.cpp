@@ -50,7 +50,7 @@ constexpr std::array<Kind::FlagMember, Kind::kFlagCount> kFlags = {{
     {"IsMapAttraction", &Kind::IsMapAttraction},
 }};
 
-const EditorField<Kind> kFields[] = {
+const EditorField<Kind> kKindFields[] = {
     {R::kHotSpotX, &Kind::HotSpotX},
     {R::kHotSpotY, &Kind::HotSpotY},
     {R::kTouchX, &Kind::TouchX},
@@ -97,7 +97,7 @@ void ObjectEditor::Read(EditorsXmlReader& reader)
 void ObjectEditor::ReadAttributes(EditorsXmlReader& reader)
 {
     for (int32_t i = 0; i < reader.attributeCount; ++i) {
-        ReadEditorField<Kind>(*this, reader, reader.GetAttribute(i), kFields);
+        ReadEditorField<Kind>(*this, reader, reader.GetAttribute(i), kKindFields);
     }
 }
 

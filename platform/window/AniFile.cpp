@@ -12,7 +12,6 @@ namespace {
 constexpr uint32_t kFlagIconFrames = 1;
 constexpr uint32_t kMaxAniFrames = 1024;
 constexpr uint32_t kMaxSteps = 4096;
-constexpr int kCursorSide = 32;
 
 struct AniHeader {
     uint32_t frames = 0;
