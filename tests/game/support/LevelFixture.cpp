@@ -32,26 +32,31 @@ std::string Numbered(const char* prefix, int32_t number)
     return name;
 }
 
-// Every entry of from linked into to, except the folders kept apart, which
-// are made real and filled the same way.
-void LinkTree(const fs::path& from, const fs::path& to, const std::vector<fs::path>& apart)
+// A real folder holding a link to every entry of from.
+void LinkTree(const fs::path& from, const fs::path& to)
 {
     fs::create_directories(to);
     for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-        const fs::path target = to / entry.path().filename();
-        bool split = false;
-        for (const fs::path& folder : apart) {
-            split = split || entry.path() == folder;
-        }
-        if (split) {
-            LinkTree(entry.path(), target, apart);
-        } else {
-            fs::create_symlink(entry.path(), target);
-        }
+        fs::create_symlink(entry.path(), to / entry.path().filename());
     }
 }
 
 } // namespace
+
+fs::path LevelFixture::WriteWork(const std::string& name, const std::string& bytes)
+{
+    fs::path at = work;
+    for (const fs::path& part : fs::path(name).parent_path()) {
+        at /= part;
+        if (fs::is_symlink(at)) {
+            const fs::path target = fs::read_symlink(at);
+            fs::remove(at);
+            LinkTree(target, at);
+        }
+    }
+    fs::remove(work / name);
+    return EngineFolderTest::WriteWork(name, bytes);
+}
 
 void LevelFixture::SetUp()
 {
@@ -88,15 +93,12 @@ void LevelFixture::LinkData()
     const fs::path game = KELVORS_GAME_DIR;
     fs::copy_file(game / "game.ini", work / "game.ini");
     fs::create_symlink(game / "libpyro.so", work / "libpyro.so");
-    const fs::path settings = game / "data" / "settings";
-    LinkTree(game / "data", work / "data", {settings, settings / "levels"});
+    LinkTree(game / "data", work / "data");
 }
 
 void LevelFixture::WriteLevel(int32_t number, const std::string& objects)
 {
     const std::string name = Numbered("level_", number);
-    const fs::path file = work / "data" / "settings" / "levels" / name;
-    fs::remove(file);
     char level[32];
     std::snprintf(level, sizeof level, "Levels\\level_%02d", number);
     WriteWork("data/settings/levels/" + name, std::string("<level><editor name=\"") + level +
@@ -106,7 +108,6 @@ void LevelFixture::WriteLevel(int32_t number, const std::string& objects)
 void LevelFixture::WriteLevelMetadata(int32_t number, const std::string& fields)
 {
     const std::string name = Numbered("level_metadata_", number);
-    fs::remove(work / "data" / "settings" / "levels" / name);
     WriteWork("data/settings/levels/" + name, "<level>" + fields + "</level>");
 }
 

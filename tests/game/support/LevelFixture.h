@@ -4,11 +4,10 @@
 // built demo content.
 //
 // Each test runs in a working folder of its own: game.ini and the data
-// folder's files linked from the built game folder, with data/settings/levels
-// a real folder so that a test can write a level of its own; the user data
-// and log folders are fresh. SetUp starts the engine (hidden window, graphics
-// on the offscreen driver, sound on the dummy driver) and the game's start-up
-// on the manual clock; TearDown ends both. The log is on (game.ini).
+// folder's entries linked from the built game folder (WriteWork makes the
+// folders it writes into real ones); the user data and log folders are fresh. SetUp starts the
+// engine (hidden window, graphics on the offscreen driver, sound on the dummy driver) and the
+// game's start-up on the manual clock; TearDown ends both. The log is on (game.ini).
 //
 //     WriteLevel(3, R"(<editor name="Objects\01_comics" type:i32="3" x:i32="10" y:i32="20"/>)");
 //     Game::Level& level = LoadLevel(3);
@@ -43,6 +42,10 @@ protected:
     // data/settings/levels/level_metadata_NN.bin: the given fields of a
     // <level> element in the metadata element form.
     void WriteLevelMetadata(int32_t number, const std::string& fields);
+
+    // A file of the working folder; the linked folders on its way become real
+    // folders first, so that no test writes into the build's data.
+    std::filesystem::path WriteWork(const std::string& name, const std::string& bytes);
 
     // Empty rows added to the level table up to level n, for test levels
     // past the demo's.
