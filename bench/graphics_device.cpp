@@ -2,7 +2,9 @@
 // quads from one atlas on a 1024 × 768 back buffer, batched the way the
 // engine's render context batches sprites (four vertices appended per quad
 // under a no-overwrite lock, a discard when the stream is full, one indexed
-// draw per batch of at most 511 quads through the quad index list).
+// draw per batch of at most 511 quads through the quad index list), against
+// the same quads drawn by raw OpenGL on the same context.
+#include "bench/QuadScene.h"
 #include "platform/graphics/GraphicsDevice.h"
 
 #include <SDL.h>
@@ -13,12 +15,8 @@
 namespace {
 
 using namespace platform;
+using namespace quadscene;
 
-constexpr uint32_t kWidth = 1024;
-constexpr uint32_t kHeight = 768;
-constexpr uint32_t kQuads = 5000;
-constexpr uint32_t kAtlas = 512;
-constexpr uint32_t kCell = 32;
 constexpr uint32_t kStreamVertices = 2048;
 constexpr uint32_t kBatchQuads = 511;
 constexpr uint32_t kFvf = 0x2C2;
@@ -27,11 +25,6 @@ struct Vertex {
     float x, y, z;
     uint32_t diffuse, specular;
     float u0, v0, u1, v1;
-};
-
-struct Sprite {
-    float x, y;
-    float u, v;
 };
 
 class Scene {
@@ -73,11 +66,11 @@ public:
         device_->Clear(nullptr, ClearFlags::Target | ClearFlags::ZBuffer, 0xFF000000, 1.0f, 0);
         SetStates();
         uint32_t pending = 0;
-        for (const Sprite& sprite : sprites_) {
+        for (const Cell& cell : cells_) {
             if (pending == kBatchQuads || write_ + 4 >= kStreamVertices) {
                 Flush(pending);
             }
-            AppendQuad(sprite);
+            AppendQuad(cell);
             ++pending;
         }
         Flush(pending);
@@ -86,6 +79,7 @@ public:
     }
 
     uint64_t DrawCalls() const { return device_->DrawCallCount(); }
+    const std::vector<Cell>& Cells() const { return cells_; }
 
 private:
     bool MakeResources()
@@ -101,7 +95,7 @@ private:
         }
         FillAtlas();
         FillQuadIndices();
-        PlaceSprites();
+        cells_ = PlaceCells();
         return true;
     }
 
@@ -109,12 +103,11 @@ private:
     {
         LockedRect locked;
         atlas_->LockRect(0, locked, nullptr, 0);
-        for (uint32_t y = 0; y < kAtlas; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.bits) +
-                                                    y * uint32_t(locked.pitch));
-            for (uint32_t x = 0; x < kAtlas; ++x) {
-                uint32_t alpha = ((x % kCell) * (y % kCell)) % 256;
-                row[x] = (alpha << 24) | ((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40;
+        for (int y = 0; y < kAtlas; ++y) {
+            auto* row =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.bits) + y * locked.pitch);
+            for (int x = 0; x < kAtlas; ++x) {
+                row[x] = AtlasPixel(x, y);
             }
         }
         atlas_->UnlockRect(0);
@@ -130,23 +123,6 @@ private:
             std::memcpy(index + 6 * q, quad, sizeof quad);
         }
         quadIndices_->Unlock();
-    }
-
-    void PlaceSprites()
-    {
-        uint32_t seed = 12345;
-        auto next = [&seed](uint32_t range) {
-            seed = seed * 1103515245u + 12345u;
-            return (seed >> 8) % range;
-        };
-        const uint32_t cells = kAtlas / kCell;
-        sprites_.resize(kQuads);
-        for (Sprite& sprite : sprites_) {
-            sprite.x = float(next(kWidth - kCell));
-            sprite.y = float(next(kHeight - kCell));
-            sprite.u = float(next(cells) * kCell) / kAtlas;
-            sprite.v = float(next(cells) * kCell) / kAtlas;
-        }
     }
 
     void SetStates()
@@ -174,7 +150,7 @@ private:
         device_->SetIndices(quadIndices_.get());
     }
 
-    void AppendQuad(const Sprite& s)
+    void AppendQuad(const Cell& cell)
     {
         uint32_t flags = LockFlags::NoOverwrite;
         if (write_ + 4 >= kStreamVertices) {
@@ -185,10 +161,14 @@ private:
             static_cast<Vertex*>(stream_->Lock(write_ * sizeof(Vertex), 4 * sizeof(Vertex), flags));
         const float size = float(kCell);
         const float texel = size / kAtlas;
-        v[0] = {s.x, s.y, 0, 0xFFFFFFFF, 0, s.u, s.v, 0, 0};
-        v[1] = {s.x + size, s.y, 0, 0xFFFFFFFF, 0, s.u + texel, s.v, 0, 0};
-        v[2] = {s.x, s.y + size, 0, 0xFFFFFFFF, 0, s.u, s.v + texel, 0, 0};
-        v[3] = {s.x + size, s.y + size, 0, 0xFFFFFFFF, 0, s.u + texel, s.v + texel, 0, 0};
+        const float x = float(cell.x);
+        const float y = float(cell.y);
+        const float u = float(cell.cellX) / kAtlas;
+        const float t = float(cell.cellY) / kAtlas;
+        v[0] = {x, y, 0, 0xFFFFFFFF, 0, u, t, 0, 0};
+        v[1] = {x + size, y, 0, 0xFFFFFFFF, 0, u + texel, t, 0, 0};
+        v[2] = {x, y + size, 0, 0xFFFFFFFF, 0, u, t + texel, 0, 0};
+        v[3] = {x + size, y + size, 0, 0xFFFFFFFF, 0, u + texel, t + texel, 0, 0};
         stream_->Unlock();
         write_ += 4;
     }
@@ -208,7 +188,7 @@ private:
     std::shared_ptr<Texture> atlas_;
     std::shared_ptr<VertexBuffer> stream_;
     std::shared_ptr<IndexBuffer> quadIndices_;
-    std::vector<Sprite> sprites_;
+    std::vector<Cell> cells_;
     uint32_t write_ = 0;
     uint32_t start_ = 0;
 };
@@ -220,14 +200,7 @@ void FiveThousandAtlasQuads(benchmark::State& state)
         state.SkipWithError("no GL 3.3 device on the headless driver");
         return;
     }
-    scene.DrawFrame();
-    uint64_t draws = scene.DrawCalls();
-    for (auto _ : state) {
-        scene.DrawFrame();
-    }
-    state.counters["draws_per_frame"] =
-        double(scene.DrawCalls() - draws) / double(state.iterations());
-    state.counters["quads_per_frame"] = kQuads;
+    RunAgainstBaseline(state, scene);
 }
 BENCHMARK(FiveThousandAtlasQuads)->Unit(benchmark::kMillisecond)->UseRealTime();
 

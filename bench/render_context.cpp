@@ -1,6 +1,8 @@
 // Frame time of the engine's drawing on the headless driver: 5,000 sprite
 // blits of 32 × 32 cells from one 512 × 512 atlas on a 1,024 × 768 virtual
-// screen, through the render context's batch, then the present.
+// screen, through the render context's batch, then the present; against the
+// same quads drawn by raw OpenGL on the same context.
+#include "bench/QuadScene.h"
 #include "engine/config/Config.h"
 #include "engine/graphics/CBaseSprite.h"
 #include "engine/graphics/CBaseTexture.h"
@@ -17,17 +19,7 @@
 namespace {
 
 using namespace platform;
-
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-constexpr int kQuads = 5000;
-constexpr int kAtlas = 512;
-constexpr int kCell = 32;
-
-struct Blit {
-    int x, y;
-    int cellX, cellY;
-};
+using namespace quadscene;
 
 class Scene {
 public:
@@ -41,7 +33,7 @@ public:
         }
         PresentImmediately();
         MakeAtlas();
-        PlaceBlits();
+        cells_ = PlaceCells();
         return atlas_ != nullptr;
     }
 
@@ -56,7 +48,7 @@ public:
     {
         static const BlendState kModulate(0x65010404);
         grRestoreDevice();
-        for (const Blit& b : blits_) {
+        for (const Cell& b : cells_) {
             grBlitSpriteInt(kModulate, b.x, b.y, kCell, kCell, &sprite_, b.cellX, b.cellY, kCell,
                             kCell, 0xFFFFFFFF, 0);
         }
@@ -64,6 +56,7 @@ public:
     }
 
     uint64_t DrawCalls() const { return grGetDevice()->DrawCallCount(); }
+    const std::vector<Cell>& Cells() const { return cells_; }
 
 private:
     // The device reset to present without waiting for the display, so that
@@ -89,8 +82,7 @@ private:
             auto* row =
                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.bits) + y * locked.pitch);
             for (int x = 0; x < kAtlas; ++x) {
-                uint32_t alpha = uint32_t((x % kCell) * (y % kCell)) % 256;
-                row[x] = alpha << 24 | uint32_t(x * 7 & 0xFF) << 16 | uint32_t(y * 5 & 0xFF) << 8;
+                row[x] = AtlasPixel(x, y);
             }
         }
         texture->UnlockRect(0);
@@ -103,25 +95,10 @@ private:
         sprite_.frames = {{piece}};
     }
 
-    void PlaceBlits()
-    {
-        uint32_t seed = 12345;
-        auto next = [&seed](int range) {
-            seed = seed * 1103515245u + 12345u;
-            return int((seed >> 8) % uint32_t(range));
-        };
-        const int cells = kAtlas / kCell;
-        blits_.resize(kQuads);
-        for (Blit& b : blits_) {
-            b = {next(kWidth - kCell), next(kHeight - kCell), next(cells) * kCell,
-                 next(cells) * kCell};
-        }
-    }
-
     WindowHandle window_ = WindowHandle::None;
     std::unique_ptr<CBaseTexture> atlas_;
     CBaseSprite sprite_;
-    std::vector<Blit> blits_;
+    std::vector<Cell> cells_;
 };
 
 void FiveThousandSpriteBlits(benchmark::State& state)
@@ -131,14 +108,7 @@ void FiveThousandSpriteBlits(benchmark::State& state)
         state.SkipWithError("no graphics device on the headless driver");
         return;
     }
-    scene.DrawFrame();
-    const uint64_t draws = scene.DrawCalls();
-    for (auto _ : state) {
-        scene.DrawFrame();
-    }
-    state.counters["draws_per_frame"] =
-        double(scene.DrawCalls() - draws) / double(state.iterations());
-    state.counters["quads_per_frame"] = kQuads;
+    RunAgainstBaseline(state, scene);
 }
 BENCHMARK(FiveThousandSpriteBlits)->Unit(benchmark::kMillisecond)->UseRealTime();
 

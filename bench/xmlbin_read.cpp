@@ -1,6 +1,7 @@
 // Reading one large data document: the XmlBin binary form as the game's
 // writer saves it and the same document as XML text through the XmlBin reader (every node and every
-// attribute value taken), against pugixml parsing that XML text.
+// attribute value taken), against pugixml parsing that XML text in the same
+// run: x_pugixml is the reader's time over pugixml's.
 #include "framework/data/FileStream.h"
 #include "framework/data/XmlBinReader.h"
 #include "tests/framework/data/XmlTestDocument.h"
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -55,13 +57,36 @@ int64_t ReadAll(const std::string& bytes)
     return sum;
 }
 
+// Milliseconds per pugixml parse of text, over runs runs.
+double PugixmlMs(const std::string& text, int64_t runs)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int64_t i = 0; i < runs; ++i) {
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    return std::chrono::duration<double, std::milli>(elapsed).count() / static_cast<double>(runs);
+}
+
+// Reads bytes as a data reader does, then parses the same document as text
+// with pugixml as many times, and reports both with their ratio.
 void ReadForm(benchmark::State& state, const std::string& bytes)
 {
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReadAll(bytes));
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto runs = static_cast<int64_t>(state.iterations());
+    const double ownMs =
+        std::chrono::duration<double, std::milli>(elapsed).count() / static_cast<double>(runs);
+    const double pugixmlMs = PugixmlMs(Document().Xml(), runs);
+    state.SetBytesProcessed(runs * static_cast<int64_t>(bytes.size()));
     state.counters["document_bytes"] = static_cast<double>(bytes.size());
+    state.counters["read_ms"] = ownMs;
+    state.counters["pugixml_ms"] = pugixmlMs;
+    state.counters["x_pugixml"] = ownMs / pugixmlMs;
 }
 
 void BinaryThroughXmlBinReader(benchmark::State& state)

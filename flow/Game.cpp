@@ -18,7 +18,7 @@
 #include "screens/BriefingScreen.h"
 #include "screens/PauseMenu.h"
 #include "screens/StartScreen.h"
-#include "units/Spline.h"
+#include "units/navigation/Spline.h"
 
 #include <algorithm>
 

@@ -116,6 +116,11 @@ Handle GameScreen::Add(const Handle& screen, const Handle& object)
     return ObjectAs<GameScreen>(screen)->AddObject(object);
 }
 
+void GameScreen::Remove(const Handle& screen, const Handle& object)
+{
+    ObjectAs<GameScreen>(screen)->RemoveObject(object);
+}
+
 FloatPoint GameScreen::ToMap(const Handle& screen, const Handle& object, const FloatPoint& point)
 {
     return ObjectAs<GameScreen>(screen)->ScreenToMap(object, point);
@@ -170,6 +175,15 @@ void GameScreen::UpdateObjectAt(int32_t& index, float dt)
     object.hoverAge += dt;
     object.Update(dt);
     object.readyToDraw = true;
+    // An update may take objects off the screen, this one too: the index
+    // follows the object, so that the next one is neither skipped nor run twice.
+    const bool inPlace = index < objects.Count() && objects.At(index) == handle;
+    const int32_t now = inPlace ? index : objects.IndexOf(handle);
+    if (now < 0) {
+        --index;
+        return;
+    }
+    index = now;
     if (object.flaggedForRemoval) {
         RemoveObjectAt(index);
         --index;

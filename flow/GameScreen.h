@@ -60,8 +60,9 @@ public:
     // with a log line). The object takes both descriptors it left unset.
     Handle CreateObject(ObjectEditor* type, GameObjectEditor* instance);
 
-    // The screen's AddObject with a copy of the handle.
+    // The screen's AddObject, and its RemoveObject, with a copy of the handle.
     static Handle Add(const Handle& screen, const Handle& object);
+    static void Remove(const Handle& screen, const Handle& object);
     static FloatPoint ToMap(const Handle& screen, const Handle& object, const FloatPoint& point);
 
     // The top modal dialog; else, of the objects whose touch area holds the

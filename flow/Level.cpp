@@ -17,7 +17,7 @@
 #include "metadata/Metadata.h"
 #include "objects/Animation.h"
 #include "scenarios/ForestFireManager.h"
-#include "units/LevelMap.h"
+#include "units/navigation/LevelMap.h"
 
 namespace Game {
 
@@ -143,10 +143,10 @@ void Level::RegisterObject(const Handle& object)
     }
     auto* map = ObjectAs<LevelMap>(levelMap);
     if (map != nullptr && BlocksCells(*type)) {
-        map->blockingObjects.Add(object);
+        map->blockers.Add(object);
     }
     if (map != nullptr && type->NeedsReachability) {
-        map->trackedObjects.Add(object);
+        map->reachabilityObjects.Add(object);
     }
     if (type->GetType() == kMainBuildingType && ObjectAs<MainBuilding>(object) != nullptr) {
         mainBuilding = object;

@@ -32,7 +32,6 @@ enum : int32_t {
     kSpider = 104,
     kSuperSpiderNest = 140,
 };
-constexpr int32_t kRestoreSettlementGoal = 37;
 
 int32_t TypeOf(const GameObject& object)
 {
@@ -159,7 +158,7 @@ void Level::RecountGoals()
     if (panel == nullptr) {
         return;
     }
-    GoalItem& goal = *panel->GetGoal(kRestoreSettlementGoal);
+    GoalItem& goal = *panel->GetGoal(GoalItem::kRestoreSettlementGoal);
     for (const Handle& object : objects) {
         const auto* place = ObjectAs<BuildPlace>(object);
         if (place != nullptr && (place->empty || place->buildingFlag)) {
@@ -167,9 +166,7 @@ void Level::RecountGoals()
             return;
         }
     }
-    const int32_t target =
-        goal.target > 0 ? goal.target : CurrentRow().Goals.At(kRestoreSettlementGoal).Amount;
-    goal.AddProgress(target, Handle(ownIndex));
+    goal.AddProgress(goal.GetTarget(), Handle(ownIndex));
 }
 
 } // namespace Game

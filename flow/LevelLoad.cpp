@@ -36,7 +36,7 @@
 #include "scenarios/LevelScenarioPlague.h"
 #include "scenarios/TicTacToeGame.h"
 #include "units/GlobalTaskManager.h"
-#include "units/LevelMap.h"
+#include "units/navigation/LevelMap.h"
 
 #include <algorithm>
 #include <exception>
@@ -97,8 +97,8 @@ void Level::Load()
     const String mapPath = String("Data\\images\\levels\\level_") + number + String(".map");
     HandleOf<LevelMap> map = New<LevelMap>(mapPath, &LevelRecord().LevelMap);
     levelMap = map;
-    linkedLists.Add(&map->blockingObjects);
-    linkedLists.Add(&map->trackedObjects);
+    linkedLists.Add(&map->blockers);
+    linkedLists.Add(&map->reachabilityObjects);
     LoadPictures(number);
     tutorial = Add(Handle(ownIndex), New<TutorialManager>());
     if (LevelRecord().Weather.ForestFire.Enable) {

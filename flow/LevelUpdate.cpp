@@ -14,7 +14,7 @@
 #include "hud/GoalsPanel.h"
 #include "hud/LevelCompletedManager.h"
 #include "hud/TutorialManager.h"
-#include "units/LevelMap.h"
+#include "units/navigation/LevelMap.h"
 
 namespace Game {
 
@@ -93,7 +93,7 @@ void Level::FollowResourceGoals()
 void Level::UpdateRefusalIcon(float dt)
 {
     auto* icon = ObjectAs<InfoIcon>(refusalIcon);
-    if (icon == nullptr || !icon->visible) {
+    if (icon == nullptr || !icon->shown) {
         return;
     }
     if (refusalIconTime > 0.0f) {

@@ -17,7 +17,7 @@
 #include "screens/ScoresScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StartScreen.h"
-#include "units/LevelMap.h"
+#include "units/navigation/LevelMap.h"
 
 namespace Game {
 

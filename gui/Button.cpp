@@ -152,6 +152,14 @@ void Button::OnTouchUp(const FloatPoint& point, int32_t)
     if (!enabled) {
         return;
     }
+    ReleasePress(point);
+    if (clickEnabled) {
+        Click(point);
+    }
+}
+
+void Button::ReleasePress(const FloatPoint& point)
+{
     if (!toggle) {
         pressed = 0;
     } else if (!down) {
@@ -160,9 +168,6 @@ void Button::OnTouchUp(const FloatPoint& point, int32_t)
     } else if (IsInside(point)) {
         down = false;
         pressed = 0;
-    }
-    if (clickEnabled) {
-        Click(point);
     }
 }
 
@@ -249,13 +254,18 @@ void Button::DrawBox(Renderer* renderer, Color fill, bool outline) const
 
 void Button::DrawNormal(Renderer* renderer)
 {
-    if (enabled) {
+    DrawNormalFace(renderer, !enabled);
+    DrawCaption(renderer, true, captionColor);
+}
+
+void Button::DrawNormalFace(Renderer* renderer, bool greyed)
+{
+    if (!greyed) {
         if (normalImage) {
             DrawFace(renderer, normalImage, Color::White);
         } else {
             DrawBox(renderer, kBoxFill, true);
         }
-        DrawCaption(renderer, true, captionColor);
         return;
     }
     if (normalImage) {
@@ -265,7 +275,6 @@ void Button::DrawNormal(Renderer* renderer)
     } else {
         DrawBox(renderer, kDisabledBoxFill, true);
     }
-    DrawCaption(renderer, true, captionColor);
 }
 
 void Button::DrawOver(Renderer* renderer)

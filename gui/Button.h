@@ -79,6 +79,13 @@ public:
     // False stops onClick and OnClicked, not the pressed look or the sound.
     bool clickEnabled = true;
 
+protected:
+    // The toggle and pressed step of a release, without the click.
+    void ReleasePress(const FloatPoint& point);
+    // The normal face in white, or greyed and stretched over the button; a
+    // box without faces.
+    void DrawNormalFace(Renderer* renderer, bool greyed);
+
 private:
     // Where a face's animation is drawn so that its bounds land on (x, y).
     FloatPoint FaceOrigin() const;

@@ -15,6 +15,7 @@ namespace Game {
 namespace {
 
 // The interface's layers run from 100 up.
+constexpr int32_t kPanelLayer = 100;
 constexpr int32_t kCounterLayer = 102;
 
 } // namespace
@@ -29,6 +30,8 @@ GUI::GUI(Handle level)
     silver = New<ValueObject>(level, 0, font, "Level\\GUI\\SilverValue", kCounterLayer);
     people = New<ValueObject>(level, 0, 0, font, "Level\\GUI\\PeoplesValue", kCounterLayer);
     goalsPanel = New<GoalsPanel>();
+    goalsPanel->layer = kPanelLayer;
+    GameScreen::Add(level, goalsPanel);
 }
 
 void GUI::ResetForLevel()
@@ -38,11 +41,12 @@ void GUI::ResetForLevel()
     wood->base = row.WoodStart;
     stone->base = row.StoneStart;
     silver->base = row.SilverStart;
-    for (int32_t kind = 0; kind < goalsPanel->items.Count(); ++kind) {
-        goalsPanel->GetGoal(kind)->target = row.Goals.At(kind).Amount;
-    }
-    goalsPanel->timePanel->timeLimit =
-        Level::SelectedMode() == Player::Hardcore ? row.Time3Hardcore : row.Time3;
+    goalsPanel->SortItems();
+    TimePanel& clock = *goalsPanel->timePanel;
+    const bool hardcore = Level::SelectedMode() == Player::Hardcore;
+    clock.timeLimit = hardcore ? row.Time3Hardcore : row.Time3;
+    clock.starTime1 = hardcore ? row.Time1Hardcore : row.Time1;
+    clock.starTime2 = hardcore ? row.Time2Hardcore : row.Time2;
 }
 
 void GUI::Update(float dt)

@@ -14,14 +14,15 @@ namespace Game {
 class GUI : public GameObject {
 public:
     // Makes the counters, whose labels join the level's screen, and the
-    // goals panel.
+    // goals panel on the level's screen.
     explicit GUI(Handle level);
 
     // Makes the pause menu on first use and adds it to the current screen,
     // then shows it when hidden and hides it when shown. The sender goes.
     void TogglePauseMenu(Handle sender);
-    // The counters' start amounts, the goals' targets and the time limit
-    // (hardcore's in hardcore) from the current level's row.
+    // The counters' start amounts, the goal line in its order, and the time
+    // limit and star times (hardcore's in hardcore) from the current level's
+    // row.
     void ResetForLevel();
     void Update(float dt) override;
 

@@ -72,4 +72,11 @@ int32_t SnapInt(float value)
     return static_cast<int32_t>(Math::Round(value));
 }
 
+Transform2D AboutCentre(const Transform2D& local, FloatPoint centre, const Transform2D& outer)
+{
+    Transform2D combined = Transform2D::AboutPivot(local, centre);
+    combined.Multiply(outer);
+    return combined;
+}
+
 } // namespace Game

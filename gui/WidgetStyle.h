@@ -4,6 +4,7 @@
 #include "framework/core/WString.h"
 #include "framework/render/Color.h"
 #include "framework/render/FloatRect.h"
+#include "framework/render/Transform2D.h"
 
 #include <cstdint>
 
@@ -35,5 +36,8 @@ float Snap(float value);
 FloatRect SnappedRect(const FloatRect& rect);
 // Snap as an integer.
 int32_t SnapInt(float value);
+// local applied about the centre, then outer: what a widget draws with to
+// scale (or turn) itself about its centre inside the transform in force.
+Transform2D AboutCentre(const Transform2D& local, FloatPoint centre, const Transform2D& outer);
 
 } // namespace Game

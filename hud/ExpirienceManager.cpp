@@ -1,8 +1,11 @@
-// STAND-IN until experience is built.
 #include "hud/ExpirienceManager.h"
 
 #include "engine/config/Log.h"
+#include "flow/Game.h"
 #include "framework/data/OdsReader.h"
+#include "framework/main/GameMain.h"
+#include "gamedata/Player.h"
+#include "objects/GameObject.h"
 
 namespace Game {
 
@@ -33,6 +36,20 @@ void ExpirienceManager::Load(const Map<String, OdsTable>& sheets)
             points.Insert(key, value);
         }
     }
+}
+
+void ExpirienceManager::AddExperience(const String& key)
+{
+    const int32_t at = points.IndexOfKey(key);
+    if (at < 0) {
+        return;
+    }
+    const int32_t award = points.EntryAt(at).value;
+    if (const auto* player = ObjectAs<Player>(gGame->currentPlayer)) {
+        player->GetCurrentStats()->Expirience += award;
+    }
+    levelTotal += award;
+    runningTotal += award;
 }
 
 } // namespace Game

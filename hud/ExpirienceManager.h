@@ -1,5 +1,3 @@
-// STAND-IN until experience is built: the points table that the settings load
-// fills; awarding points comes with the rest of the experience.
 #pragma once
 
 #include "framework/core/BaseClass.h"
@@ -11,13 +9,20 @@
 
 namespace Game {
 
-// The experience points of each action, by action key.
+// The experience points of each action, by action key, and what has been
+// awarded: the player's experience in the selected mode and two running
+// counts that the level-completed dialog shows. The controller owns the one
+// manager for the whole run.
 class ExpirienceManager : public __BaseClass__ {
 public:
     // The table anew from the sheet "expirience" of the settings spreadsheet:
     // each named row's first cell (0 when empty). Without the sheet the table
     // stays empty.
     void Load(const Map<String, OdsTable>& sheets);
+    // The key's points to the current player's stats of the selected mode
+    // and to both totals; a key the table lacks (exact, case-sensitive)
+    // awards nothing. Without a current player only the totals count.
+    void AddExperience(const String& key);
 
     // Points since the program started, and since the current level loaded.
     int32_t runningTotal = 0;

@@ -1,10 +1,19 @@
-// STAND-IN until goals are built.
 #include "hud/GoalItem.h"
 
 #include "flow/Game.h"
 #include "flow/Level.h"
+#include "framework/core/New.h"
 #include "framework/main/GameMain.h"
-#include "objects/GameObject.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/SpriteAnimation.h"
+#include "framework/render/Widescreen.h"
+#include "gamedata/LevelInfo.h"
+#include "gui/FormattedText.h"
+#include "gui/WidgetStyle.h"
+#include "hud/ExpirienceManager.h"
+#include "hud/GoalCompletedEffect.h"
+#include "hud/GoalsPanel.h"
+#include "objects/MapObject.h"
 
 #include <algorithm>
 
@@ -12,29 +21,238 @@ namespace Game {
 
 namespace {
 
-constexpr int32_t kRestoreSettlementGoal = 37;
+constexpr float kGoalTweenSeconds = 0.8f;
+// The goal line's captions stand this far down the screen.
+constexpr float kGoalLineY = 748.0f;
+// Between the token and the caption.
+constexpr float kGoalTokenGap = 4.0f;
+
+// The kinds whose objects are found by their class and state (houses,
+// factories, build places, the druid hut, the gate key); they blink once
+// those classes are built. Every other kind finds its objects by their link.
+bool HighlightsByClass(int32_t goalKind)
+{
+    return (goalKind >= 13 && goalKind <= 49) || goalKind == 53 || goalKind == 55;
+}
+
+// The white blink of SetHighlighted.
+constexpr int32_t kGoalBlink = 0;
 
 } // namespace
 
-void GoalItem::AddProgress(int32_t amount, Handle)
+GoalItem::GoalItem(int32_t goalKind)
 {
-    current = std::min(current + amount, target);
-    base = std::min(base, current);
-    if (target > 0 && current >= target) {
-        completed = true;
+    for (Tween* tween : {&position, &fade}) {
+        tween->Restart(0.0f, 0.0f, 1.0f, Tween::EaseOutMode);
+        tween->t = 1.0f;
     }
-    if (number == kRestoreSettlementGoal) {
+    Init(goalKind);
+}
+
+void GoalItem::Init(int32_t goalKind)
+{
+    kind = goalKind;
+    current = base = 0;
+    wasShown = shown = false;
+    UpdateCaption();
+    position.duration = fade.duration = kGoalTweenSeconds;
+    completed = confirmed = completionStarted = false;
+    acceptsTouch = true;
+    ownTarget = -1;
+    token = NewAnimation("data\\images\\gui\\menu_achieve\\goal_token");
+}
+
+const GoalInfo& GoalItem::Record() const
+{
+    return Level::CurrentRow().Goals.At(kind);
+}
+
+bool GoalItem::Used() const
+{
+    return ownTarget >= 1 || Record().Amount != 0;
+}
+
+int32_t GoalItem::GetTarget() const
+{
+    return ownTarget > 0 ? ownTarget : Record().Amount;
+}
+
+int32_t GoalItem::GetGoalId() const
+{
+    return Record().Id;
+}
+
+bool GoalItem::CanProgress() const
+{
+    if (!Used()) {
+        return false;
+    }
+    GoalsPanel& panel = GoalsPanel::OfCurrentLevel();
+    for (int32_t other : Record().Prerequisites) {
+        const GoalItem& goal = *panel.GetGoal(other);
+        if (!goal.completed && goal.Done() < goal.GetTarget()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GoalItem::AddProgress(int32_t amount, Handle source)
+{
+    if (!CanProgress()) {
         return;
     }
-    if (auto* level = ObjectAs<Level>(gGame->currentLevel)) {
-        level->RecountGoals();
+    const int32_t target = GetTarget();
+    if (!completed) {
+        const int64_t sum = int64_t(current) + amount;
+        current = int32_t(std::clamp<int64_t>(sum, INT32_MIN, target));
+        base = std::min(base, current);
     }
+    completed = Done() >= target;
+    if (completed && !completionStarted) {
+        StartCompletion(source);
+    }
+}
+
+void GoalItem::StartCompletion(const Handle& source)
+{
+    completionStarted = true;
+    auto& level = *ObjectAs<Level>(gGame->currentLevel);
+    if (kind != kRestoreSettlementGoal) {
+        level.RecountGoals();
+    }
+    HandleOf<GoalCompletedEffect> effect = New<GoalCompletedEffect>(source, Handle(ownIndex, true));
+    effect->onArrival = Delegate(ownIndex, &GoalItem::OnGoalCompletedAnimationEnd);
+    if (GoalsPanel::OfCurrentLevel().pending == 1) {
+        level.clockStopped = true;
+    }
+}
+
+void GoalItem::OnGoalCompletedAnimationEnd(Handle)
+{
+    if (auto* experience = ObjectAs<ExpirienceManager>(gGame->experience)) {
+        experience->AddExperience(String("event_goal_completed"));
+    }
+    confirmed = true;
+}
+
+bool GoalItem::IsCompleted()
+{
+    if (completed && confirmed) {
+        return true;
+    }
+    if (!Used()) {
+        return false;
+    }
+    completed = Done() >= GetTarget();
+    return completed && confirmed;
+}
+
+bool GoalItem::IsGroupCompleted()
+{
+    GoalsPanel& panel = GoalsPanel::OfCurrentLevel();
+    for (int32_t other : Record().Prerequisites) {
+        if (!panel.GetGoal(other)->IsCompleted()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+WString GoalItem::CaptionText() const
+{
+    WString text = gGame->stringsInfo.GetString(textKey);
+    const int32_t target = GetTarget();
+    if (target > 1) {
+        text = text + WString(u": ") + WString::FromInt(Done()) + WString(u"/") +
+               WString::FromInt(target);
+    }
+    return text;
+}
+
+void GoalItem::UpdateCaption()
+{
+    caption = NewFormattedText(CaptionText(), MainFont(), -1, false);
 }
 
 void GoalItem::Reset()
 {
     current = base = 0;
-    completed = false;
+    wasShown = shown = false;
+    UpdateCaption();
+    position.duration = fade.duration = kGoalTweenSeconds;
+    completed = confirmed = completionStarted = false;
+}
+
+void GoalItem::OnTouchDown(const FloatPoint& point, int32_t id)
+{
+    Control::OnTouchDown(point, id);
+    if (!IsCompleted() && IsGroupCompleted()) {
+        HighlightGoalObjects();
+    }
+}
+
+void GoalItem::Update(float dt)
+{
+    const float aim = shown ? 1.0f : 0.0f;
+    if (fade.end != aim) {
+        fade.Restart(fade.GetValue(), aim, fade.duration, fade.mode);
+    }
+    if (shown && !wasShown) {
+        position.start = position.end;
+        position.t = 1.0f;
+    }
+    position.Advance(dt);
+    fade.Advance(dt);
+    if (shown) {
+        UpdateCaption();
+    }
+    wasShown = shown;
+    const FloatRect bounds = TokenBounds();
+    const auto& text = *ObjectAs<FormattedText>(caption);
+    x = LineX() + bounds.x;
+    y = bounds.y + kGoalLineY;
+    w = float(text.width) + bounds.width + kGoalTokenGap;
+    h = float(text.height) + bounds.height;
+}
+
+FloatRect GoalItem::TokenBounds() const
+{
+    return token->sprite ? token->sprite->bounds : FloatRect{0.0f, 0.0f, 0.0f, 0.0f};
+}
+
+float GoalItem::LineX() const
+{
+    return position.GetValue() - float(gWidescreenOffset);
+}
+
+void GoalItem::Draw(Renderer* renderer)
+{
+    const float alpha = fade.GetValue();
+    if (static_cast<int32_t>(alpha * 255.0f) == 0) {
+        return;
+    }
+    const FloatRect bounds = TokenBounds();
+    const auto& text = *ObjectAs<FormattedText>(caption);
+    const Color colour = WhiteAlpha(alpha);
+    token->Draw(renderer, {LineX(), kGoalLineY + (float(text.height) - bounds.height) * 0.5f},
+                colour);
+    renderer->DrawFormattedText(caption, {LineX() + bounds.width + kGoalTokenGap, kGoalLineY},
+                                colour);
+}
+
+void GoalItem::HighlightGoalObjects()
+{
+    if (HighlightsByClass(kind)) {
+        return;
+    }
+    const Handle self(ownIndex, true);
+    for (const Handle& object : ObjectAs<Level>(gGame->currentLevel)->objects) {
+        auto* served = ObjectAs<MapObject>(object);
+        if (served != nullptr && served->goalLink == self) {
+            served->SetHighlighted(kGoalBlink);
+        }
+    }
 }
 
 } // namespace Game

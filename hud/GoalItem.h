@@ -1,31 +1,91 @@
-// STAND-IN until goals are built: the progress the level's resource goals and
-// its build-place count feed.
 #pragma once
 
-#include "framework/core/BaseClass.h"
 #include "framework/core/Handle.h"
+#include "framework/core/HandleOf.h"
+#include "framework/core/String.h"
+#include "framework/core/WString.h"
+#include "framework/render/Tween.h"
+#include "gui/Control.h"
+#include "objects/Animation.h"
 
 #include <cstdint>
 
 namespace Game {
 
-// One goal of the level's goals panel.
-class GoalItem : public __BaseClass__ {
+class GoalInfo;
+
+// The live state of one goal kind while a level runs: progress towards the
+// target, reached (its completion effect flying to the goal line) and then
+// confirmed (the effect arrived), its caption in the goal line, and the blink
+// of the objects that serve it when the player clicks the caption. A kind
+// whose target is below 1 is not a goal of the level.
+class GoalItem : public Control {
 public:
-    explicit GoalItem(int32_t goalNumber) : number(goalNumber) {}
+    static constexpr int32_t kRestoreSettlementGoal = 37;
 
-    // Adds the amount, never past the target, completing the goal the first
-    // time it gets there; every goal but 37 has the level recount its goals.
+    explicit GoalItem(int32_t goalKind);
+
+    void Init(int32_t goalKind);
+    // The own target when above 0, else the level's amount for the kind.
+    int32_t GetTarget() const;
+    // Used and no goal of its group short of its target.
+    bool CanProgress() const;
+    // Counts only while the group allows it (else the amount is lost);
+    // never past the target, and the base follows the progress down. The
+    // first time the target is reached the completion effect starts at the
+    // source.
     void AddProgress(int32_t amount, Handle source);
-    // Back to no progress and not completed.
+    // Reached and confirmed; whether it is reached is worked out anew.
+    bool IsCompleted();
+    // Every goal of the group completed; true for an empty group.
+    bool IsGroupCompleted();
+    // The key by which the goal line is ordered.
+    int32_t GetGoalId() const;
+    // "name" or "name: done/target" for targets above 1.
+    WString CaptionText() const;
+    // The caption laid out anew from its text.
+    void UpdateCaption();
+    // Counting from nothing again; the own target stays.
     void Reset();
-    bool IsCompleted() const { return completed; }
+    // The objects that serve the goal blink together.
+    void HighlightGoalObjects();
+    // The completion effect's arrival: the experience, then confirmed.
+    void OnGoalCompletedAnimationEnd(Handle item);
 
-    int32_t number;
-    int32_t current = 0;
-    int32_t base = 0;
-    int32_t target = 0;
+    // Highlights the goal's objects while it is open and its group is done.
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
+    void Update(float dt) override;
+    void Draw(Renderer* renderer) override;
+
+    int32_t kind = 0;
+    // The target has been reached; the progress no longer changes.
     bool completed = false;
+    int32_t base = 0;
+    int32_t current = 0;
+    // The caption's x in the goal line, and the visibility.
+    Tween position;
+    Tween fade;
+    Handle caption;
+    bool wasShown = false;
+    // Decided each frame by the goals panel.
+    bool shown = false;
+    String textKey;
+    // The completion effect has arrived.
+    bool confirmed = false;
+    bool completionStarted = false;
+    HandleOf<Animation> token;
+    // -1 while the level's amount applies.
+    int32_t ownTarget = -1;
+
+private:
+    // The kind's record in the current level's row.
+    const GoalInfo& Record() const;
+    bool Used() const;
+    int32_t Done() const { return current - base; }
+    void StartCompletion(const Handle& source);
+    // The token's bounding rectangle in the sprite index.
+    FloatRect TokenBounds() const;
+    float LineX() const;
 };
 
 } // namespace Game

@@ -1,22 +1,199 @@
-// STAND-IN until the goals panel is built.
 #include "hud/GoalsPanel.h"
 
+#include "engine/config/Log.h"
+#include "flow/Game.h"
+#include "flow/GameScreen.h"
+#include "flow/Level.h"
+#include "flow/SortHandles.h"
 #include "framework/core/New.h"
+#include "framework/main/GameMain.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/Widescreen.h"
+#include "gamedata/LevelInfo.h"
+#include "gui/FormattedText.h"
+#include "gui/GUI.h"
+#include "gui/WidgetStyle.h"
 #include "hud/GoalTextTable.h"
 
 namespace Game {
 
-GoalsPanel::GoalsPanel()
+namespace {
+
+constexpr int32_t kGoalItemLayer = 101;
+constexpr int32_t kShownGoals = 3;
+constexpr float kGoalSpacing = 40.0f;
+// The first goal stands this far from the screen's left edge.
+constexpr float kGoalLineStart = 256.0f;
+constexpr float kSummaryY = 748.0f;
+constexpr float kVirtualWidth = 1024.0f;
+constexpr float kVirtualHeight = 768.0f;
+// Every item's tweens reach their end.
+constexpr float kSettleSeconds = 10.0f;
+
+GoalItem& ItemOf(const Handle& handle)
 {
-    for (int32_t number = 0; number < GoalTextTable::kGoalKindCount; ++number) {
-        items.Add(New<GoalItem>(number));
-    }
-    timePanel = New<TimePanel>();
+    return *ObjectAs<GoalItem>(handle);
 }
 
-HandleOf<GoalItem> GoalsPanel::GetGoal(int32_t number) const
+int CompareGoalIds(const Handle& a, const Handle& b)
 {
-    return HandleOf<GoalItem>(items.At(number));
+    const int32_t first = ItemOf(a).GetGoalId();
+    const int32_t second = ItemOf(b).GetGoalId();
+    return first < second ? -1 : (first > second ? 1 : 0);
+}
+
+} // namespace
+
+GoalsPanel::GoalsPanel()
+{
+    Init();
+}
+
+void GoalsPanel::Init()
+{
+    strip = NewAnimation("data\\images\\gui\\menu_achieve\\panel_jobs");
+    experienceBand = NewAnimation("data\\images\\gui\\menu_achieve\\experience_band");
+    expiriencePanel = NewAnimation("data\\images\\gui\\menu_achieve\\expirience_panel");
+    experienceStar = NewAnimation("data\\images\\gui\\menu_achieve\\experience_star");
+    const int32_t kinds = GoalTextTable::Count();
+    items.Resize(kinds);
+    index.Resize(kinds);
+    for (int32_t kind = 0; kind < kinds; ++kind) {
+        HandleOf<GoalItem> item = New<GoalItem>(kind);
+        items.At(kind) = item;
+        GameScreen::Add(gGame->currentLevel, item);
+        item->layer = kGoalItemLayer;
+        item->textKey = GoalTextTable::At(kind);
+        index.At(kind) = kind;
+    }
+    pending = finished = 0;
+    timePanel = New<TimePanel>();
+    runsWhilePaused = false;
+}
+
+HandleOf<GoalItem> GoalsPanel::GetGoal(int32_t goalKind) const
+{
+    return HandleOf<GoalItem>(items.At(index.At(goalKind)));
+}
+
+GoalsPanel& GoalsPanel::OfCurrentLevel()
+{
+    return *ObjectAs<GUI>(ObjectAs<Level>(gGame->currentLevel)->hud)->goalsPanel;
+}
+
+void GoalsPanel::DropUnknownGroupKinds()
+{
+    LevelInfo& row = gGame->levelsInfo.At(ObjectAs<Level>(gGame->currentLevel)->levelIndex);
+    for (int32_t kind = 0; kind < row.Goals.Count(); ++kind) {
+        Array<int32_t>& group = row.Goals.At(kind).Prerequisites;
+        for (int32_t i = group.Count() - 1; i >= 0; --i) {
+            const int32_t named = group.At(i);
+            if (named < 0 || named >= GoalTextTable::Count()) {
+                LogPrintf("Goal %d of level %d waits for goal %d, which does not exist: dropped",
+                          kind, row.LevelNumeration, named);
+                group.RemoveAt(i);
+            }
+        }
+    }
+}
+
+void GoalsPanel::SortItems()
+{
+    DropUnknownGroupKinds();
+    if (items.Count() > 1) {
+        SortHandles(items, 0, items.Count() - 1, CompareGoalIds);
+    }
+    for (int32_t i = 0; i < items.Count(); ++i) {
+        index.At(ItemOf(items.At(i)).kind) = i;
+    }
+    Update(0.0f);
+    for (const Handle& item : items) {
+        ItemOf(item).Update(kSettleSeconds);
+    }
+}
+
+void GoalsPanel::OnAdd(Handle screen)
+{
+    GameScreen::Add(screen, timePanel);
+}
+
+void GoalsPanel::OnRemove(Handle screen)
+{
+    GameScreen::Remove(screen, timePanel);
+}
+
+void GoalsPanel::Update(float dt)
+{
+    Control::Update(dt);
+    ChooseShownGoals();
+    auto& level = *ObjectAs<Level>(gGame->currentLevel);
+    if (!level.completed) {
+        level.completed = pending == 0 && finished > 0;
+    }
+    PlaceShownGoals();
+    timePanel->Update(dt);
+}
+
+void GoalsPanel::ChooseShownGoals()
+{
+    pending = finished = 0;
+    int32_t chosen = 0;
+    for (const Handle& handle : items) {
+        GoalItem& item = ItemOf(handle);
+        const bool used = item.GetTarget() >= 1;
+        const bool done = item.IsCompleted();
+        if (used) {
+            ++(done ? finished : pending);
+        }
+        item.shown = !done && used && chosen < kShownGoals && item.IsGroupCompleted();
+        chosen += item.shown ? 1 : 0;
+    }
+}
+
+void GoalsPanel::PlaceShownGoals()
+{
+    float slot = 0.0f;
+    for (const Handle& handle : items) {
+        GoalItem& item = ItemOf(handle);
+        if (!item.shown) {
+            continue;
+        }
+        if (item.position.end != slot) {
+            item.position.Restart(item.position.GetValue(), slot, item.position.duration,
+                                  item.position.mode);
+        }
+        slot += float(ObjectAs<FormattedText>(item.caption)->width) + kGoalSpacing;
+    }
+    for (const Handle& handle : items) {
+        GoalItem& item = ItemOf(handle);
+        if (item.shown) {
+            item.position.Restart(item.position.GetValue(), item.position.end + kGoalLineStart,
+                                  item.position.duration, item.position.mode);
+        }
+    }
+}
+
+void GoalsPanel::Draw(Renderer* renderer)
+{
+    const float offset = float(gWidescreenOffset);
+    const float height = strip->GetHeight();
+    strip->DrawStretched(renderer,
+                         {-offset, kVirtualHeight - height, kVirtualWidth + 2 * offset, height},
+                         0.0f, {0.0f, 0.0f}, Color::White);
+    if (pending != 0) {
+        DrawSummary(renderer);
+    }
+}
+
+void GoalsPanel::DrawSummary(Renderer* renderer) const
+{
+    const auto& level = *ObjectAs<Level>(gGame->currentLevel);
+    const WString text = level.GetTitle() + WString(u" | ") +
+                         gGame->stringsInfo.GetString(String("goals summary")) + WString(u" ") +
+                         WString::FromInt(finished) + WString(u"/") +
+                         WString::FromInt(finished + pending) + WString(u": ");
+    const Handle summary = NewFormattedText(text, MainFont(), -1, false);
+    renderer->DrawText(summary, -gWidescreenOffset, int32_t(kSummaryY), Color::White);
 }
 
 } // namespace Game

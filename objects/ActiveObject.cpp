@@ -9,9 +9,9 @@
 #include "framework/render/Math.h"
 #include "objects/MapObject.h"
 #include "objects/OrientedAnimation.h"
-#include "units/LevelMap.h"
-#include "units/Spline.h"
-#include "units/Task.h"
+#include "units/navigation/LevelMap.h"
+#include "units/navigation/Spline.h"
+#include "units/tasks/Task.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,17 +29,27 @@ Task& TaskOf(const Handle& handle)
     return *HandleOf<Task>(handle).Get();
 }
 
-LevelMap* WalkMapOf(const Handle& screen)
+LevelMap* CurrentWalkGrid()
 {
-    const auto* game = ObjectAs<GameScreen>(screen);
-    return game != nullptr ? ObjectAs<LevelMap>(game->levelMap) : nullptr;
+    const auto* level = ObjectAs<GameScreen>(gGame->currentLevel);
+    return level != nullptr ? ObjectAs<LevelMap>(level->levelMap) : nullptr;
 }
 
 void UnregisterFromLevel(const Handle& step)
 {
-    if (LevelMap* map = WalkMapOf(gGame->currentLevel)) {
+    if (LevelMap* map = CurrentWalkGrid()) {
         map->UnregisterTask(step);
     }
+}
+
+// The level path of a route point's ref; none for a straight leg or a path
+// the level does not have.
+HandleOf<Spline> PathOfRef(int32_t ref)
+{
+    const int32_t number = ref % RoutePoint::kBackward;
+    LevelMap* map = ref >= 0 ? CurrentWalkGrid() : nullptr;
+    return map != nullptr && number < map->GetSplineCount() ? map->GetSpline(number)
+                                                            : HandleOf<Spline>();
 }
 
 float SpeedFactorOf(int32_t kind)
@@ -73,10 +83,10 @@ void ActiveObject::SetDefaults()
     direction = 4;
     splineDistance = 0.0f;
     currentStep.Release();
-    occupied = false;
-    timeScale = 1.0f;
-    ready = true;
-    holding = false;
+    held = false;
+    workSpeedFactor = 1.0f;
+    assignedStepsDone = true;
+    holdAtLastStep = false;
 }
 
 Handle ActiveObject::NewTask()
@@ -89,7 +99,7 @@ Handle ActiveObject::NewTask()
 
 Handle ActiveObject::AddToComposition(Handle step)
 {
-    TaskOf(LastOf(composition)).subSteps.Add(step);
+    TaskOf(LastOf(composition)).steps.Add(step);
     OnTaskQueued(step);
     return step;
 }
@@ -118,10 +128,10 @@ Handle ActiveObject::AddStep(const Handle& target, int32_t workPoint)
     return AddToComposition(New<Task>(Handle(ownIndex), target, workPoint));
 }
 
-Handle ActiveObject::AddStep(const String& action, bool bonus, float duration)
+Handle ActiveObject::AddStep(const String& action, bool workBonus, float duration)
 {
     LastOf(composition);
-    return AddToComposition(New<Task>(Handle(ownIndex), action, bonus, duration));
+    return AddToComposition(New<Task>(Handle(ownIndex), action, workBonus, duration));
 }
 
 void ActiveObject::SubmitTask()
@@ -132,44 +142,43 @@ void ActiveObject::SubmitTask()
     OnTaskQueued(task);
 }
 
-void ActiveObject::AssignTask(Handle task)
+void ActiveObject::AssignTask(Handle task, float)
 {
     runQueue.Clear();
-    ready = false;
+    assignedStepsDone = false;
     Task& job = TaskOf(task);
     job.unit = Handle(ownIndex);
-    for (const Handle& step : job.subSteps) {
+    for (const Handle& step : job.steps) {
         TaskOf(step).unit = Handle(ownIndex);
     }
-    Task& last = job.subSteps.Count() > 0 ? TaskOf(LastOf(job.subSteps)) : job;
-    last.unitStartHook = Delegate(ownIndex, &ActiveObject::HoldOn);
-    last.unitEndHook = Delegate(ownIndex, &ActiveObject::MarkReady);
+    Task& last = job.steps.Count() > 0 ? TaskOf(LastOf(job.steps)) : job;
+    last.onUnitStart = Delegate(ownIndex, &ActiveObject::HoldAtLastStep);
+    last.onUnitFinish = Delegate(ownIndex, &ActiveObject::MarkAssignedStepsDone);
     runQueue.Add(task);
 }
 
 void ActiveObject::ExecuteTask(Handle task)
 {
     Task& job = TaskOf(task);
-    if (job.subSteps.Count() == 0) {
+    if (job.steps.Count() == 0) {
         throw ProgramError("a job without steps");
     }
-    for (const Handle& step : job.subSteps) {
+    for (const Handle& step : job.steps) {
         TaskOf(step).unit = Handle(ownIndex);
     }
-    TaskOf(job.subSteps.At(0)).unitStartHook =
-        Delegate(ownIndex, &ActiveObject::OnFirstStepStarted);
-    TaskOf(LastOf(job.subSteps)).unitEndHook = Delegate(ownIndex, &ActiveObject::OnLastStepEnded);
+    TaskOf(job.steps.At(0)).onUnitStart = Delegate(ownIndex, &ActiveObject::OnPlanStarted);
+    TaskOf(LastOf(job.steps)).onUnitFinish = Delegate(ownIndex, &ActiveObject::OnPlanFinished);
     runQueue.Add(task);
 }
 
-void ActiveObject::HoldOn(Handle)
+void ActiveObject::HoldAtLastStep(Handle)
 {
-    holding = true;
+    holdAtLastStep = true;
 }
 
-void ActiveObject::MarkReady(Handle)
+void ActiveObject::MarkAssignedStepsDone(Handle)
 {
-    ready = true;
+    assignedStepsDone = true;
 }
 
 void ActiveObject::ClearRunQueue()
@@ -178,7 +187,7 @@ void ActiveObject::ClearRunQueue()
         UnregisterFromLevel(runQueue.At(0));
         runQueue.RemoveAt(0);
     }
-    holding = false;
+    holdAtLastStep = false;
 }
 
 float ActiveObject::GetRouteLength(const Array<RoutePoint>& route) const
@@ -236,7 +245,8 @@ void ActiveObject::Update(float dt)
         RunStep(dt);
     }
     if (animationSet) {
-        animationSet->Advance(direction, timeScale > 1.0f ? timeScale * dt * kFastAnimation : dt);
+        animationSet->Advance(direction,
+                              workSpeedFactor > 1.0f ? workSpeedFactor * dt * kFastAnimation : dt);
     }
 }
 
@@ -245,23 +255,23 @@ void ActiveObject::RunStep(float dt)
     // The parent is held, so its sub-step list stays while callbacks run.
     Handle parent;
     Handle handle = runQueue.At(0);
-    while (TaskOf(handle).subSteps.Count() > 0) {
+    while (TaskOf(handle).steps.Count() > 0) {
         parent = handle;
-        handle = TaskOf(parent).subSteps.At(0);
+        handle = TaskOf(parent).steps.At(0);
     }
-    Array<Handle>& list = parent ? TaskOf(parent).subSteps : runQueue;
+    Array<Handle>& list = parent ? TaskOf(parent).steps : runQueue;
     currentStep = handle;
     Task& step = TaskOf(handle);
     if (!step.started) {
         StartStep(step, handle);
     }
-    if (step.walking && step.route.Count() > 0) {
+    if (step.planRoute != 0 && step.route.Count() > 0) {
         Walk(step, dt);
     }
-    if (step.walking) {
+    if (step.planRoute != 0) {
         return;
     }
-    if (!step.actionBegun) {
+    if (step.actionStarted == 0) {
         BeginAction(step, handle);
     }
     RunAction(step, handle, list, dt);
@@ -269,28 +279,28 @@ void ActiveObject::RunStep(float dt)
 
 void ActiveObject::StartStep(Task& step, const Handle& handle)
 {
-    if (step.walking) {
+    if (step.planRoute != 0) {
         step.PlanRoute();
-        if (LevelMap* map = WalkMapOf(gGame->currentLevel)) {
+        if (LevelMap* map = CurrentWalkGrid()) {
             map->RegisterTask(handle);
         }
         FireStart(step, handle);
     }
-    step.started = true;
+    step.started = 1;
 }
 
 void ActiveObject::FireStart(Task& step, const Handle& handle)
 {
     step.onStart.Invoke(handle);
-    step.unitStartHook.Invoke(handle);
-    OnTaskStarted(handle);
+    step.onUnitStart.Invoke(handle);
+    OnStepStarted(handle);
 }
 
 void ActiveObject::Walk(Task& step, float dt)
 {
-    float budget = walkSpeed * dt * SpeedFactorOf(step.route.At(0).kind);
-    while (budget > 0.0f && step.route.Count() > 0) {
-        if (WalkToward(step, budget)) {
+    float stride = walkSpeed * dt * SpeedFactorOf(step.route.At(0).kind);
+    while (stride > 0.0f && step.route.Count() > 0) {
+        if (WalkToward(step, stride)) {
             break;
         }
     }
@@ -298,32 +308,33 @@ void ActiveObject::Walk(Task& step, float dt)
     layer = spline != nullptr && spline->metadata != nullptr ? spline->metadata->Layer : 0;
 }
 
-bool ActiveObject::WalkToward(Task& step, float& budget)
+// A point on a level path is reached along the path (from its far end for a
+// backward ref) once the rest of the path fits in the stride.
+bool ActiveObject::WalkToward(Task& step, float& stride)
 {
     const RoutePoint point = step.route.At(0);
     float dx = static_cast<float>(point.x) - x;
     float dy = static_cast<float>(point.y) - y;
     float distance = Math::Sqrt(dx * dx + dy * dy);
-    const bool backward = point.spline >= RoutePoint::kBackward;
-    const int32_t number = backward ? point.spline - RoutePoint::kBackward : point.spline;
-    const LevelMap* map = number >= 0 ? WalkMapOf(gGame->currentScreen) : nullptr;
-    const HandleOf<Spline> spline = map != nullptr ? map->GetSpline(number) : HandleOf<Spline>();
+    const HandleOf<Spline> spline = PathOfRef(point.splineRef);
     if (spline) {
         currentSpline = spline;
-        const float length = spline->GetLength();
-        const float remaining = std::max(length - splineDistance, 0.0f);
-        splineDistance += budget;
+        splineRef = point.splineRef;
+        splineKind = point.kind;
+        const float remaining = std::max(spline->length - splineDistance, 0.0f);
+        splineDistance += stride;
+        const bool backward = point.splineRef >= RoutePoint::kBackward;
         const FloatPoint at =
-            spline->GetPointAt(backward ? length - splineDistance : splineDistance);
+            spline->GetPointAt(backward ? spline->length - splineDistance : splineDistance);
         const FloatPoint hot = GetHotSpot();
         dx = at.x - hot.x - x;
         dy = at.y - hot.y - y;
         distance = remaining;
     }
-    if (budget >= distance) {
+    if (stride >= distance) {
         x = static_cast<float>(point.x);
         y = static_cast<float>(point.y);
-        budget -= distance;
+        stride -= distance;
         step.route.RemoveAt(0);
         splineDistance = 0.0f;
         currentSpline.Release();
@@ -331,7 +342,7 @@ bool ActiveObject::WalkToward(Task& step, float& budget)
             return false;
         }
         SelectAnimation(idleAnimation);
-        step.walking = false;
+        step.planRoute = 0;
         return true;
     }
     // A zero displacement has no direction: the facing stays.
@@ -339,8 +350,8 @@ bool ActiveObject::WalkToward(Task& step, float& budget)
         direction = DirectionOf(dx, dy);
     }
     if (!spline) {
-        dx = dx / distance * budget;
-        dy = dy / distance * budget;
+        dx = dx / distance * stride;
+        dy = dy / distance * stride;
     }
     x += dx;
     y += dy;
@@ -361,7 +372,7 @@ void ActiveObject::SelectAnimation(const String& action)
 
 void ActiveObject::BeginAction(Task& step, const Handle& handle)
 {
-    step.actionBegun = true;
+    step.actionStarted = 1;
     if (step.facing >= 0) {
         direction = step.facing;
     }
@@ -377,20 +388,20 @@ void ActiveObject::BeginAction(Task& step, const Handle& handle)
 
 void ActiveObject::RunAction(Task& step, const Handle& handle, Array<Handle>& list, float dt)
 {
-    step.elapsed += timeScale * dt;
+    step.elapsed += workSpeedFactor * dt;
     if (step.elapsed < step.duration) {
         step.onProgress.Invoke(handle);
         return;
     }
     step.elapsed = step.duration;
     step.onProgress.Invoke(handle);
-    step.onEnd.Invoke(handle);
-    step.unitEndHook.Invoke(handle);
+    step.onFinish.Invoke(handle);
+    step.onUnitFinish.Invoke(handle);
     OnTaskEnded(handle);
-    if (!occupied && !step.action.IsEmpty()) {
+    if (!held && !step.action.IsEmpty()) {
         animationSet = HandleOf<OrientedAnimation>(step.savedAnimation);
     }
-    if (holding) {
+    if (holdAtLastStep) {
         return;
     }
     currentStep.Release();
@@ -409,44 +420,29 @@ void ActiveObject::Draw(Renderer* renderer)
 
 void ActiveObject::OnTaskQueued(Handle) {}
 
-void ActiveObject::DropWorkLoad() {}
+void ActiveObject::ClearWorkLoad() {}
 
-void ActiveObject::SpareOperation() {}
+void ActiveObject::ReservedHook() {}
 
-void ActiveObject::OnFirstStepStarted(Handle) {}
+void ActiveObject::OnPlanStarted(Handle) {}
 
-void ActiveObject::OnTaskStarted(Handle) {}
+void ActiveObject::OnStepStarted(Handle) {}
 
 void ActiveObject::OnTaskEnded(Handle step)
 {
     if (animationSet) {
         animationSet->Reset();
     }
-    if (holding) {
+    if (holdAtLastStep) {
         return;
     }
     const Task& ended = TaskOf(step);
     auto* target = ObjectAs<MapObject>(ended.finalTarget);
-    if (target != nullptr && ended.workPoint >= 0 && ended.workPoint < target->workSlots.Count()) {
+    if (target != nullptr && ended.workPoint >= 0) {
         target->workSlots.At(ended.workPoint) = false;
     }
 }
 
-void ActiveObject::OnLastStepEnded(Handle) {}
-
-Handle NewMoveTask(const Handle& unit, const Handle& target)
-{
-    return New<Task>(unit, target, String("move"));
-}
-
-Handle NewActionTask(const Handle& unit, float duration)
-{
-    return New<Task>(unit, String("action"), true, duration);
-}
-
-Handle NewNamedTask(const Handle& unit, const String& action, float duration)
-{
-    return New<Task>(unit, action, true, duration);
-}
+void ActiveObject::OnPlanFinished(Handle) {}
 
 } // namespace Game

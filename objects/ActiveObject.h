@@ -5,7 +5,7 @@
 #include "framework/core/Map.h"
 #include "framework/core/String.h"
 #include "objects/GameObject.h"
-#include "units/RoutePoint.h"
+#include "units/navigation/RoutePoint.h"
 
 #include <cstdint>
 
@@ -23,16 +23,16 @@ public:
     ActiveObject();
     ~ActiveObject() override;
 
-    // Building a plan: a new task, steps into its sub-steps, then the task
+    // Building a plan: a new task, steps into its steps, then the task
     // queued. AddStep and SubmitTask without a task throw ProgramError.
     Handle NewTask();
     Handle AddStep();
     Handle AddStep(const Handle& target);
     Handle AddStep(const Handle& target, const String& action);
     Handle AddStep(const Handle& target, int32_t workPoint);
-    Handle AddStep(const String& action, bool bonus, float duration);
+    Handle AddStep(const String& action, bool workBonus, float duration);
     void SubmitTask();
-    // Unregisters and drops every queued step, then lets go of its hold.
+    // Unregisters and drops every queued task, then lets go of the last step.
     void ClearRunQueue();
     // The straight length from the foot point through every point.
     float GetRouteLength(const Array<RoutePoint>& route) const;
@@ -48,55 +48,58 @@ public:
     void Draw(Renderer* renderer) override;
 
     virtual void OnTaskQueued(Handle task);
-    virtual void DropWorkLoad();
-    virtual void SpareOperation();
-    // A job from a task manager: the queue is replaced by it, and its last
-    // step holds the unit when it starts and makes it ready when it ends.
-    virtual void AssignTask(Handle task);
-    // A job whose first and last sub-steps report to the unit; a task
-    // without sub-steps throws ProgramError.
+    virtual void ClearWorkLoad();
+    virtual void ReservedHook();
+    // The approach part of a job: the queue is replaced by it, and its last
+    // step holds the unit when it starts and marks the assigned steps done
+    // when it ends. The base leaves the delay to the unit classes.
+    virtual void AssignTask(Handle task, float delay);
+    // The work part of a job, queued behind what is there; its first and
+    // last steps report to the unit. A task without steps throws ProgramError.
     virtual void ExecuteTask(Handle task);
-    virtual void OnFirstStepStarted(Handle step);
-    virtual void OnTaskStarted(Handle step);
-    // Rewinds the current set and, unless holding, frees the step's work point.
+    virtual void OnPlanStarted(Handle step);
+    virtual void OnStepStarted(Handle step);
+    // Rewinds the current set and, unless holding the last step, frees the
+    // step's work point.
     virtual void OnTaskEnded(Handle step);
-    virtual void OnLastStepEnded(Handle step);
+    virtual void OnPlanFinished(Handle step);
 
     Array<Handle> runQueue;
     Array<Handle> composition;
-    HandleOf<OrientedAnimation> animationSet;
-    Map<String, Handle> animations;
-    HandleOf<Spline> currentSpline;
-    bool occupied = false;
     Handle currentStep;
     int32_t direction = 4;
     float walkSpeed = 175.0f;
-    float splineDistance = 0.0f;
-    float timeScale = 1.0f;
+    // Work steps run this much faster; above 1 the sets play 1.5 times that.
+    float workSpeedFactor = 1.0f;
+    HandleOf<OrientedAnimation> animationSet;
+    Map<String, Handle> animations;
     String idleAnimation;
     String walkAnimation;
-    bool ready = true;
-    bool holding = false;
+    // A held unit keeps its animation when steps end.
+    bool held = false;
+    bool holdAtLastStep = false;
+    bool assignedStepsDone = true;
+    // While a leg of the route follows a level path: the path, the leg's ref,
+    // the kind of the point walked to and the distance walked along the path.
+    HandleOf<Spline> currentSpline;
+    int32_t splineRef = -1;
+    int32_t splineKind = 0;
+    float splineDistance = 0.0f;
 
 private:
     void SetDefaults();
-    void HoldOn(Handle step);
-    void MarkReady(Handle step);
+    void HoldAtLastStep(Handle step);
+    void MarkAssignedStepsDone(Handle step);
     Handle AddToComposition(Handle step);
     void RunStep(float dt);
     void StartStep(Task& step, const Handle& handle);
     void Walk(Task& step, float dt);
-    // True when the walk along the first point ends this update's walking.
-    bool WalkToward(Task& step, float& budget);
+    // True when the walk towards the first point ends this update's walking.
+    bool WalkToward(Task& step, float& stride);
     void BeginAction(Task& step, const Handle& handle);
     void RunAction(Task& step, const Handle& handle, Array<Handle>& list, float dt);
     void SelectAnimation(const String& action);
     void FireStart(Task& step, const Handle& handle);
 };
-
-// Single steps for job work lists.
-Handle NewMoveTask(const Handle& unit, const Handle& target);
-Handle NewActionTask(const Handle& unit, float duration);
-Handle NewNamedTask(const Handle& unit, const String& action, float duration);
 
 } // namespace Game

@@ -1,80 +1,96 @@
 #include "framework/data/XMLParser.h"
 
-#include "framework/core/CharClassTable.h"
 #include "framework/core/ProgramError.h"
+#include "framework/data/XmlNameIds.h"
+#include "framework/data/XmlTextScan.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace {
 
-bool IsSpace(char16_t unit)
+// Units decoded per run: few enough that decoding them again after a change
+// of encoding costs little.
+constexpr size_t kRunUnits = 16384;
+// Tags with more attributes than this find repeated names by hash.
+constexpr size_t kListedSearch = 16;
+constexpr size_t kFirstIndexSlots = 64;
+
+String Narrow(std::u16string_view units)
 {
-    return (CharClassTable::Lookup(unit).classBits & CharClassTable::Space) != 0;
+    String narrow('\0', static_cast<int32_t>(units.size()));
+    for (size_t i = 0; i < units.size(); ++i) {
+        *narrow.CharAt(static_cast<int32_t>(i)) = static_cast<char>(units[i] & 0xFF);
+    }
+    return narrow;
 }
 
-// White space as the C runtime classifies it.
-bool IsCSpace(char16_t unit)
-{
-    return unit == ' ' || (unit >= 0x09 && unit <= 0x0D);
-}
-
-String Narrow(const std::u16string& units)
-{
-    return WStringToString(WString(units.data(), static_cast<int32_t>(units.size())));
-}
-
-WString Wide(const std::u16string& units)
+WString Wide(std::u16string_view units)
 {
     return WString(units.data(), static_cast<int32_t>(units.size()));
 }
 
-bool EndsWith(const std::u16string& text, const char16_t* tail)
-{
-    const std::u16string_view end(tail);
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-char16_t EntityUnit(const WString& name)
+char16_t EntityUnit(std::u16string_view name)
 {
     static constexpr struct {
-        const char16_t* name;
+        std::u16string_view name;
         char16_t unit;
     } kEntities[] = {{u"lt", '<'},    {u"amp", '&'},  {u"gt", '>'}, {u"quot", '"'},
                      {u"apos", '\''}, {u"nbsp", ' '}, {u"cr", '\n'}};
     for (const auto& entity : kEntities) {
-        if (name == WString(entity.name)) {
+        if (name == entity.name) {
             return entity.unit;
         }
     }
     return '&';
 }
 
+// Decodes the entities of text over itself; the decoded length.
+size_t DecodeEntitiesInPlace(char16_t* text, size_t length)
+{
+    size_t to = 0;
+    size_t i = 0;
+    // Where the next ';' after i is, once looked for; length when there is none.
+    size_t semicolon = 0;
+    while (i < length) {
+        if (text[i] != '&') {
+            text[to++] = text[i++];
+            continue;
+        }
+        if (semicolon <= i) {
+            semicolon = i + 1;
+            while (semicolon < length && text[semicolon] != ';') {
+                ++semicolon;
+            }
+        }
+        if (semicolon == length) {
+            // No later ';': this '&' and everything after it stay as they are.
+            std::memmove(text + to, text + i, (length - i) * sizeof(char16_t));
+            return to + length - i;
+        }
+        const char16_t unit = EntityUnit(std::u16string_view(text + i + 1, semicolon - i - 1));
+        text[to++] = unit;
+        i = semicolon + 1;
+    }
+    return to;
+}
+
 } // namespace
 
-// The locals of one Parse step; texts grow here and go to the node when it is
-// complete.
-struct XMLParser::NodeState {
-    explicit NodeState(XmlBinTextNode& target) : node(target) {}
+XMLParser::XMLParser() = default;
 
-    XmlBinTextNode& node;
-    std::u16string name; // element or declaration name, or the text
-    std::u16string declaration;
-    std::u16string pendingName;
-    std::u16string pendingValue;
-    String lastAttributeName;
-    bool inQuote = false;
-    bool wordBreak = false;
-    bool attributesStarted = false;
-    bool inValue = false;
-    bool valueClosed = false;
-    bool attributeAdded = false;
-};
+XMLParser::~XMLParser() = default;
 
 bool XMLParser::Open(const String& path, bool inUserFolder)
 {
+    FileStream stream;
     try {
-        m_stream.Open(path, inUserFolder);
+        stream.Open(path, inUserFolder);
     } catch (const ProgramError&) {
-        m_stream.Close();
+        stream.Close();
+    }
+    if (!stream.IsOpen() || !TakeBytes(stream)) {
         m_error = true;
         m_errorMessage = String("Unable to open file ") + path;
         return false;
@@ -86,122 +102,353 @@ bool XMLParser::Open(const String& path, bool inUserFolder)
 
 void XMLParser::Attach(FileStream& stream)
 {
-    m_stream = std::move(stream);
+    const String path = stream.Path();
+    const bool taken = TakeBytes(stream);
     Start();
-    m_fileName = m_stream.Path();
+    m_fileName = path;
+    if (!taken) {
+        Fail(String("Unable to open file ") + path);
+    }
+}
+
+// The whole input: a stream over memory is read where it is, a file is read
+// into the parser and closed.
+bool XMLParser::TakeBytes(FileStream& stream)
+{
+    m_owned.clear();
+    m_bytes = nullptr;
+    m_size = 0;
+    if (stream.IsOnMemory()) {
+        m_bytes = stream.Memory();
+        m_size = static_cast<size_t>(stream.Size());
+        m_stream = std::move(stream);
+        return true;
+    }
+    try {
+        m_owned.resize(static_cast<size_t>(stream.Size()));
+        stream.Seek(0);
+        stream.Read(m_owned.data(), stream.Size());
+    } catch (const ProgramError&) {
+        m_owned.clear();
+        stream.Close();
+        return false;
+    }
+    stream.Close();
+    m_bytes = m_owned.data();
+    m_size = m_owned.size();
+    return true;
 }
 
 void XMLParser::SetEncoding(int32_t kind)
 {
-    m_decoder.SetKind(kind);
     m_encodingSet = true;
+    XmlDecoder changed = m_decoder;
+    changed.SetKind(kind);
+    if (!m_units || changed.Kind() == m_decoder.Kind()) {
+        m_decoder.SetKind(kind);
+        return;
+    }
+    // Units decoded ahead of the reading were decoded the old way.
+    const size_t delivered = std::max(m_delivered, m_read);
+    if (delivered < m_end) {
+        m_bytesDecoded = FindDecodedBytes(delivered);
+        m_end = delivered;
+        m_units[m_end] = 0;
+    }
+    m_stop = XmlDecoder::Stop::None;
+    m_decoder.SetKind(kind);
 }
 
 // Looks for a byte-order signature, then starts reading at the beginning.
 void XMLParser::Start()
 {
-    if (!m_encodingSet && m_stream.Size() >= 2) {
-        uint8_t head[3] = {};
-        m_stream.Seek(0);
-        m_stream.Read(head, 2);
+    if (!m_encodingSet && m_size >= 2) {
+        const uint8_t* head = m_bytes;
         if ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF)) {
             m_decoder.SetKind(XmlDecoder::Utf16);
-        } else if (m_stream.Size() > 2) {
-            m_stream.Seek(0);
-            m_stream.Read(head, 3);
-            if (head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) {
-                m_decoder.SetKind(XmlDecoder::Utf8);
-            }
+        } else if (m_size > 2 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) {
+            m_decoder.SetKind(XmlDecoder::Utf8);
         }
     }
-    m_stream.Seek(0);
-    m_path.clear();
-    m_pushBack.clear();
+    m_decoder.Restart();
+    m_stop = XmlDecoder::Stop::None;
+    m_bytesDecoded = 0;
+    // Every unit takes at least one byte, so the units never outnumber the
+    // bytes; one more holds the 0 after them.
+    m_units = std::make_unique_for_overwrite<char16_t[]>(m_size + 1);
+    m_units[0] = 0;
+    m_end = m_read = m_delivered = 0;
+    m_endTagPending = false;
+    m_pathLength = m_nodePathLength = 0;
     m_line = 1;
     m_error = false;
     m_errorMessage = String();
-    m_decoder.Restart();
+    BeginNode();
 }
 
-bool XMLParser::Parse(XmlBinTextNode& node)
+bool XMLParser::Refill()
 {
-    if (m_error) {
+    if (m_stop != XmlDecoder::Stop::None) {
+        return false;
+    }
+    m_delivered = std::max(m_delivered, m_read);
+    m_runDecoder = m_decoder;
+    m_runUnit = m_end;
+    m_runByte = m_bytesDecoded;
+    const size_t room = m_size - m_end;
+    const XmlDecoder::Run run = m_decoder.Decode(m_bytes + m_bytesDecoded, m_size - m_bytesDecoded,
+                                                 m_units.get() + m_end, std::min(kRunUnits, room));
+    m_end += run.units;
+    m_bytesDecoded += run.bytes;
+    m_stop =
+        run.units == 0 && run.stop == XmlDecoder::Stop::None ? XmlDecoder::Stop::End : run.stop;
+    m_units[m_end] = 0;
+    return run.units > 0;
+}
+
+// The bytes that the first units took, found by decoding the last run again
+// up to them; leaves the decoder as it stood after them.
+size_t XMLParser::FindDecodedBytes(size_t units)
+{
+    XmlDecoder decoder = m_runDecoder;
+    std::vector<char16_t> scratch(units - m_runUnit + 1);
+    const XmlDecoder::Run run =
+        decoder.Decode(m_bytes + m_runByte, m_size - m_runByte, scratch.data(), units - m_runUnit);
+    m_decoder = decoder;
+    return m_runByte + run.bytes;
+}
+
+bool XMLParser::Parse()
+{
+    if (m_error || !m_units) {
         return false;
     }
     for (;;) {
-        node.Reset(Wide(m_path));
-        NodeState state(node);
-        Step step = Step::Next;
-        char16_t unit = 0;
-        while (step == Step::Next) {
-            if (!NextUnit(state, unit)) {
-                return false;
-            }
-            if (unit == '\n') {
-                ++m_line;
-            }
-            step = Handle(state, unit);
+        if (m_endTagPending) {
+            PushBackEndTag();
         }
-        if (step == Step::Fail) {
+        BeginNode();
+        if (ReadNode() == Step::Fail) {
             return false;
         }
-        if (!state.pendingName.empty()) {
-            AddPending(state);
-        }
-        node.name = DecodeEntity(Wide(state.name));
-        node.declaration = Wide(state.declaration);
-        if (node.type != XmlBinTextNode::Comment) {
+        CompleteNode();
+        if (m_type != XmlBinTextNode::Comment) {
             return true;
         }
     }
 }
 
-bool XMLParser::NextUnit(const NodeState& state, char16_t& unit)
+bool XMLParser::Parse(XmlBinTextNode& node)
 {
-    if (!m_pushBack.empty()) {
-        unit = m_pushBack.back();
-        m_pushBack.pop_back();
-        return true;
+    const bool parsed = Parse();
+    node.Reset(Wide(NodePath()));
+    node.type = m_type;
+    if (!parsed) {
+        return false;
     }
-    const XmlDecoder::Result result = m_decoder.Next(m_stream, unit);
-    if (result == XmlDecoder::Result::Unit) {
-        return true;
+    node.name = Wide(NodeName());
+    node.declaration = Wide(NodeDeclaration());
+    for (const Entry& entry : m_entries) {
+        node.attributes.Insert(Narrow(View(entry.name)), Wide(View(entry.value)));
     }
-    if (result == XmlDecoder::Result::Invalid) {
-        Fail("Illegal Character");
+    for (int32_t i = 0; i < AttributeCount(); ++i) {
+        node.attributeList.Add(
+            XmlBinTextAttribute{Narrow(AttributeName(i)), Wide(AttributeValue(i))});
     }
-    if (state.node.type != XmlBinTextNode::None) {
-        Fail("Unexpected End of File");
+    node.attributeCount = AttributeCount();
+    return true;
+}
+
+void XMLParser::BeginNode()
+{
+    m_type = XmlBinTextNode::None;
+    m_nodePathLength = m_pathLength;
+    m_name = m_declaration = m_pendingName = m_pendingValue = Span{};
+    m_lastEntry = -1;
+    m_slashDroppedEntry = UINT32_MAX;
+    m_inQuote = m_wordBreak = m_attributesStarted = m_inValue = m_valueClosed = false;
+    m_entries.clear();
+    m_order.clear();
+    m_indexed = false;
+}
+
+XMLParser::Step XMLParser::ReadNode()
+{
+    for (;;) {
+        if (m_read == m_end && !Refill()) {
+            return EndOfInput();
+        }
+        const char16_t unit = m_units[m_read++];
+        if (unit == '\n') {
+            ++m_line;
+        }
+        if (unit == '<' && m_type == XmlBinTextNode::None) {
+            if (const Step step = ReadTag(); step != Step::Next) {
+                return step;
+            }
+        }
+        const Step step = Handle(unit);
+        if (step != Step::Next) {
+            return step;
+        }
+    }
+}
+
+// A tag in one of the common forms, read at once: an end tag, or a start tag
+// whose attributes are all name="value" apart by white space, all within the
+// units decoded so far. The node is the same as read unit by unit; anything
+// else is left to that (Next), with nothing changed.
+XMLParser::Step XMLParser::ReadTag()
+{
+    return m_read < m_end && m_units[m_read] == '/' ? ReadEndTag() : ReadStartTag();
+}
+
+XMLParser::Step XMLParser::ReadStartTag()
+{
+    const char16_t* units = m_units.get();
+    bool entities = false;
+    size_t at = xmltext::NameEnd(units, m_read, m_end, entities);
+    const Span name{static_cast<uint32_t>(m_read), static_cast<uint32_t>(at - m_read), entities};
+    if (name.length == 0 || units[m_read] == '?' || View(name) == u"!--") {
+        return Step::Next;
+    }
+    int32_t lines = 0;
+    bool slash = false;
+    bool valueSlash = false;
+    bool afterValue = false;
+    m_quick.clear();
+    while (at < m_end && units[at] != '>') {
+        if (afterValue && units[at] == '/') {
+            // It joins the value, and comes off it again as the closing slash.
+            slash = valueSlash = true;
+            at = at + 1 < m_end && units[at + 1] == '>' ? at + 1 : m_end;
+            continue;
+        }
+        const size_t spaces = xmltext::SpacesEnd(units, at, m_end, lines);
+        if (spaces == at) {
+            return Step::Next;
+        }
+        at = spaces;
+        afterValue = false;
+        if (at >= m_end || units[at] == '>') {
+            continue;
+        }
+        if (units[at] == '/' && at + 1 < m_end && units[at + 1] == '>') {
+            slash = true;
+            ++at;
+            continue;
+        }
+        at = QuickAttribute(at, lines);
+        afterValue = true;
+    }
+    if (at >= m_end || (valueSlash && LastQuickNameRepeats())) {
+        return Step::Next;
+    }
+    m_line += lines;
+    m_read = at + 1;
+    m_type = XmlBinTextNode::Start;
+    m_name = name;
+    for (const auto& [attributeName, value] : m_quick) {
+        m_pendingName = attributeName;
+        m_pendingValue = value;
+        AddPending();
+    }
+    return CloseStartTag(slash);
+}
+
+// Whether the last attribute of a tag read at once has the 8-bit name of an
+// earlier one: its earlier listings would show the slash that joined the
+// value, which only reading unit by unit keeps.
+bool XMLParser::LastQuickNameRepeats() const
+{
+    for (size_t i = 0; i + 1 < m_quick.size(); ++i) {
+        if (SameName(m_quick[i].first, m_quick.back().first)) {
+            return true;
+        }
     }
     return false;
 }
 
-XMLParser::Step XMLParser::Handle(NodeState& state, char16_t unit)
+// name="value" at units[at]: where it ends, or m_end when it is not one.
+size_t XMLParser::QuickAttribute(size_t at, int32_t& lines)
 {
-    int32_t& type = state.node.type;
-    if (type == XmlBinTextNode::Comment) {
-        state.declaration.push_back(unit);
-        if (EndsWith(state.declaration, u"-->")) {
-            state.declaration.resize(state.declaration.size() - 3);
-            return Step::Complete;
-        }
+    const char16_t* units = m_units.get();
+    const size_t nameStart = at;
+    bool nameEntities = false;
+    at = xmltext::NameEnd(units, at, m_end, nameEntities);
+    if (at == nameStart || m_end - at < 2 || units[at] != '=' || units[at + 1] != '"') {
+        return m_end;
+    }
+    const size_t valueStart = at + 2;
+    bool valueEntities = false;
+    int32_t valueLines = 0;
+    at = xmltext::QuotedEnd(units, valueStart, m_end, valueLines, valueEntities);
+    if (at >= m_end || units[at] != '"') {
+        return m_end;
+    }
+    lines += valueLines;
+    m_quick.emplace_back(Span{static_cast<uint32_t>(nameStart),
+                              static_cast<uint32_t>(valueStart - 2 - nameStart), nameEntities},
+                         Span{static_cast<uint32_t>(valueStart),
+                              static_cast<uint32_t>(at - valueStart), valueEntities});
+    return at + 1;
+}
+
+XMLParser::Step XMLParser::ReadEndTag()
+{
+    const char16_t* units = m_units.get();
+    const size_t nameStart = m_read + 1;
+    bool entities = false;
+    const size_t nameEnd = xmltext::NameEnd(units, nameStart, m_end, entities);
+    int32_t lines = 0;
+    const size_t at = xmltext::SpacesEnd(units, nameEnd, m_end, lines);
+    if (nameEnd == nameStart || at >= m_end || units[at] != '>') {
         return Step::Next;
     }
-    if (type == XmlBinTextNode::Declaration) {
-        return HandleDeclaration(state, unit);
+    m_line += lines;
+    m_read = at + 1;
+    m_type = XmlBinTextNode::End;
+    m_name = Span{static_cast<uint32_t>(nameStart), static_cast<uint32_t>(nameEnd - nameStart),
+                  entities};
+    return FinishEnd();
+}
+
+XMLParser::Step XMLParser::EndOfInput()
+{
+    if (m_stop == XmlDecoder::Stop::Invalid) {
+        Fail("Illegal Character");
+    }
+    if (m_type != XmlBinTextNode::None) {
+        Fail("Unexpected End of File");
+    }
+    return Step::Fail;
+}
+
+XMLParser::Step XMLParser::Handle(char16_t unit)
+{
+    if (m_type == XmlBinTextNode::Comment) {
+        return HandleComment(unit);
+    }
+    if (m_type == XmlBinTextNode::Declaration) {
+        return HandleDeclaration(unit);
     }
     if (unit == '"') {
-        state.inQuote = !state.inQuote;
-        state.valueClosed = state.valueClosed || !state.inQuote;
-        const bool inTag = type == XmlBinTextNode::Start || type == XmlBinTextNode::End;
-        return inTag ? Step::Next : Ordinary(state, unit);
+        m_inQuote = !m_inQuote;
+        m_valueClosed = m_valueClosed || !m_inQuote;
+        const bool inTag = m_type == XmlBinTextNode::Start || m_type == XmlBinTextNode::End;
+        return inTag ? Step::Next : Ordinary(unit);
     }
-    if (state.inQuote) {
-        return Ordinary(state, unit);
-    }
+    return m_inQuote ? Ordinary(unit) : HandleMarkup(unit);
+}
+
+XMLParser::Step XMLParser::HandleMarkup(char16_t unit)
+{
+    int32_t& type = m_type;
     if (unit == '<') {
         if (type == XmlBinTextNode::Text) {
-            m_pushBack.push_back(unit);
+            // Read again as the start of the next node.
+            m_delivered = std::max(m_delivered, m_read);
+            --m_read;
             return Step::Complete;
         }
         if (type == XmlBinTextNode::None) {
@@ -212,170 +459,336 @@ XMLParser::Step XMLParser::Handle(NodeState& state, char16_t unit)
     }
     if (unit == '>') {
         if (type == XmlBinTextNode::Start) {
-            return FinishStart(state);
+            return FinishStart();
         }
         if (type == XmlBinTextNode::End) {
-            return FinishEnd(state);
+            return FinishEnd();
         }
         return Fail("Unexpected '>'");
     }
-    if (type == XmlBinTextNode::Start && state.name.empty() && (unit == '/' || unit == '?')) {
+    if (type == XmlBinTextNode::Start && m_name.length == 0 && (unit == '/' || unit == '?')) {
         type = unit == '/' ? XmlBinTextNode::End : XmlBinTextNode::Declaration;
         return Step::Next;
     }
-    if (IsSpace(unit)) {
-        state.wordBreak = state.wordBreak || !state.name.empty();
-        if (type == XmlBinTextNode::Start && state.name == u"!--") {
+    if (xmltext::IsSpace(unit)) {
+        m_wordBreak = m_wordBreak || m_name.length > 0;
+        if (type == XmlBinTextNode::Start && View(m_name) == u"!--") {
             type = XmlBinTextNode::Comment;
+            return Step::Next;
         }
+        SkipSpaces();
         return Step::Next;
     }
     if (unit < 0x21) {
         return Fail("Illegal Character");
     }
-    return Ordinary(state, unit);
+    return Ordinary(unit);
+}
+
+// A comment runs up to "-->"; its text is dropped.
+XMLParser::Step XMLParser::HandleComment(char16_t unit)
+{
+    Append(m_declaration, unit);
+    if (unit == '>') {
+        const std::u16string_view text = View(m_declaration);
+        if (text.size() >= 3 && text.substr(text.size() - 3) == u"-->") {
+            m_declaration.length -= 3;
+            return Step::Complete;
+        }
+        return Step::Next;
+    }
+    size_t until = m_read;
+    while (until < m_end && m_units[until] != '>') {
+        m_line += m_units[until] == '\n' ? 1 : 0;
+        ++until;
+    }
+    TakeRun(m_declaration, until);
+    return Step::Next;
 }
 
 // The name runs up to the first white space, the rest up to "?>" is the
 // declaration text.
-XMLParser::Step XMLParser::HandleDeclaration(NodeState& state, char16_t unit)
+XMLParser::Step XMLParser::HandleDeclaration(char16_t unit)
 {
-    std::u16string& text =
-        state.declaration.empty() && !IsCSpace(unit) ? state.name : state.declaration;
-    text.push_back(unit);
-    if (EndsWith(text, u"?>")) {
-        text.resize(text.size() - 2);
+    Span& span = m_declaration.length == 0 && !xmltext::IsCSpace(unit) ? m_name : m_declaration;
+    Append(span, unit);
+    if (unit == '>' && span.length >= 2 && m_units[span.start + span.length - 2] == '?') {
+        span.length -= 2;
         return Step::Complete;
     }
     return Step::Next;
 }
 
-XMLParser::Step XMLParser::Ordinary(NodeState& state, char16_t unit)
+XMLParser::Step XMLParser::Ordinary(char16_t unit)
 {
-    int32_t& type = state.node.type;
-    if (type == XmlBinTextNode::None) {
-        type = XmlBinTextNode::Text;
+    if (m_type == XmlBinTextNode::None) {
+        m_type = XmlBinTextNode::Text;
     }
-    if (type != XmlBinTextNode::Start) {
-        if (state.wordBreak) {
-            state.name.push_back(' ');
-            state.wordBreak = false;
-        }
-        state.name.push_back(unit);
-        return Step::Next;
+    if (m_type == XmlBinTextNode::Start) {
+        return OrdinaryInStart(unit);
     }
-    if (state.wordBreak) {
-        if (!state.attributesStarted) {
-            state.attributesStarted = true;
-            state.inValue = false;
-        } else if (state.inValue ? !state.pendingValue.empty() || state.valueClosed : unit != '=') {
-            AddPending(state);
-            state.inValue = false;
-        }
-        state.wordBreak = false;
+    // Runs of white space in text and end tags become one space.
+    if (m_wordBreak) {
+        m_units[m_name.start + m_name.length++] = ' ';
+        m_wordBreak = false;
     }
-    if (!state.attributesStarted) {
-        state.name.push_back(unit);
-    } else if (unit == '=') {
-        state.inValue = true;
-        state.valueClosed = false;
-    } else {
-        (state.inValue ? state.pendingValue : state.pendingName).push_back(unit);
-    }
+    Append(m_name, unit);
+    AppendRun(m_name);
     return Step::Next;
 }
 
-XMLParser::Step XMLParser::FinishStart(NodeState& state)
+XMLParser::Step XMLParser::OrdinaryInStart(char16_t unit)
 {
-    state.valueClosed = false;
-    bool selfClosing = state.pendingName == u"/";
-    if (!selfClosing) {
-        if (!state.pendingName.empty()) {
-            AddPending(state);
+    if (m_wordBreak) {
+        if (!m_attributesStarted) {
+            m_attributesStarted = true;
+            m_inValue = false;
+        } else if (m_inValue ? m_pendingValue.length > 0 || m_valueClosed : unit != '=') {
+            AddPending();
+            m_inValue = false;
         }
-        if (!state.attributeAdded) {
-            selfClosing = !state.name.empty() && state.name.back() == '/';
-            if (selfClosing) {
-                state.name.pop_back();
-            }
-        } else {
-            const int32_t at = state.node.attributes.IndexOfKey(state.lastAttributeName);
-            const WString& value = state.node.attributes.EntryAt(at).value;
-            selfClosing = !value.IsEmpty() && value[value.Length() - 1] == '/';
-            if (selfClosing) {
-                DropSlashFromLastValue(state);
-            }
+        m_wordBreak = false;
+    }
+    Span* span = &m_name;
+    if (m_attributesStarted) {
+        if (unit == '=') {
+            m_inValue = true;
+            m_valueClosed = false;
+            return Step::Next;
+        }
+        span = m_inValue ? &m_pendingValue : &m_pendingName;
+    }
+    Append(*span, unit);
+    AppendRun(*span);
+    return Step::Next;
+}
+
+// The unit just read joins the span. Texts are built over the units they are
+// read from: a span never reaches past the unit being read.
+void XMLParser::Append(Span& span, char16_t unit)
+{
+    if (span.length == 0) {
+        span.start = static_cast<uint32_t>(m_read - 1);
+    }
+    m_units[span.start + span.length++] = unit;
+    span.entities = span.entities || unit == '&';
+}
+
+// The units that follow and would each only join the span join it at once.
+void XMLParser::AppendRun(Span& span)
+{
+    int32_t lines = 0;
+    const size_t until =
+        m_inQuote ? xmltext::QuotedEnd(m_units.get(), m_read, m_end, lines, span.entities)
+                  : xmltext::NameEnd(m_units.get(), m_read, m_end, span.entities);
+    m_line += lines;
+    TakeRun(span, until);
+}
+
+void XMLParser::TakeRun(Span& span, size_t until)
+{
+    const size_t count = until - m_read;
+    if (count == 0) {
+        return;
+    }
+    if (span.length == 0) {
+        span.start = static_cast<uint32_t>(m_read);
+    }
+    char16_t* to = m_units.get() + span.start + span.length;
+    if (to != m_units.get() + m_read) {
+        std::memmove(to, m_units.get() + m_read, count * sizeof(char16_t));
+    }
+    span.length += static_cast<uint32_t>(count);
+    m_read = until;
+}
+
+// More white space changes nothing once one unit of it has been taken.
+void XMLParser::SkipSpaces()
+{
+    m_read = xmltext::SpacesEnd(m_units.get(), m_read, m_end, m_line);
+}
+
+XMLParser::Step XMLParser::FinishStart()
+{
+    m_valueClosed = false;
+    const bool slash = View(m_pendingName) == u"/";
+    if (slash) {
+        m_pendingName = Span{};
+    } else if (m_pendingName.length > 0) {
+        AddPending();
+    }
+    return CloseStartTag(slash);
+}
+
+// A pending attribute named "/" closes the tag; else, without attributes the
+// name, with them the last attribute's value, may end with the slash that
+// closes it.
+XMLParser::Step XMLParser::CloseStartTag(bool slash)
+{
+    bool selfClosing = slash;
+    if (!selfClosing) {
+        Span& tail = m_lastEntry < 0 ? m_name : m_entries[static_cast<size_t>(m_lastEntry)].value;
+        selfClosing = tail.length > 0 && m_units[tail.start + tail.length - 1] == '/';
+        if (selfClosing) {
+            --tail.length;
+            m_slashDroppedEntry = static_cast<uint32_t>(m_lastEntry);
         }
     }
     if (selfClosing) {
-        PushBack(u"</" + state.name + u">");
-        state.pendingName.clear();
+        m_endTagPending = true;
+        m_endTagLength = m_name.length;
     }
-    if (!m_path.empty()) {
-        m_path.push_back('/');
-    }
-    m_path += state.name;
+    AppendToPath(m_name);
     return Step::Complete;
 }
 
-XMLParser::Step XMLParser::FinishEnd(NodeState& state)
+XMLParser::Step XMLParser::FinishEnd()
 {
-    const size_t slash = m_path.rfind(u'/');
-    if (slash == std::u16string::npos && m_path.empty()) {
+    size_t componentStart = m_pathLength;
+    while (componentStart > 0 && m_path[componentStart - 1] != '/') {
+        --componentStart;
+    }
+    if (m_pathLength == 0) {
         return Fail("Unexpected End");
     }
-    const size_t componentStart = slash == std::u16string::npos ? 0 : slash + 1;
-    const std::u16string component = m_path.substr(componentStart);
-    if (component != state.name) {
-        return Fail(String("End '") + Narrow(state.name) + String("' Doesn't Match Start '") +
+    const std::u16string_view component(m_path.data() + componentStart,
+                                        m_pathLength - componentStart);
+    if (component != View(m_name)) {
+        return Fail(String("End '") + Narrow(View(m_name)) + String("' Doesn't Match Start '") +
                     Narrow(component) + String("'"));
     }
-    m_path.resize(slash == std::u16string::npos ? 0 : slash);
+    m_pathLength = componentStart > 0 ? componentStart - 1 : 0;
     return Step::Complete;
 }
 
-void XMLParser::AddPending(NodeState& state)
+void XMLParser::AppendToPath(const Span& name)
 {
-    XmlBinTextNode& node = state.node;
-    const String name = WStringToString(DecodeEntity(Wide(state.pendingName)));
-    const WString value = DecodeEntity(Wide(state.pendingValue));
-    const int32_t at = node.attributes.IndexOfKey(name);
-    if (at >= 0) {
-        // The list shows every entry of a name with its last value.
-        node.attributes.EntryAt(at).value = value;
-        for (XmlBinTextAttribute& listed : node.attributeList) {
-            listed.value = listed.name == name ? value : listed.value;
+    const size_t needed = m_pathLength + 1 + name.length;
+    if (m_path.size() < needed) {
+        m_path.resize(std::max(needed, 2 * m_path.size()));
+    }
+    if (m_pathLength > 0) {
+        m_path[m_pathLength++] = '/';
+    }
+    const std::u16string_view units = View(name);
+    std::copy(units.begin(), units.end(),
+              m_path.begin() + static_cast<std::ptrdiff_t>(m_pathLength));
+    m_pathLength += units.size();
+}
+
+// The end tag of the element whose start tag closed with a slash goes where
+// that start tag was read, which took at least as many units: its '<', its
+// name, the slash and its '>'.
+void XMLParser::PushBackEndTag()
+{
+    m_endTagPending = false;
+    m_delivered = std::max(m_delivered, m_read);
+    const size_t length = m_endTagLength + 3;
+    m_read -= length;
+    char16_t* tag = m_units.get() + m_read;
+    tag[0] = '<';
+    tag[1] = '/';
+    const char16_t* name = m_path.data() + m_pathLength - m_endTagLength;
+    std::copy(name, name + m_endTagLength, tag + 2);
+    tag[length - 1] = '>';
+}
+
+void XMLParser::CompleteNode()
+{
+    if (m_pendingName.length > 0) {
+        AddPending();
+    }
+    if (m_name.entities) {
+        m_name.length = static_cast<uint32_t>(
+            DecodeEntitiesInPlace(m_units.get() + m_name.start, m_name.length));
+    }
+}
+
+// The map of the node's attributes by 8-bit name gets the pending value (a
+// repeated name replaces the earlier value); the list in document order gets
+// the name's entry again, so every listing shows the last value.
+void XMLParser::AddPending()
+{
+    for (Span* span : {&m_pendingName, &m_pendingValue}) {
+        if (span->entities) {
+            span->length = static_cast<uint32_t>(
+                DecodeEntitiesInPlace(m_units.get() + span->start, span->length));
         }
+    }
+    const uint32_t key = XmlNameIds::Hash(View(m_pendingName));
+    int32_t entry = FindEntry(m_pendingName, key);
+    if (entry >= 0) {
+        m_entries[static_cast<size_t>(entry)].value = m_pendingValue;
     } else {
-        node.attributes.Insert(name, value);
+        entry = static_cast<int32_t>(m_entries.size());
+        m_entries.push_back(Entry{m_pendingName, m_pendingValue, key});
+        IndexEntry(static_cast<uint32_t>(entry));
     }
-    if (!(name == String("/"))) {
-        node.attributeList.Add(XmlBinTextAttribute{name, value});
-        ++node.attributeCount;
+    const bool slash = m_pendingName.length == 1 && (m_units[m_pendingName.start] & 0xFF) == '/';
+    if (!slash) {
+        m_order.push_back(static_cast<uint32_t>(entry));
     }
-    state.lastAttributeName = name;
-    state.attributeAdded = true;
-    state.pendingName.clear();
-    state.pendingValue.clear();
+    m_lastEntry = entry;
+    m_pendingName = m_pendingValue = Span{};
 }
 
-void XMLParser::DropSlashFromLastValue(NodeState& state)
+int32_t XMLParser::FindEntry(const Span& name, uint32_t key)
 {
-    XmlBinTextNode& node = state.node;
-    WString& value =
-        node.attributes.EntryAt(node.attributes.IndexOfKey(state.lastAttributeName)).value;
-    value.Erase(value.Length() - 1, 1);
-    if (node.attributeCount > 0) {
-        XmlBinTextAttribute& last = node.attributeList.At(node.attributeCount - 1);
-        if (last.name == state.lastAttributeName) {
-            last.value = value;
+    if (!m_indexed) {
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].key == key && SameName(m_entries[i].name, name)) {
+                return static_cast<int32_t>(i);
+            }
+        }
+        return -1;
+    }
+    const size_t mask = m_entryIndex.size() - 1;
+    for (size_t at = key & mask; m_entryIndex[at] >= 0; at = (at + 1) & mask) {
+        const Entry& entry = m_entries[static_cast<size_t>(m_entryIndex[at])];
+        if (entry.key == key && SameName(entry.name, name)) {
+            return m_entryIndex[at];
         }
     }
+    return -1;
 }
 
-void XMLParser::PushBack(const std::u16string& units)
+void XMLParser::IndexEntry(uint32_t entry)
 {
-    m_pushBack.insert(m_pushBack.end(), units.rbegin(), units.rend());
+    if (m_entries.size() <= kListedSearch) {
+        return;
+    }
+    // At most a quarter of the slots in use, so every search meets a free one.
+    const bool rebuild = !m_indexed || 4 * m_entries.size() > m_entryIndex.size();
+    if (rebuild) {
+        size_t slots = m_indexed ? 2 * m_entryIndex.size() : kFirstIndexSlots;
+        while (4 * m_entries.size() > slots) {
+            slots *= 2;
+        }
+        m_entryIndex.assign(slots, -1);
+    }
+    const size_t mask = m_entryIndex.size() - 1;
+    const uint32_t first = rebuild ? 0 : entry;
+    for (uint32_t e = first; e <= entry; ++e) {
+        size_t at = m_entries[e].key & mask;
+        while (m_entryIndex[at] >= 0) {
+            at = (at + 1) & mask;
+        }
+        m_entryIndex[at] = static_cast<int32_t>(e);
+    }
+    m_indexed = true;
+}
+
+bool XMLParser::SameName(const Span& a, const Span& b) const
+{
+    if (a.length != b.length) {
+        return false;
+    }
+    for (uint32_t i = 0; i < a.length; ++i) {
+        if ((m_units[a.start + i] & 0xFF) != (m_units[b.start + i] & 0xFF)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 XMLParser::Step XMLParser::Fail(const char* message)
@@ -392,17 +805,7 @@ XMLParser::Step XMLParser::Fail(const String& message)
 
 WString XMLParser::DecodeEntity(const WString& text)
 {
-    std::u16string decoded;
-    decoded.reserve(static_cast<size_t>(text.Length()));
-    int32_t i = 0;
-    while (i < text.Length()) {
-        const int32_t semicolon = text[i] == '&' ? text.Find(u';', i + 1) : -1;
-        if (semicolon < 0) {
-            decoded.push_back(text[i++]);
-            continue;
-        }
-        decoded.push_back(EntityUnit(text.Mid(i + 1, semicolon - i - 1)));
-        i = semicolon + 1;
-    }
-    return Wide(decoded);
+    std::u16string units(text.Chars(), static_cast<size_t>(text.Length()));
+    units.resize(DecodeEntitiesInPlace(units.data(), units.size()));
+    return Wide(units);
 }

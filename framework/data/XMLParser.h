@@ -6,31 +6,65 @@
 #include "framework/data/XmlBinTextNode.h"
 #include "framework/data/XmlDecoder.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // The game's forgiving pull parser for XML text: one start tag, end tag, text
 // run or declaration per Parse, over 16-bit units. Comments are skipped; it
 // knows five predefined entities and two of its own, and no character
 // references. After the first error it delivers nothing more.
+//
+// The input is read whole and decoded into one buffer of units, a run at a
+// time; the node's texts are built in that buffer over the units they were
+// read from, and handed out as views that last until the next Parse or
+// SetEncoding.
 class XMLParser {
 public:
-    XMLParser() = default;
-    virtual ~XMLParser() = default;
+    XMLParser();
+    virtual ~XMLParser();
     XMLParser(const XMLParser&) = delete;
     XMLParser& operator=(const XMLParser&) = delete;
 
     // With inUserFolder the path is relative to the user data folder. Picks
     // the decoder from a byte-order signature unless SetEncoding was called.
     bool Open(const String& path, bool inUserFolder);
-    // Takes the opened stream over (the stream is left empty) and starts as Open.
+    // Takes the opened stream over (the stream is left empty) and starts as
+    // Open. A stream over memory is read in place: the memory must outlive
+    // the parsing.
     void Attach(FileStream& stream);
     // 1 UTF-8, 2 UTF-16 with signature, 3 UTF-16LE, 4 UTF-16BE, else 8-bit;
     // from the next unit on, and no more looking at signatures.
     void SetEncoding(int32_t kind);
-    // False at the end of the input or at an error (then HasError).
+    // False at the end of the input or at an error (then HasError). The node
+    // is read through the accessors below.
+    bool Parse();
+    // The same, with the node copied into node's texts.
     bool Parse(XmlBinTextNode& node);
+
+    int32_t NodeType() const { return m_type; }
+    // The element path when the step began, names joined by '/'.
+    std::u16string_view NodePath() const { return {m_path.data(), m_nodePathLength}; }
+    // An element's or declaration's name, or a text node's content.
+    std::u16string_view NodeName() const { return View(m_name); }
+    // What follows a declaration's name.
+    std::u16string_view NodeDeclaration() const { return View(m_declaration); }
+    // In document order; a repeated name is listed each time, with its last value.
+    int32_t AttributeCount() const { return static_cast<int32_t>(m_order.size()); }
+    std::u16string_view AttributeName(int32_t i) const { return View(ListedEntry(i).name); }
+    std::u16string_view AttributeValue(int32_t i) const
+    {
+        Span value = ListedEntry(i).value;
+        // Earlier listings of the name whose closing slash came off its value
+        // still show the slash.
+        const bool earlier = m_order[static_cast<size_t>(i)] == m_slashDroppedEntry &&
+                             static_cast<size_t>(i) + 1 < m_order.size();
+        value.length += earlier ? 1 : 0;
+        return View(value);
+    }
 
     // Replaces &lt; &amp; &gt; &quot; &apos; &nbsp; (a space) and &cr; (a line
     // feed); an unknown name becomes a lone '&'; a '&' with no later ';' stays.
@@ -42,19 +76,60 @@ public:
     const String& FileName() const { return m_fileName; }
 
 private:
-    struct NodeState;
     enum class Step { Next, Complete, Fail };
 
+    // Units of the buffer: where they start and how many.
+    struct Span {
+        uint32_t start = 0;
+        uint32_t length = 0;
+        bool entities = false; // holds a '&'
+    };
+    // One attribute name with its (last) value.
+    struct Entry {
+        Span name;
+        Span value;
+        uint32_t key; // hash of the 8-bit name
+    };
+
+    std::u16string_view View(const Span& span) const
+    {
+        return {m_units.get() + span.start, span.length};
+    }
+    const Entry& ListedEntry(int32_t i) const { return m_entries[m_order[static_cast<size_t>(i)]]; }
+
+    bool TakeBytes(FileStream& stream);
     void Start();
-    bool NextUnit(const NodeState& state, char16_t& unit);
-    Step Handle(NodeState& state, char16_t unit);
-    Step HandleDeclaration(NodeState& state, char16_t unit);
-    Step Ordinary(NodeState& state, char16_t unit);
-    Step FinishStart(NodeState& state);
-    Step FinishEnd(NodeState& state);
-    void AddPending(NodeState& state);
-    void DropSlashFromLastValue(NodeState& state);
-    void PushBack(const std::u16string& units);
+    bool Refill();
+    size_t FindDecodedBytes(size_t units);
+
+    void BeginNode();
+    Step ReadNode();
+    Step ReadTag();
+    Step ReadStartTag();
+    Step ReadEndTag();
+    size_t QuickAttribute(size_t at, int32_t& lines);
+    bool LastQuickNameRepeats() const;
+    Step EndOfInput();
+    Step Handle(char16_t unit);
+    Step HandleMarkup(char16_t unit);
+    Step HandleComment(char16_t unit);
+    Step HandleDeclaration(char16_t unit);
+    Step Ordinary(char16_t unit);
+    Step OrdinaryInStart(char16_t unit);
+    void Append(Span& span, char16_t unit);
+    void AppendRun(Span& span);
+    void TakeRun(Span& span, size_t until);
+    void SkipSpaces();
+    Step FinishStart();
+    Step CloseStartTag(bool slash);
+    Step FinishEnd();
+    void CompleteNode();
+    void AddPending();
+    int32_t FindEntry(const Span& name, uint32_t key);
+    void IndexEntry(uint32_t entry);
+    bool SameName(const Span& a, const Span& b) const;
+    void PushBackEndTag();
+    void AppendToPath(const Span& name);
     Step Fail(const char* message);
     Step Fail(const String& message);
 
@@ -62,9 +137,57 @@ private:
     String m_errorMessage;
     bool m_error = false;
     int32_t m_line = 1;
+
+    // The input bytes: owned when read from a file, else the stream's memory.
     FileStream m_stream;
-    std::vector<char16_t> m_pushBack; // read again, last pushed first
-    std::u16string m_path;
+    std::vector<uint8_t> m_owned;
+    const uint8_t* m_bytes = nullptr;
+    size_t m_size = 0;
+    size_t m_bytesDecoded = 0;
     XmlDecoder m_decoder;
     bool m_encodingSet = false;
+    // Where the last run started, to find the bytes of a unit again when the
+    // decoder changes.
+    XmlDecoder m_runDecoder;
+    size_t m_runUnit = 0;
+    size_t m_runByte = 0;
+    XmlDecoder::Stop m_stop = XmlDecoder::Stop::None;
+
+    // Decoded units: [0, m_end) with a 0 after them. Units before m_read have
+    // been read; those between m_read and m_delivered are read again (pushed
+    // back); node texts are built over units already read.
+    std::unique_ptr<char16_t[]> m_units;
+    size_t m_end = 0;
+    size_t m_read = 0;
+    size_t m_delivered = 0;
+    // A start tag closed by a slash: the next Parse reads its end tag first,
+    // named by the path's last endTagLength units.
+    bool m_endTagPending = false;
+    size_t m_endTagLength = 0;
+
+    // The current path; its storage never shrinks, so that a node's path
+    // stays readable after the path is cut.
+    std::vector<char16_t> m_path;
+    size_t m_pathLength = 0;
+    size_t m_nodePathLength = 0;
+
+    // The node being read.
+    int32_t m_type = XmlBinTextNode::None;
+    Span m_name; // element or declaration name, or the text
+    Span m_declaration;
+    Span m_pendingName;
+    Span m_pendingValue;
+    int32_t m_lastEntry = -1;
+    uint32_t m_slashDroppedEntry = UINT32_MAX;
+    bool m_inQuote = false;
+    bool m_wordBreak = false;
+    bool m_attributesStarted = false;
+    bool m_inValue = false;
+    bool m_valueClosed = false;
+    std::vector<Entry> m_entries;               // one per distinct 8-bit name
+    std::vector<uint32_t> m_order;              // entries in document order, "/" left out
+    std::vector<std::pair<Span, Span>> m_quick; // a tag read at once: names and values
+    // Entries by key once a tag has many attributes; -1 marks a free slot.
+    std::vector<int32_t> m_entryIndex;
+    bool m_indexed = false;
 };

@@ -4,54 +4,47 @@
 
 namespace {
 
-// Whether one of the four 16-bit lanes of the word is 0; the same in either
-// byte order.
-bool HasZeroUnit(uint64_t word)
+// A bit set in the lane of each 16-bit unit that is 0; lanes above the first
+// 0 may be set wrongly, the lowest set bit never is.
+uint64_t ZeroUnits(uint64_t word)
 {
     constexpr uint64_t kOnes = 0x0001000100010001ull;
     constexpr uint64_t kHighs = 0x8000800080008000ull;
-    return ((word - kOnes) & ~word & kHighs) != 0;
-}
-
-// The count of 16-bit units from first before a 0 unit, or SIZE_MAX when
-// none comes before end.
-size_t UnitsBeforeZero(const uint8_t* first, const uint8_t* end)
-{
-    const uint8_t* at = first;
-    // Texts are long runs of non-zero units: skip them four units at a time.
-    uint64_t word = 0;
-    while (end - at >= 8 && (std::memcpy(&word, at, sizeof word), !HasZeroUnit(word))) {
-        at += sizeof word;
-    }
-    while (end - at >= 2 && (at[0] != 0 || at[1] != 0)) {
-        at += 2;
-    }
-    return end - at >= 2 ? static_cast<size_t>(at - first) / 2 : SIZE_MAX;
+    return (word - kOnes) & ~word & kHighs;
 }
 
 } // namespace
 
-bool XmlBinCursor::Text(std::vector<char16_t>& pool)
+bool XmlBinCursor::Text(char16_t* out, uint32_t& units)
 {
-    const size_t units = UnitsBeforeZero(m_data + m_at, m_data + m_size);
-    if (units == SIZE_MAX) {
-        return false;
-    }
-    const size_t first = pool.size();
-    pool.resize(first + units);
-    // An empty text copies nothing (an empty pool has no storage at all).
-    if (units > 0) {
-        char16_t* unit = pool.data() + first;
-        // Units are stored little-endian: on such a machine they copy as they are.
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(unit, m_data + m_at, units * sizeof(char16_t));
-        } else {
-            for (size_t i = 0; i < units; ++i) {
-                unit[i] = UnitAt(m_at + 2 * i);
+    const uint8_t* const first = m_data + m_at;
+    const uint8_t* const end = m_data + m_size;
+    const uint8_t* at = first;
+    // Units are stored little-endian: on such a machine texts copy four units
+    // at a time, the word that holds the 0 unit included.
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t word = 0;
+        while (end - at >= 8) {
+            std::memcpy(&word, at, sizeof word);
+            std::memcpy(out + (at - first) / 2, &word, sizeof word);
+            if (const uint64_t zero = ZeroUnits(word); zero != 0) {
+                at += std::countr_zero(zero) / 16 * 2;
+                units = static_cast<uint32_t>(at - first) / 2;
+                m_at += static_cast<size_t>(at - first) + 2;
+                return true;
             }
+            at += sizeof word;
         }
     }
-    m_at += 2 * units + 2;
+    while (end - at >= 2 && (at[0] != 0 || at[1] != 0)) {
+        out[(at - first) / 2] = UnitAt(static_cast<size_t>(at - m_data));
+        at += 2;
+    }
+    if (end - at < 2) {
+        return false;
+    }
+    units = static_cast<uint32_t>(at - first) / 2;
+    m_at += static_cast<size_t>(at - first) + 2;
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 // Reads little-endian fields from a block of bytes; every read checks that
 // the field lies inside the block and reports false, reading nothing, when
@@ -46,14 +45,18 @@ public:
         m_at += 4;
         return true;
     }
-    // 16-bit units up to and including a 0 unit, appended to pool without the 0.
-    bool Text(std::vector<char16_t>& pool);
+    // 16-bit units up to and including a 0 unit, copied to out without the 0;
+    // out has room for them and 4 units more, which may be written over.
+    bool Text(char16_t* out, uint32_t& units);
 
     // The low byte of each unit, up to and including the first unit whose low
     // byte is 0.
     bool Name(String& value);
 
     size_t Offset() const { return m_at; }
+    const uint8_t* Here() const { return m_data + m_at; }
+    // n bytes that the caller has checked are there.
+    void Skip(size_t n) { m_at += n; }
     size_t Remaining() const { return m_size - m_at; }
 
 private:

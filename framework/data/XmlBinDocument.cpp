@@ -2,8 +2,6 @@
 
 #include "framework/data/XmlBinCursor.h"
 
-#include <cstring>
-
 namespace {
 
 // The least bytes a name entry (an empty name and its id), an end record and
@@ -11,6 +9,18 @@ namespace {
 constexpr size_t kSmallestName = 4;
 constexpr size_t kSmallestRecord = 3;
 constexpr size_t kSmallestAttribute = 4;
+// The pool's leading 0 unit and the units a text copy may write past its end.
+constexpr size_t kPoolSlack = 1 + 4;
+// A text attribute takes at least its name id, its type and a 0 unit.
+constexpr size_t kSmallestText = 5;
+// A number attribute: name id, type and value of up to 4 bytes.
+constexpr size_t kWidestNumber = 7;
+
+// The value bytes of each number type, and which bits they give.
+constexpr struct {
+    size_t size;
+    uint32_t mask;
+} kNumbers[] = {{0, 0}, {2, 0xFFFF}, {4, 0xFFFFFFFF}, {4, 0xFFFFFFFF}, {2, 0xFFFF}, {1, 0xFF}};
 
 } // namespace
 
@@ -30,9 +40,14 @@ void XmlBinDocument::Clear()
 {
     m_names.clear();
     m_nameTableSize = 0;
-    m_records.clear();
-    m_attributes.clear();
-    m_textPool.clear();
+    m_records.reset();
+    m_recordCount = 0;
+    m_attributes.reset();
+    m_attributeCount = 0;
+    m_texts.reset();
+    m_textCount = 0;
+    m_textPool.reset();
+    m_textUnits = 0;
     m_damageOffset = 0;
 }
 
@@ -61,62 +76,82 @@ const char* XmlBinDocument::ReadNames(XmlBinCursor& cursor)
 
 inline const char* XmlBinDocument::ReadAttribute(XmlBinCursor& cursor, PackedAttribute& attribute)
 {
+    // A number with room for its widest form takes one check.
+    const uint8_t* at = cursor.Here();
+    if (cursor.Remaining() >= kWidestNumber && at[2] != XmlBinText && at[2] <= XmlBinU8) {
+        const uint8_t type = at[2];
+        attribute.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
+        attribute.type = type;
+        const uint32_t bits = static_cast<uint32_t>(at[3]) | (static_cast<uint32_t>(at[4]) << 8) |
+                              (static_cast<uint32_t>(at[5]) << 16) |
+                              (static_cast<uint32_t>(at[6]) << 24);
+        attribute.value = type == XmlBinI16
+                              ? static_cast<uint32_t>(static_cast<int16_t>(bits & 0xFFFF))
+                              : bits & kNumbers[type].mask;
+        cursor.Skip(3 + kNumbers[type].size);
+        return nullptr;
+    }
     uint8_t type = 0;
     if (!cursor.U16(attribute.nameId) || !cursor.U8(type)) {
         return "an attribute is cut off";
     }
     attribute.type = type;
-    attribute.textUnits = 0;
-    int32_t value = 0;
-    uint16_t u16 = 0;
-    uint8_t u8 = 0;
-    bool whole = false;
-    switch (type) {
-    case XmlBinText:
-        value = static_cast<int32_t>(m_textPool.size());
-        whole = cursor.Text(m_textPool);
-        attribute.textUnits =
-            static_cast<uint32_t>(m_textPool.size()) - static_cast<uint32_t>(value);
-        break;
-    case XmlBinU16:
-        whole = cursor.U16(u16);
-        value = u16;
-        break;
-    case XmlBinI32:
-    case XmlBinF32:
-        whole = cursor.I32(value);
-        break;
-    case XmlBinI16:
-        whole = cursor.U16(u16);
-        value = static_cast<int16_t>(u16);
-        break;
-    case XmlBinU8:
-        whole = cursor.U8(u8);
-        value = u8;
-        break;
-    default:
+    if (type == XmlBinText) {
+        return ReadText(cursor, attribute);
+    }
+    if (type > XmlBinU8) {
         return "an attribute has an unknown type";
     }
-    attribute.value = static_cast<uint32_t>(value);
-    return whole ? nullptr : "an attribute value is cut off";
+    if (cursor.Remaining() < kNumbers[type].size) {
+        return "an attribute value is cut off";
+    }
+    // Too near the end for the quick form above: the bytes one by one.
+    uint32_t bits = 0;
+    for (size_t i = 0; i < kNumbers[type].size; ++i) {
+        uint8_t byte = 0;
+        cursor.U8(byte);
+        bits |= static_cast<uint32_t>(byte) << (8 * i);
+    }
+    attribute.value = type == XmlBinI16 ? static_cast<uint32_t>(static_cast<int16_t>(bits)) : bits;
+    return nullptr;
 }
 
-// Keeps the record only when it is whole.
-inline const char* XmlBinDocument::ReadRecord(XmlBinCursor& cursor)
+const char* XmlBinDocument::ReadText(XmlBinCursor& cursor, PackedAttribute& attribute)
 {
-    XmlBinElementReader record;
-    if (!cursor.U16(record.nameId) || !cursor.U8(record.endFlag) ||
-        (record.endFlag == 0 && !cursor.U8(record.attributeCount))) {
+    TextRef& text = m_texts[m_textCount];
+    text.start = m_textUnits;
+    if (!cursor.Text(m_textPool.get() + m_textUnits, text.units)) {
+        return "an attribute value is cut off";
+    }
+    m_textUnits += text.units;
+    attribute.value = m_textCount++;
+    return nullptr;
+}
+
+// Counts the record and its attributes in only when it is whole.
+inline const char* XmlBinDocument::ReadRecord(XmlBinCursor& cursor, XmlBinElementReader& record)
+{
+    uint8_t endFlag = 0;
+    uint8_t attributes = 0;
+    const uint8_t* at = cursor.Here();
+    if (cursor.Remaining() >= 4) {
+        record.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
+        endFlag = at[2];
+        attributes = endFlag == 0 ? at[3] : 0;
+        cursor.Skip(endFlag == 0 ? 4 : 3);
+    } else if (!cursor.U16(record.nameId) || !cursor.U8(endFlag) ||
+               (endFlag == 0 && !cursor.U8(attributes))) {
         return "an element record is cut off";
     }
-    record.firstAttribute = static_cast<uint32_t>(m_attributes.size());
-    for (int32_t a = 0; a < record.attributeCount; ++a) {
-        if (const char* damage = ReadAttribute(cursor, m_attributes.emplace_back())) {
-            m_attributes.resize(record.firstAttribute);
+    record.endFlag = endFlag != 0 ? 1 : 0;
+    record.firstAttribute = m_attributeCount;
+    record.attributeCount = attributes;
+    for (uint32_t a = 0; a < attributes; ++a) {
+        if (const char* damage = ReadAttribute(cursor, m_attributes[m_attributeCount + a])) {
             return damage;
         }
     }
-    m_records.push_back(record);
+    m_attributeCount += attributes;
     return nullptr;
 }
 
@@ -129,17 +164,23 @@ const char* XmlBinDocument::ReadRecords(XmlBinCursor& cursor)
     if (count < 0 || static_cast<size_t>(count) > cursor.Remaining() / kSmallestRecord) {
         return "the element record count does not fit the file";
     }
-    // Room for as much as the bytes left can hold, so that the arrays never
-    // move while they fill; what stays unused is never touched.
-    const size_t rest = cursor.Remaining() - kSmallestRecord * static_cast<size_t>(count);
-    m_records.reserve(static_cast<size_t>(count));
-    m_attributes.reserve(rest / kSmallestAttribute);
-    m_textPool.reserve(rest / 2);
+    // Room for as much as the bytes left can hold; what stays unused is never
+    // touched.
+    const size_t rest = cursor.Remaining();
+    m_records = std::make_unique_for_overwrite<XmlBinElementReader[]>(static_cast<size_t>(count));
+    m_attributes = std::make_unique_for_overwrite<PackedAttribute[]>(rest / kSmallestAttribute);
+    m_texts = std::make_unique_for_overwrite<TextRef[]>(rest / kSmallestText + 1);
+    m_texts[0] = TextRef{0, 0};
+    m_textCount = 1;
+    m_textPool = std::make_unique_for_overwrite<char16_t[]>(rest / 2 + kPoolSlack);
+    m_textPool[0] = 0;
+    m_textUnits = 1;
     // A local cursor stays in registers.
     XmlBinCursor local = cursor;
     const char* damage = nullptr;
-    for (int32_t i = 0; i < count && damage == nullptr; ++i) {
-        damage = ReadRecord(local);
+    while (m_recordCount < count &&
+           (damage = ReadRecord(local, m_records[static_cast<size_t>(m_recordCount)])) == nullptr) {
+        ++m_recordCount;
     }
     cursor = local;
     return damage;

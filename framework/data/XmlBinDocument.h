@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class XmlBinCursor;
@@ -32,43 +33,54 @@ public:
     const std::vector<NameEntry>& Names() const { return m_names; }
     // The highest name id + 1.
     int32_t NameTableSize() const { return m_nameTableSize; }
-    int32_t RecordCount() const { return static_cast<int32_t>(m_records.size()); }
+    int32_t RecordCount() const { return m_recordCount; }
     const XmlBinElementReader& Record(int32_t i) const { return m_records[static_cast<size_t>(i)]; }
     size_t DamageOffset() const { return m_damageOffset; }
 
-    // Attribute i of record r into out.
-    void GetAttribute(int32_t r, int32_t i, XmlBinAttribute& out) const
+    // Attribute number index of the document (a record's first plus i) into out.
+    void GetAttribute(uint32_t index, XmlBinAttribute& out) const
     {
-        const PackedAttribute& packed =
-            m_attributes[Record(r).firstAttribute + static_cast<uint32_t>(i)];
+        const PackedAttribute packed = m_attributes[index];
+        const bool isFloat = packed.type == XmlBinF32;
+        const bool isText = packed.type == XmlBinText;
         out.nameId = packed.nameId;
         out.type = packed.type;
-        out.intValue = packed.type == XmlBinF32 || packed.type == XmlBinText
-                           ? 0
-                           : static_cast<int32_t>(packed.value);
-        out.floatValue = packed.type == XmlBinF32 ? std::bit_cast<float>(packed.value) : 0.0f;
-        const bool text = packed.type == XmlBinText && packed.textUnits > 0;
-        out.text = text ? m_textPool.data() + packed.value : u"";
-        out.textLength = text ? static_cast<int32_t>(packed.textUnits) : 0;
+        out.intValue = isFloat || isText ? 0 : static_cast<int32_t>(packed.value);
+        out.floatValue = isFloat ? std::bit_cast<float>(packed.value) : 0.0f;
+        const TextRef text = m_texts[isText ? packed.value : 0];
+        out.text = m_textPool.get() + text.start;
+        out.textLength = static_cast<int32_t>(text.units);
     }
 
 private:
+    // A number's bits, or for a text the index of its TextRef.
     struct PackedAttribute {
-        uint32_t value; // the number's bits, or where the text starts in the pool
-        uint32_t textUnits;
+        uint32_t value;
         uint16_t nameId;
         uint8_t type;
+    };
+    // Units of the pool; the first, empty, stands for every other type.
+    struct TextRef {
+        uint32_t start;
+        uint32_t units;
     };
 
     const char* ReadNames(XmlBinCursor& cursor);
     const char* ReadRecords(XmlBinCursor& cursor);
-    const char* ReadRecord(XmlBinCursor& cursor);
+    const char* ReadRecord(XmlBinCursor& cursor, XmlBinElementReader& record);
     const char* ReadAttribute(XmlBinCursor& cursor, PackedAttribute& attribute);
+    const char* ReadText(XmlBinCursor& cursor, PackedAttribute& attribute);
 
     std::vector<NameEntry> m_names;
     int32_t m_nameTableSize = 0;
-    std::vector<XmlBinElementReader> m_records;
-    std::vector<PackedAttribute> m_attributes;
-    std::vector<char16_t> m_textPool;
+    // Sized once from the bytes left, so that nothing moves while they fill.
+    std::unique_ptr<XmlBinElementReader[]> m_records;
+    int32_t m_recordCount = 0;
+    std::unique_ptr<PackedAttribute[]> m_attributes;
+    uint32_t m_attributeCount = 0;
+    std::unique_ptr<TextRef[]> m_texts;
+    uint32_t m_textCount = 0;
+    std::unique_ptr<char16_t[]> m_textPool;
+    uint32_t m_textUnits = 0;
     size_t m_damageOffset = 0;
 };

@@ -1,6 +1,7 @@
 #include "framework/data/XmlBinReader.h"
 
 #include "engine/config/Log.h"
+#include "framework/core/CharClassTable.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/FileStream.h"
 #include "framework/data/XMLParser.h"
@@ -37,7 +38,7 @@ void XmlBinReader::Load(const String& path, bool inUserFolder)
     }
     stream.Close();
     m_parser = std::make_unique<XMLParser>();
-    m_parser->Open(path, inUserFolder);
+    m_unopened = !m_parser->Open(path, inUserFolder);
 }
 
 void XmlBinReader::LoadFromStream(FileStream& stream)
@@ -59,7 +60,9 @@ void XmlBinReader::Reset()
     m_current = -1;
     m_damaged = false;
     m_unopened = false;
-    m_nameMap.Clear();
+    m_nameIds.Clear();
+    m_elementNames.Clear();
+    m_attributeNames.Clear();
     m_names.Clear();
 }
 
@@ -121,64 +124,77 @@ void XmlBinReader::Announce(const String& name, int32_t id)
     nameCallbacks.Invoke(name, id);
 }
 
-int32_t XmlBinReader::IdOfName(const String& name)
+int32_t XmlBinReader::IdOfName(uint32_t hash)
 {
-    int32_t id = -1;
-    if (m_nameMap.Find(name, id)) {
+    int32_t id = m_nameIds.Find(m_nameBytes, hash, m_names);
+    if (id >= 0) {
         return id;
     }
     id = m_names.Count();
-    m_nameMap.Insert(name, id);
-    m_names.Add(name);
-    Announce(name, id);
+    m_names.Add(String(m_nameBytes.data(), static_cast<int32_t>(m_nameBytes.size())));
+    m_nameIds.Insert(id, hash);
+    Announce(m_names.At(id), id);
     return id;
 }
 
-bool XmlBinReader::Read()
+// Element names are lower-cased as 16-bit text, then narrowed to their low
+// bytes.
+char XmlBinReader::ElementNameByte(char16_t unit)
 {
-    if (scopes.Count() > 0 && depth < scopes.At(scopes.Count() - 1)) {
-        return false;
-    }
-    if (!(m_parser ? ReadTextNode() : ReadBinaryNode())) {
-        return false;
-    }
-    if (nodeType == Start) {
-        ++depth;
-    } else if (nodeType == End) {
-        --depth;
-    }
-    return true;
+    const CharClassEntry& entry = CharClassTable::Lookup(unit);
+    const char16_t lower = (entry.classBits & CharClassTable::Upper) != 0 ? entry.otherCase : unit;
+    return static_cast<char>(lower & 0xFF);
 }
 
-bool XmlBinReader::ReadBinaryNode()
+// Attribute names are narrowed to their low bytes, then only A to Z are
+// lower-cased.
+char XmlBinReader::AttributeNameByte(char16_t unit)
 {
-    if (m_current + 1 >= m_document.RecordCount()) {
-        return false;
+    const auto byte = static_cast<char>(unit & 0xFF);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A')) : byte;
+}
+
+// The id of a name as written, found in cache before it is converted.
+int32_t XmlBinReader::NameId(std::u16string_view name, XmlNameCache& cache,
+                             char (*toByte)(char16_t))
+{
+    XmlNameCache::Key written;
+    int32_t id = cache.Find(name, written);
+    if (id >= 0) {
+        return id;
     }
-    const XmlBinElementReader& record = m_document.Record(++m_current);
-    nameId = record.nameId;
-    attributeCount = record.endFlag != 0 ? 0 : record.attributeCount;
-    nodeType = record.endFlag != 0 ? End : Start;
-    return true;
+    m_nameBytes.resize(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        m_nameBytes[i] = toByte(name[i]);
+    }
+    id = IdOfName(XmlNameIds::Hash(std::string_view(m_nameBytes)));
+    cache.Insert(name, written, id);
+    return id;
 }
 
 bool XmlBinReader::ReadTextNode()
 {
-    if (!m_parser->Parse(m_node)) {
+    if (!m_parser->Parse()) {
         return false;
     }
-    nodeType = m_node.type;
+    nodeType = m_parser->NodeType();
+    const std::u16string_view name = m_parser->NodeName();
     if (nodeType == Start || nodeType == End) {
-        nameId = IdOfName(WStringToString(m_node.name.ToLower()));
-        attributeCount = m_node.attributeCount;
-        text = WString();
+        nameId = NameId(name, m_elementNames, ElementNameByte);
+        attributeCount = m_parser->AttributeCount();
+        if (!text.IsEmpty()) {
+            text = WString();
+        }
+        depth += nodeType == Start ? 1 : -1;
         return true;
     }
-    text = m_node.name;
+    text = WString(name.data(), static_cast<int32_t>(name.size()));
     nameId = -1;
     attributeCount = 0;
-    if (nodeType == Declaration && m_node.name == WString(u"xml")) {
-        const WString declaration = m_node.declaration.ToLower();
+    if (nodeType == Declaration && name == u"xml") {
+        const std::u16string_view rest = m_parser->NodeDeclaration();
+        const WString declaration =
+            WString(rest.data(), static_cast<int32_t>(rest.size())).ToLower();
         if (declaration.FindString(WString(u"utf-8")) >= 0) {
             m_parser->SetEncoding(XmlDecoder::Utf8);
         } else if (declaration.FindString(WString(u"utf-16")) >= 0) {
@@ -212,23 +228,19 @@ String XmlBinReader::GetName() const
     return m_names.At(nameId);
 }
 
-XmlBinAttribute& XmlBinReader::GetAttribute(int32_t i)
+XmlBinAttribute& XmlBinReader::GetTextAttribute(int32_t i)
 {
     if (i < 0 || i >= attributeCount) {
         throw ProgramError("XmlBin attribute index out of range");
     }
+    const std::u16string_view value = m_parser->AttributeValue(i);
     XmlBinAttribute& out = m_scratch;
-    if (m_parser) {
-        const XmlBinTextAttribute& attribute = m_node.attributeList.At(i);
-        out.type = XmlBinText;
-        out.intValue = 0;
-        out.floatValue = 0.0f;
-        out.nameId = IdOfName(attribute.name.ToLower());
-        out.text = attribute.value.Chars();
-        out.textLength = attribute.value.Length();
-        return out;
-    }
-    m_document.GetAttribute(m_current, i, out);
+    out.type = XmlBinText;
+    out.intValue = 0;
+    out.floatValue = 0.0f;
+    out.nameId = NameId(m_parser->AttributeName(i), m_attributeNames, AttributeNameByte);
+    out.text = value.empty() ? u"" : value.data();
+    out.textLength = static_cast<int32_t>(value.size());
     return out;
 }
 

@@ -7,10 +7,13 @@
 #include "framework/data/CallbackList.h"
 #include "framework/data/XmlBinAttribute.h"
 #include "framework/data/XmlBinDocument.h"
-#include "framework/data/XmlBinTextNode.h"
+#include "framework/data/XmlNameCache.h"
+#include "framework/data/XmlNameIds.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 class FileStream;
 class XMLParser;
@@ -41,7 +44,24 @@ public:
 
     // The next node within the innermost pushed scope; false at the end of
     // the document, at a text parse error, and once the scope has been left.
-    bool Read();
+    bool Read()
+    {
+        if (scopes.Count() > 0 && depth < scopes.ElementAt(scopes.Count() - 1)) {
+            return false;
+        }
+        if (m_parser) {
+            return ReadTextNode();
+        }
+        if (m_current + 1 >= m_document.RecordCount()) {
+            return false;
+        }
+        const XmlBinElementReader& record = m_document.Record(++m_current);
+        nameId = record.nameId;
+        attributeCount = record.attributeCount;
+        nodeType = Start + record.endFlag;
+        depth += 1 - 2 * record.endFlag;
+        return true;
+    }
     // Reads past the element whose start was just read, its end included.
     void Skip();
     // "" for a node without a name; an id outside the table is a ProgramError.
@@ -49,7 +69,15 @@ public:
     // Attribute i of the current element; i must be below attributeCount. The
     // next call overwrites the attribute returned; a text document's texts
     // last until the next Read, a binary one's as long as the reader.
-    XmlBinAttribute& GetAttribute(int32_t i);
+    XmlBinAttribute& GetAttribute(int32_t i)
+    {
+        if (m_parser || static_cast<uint32_t>(i) >= static_cast<uint32_t>(attributeCount)) {
+            return GetTextAttribute(i);
+        }
+        m_document.GetAttribute(
+            m_document.Record(m_current).firstAttribute + static_cast<uint32_t>(i), m_scratch);
+        return m_scratch;
+    }
 
     // Reads stay inside the element just started until PopScope.
     void PushScope() { scopes.Add(depth); }
@@ -83,18 +111,26 @@ private:
     bool LoadBinary(FileStream& stream);
     void TakeBinary(const uint8_t* bytes, size_t size, const String& path);
     void Reset();
-    bool ReadBinaryNode();
     bool ReadTextNode();
-    int32_t IdOfName(const String& name);
+    XmlBinAttribute& GetTextAttribute(int32_t i);
+    static char ElementNameByte(char16_t unit);
+    static char AttributeNameByte(char16_t unit);
+    int32_t NameId(std::u16string_view name, XmlNameCache& cache, char (*toByte)(char16_t));
+    // The id of the 8-bit name in m_nameBytes, registered when it is new.
+    int32_t IdOfName(uint32_t hash);
     void Announce(const String& name, int32_t id);
 
     std::unique_ptr<XMLParser> m_parser;
-    XmlBinTextNode m_node;
     XmlBinAttribute m_scratch;
     XmlBinDocument m_document;
     int32_t m_current = -1;
     bool m_damaged = false;
     bool m_unopened = false;
-    Map<String, int32_t> m_nameMap;
+    // Text documents: the ids of the names met so far, and of the names as
+    // written.
+    XmlNameIds m_nameIds;
+    XmlNameCache m_elementNames;
+    XmlNameCache m_attributeNames;
+    std::string m_nameBytes;
     Array<String> m_names;
 };

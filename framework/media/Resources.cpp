@@ -7,11 +7,11 @@
 #include "framework/media/Font.h"
 #include "framework/media/MusicStream.h"
 #include "framework/media/ParticleEffect.h"
-#include "framework/media/PathMap.h"
 #include "framework/media/SoundSample.h"
 #include "framework/render/Image.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/SpriteAnimation.h"
+#include "units/navigation/PathMap.h"
 
 #include <memory>
 
@@ -113,7 +113,7 @@ EngineRef<MusicStream> Resources::GetMusic(const String& path)
 EngineRef<PathMap> Resources::GetNavigationMap(const String& path)
 {
     return Get(gNavigationMapCache, path,
-               [](const String& p) { return new PathMap(p, 1024.0f, 768.0f); });
+               [](const String& p) { return PathMap::Load(p, 1024.0f, 768.0f); });
 }
 
 EngineRef<SpriteAnimation> Resources::GetSpriteAnimation(const String& name)

@@ -73,8 +73,8 @@ void GameDataSeeds()
     Seed("players", "players.bin", ThroughDataTool("players-resave", profiles));
     Seed("metadata", "metadata.bin", Game("data/settings/metadata.bin"));
     Seed("metadata", "level_metadata_01.xml", Game("data/settings/levels/level_metadata_01.bin"));
-    for (const char* file : {"objects.bin", "editors.bin", "texts.bin", "levels/level_01.bin",
-                             "levels/map.bin"}) {
+    for (const char* file :
+         {"objects.bin", "editors.bin", "texts.bin", "levels/level_01.bin", "levels/map.bin"}) {
         Seed("descriptors", fs::path(file).filename().string(),
              Game(std::string("data/settings/") + file));
     }
@@ -312,6 +312,35 @@ void KeyframeSeeds()
 
 } // namespace
 
+// A navigation map file of the current form: "MAP", version, width, height,
+// then the cell bytes.
+std::string NavMap(int32_t version, int32_t width, int32_t height, const std::string& cells)
+{
+    std::string bytes = "MAP";
+    for (int32_t value : {version, width, height}) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes += static_cast<char>((static_cast<uint32_t>(value) >> shift) & 0xff);
+        }
+    }
+    return bytes + cells;
+}
+
+void NavigationSeeds()
+{
+    Seed("navmap", "level_01.map", Game("data/images/levels/level_01.map"));
+    Seed("navmap", "version-1.map",
+         NavMap(1, 4, 2, std::string("\x00\x01\x1e\x1f\x3c\x3d\xff\x09")));
+    // The older form: width 2, height 1, a 24-byte record per cell.
+    Seed("navmap", "old.map",
+         std::string("\x02\0\0\0\x01\0\0\0", 8) + std::string(1, '\0') + std::string(23, 'x') +
+             std::string(1, '\x01') + std::string(23, 'x'));
+    for (const char* spline : {"test.xml", "test1.xml", "test2.xml", "star_path.xml",
+                               "star_path_easy.xml", "star_lost_trail.xml"}) {
+        Seed("spline", spline, Game(std::string("data/splines/") + spline));
+    }
+    Seed("spline", "star_path.bin", Binary(Game("data/splines/star_path.xml")));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -325,5 +354,6 @@ int main(int argc, char** argv)
     GameDataSeeds();
     MediaSeeds();
     KeyframeSeeds();
+    NavigationSeeds();
     return 0;
 }

@@ -57,14 +57,14 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     ASSERT_EQ(Tabs(level), 14u + 126u);
     EXPECT_NE(level.find("\ttime1=180\t"), std::string::npos) << level;
     EXPECT_NE(level.find("\t30#1\t"), std::string::npos);
-    EXPECT_NE(level.find("\t1#3>1\t"), std::string::npos);
+    EXPECT_NE(level.find("\t1#3>0\t"), std::string::npos);
     EXPECT_EQ(LineOf(dump, "1"), "") << "one demo level";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
-    // The column line, the object rows, the level row, six strings and the four
-    // title texts.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 1u + 6u + 4u);
+    // The column line, the object rows, the level row, six strings, the four
+    // title texts and the nine texts of the goal line.
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 1u + 6u + 4u + 9u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -25,6 +25,12 @@ constexpr Command kCommands[] = {
     {"players-dump", "FILE", 1, RunPlayersDump},
     {"players-resave", "IN OUT", 2, RunPlayersResave},
     {"text-layout", "FONT WRAP JUSTIFY TEXT", 4, RunTextLayout},
+    {"map-dump", "FILE", 1, RunMapDump},
+    {"map-route", "FILE FX FY TX TY [block=C,R]... [link=FC,FR,LC,LR,LENGTH[,d]]...", 5,
+     RunMapRoute, true},
+    {"map-reach", "FILE X Y [block=C,R]... [link=FC,FR,LC,LR,LENGTH[,d]]...", 3, RunMapReach, true},
+    {"spline-dump", "FILE [D]...", 1, RunSplineDump, true},
+    {"experience", "FILE", 1, RunExperience},
 };
 
 void PrintUsage(std::ostream& err)

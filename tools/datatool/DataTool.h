@@ -42,6 +42,11 @@ int RunSettingsDump(const CommandContext& context);
 int RunPlayersDump(const CommandContext& context);
 int RunPlayersResave(const CommandContext& context);
 int RunTextLayout(const CommandContext& context);
+int RunMapDump(const CommandContext& context);
+int RunMapRoute(const CommandContext& context);
+int RunMapReach(const CommandContext& context);
+int RunSplineDump(const CommandContext& context);
+int RunExperience(const CommandContext& context);
 
 // The bytes of a file; nothing when it cannot be read.
 std::optional<std::vector<char>> ReadFileBytes(const std::string& path);

@@ -61,6 +61,11 @@ TEST(XMLParser, ShortFormDeliversTheEndOnTheNextCall)
     EXPECT_EQ(ParseAll("<r><a/><b /></r>"),
               (Nodes{"1 |r|", "1 r|a|", "2 r/a|a|", "1 r|b|", "2 r/b|b|", "2 r|r|"}));
     EXPECT_EQ(ParseAll("<dir name=\"x/\">"), (Nodes{"1 |dir| name=x", "2 dir|dir|"}));
+    // The slash comes off the last listing only: an earlier listing of the
+    // same name keeps the value it was given.
+    for (const char* tag : {"<a k=\"1\" k=\"2\"/>", "<a k=1 k=2/>"}) {
+        EXPECT_EQ(ParseAll(tag), (Nodes{"1 |a| k=2/ k=2", "2 a|a|"})) << tag;
+    }
 }
 
 TEST(XMLParser, TextRunsOfWhiteSpaceBecomeOneSpace)

@@ -4,11 +4,11 @@
 
 #include "framework/media/Font.h"
 #include "framework/media/MediaTest.h"
-#include "framework/media/PathMap.h"
 #include "framework/media/Resources.h"
 #include "framework/media/SoundSample.h"
 #include "framework/render/Image.h"
 #include "framework/render/SpriteAnimation.h"
+#include "units/navigation/PathMap.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ TEST_F(ResourcesTest, NamesDifferingInCaseOrSeparatorShareOneRecord)
     EngineRef<PathMap> again = Resources::GetNavigationMap("levels\\l1\\MAP.map");
     EXPECT_EQ(again, map);
     EXPECT_EQ(EngineCount(*map.Get()), 3);
-    EXPECT_EQ(map->path, String("Levels/L1/Map.map")); // made under the first spelling
-    EXPECT_FLOAT_EQ(map->width, 1024.0f);
-    EXPECT_FLOAT_EQ(map->height, 768.0f);
+    EXPECT_FLOAT_EQ(map->levelWidth, 1024.0f);
+    EXPECT_FLOAT_EQ(map->levelHeight, 768.0f);
+    EXPECT_EQ(map->CellAt(50, 40).value, 0) << "no such file: impassable everywhere";
     EXPECT_NE(Resources::GetNavigationMap("levels\\l2\\map.map"), map);
 
     EngineRef<SoundSample> sound = Resources::GetSound("Sounds\\Tick.wav");

@@ -23,7 +23,7 @@
 #include "scenarios/LevelScenarioAlchemy.h"
 #include "scenarios/LevelScenarioPlague.h"
 #include "units/GlobalTaskManager.h"
-#include "units/LevelMap.h"
+#include "units/navigation/LevelMap.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +86,8 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     const std::string log = Log();
     EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;
     EXPECT_NE(log.find("data\\settings\\levels\\level_metadata_01.bin, "
-                       "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map "
-                       "(missing); 10 objects made, 1 skipped"),
+                       "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map; "
+                       "10 objects made, 1 skipped"),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("type id 9 (Game::Tree) has no class yet"), std::string::npos) << log;

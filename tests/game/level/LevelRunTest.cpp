@@ -26,7 +26,7 @@
 #include "obstacles/RoadObstacle.h"
 #include "obstacles/SuperSpiderNest.h"
 #include "units/GlobalTaskManager.h"
-#include "units/LevelMap.h"
+#include "units/navigation/LevelMap.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +109,7 @@ TEST_F(LevelRunTest, ResourceGoalsFollowTheCountersUpAndDown)
     LoadLevel(1);
     Game::GUI& hud = Hud();
     Game::GoalItem& wood = *hud.goalsPanel->GetGoal(0);
-    wood.target = 100;
+    wood.ownTarget = 100;
     hud.wood->base = 20;
     hud.wood->delta.end = 30.0f;
     Step();
@@ -239,7 +239,7 @@ TEST_F(LevelRunTest, GoalThirtySevenWaitsForEveryBuildPlace)
     Game::Level& level = LoadLevel(1);
     Kinds k;
     Game::GoalItem& settled = *Hud().goalsPanel->GetGoal(37);
-    settled.target = 2;
+    settled.ownTarget = 2;
     const auto first = Put<Game::BuildPlace>(k.place, {100, 100, 40, 40});
     const auto second = Put<Game::BuildPlace>(k.place, {200, 100, 40, 40});
     settled.current = 1;
@@ -250,7 +250,7 @@ TEST_F(LevelRunTest, GoalThirtySevenWaitsForEveryBuildPlace)
     EXPECT_FALSE(settled.IsCompleted());
     second->empty = false;
     level.RecountGoals();
-    EXPECT_TRUE(settled.IsCompleted());
+    EXPECT_TRUE(settled.completed) << "reached; confirmed once its effect arrives";
     EXPECT_EQ(settled.current, 2);
 }
 
@@ -269,15 +269,15 @@ TEST_F(LevelRunTest, RegisteredObjectsJoinTheWalkMapsListsAndTheMainBuilding)
     const HandleOf<Game::MainBuilding> building = New<Game::MainBuilding>();
     registered(building);
     auto& map = *ObjectAs<Game::LevelMap>(level.levelMap);
-    EXPECT_GE(map.blockingObjects.IndexOf(building), 0);
-    EXPECT_GE(map.trackedObjects.IndexOf(building), 0);
+    EXPECT_GE(map.blockers.IndexOf(building), 0);
+    EXPECT_GE(map.reachabilityObjects.IndexOf(building), 0);
     EXPECT_EQ(level.mainBuilding, building);
     registered(New<Game::GameObject>());
     EXPECT_EQ(level.mainBuilding, building) << "type 11 but no main building";
 
     level.AddObject(building);
     level.RemoveObject(building);
-    EXPECT_LT(map.blockingObjects.IndexOf(building), 0) << "a removed object leaves the lists";
+    EXPECT_LT(map.blockers.IndexOf(building), 0) << "a removed object leaves the lists";
 }
 
 TEST_F(LevelRunTest, LevelOneShowsGroundWaterWithCausticsBoardsAndCounters)
@@ -339,7 +339,7 @@ TEST_F(LevelRowTest, TheHudStartsFromTheLevelsRowAndTheModesTimeLimit)
     EXPECT_EQ(hud.stone->base, 10);
     EXPECT_EQ(hud.food->base, 15);
     EXPECT_EQ(hud.silver->base, 0);
-    EXPECT_EQ(hud.goalsPanel->GetGoal(0)->target, 30);
+    EXPECT_EQ(hud.goalsPanel->GetGoal(0)->GetTarget(), 30);
     EXPECT_EQ(hud.goalsPanel->timePanel->timeLimit, 480.0f) << "no player: normal mode";
     EXPECT_TRUE(Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks)->flag);
     Step();
@@ -389,13 +389,10 @@ TEST_F(LevelRowTest, GoalThirtySevenTakesItsTargetFromTheRowWhenItHasNone)
     gGame->levelsInfo.At(0).Goals.At(37).Amount = 3;
     Game::Level& level = LoadLevel(1);
     Game::GoalItem& settled = *Game::ObjectAs<Game::GUI>(level.hud)->goalsPanel->GetGoal(37);
-    settled.target = 0;
+    settled.ownTarget = 0;
     level.RecountGoals();
-    EXPECT_EQ(settled.current, 0) << "the goal item clamps to its own target";
-    settled.target = 3;
-    settled.current = 0;
-    level.RecountGoals();
-    EXPECT_TRUE(settled.IsCompleted());
+    EXPECT_EQ(settled.current, 3) << "an own target of 0 leaves the row's";
+    EXPECT_TRUE(settled.completed);
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 #include "objects/Animation.h"
 #include "objects/MapObject.h"
 #include "objects/OrientedAnimation.h"
-#include "units/LevelMap.h"
-#include "units/Task.h"
+#include "units/navigation/LevelMap.h"
+#include "units/tasks/Task.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +29,14 @@ std::vector<std::string> g_calls;
 // A unit that writes down the operations its steps reach.
 class Unit : public Game::ActiveObject {
 public:
-    void OnFirstStepStarted(Handle step) override { Note("first started", step); }
-    void OnTaskStarted(Handle step) override { Note("started", step); }
+    void OnPlanStarted(Handle step) override { Note("first started", step); }
+    void OnStepStarted(Handle step) override { Note("started", step); }
     void OnTaskEnded(Handle step) override
     {
         Note("ended", step);
         ActiveObject::OnTaskEnded(step);
     }
-    void OnLastStepEnded(Handle step) override { Note("last ended", step); }
+    void OnPlanFinished(Handle step) override { Note("last ended", step); }
 
     // The step's callbacks, named after the step's action.
     void OnStart(Handle step) { Note("onStart", step); }
@@ -92,13 +92,13 @@ protected:
     {
         HandleOf<Game::Task> step = New<Game::Task>(Handle(unit), Handle(), String(action));
         step->duration = duration;
-        step->walking = route.size() > 0;
+        step->planRoute = route.size() > 0 ? 1 : 0;
         for (const RoutePoint& point : route) {
             step->route.Add(point);
         }
         step->onStart = Delegate(unit.Index(), &Unit::OnStart);
         step->onProgress = Delegate(unit.Index(), &Unit::OnProgress);
-        step->onEnd = Delegate(unit.Index(), &Unit::OnEnd);
+        step->onFinish = Delegate(unit.Index(), &Unit::OnEnd);
         return step;
     }
 
@@ -132,7 +132,7 @@ TEST_F(UnitTest, TheBudgetCarriesAcrossPointsAndTheWalkEndsExactlyOnThePoint)
         << "no set for the action: the walk set";
     unit->Update(0.015f);
     EXPECT_EQ(unit->x, 3.0f);
-    EXPECT_FALSE(job->walking);
+    EXPECT_EQ(job->planRoute, 0);
     EXPECT_TRUE(unit->runQueue.Count() == 0) << "no duration: the action ends in the same update";
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{"onStart dig", "started dig", "onStart dig", "started dig",
@@ -174,14 +174,14 @@ TEST_F(UnitTest, AnAssignedJobHoldsTheUnitAndRepeatsItsEndUntilReleased)
     Handle build = Step("build", {}, 0.05f);
     HandleOf<Game::Task>(build)->finalTarget = target;
     HandleOf<Game::Task>(build)->workPoint = 0;
-    job->subSteps.Add(walk);
-    job->subSteps.Add(build);
-    unit->AssignTask(job);
-    EXPECT_FALSE(unit->ready);
+    job->steps.Add(walk);
+    job->steps.Add(build);
+    unit->AssignTask(job, 0.0f);
+    EXPECT_FALSE(unit->assignedStepsDone);
 
     Steps(10); // the walk takes 4 updates, the action 3 more
-    EXPECT_TRUE(unit->holding);
-    EXPECT_TRUE(unit->ready);
+    EXPECT_TRUE(unit->holdAtLastStep);
+    EXPECT_TRUE(unit->assignedStepsDone);
     EXPECT_TRUE(target->workSlots.At(0)) << "a held step keeps its work point";
     EXPECT_EQ(unit->currentStep, build);
     const std::vector<std::string> end = {"onProgress build", "onEnd build", "ended build"};
@@ -191,7 +191,7 @@ TEST_F(UnitTest, AnAssignedJobHoldsTheUnitAndRepeatsItsEndUntilReleased)
         << "each further update ends the held step again";
 
     unit->ClearRunQueue();
-    EXPECT_FALSE(unit->holding);
+    EXPECT_FALSE(unit->holdAtLastStep);
     EXPECT_EQ(unit->runQueue.Count(), 0);
 }
 
@@ -199,8 +199,8 @@ TEST_F(UnitTest, AnExecutedJobReportsItsFirstAndLastStep)
 {
     HandleOf<Game::Task> job = New<Game::Task>(Handle(unit));
     EXPECT_THROW(unit->ExecuteTask(job), ProgramError);
-    job->subSteps.Add(Step("a", {}, -1.0f));
-    job->subSteps.Add(Step("b", {}, -1.0f));
+    job->steps.Add(Step("a", {}, -1.0f));
+    job->steps.Add(Step("b", {}, -1.0f));
     unit->ExecuteTask(job);
     Steps(3);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"onStart a", "first started a", "started a",
@@ -228,7 +228,7 @@ TEST_F(UnitTest, ABuiltPlanRunsInOrderAndPlansNeedATask)
 TEST_F(UnitTest, AboveTimeScaleOneActionsShortenAndTheSetPlaysHalfAsFastAgain)
 {
     const float dt = 1.0f / 64.0f; // exact sums
-    unit->timeScale = 2.0f;
+    unit->workSpeedFactor = 2.0f;
     AddSet("work", "data\\unit\\move");
     unit->runQueue.Add(Step("work", {}, 3.0f));
     Steps(48, dt);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+// Name ids by the names' 16-bit units as written, before any change of case
+// or width, so that a name met again needs no converting. A slot holds the
+// name last put there; longer names are not kept.
+class XmlNameCache {
+public:
+    // The first and the last four units (all of them, with the length, up
+    // to eight) and the slot they choose.
+    struct Key {
+        uint64_t head = 0;
+        uint64_t tail = 0;
+        size_t slot = 0;
+    };
+
+    // The id, or -1; hash is set for Insert.
+    int32_t Find(std::u16string_view name, Key& key) const
+    {
+        key = KeyOf(name);
+        if (m_slots.empty() || name.size() > kLongest) {
+            return -1;
+        }
+        const Slot& slot = m_slots[key.slot];
+        const bool same =
+            slot.key.head == key.head && slot.key.tail == key.tail && slot.length == name.size() &&
+            (name.size() <= 8 || std::u16string_view(slot.units, slot.length) == name);
+        return same ? slot.id : -1;
+    }
+
+    void Insert(std::u16string_view name, const Key& key, int32_t id)
+    {
+        if (name.size() > kLongest) {
+            return;
+        }
+        if (m_slots.empty()) {
+            m_slots.resize(kSlots);
+        }
+        Slot& slot = m_slots[key.slot];
+        slot.key = key;
+        name.copy(slot.units, name.size());
+        slot.length = static_cast<uint8_t>(name.size());
+        slot.id = id;
+    }
+
+    void Clear() { m_slots.clear(); }
+
+private:
+    static constexpr size_t kLongest = 22;
+    static constexpr int kSlotBits = 8;
+    static constexpr size_t kSlots = size_t{1} << kSlotBits;
+
+    struct Slot {
+        Key key;
+        char16_t units[kLongest] = {};
+        uint8_t length = 0;
+        int32_t id = -1;
+    };
+
+    static Key KeyOf(std::u16string_view name)
+    {
+        Key key;
+        if (name.size() >= 4) {
+            std::memcpy(&key.head, name.data(), sizeof key.head);
+            std::memcpy(&key.tail, name.data() + name.size() - 4, sizeof key.tail);
+        } else {
+            for (const char16_t unit : name) {
+                key.head = key.head << 16 | unit;
+            }
+        }
+        const uint64_t mixed =
+            (key.head * 0x9E3779B97F4A7C15ull) ^ (key.tail * 0xC2B2AE3D27D4EB4Full) ^ name.size();
+        key.slot = static_cast<size_t>(mixed >> (64 - kSlotBits));
+        return key;
+    }
+
+    std::vector<Slot> m_slots;
+};

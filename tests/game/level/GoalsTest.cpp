@@ -1,0 +1,266 @@
+// The goals of a running level: progress, the two stages of completion, the
+// goal line's choice of goals, the level's completion and the experience
+// each confirmed goal brings.
+#include "../support/LevelFixture.h"
+
+#include "buildings/BuildPlace.h"
+#include "flow/Game.h"
+#include "framework/core/New.h"
+#include "framework/main/GameMain.h"
+#include "gamedata/LevelInfo.h"
+#include "gamedata/Player.h"
+#include "gui/GUI.h"
+#include "hud/ExpirienceManager.h"
+#include "hud/GoalsPanel.h"
+#include "objects/MapObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Game::GoalItem;
+using Game::ObjectAs;
+
+// Kinds the level neither feeds nor recounts by itself.
+constexpr int32_t kQuestA = 60;
+constexpr int32_t kQuestB = 61;
+constexpr int32_t kQuestC = 62;
+constexpr int32_t kQuestD = 63;
+constexpr int32_t kQuestE = 64;
+
+class GoalsTest : public leveltest::LevelFixture {
+protected:
+    void SetUp() override
+    {
+        LevelFixture::SetUp();
+        for (int32_t kind = 0; kind < Row().Goals.Count(); ++kind) {
+            Row().Goals.At(kind).Amount = 0;
+            Row().Goals.At(kind).Prerequisites.Clear();
+        }
+    }
+    static Game::LevelInfo& Row() { return gGame->levelsInfo.At(0); }
+    static void SetGoal(int32_t kind, int32_t amount, int32_t id, std::vector<int32_t> group = {})
+    {
+        Game::GoalInfo& goal = Row().Goals.At(kind);
+        goal.Amount = amount;
+        goal.Id = id;
+        for (int32_t other : group) {
+            goal.Prerequisites.Add(other);
+        }
+    }
+    static Game::GoalsPanel& Panel() { return *ObjectAs<Game::GUI>(Level().hud)->goalsPanel; }
+    static GoalItem& Goal(int32_t kind) { return *Panel().GetGoal(kind); }
+    static std::string Caption(int32_t kind)
+    {
+        return WStringToString(Goal(kind).CaptionText()).Chars();
+    }
+    static std::string Name(int32_t kind)
+    {
+        return WStringToString(gGame->stringsInfo.GetString(Goal(kind).textKey)).Chars();
+    }
+    static std::vector<int32_t> Shown()
+    {
+        std::vector<int32_t> kinds;
+        for (const Handle& item : Panel().items) {
+            if (ObjectAs<GoalItem>(item)->shown) {
+                kinds.push_back(ObjectAs<GoalItem>(item)->kind);
+            }
+        }
+        return kinds;
+    }
+    static Game::ExpirienceManager& Experience()
+    {
+        return *ObjectAs<Game::ExpirienceManager>(gGame->experience);
+    }
+};
+
+TEST_F(GoalsTest, ProgressStopsAtTheTargetAndTheBaseFollowsItDown)
+{
+    SetGoal(kQuestA, 3, 1);
+    SetGoal(kQuestB, 4, 2);
+    SetGoal(kQuestC, 1, 3);
+    LoadLevel(1);
+    GoalItem& three = Goal(kQuestA);
+    three.AddProgress(5, Handle());
+    EXPECT_EQ(three.current, 3);
+    EXPECT_TRUE(three.completed) << "reached at once";
+    EXPECT_EQ(Caption(kQuestA), Name(kQuestA) + ": 3/3");
+    three.AddProgress(1, Handle());
+    EXPECT_EQ(three.current, 3);
+
+    GoalItem& four = Goal(kQuestB);
+    four.AddProgress(1, Handle());
+    four.AddProgress(-2, Handle());
+    EXPECT_EQ(four.current, -1);
+    EXPECT_EQ(four.base, -1);
+    EXPECT_EQ(Caption(kQuestB), Name(kQuestB) + ": 0/4");
+    four.AddProgress(1, Handle());
+    EXPECT_EQ(Caption(kQuestB), Name(kQuestB) + ": 1/4");
+
+    EXPECT_EQ(Caption(kQuestC), Name(kQuestC)) << "a target of 1 has no counter";
+    Goal(kQuestD).AddProgress(1, Handle());
+    EXPECT_EQ(Goal(kQuestD).current, 0) << "not a goal of this level";
+}
+
+TEST_F(GoalsTest, ProgressWhileTheGroupIsShortIsLostAndConfirmationComesWithTheEffect)
+{
+    SetGoal(kQuestA, 1, 1);
+    SetGoal(kQuestB, 2, 2, {kQuestA});
+    LoadLevel(1);
+    GoalItem& first = Goal(kQuestA);
+    GoalItem& second = Goal(kQuestB);
+    second.AddProgress(1, Handle());
+    EXPECT_EQ(second.current, 0) << "the group is short: lost";
+
+    first.AddProgress(1, Handle());
+    EXPECT_TRUE(first.completed);
+    EXPECT_FALSE(first.IsCompleted()) << "reached, its effect still flying";
+    EXPECT_FALSE(second.IsGroupCompleted());
+    second.AddProgress(1, Handle());
+    EXPECT_EQ(second.current, 1) << "a reached group already counts";
+
+    const int32_t before = Experience().levelTotal;
+    Step();
+    EXPECT_TRUE(first.IsCompleted()) << "the effect arrived";
+    EXPECT_TRUE(second.IsGroupCompleted());
+    int32_t award = 0;
+    ASSERT_TRUE(Experience().points.Find(String("event_goal_completed"), award));
+    EXPECT_EQ(Experience().levelTotal, before + award);
+}
+
+TEST_F(GoalsTest, ReachingAGoalRecountsTheSettlementButReachingTheSettlementDoesNot)
+{
+    SetGoal(GoalItem::kRestoreSettlementGoal, 1, 1);
+    SetGoal(kQuestA, 1, 2);
+    LoadLevel(1);
+    HandleOf<Game::BuildPlace> open = New<Game::BuildPlace>();
+    Level().objects.Add(open);
+    GoalItem& settled = Goal(GoalItem::kRestoreSettlementGoal);
+    settled.AddProgress(1, Handle());
+    EXPECT_TRUE(settled.completed) << "no recount, which the open place would undo";
+
+    Goal(kQuestA).AddProgress(1, Handle());
+    EXPECT_FALSE(settled.completed) << "recounted: a place is still open";
+    open->empty = false;
+    Goal(kQuestA).Reset();
+    Goal(kQuestA).AddProgress(1, Handle());
+    EXPECT_TRUE(settled.completed);
+    EXPECT_EQ(settled.current, 1);
+}
+
+TEST_F(GoalsTest, TheLineShowsTheThreeLowestOpenIdsAndBackfills)
+{
+    SetGoal(kQuestA, 1, 50);
+    SetGoal(kQuestB, 1, 10);
+    SetGoal(kQuestC, 1, 40);
+    SetGoal(kQuestD, 1, 20);
+    SetGoal(kQuestE, 1, 30, {kQuestB});
+    LoadLevel(1);
+    EXPECT_EQ(Shown(), (std::vector<int32_t>{kQuestB, kQuestD, kQuestC}))
+        << "in id order; the fifth waits for its group";
+    EXPECT_EQ(Panel().GetGoal(kQuestA)->kind, kQuestA) << "found by kind after sorting";
+
+    Goal(kQuestB).AddProgress(1, Handle());
+    Step();
+    EXPECT_EQ(Shown(), (std::vector<int32_t>{kQuestB, kQuestD, kQuestC}))
+        << "shown until its effect has arrived";
+    Step();
+    EXPECT_EQ(Shown(), (std::vector<int32_t>{kQuestD, kQuestE, kQuestC}));
+    EXPECT_EQ(Panel().finished, 1);
+    EXPECT_EQ(Panel().pending, 4);
+    const GoalItem& leftmost = Goal(kQuestD);
+    EXPECT_LT(leftmost.position.end, leftmost.position.GetValue()) << "gliding left";
+}
+
+TEST_F(GoalsTest, TheLastPendingGoalHoldsTheTimersAndCompletesTheLevelOnce)
+{
+    SetGoal(kQuestA, 1, 1);
+    SetGoal(kQuestB, 1, 2);
+    Game::Level& level = LoadLevel(1);
+    Step();
+    Goal(kQuestA).AddProgress(1, Handle());
+    EXPECT_FALSE(level.clockStopped) << "another goal is pending";
+    Step(2);
+    Goal(kQuestB).AddProgress(1, Handle());
+    EXPECT_TRUE(level.clockStopped) << "the last one: the clock waits for its effect";
+    EXPECT_FALSE(level.completed);
+    Step(2);
+    EXPECT_TRUE(level.completed);
+    EXPECT_EQ(Panel().pending, 0);
+
+    Goal(kQuestB).Reset();
+    Step(2);
+    EXPECT_EQ(Panel().pending, 1);
+    EXPECT_TRUE(level.completed) << "set once, never cleared";
+}
+
+TEST_F(GoalsTest, ALevelWithoutGoalsNeverCompletes)
+{
+    Game::Level& level = LoadLevel(1);
+    Step(3);
+    EXPECT_FALSE(level.completed);
+    EXPECT_EQ(Panel().pending + Panel().finished, 0);
+}
+
+TEST_F(GoalsTest, AGroupNamingAnUnknownKindLosesItWithALogLine)
+{
+    SetGoal(kQuestA, 1, 1);
+    SetGoal(kQuestB, 1, 2, {kQuestA, 126, -1});
+    LoadLevel(1);
+    EXPECT_EQ(Row().Goals.At(kQuestB).Prerequisites.Count(), 1);
+    EXPECT_NE(Log().find("waits for goal 126"), std::string::npos);
+    Goal(kQuestB).AddProgress(1, Handle());
+    EXPECT_FALSE(Goal(kQuestB).completed) << "the rest of the group still gates";
+}
+
+TEST_F(GoalsTest, AClickOnAnOpenGoalBlinksTheObjectsBoundToIt)
+{
+    SetGoal(kQuestA, 1, 1);
+    SetGoal(kQuestB, 1, 2, {kQuestA});
+    LoadLevel(1);
+    HandleOf<Game::MapObject> bound = New<Game::MapObject>();
+    HandleOf<Game::MapObject> other = New<Game::MapObject>();
+    HandleOf<Game::MapObject> waiting = New<Game::MapObject>();
+    bound->goalLink = Panel().GetGoal(kQuestA);
+    waiting->goalLink = Panel().GetGoal(kQuestB);
+    for (const Handle& object : {Handle(bound), Handle(other), Handle(waiting)}) {
+        Level().objects.Add(object);
+    }
+    Goal(kQuestB).OnTouchDown({0, 0}, 0);
+    EXPECT_FALSE(waiting->highlighted) << "its group is open";
+    Goal(kQuestA).OnTouchDown({0, 0}, 0);
+    EXPECT_TRUE(bound->highlighted);
+    EXPECT_FALSE(other->highlighted);
+}
+
+TEST_F(GoalsTest, ExperienceGoesToTheSelectedModeAndUnknownKeysAwardNothing)
+{
+    HandleOf<Game::Player> player = Game::NewPlayer();
+    gGame->currentPlayer = player;
+    Game::ExpirienceManager& experience = Experience();
+    experience.points.Clear();
+    experience.points.Insert(String("action_gather_wood"), 3);
+    experience.runningTotal = experience.levelTotal = 0;
+
+    player->SelectedMode = Game::Player::Normal;
+    experience.AddExperience(String("action_gather_wood"));
+    player->SelectedMode = Game::Player::Hardcore;
+    experience.AddExperience(String("action_gather_wood"));
+    experience.AddExperience(String("Action_gather_wood"));
+    experience.AddExperience(String("event_goal_completed"));
+    EXPECT_EQ(player->Stats.At(Game::Player::Relax)->Expirience, 0);
+    EXPECT_EQ(player->Stats.At(Game::Player::Normal)->Expirience, 3);
+    EXPECT_EQ(player->Stats.At(Game::Player::Hardcore)->Expirience, 3);
+    EXPECT_EQ(experience.levelTotal, 6);
+    EXPECT_EQ(experience.runningTotal, 6);
+
+    LoadLevel(1);
+    EXPECT_EQ(experience.levelTotal, 0) << "a level starts its own count";
+    EXPECT_EQ(experience.runningTotal, 6);
+    EXPECT_EQ(player->Stats.At(Game::Player::Normal)->Levels.Count(), 44);
+}
+
+} // namespace
