@@ -65,7 +65,7 @@ uint8_t* TintByte(const EditorsXmlReader& reader, const XmlBinAttribute& attribu
 
 GameObjectEditor* GameObjectEditor::GetOrCreate(const String& name)
 {
-    return Game::GetOrCreate<GameObjectEditor>(name);
+    return ::Game::GetOrCreate<GameObjectEditor>(name);
 }
 
 void GameObjectEditor::Read(EditorsXmlReader& reader)

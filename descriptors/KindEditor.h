@@ -42,7 +42,7 @@ public:
     static Editor* Create() { return new KindEditor(); }
     static KindEditor* GetOrCreate(const String& name) requires kKindByName<Type>
     {
-        return Game::GetOrCreate<KindEditor>(name);
+        return ::Game::GetOrCreate<KindEditor>(name);
     }
 };
 

@@ -85,7 +85,7 @@ std::span<const ObjectEditor::FlagMember> ObjectEditor::Flags()
 
 ObjectEditor* ObjectEditor::GetOrCreate(const String& name)
 {
-    return Game::GetOrCreate<ObjectEditor>(name);
+    return ::Game::GetOrCreate<ObjectEditor>(name);
 }
 
 void ObjectEditor::Read(EditorsXmlReader& reader)

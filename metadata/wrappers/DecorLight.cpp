@@ -7,7 +7,7 @@ HandleOf<::Game::Animation> DecorLight::GetLight()
     return CachedAnimation(m_light, &record->Light);
 }
 
-Game::IntPoint DecorLight::GetLightListItem(int32_t i) const
+::Game::IntPoint DecorLight::GetLightListItem(int32_t i) const
 {
     return record->LightList.At(i)->value;
 }
