@@ -204,7 +204,13 @@ void Button::Draw(Renderer* renderer)
     if (!visible) {
         return;
     }
-    if (!enabled && inactiveImage && inactiveImage->sprite.Get() != normalImage->sprite.Get()) {
+    DrawFaces(renderer, !enabled);
+    DrawIcon(renderer);
+}
+
+void Button::DrawFaces(Renderer* renderer, bool inactive)
+{
+    if (inactive && inactiveImage && inactiveImage->sprite.Get() != normalImage->sprite.Get()) {
         DrawInactive(renderer);
     } else {
         DrawNormal(renderer);
@@ -215,7 +221,6 @@ void Button::Draw(Renderer* renderer)
     if (pressFade > 0.0f) {
         DrawPressed(renderer);
     }
-    DrawIcon(renderer);
 }
 
 void Button::DrawIcon(Renderer* renderer)

@@ -50,6 +50,9 @@ public:
     virtual void DrawOver(Renderer* renderer);
     virtual void DrawPressed(Renderer* renderer);
     virtual void DrawInactive(Renderer* renderer);
+    // The inactive face (when the template has one of its own) or the normal
+    // one, then the hover and press fades over it.
+    void DrawFaces(Renderer* renderer, bool inactive);
 
     // x <= p.x < x + w and y <= p.y < y + h, in the parent's space.
     bool IsInside(const FloatPoint& point) const;

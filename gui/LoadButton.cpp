@@ -127,17 +127,7 @@ void LoadButton::DrawNormal(Renderer* renderer)
 void LoadButton::Draw(Renderer* renderer)
 {
     const bool greyed = Greyed();
-    if (greyed && inactiveImage && inactiveImage->sprite.Get() != normalImage->sprite.Get()) {
-        DrawInactive(renderer);
-    } else {
-        DrawNormal(renderer);
-    }
-    if (hoverFade > 0.0f) {
-        DrawOver(renderer);
-    }
-    if (pressFade > 0.0f) {
-        DrawPressed(renderer);
-    }
+    DrawFaces(renderer, greyed);
     (greyed ? grayIcon : iconImage)->Draw(renderer, SpriteOrigin(), Color::White);
 }
 
