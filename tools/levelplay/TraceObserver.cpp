@@ -160,7 +160,9 @@ std::vector<size_t> TraceObserver::TakeRoll(Game::Level& level)
     std::vector<size_t> added;
     for (const Handle& handle : level.objects) {
         Game::GameObject* object = Game::ObjectOf(handle);
-        if (object == nullptr || object->typeDescriptor == nullptr) {
+        // The pieces that objects make for themselves (icons, rings) have no named kind.
+        if (object == nullptr || object->typeDescriptor == nullptr ||
+            object->typeDescriptor->Name.Length() == 0) {
             continue;
         }
         const ObjectKey key = KeyOf(*object);
