@@ -1,5 +1,5 @@
-#include "tools/levelplay/LevelTrace.h"
 #include "tools/datatool/DataTool.h"
+#include "tools/levelplay/LevelTrace.h"
 
 #include <charconv>
 #include <ostream>
@@ -8,7 +8,7 @@ namespace datatool {
 
 namespace {
 
-template <class T> bool ParseNumber(const std::string& text, T& value)
+template <class T> bool ParseTraceNumber(const std::string& text, T& value)
 {
     const auto [end, result] = std::from_chars(text.data(), text.data() + text.size(), value);
     return result == std::errc() && end == text.data() + text.size() && !text.empty();
@@ -23,7 +23,8 @@ int RunLevelTrace(const CommandContext& context)
     levelplay::TraceRequest request;
     request.gameFolder = args[0];
     const std::optional<uint32_t> duration = levelplay::ParseSeconds(args[3]);
-    if (!ParseNumber(args[1], request.level) || !ParseNumber(args[2], request.seed) || !duration) {
+    if (!ParseTraceNumber(args[1], request.level) || !ParseTraceNumber(args[2], request.seed) ||
+        !duration) {
         context.err << "level-trace: LEVEL and SEED are whole numbers, SECONDS has at most three "
                        "decimals\n";
         return 2;
