@@ -75,6 +75,8 @@ public:
     // -1, 0 or 1: depth key first, then object id.
     static int CompareDepth(const Handle& a, const Handle& b);
     void UnlinkAll();
+    // The objects in drawing order, as every drawn frame leaves them.
+    void SortByDepth();
     // How far the earthquake moves the picture down now.
     float QuakeShift() const;
     // The camera's current offset.
@@ -103,7 +105,6 @@ private:
     void Init();
     void UpdateObjectAt(int32_t& index, float dt);
     void UpdateHoverFade(GameObject& object, float dt) const;
-    void SortByDepth();
     void DrawObject(Renderer& renderer, GameObject& object, const Transform2D& cameraTransform);
     static void DrawHighlight(Renderer& renderer, GameObject& object);
 };

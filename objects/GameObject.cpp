@@ -11,17 +11,6 @@ namespace Game {
 
 namespace {
 
-// The descriptor's touch rectangle when both its sizes are positive.
-FloatRect TouchArea(const GameObject& object)
-{
-    const ObjectEditor* type = object.typeDescriptor;
-    if (type != nullptr && type->TouchWidth > 0.0f && type->TouchHeight > 0.0f) {
-        return {object.x + type->TouchX, object.y + type->TouchY, type->TouchWidth,
-                type->TouchHeight};
-    }
-    return {object.x, object.y, object.w, object.h};
-}
-
 bool InHalfOpen(float value, float start, float size)
 {
     return value >= start && value < start + size;
@@ -45,9 +34,18 @@ void GameObject::OnRemove(Handle) {}
 
 void GameObject::Unlink() {}
 
+FloatRect GameObject::TouchArea() const
+{
+    const ObjectEditor* type = typeDescriptor;
+    if (type != nullptr && type->TouchWidth > 0.0f && type->TouchHeight > 0.0f) {
+        return {x + type->TouchX, y + type->TouchY, type->TouchWidth, type->TouchHeight};
+    }
+    return {x, y, w, h};
+}
+
 float GameObject::HitDistance(const FloatPoint& point)
 {
-    const FloatRect area = TouchArea(*this);
+    const FloatRect area = TouchArea();
     if (area.width <= 0.0f || area.height <= 0.0f) {
         return -1.0f;
     }

@@ -60,6 +60,9 @@ public:
     // False for controls, which are drawn in screen space.
     virtual bool IsInCameraSpace();
 
+    // The descriptor's touch rectangle when both its sizes are positive, else
+    // the object's rectangle.
+    FloatRect TouchArea() const;
     // The type descriptor's hot spot in points; (0, 0) without one.
     FloatPoint GetHotSpot() const;
     void SetPosition(const FloatPoint& point);

@@ -31,6 +31,7 @@ constexpr Command kCommands[] = {
     {"map-reach", "FILE X Y [block=C,R]... [link=FC,FR,LC,LR,LENGTH[,d]]...", 3, RunMapReach, true},
     {"spline-dump", "FILE [D]...", 1, RunSplineDump, true},
     {"experience", "FILE", 1, RunExperience},
+    {"level-trace", "DIR LEVEL SEED SECONDS [ACTION@T]...", 4, RunLevelTrace, true},
 };
 
 void PrintUsage(std::ostream& err)

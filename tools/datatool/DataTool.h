@@ -47,6 +47,7 @@ int RunMapRoute(const CommandContext& context);
 int RunMapReach(const CommandContext& context);
 int RunSplineDump(const CommandContext& context);
 int RunExperience(const CommandContext& context);
+int RunLevelTrace(const CommandContext& context);
 
 // The bytes of a file; nothing when it cannot be read.
 std::optional<std::vector<char>> ReadFileBytes(const std::string& path);

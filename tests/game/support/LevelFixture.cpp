@@ -1,19 +1,14 @@
 #include "LevelFixture.h"
 
 #include "engine/app/App.h"
-#include "engine/app/AppState.h"
 #include "engine/config/Config.h"
 #include "engine/graphics/Graphics.h"
 #include "flow/Game.h"
-#include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
-#include "framework/main/GlobalTables.h"
 #include "framework/render/Renderer.h"
 #include "platform/graphics/GraphicsDevice.h"
-#include "platform/system/Clock.h"
-#include "platform/window/MessageLoop.h"
-#include "platform/window/Messages.h"
 #include "support/TempDir.h"
+#include "tools/levelplay/HeadlessGame.h"
 
 #include <cstdio>
 
@@ -22,8 +17,6 @@ namespace leveltest {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int32_t kLevelCodeOffset = 100;
 
 std::string Numbered(const char* prefix, int32_t number)
 {
@@ -63,28 +56,13 @@ void LevelFixture::SetUp()
     EngineFolderTest::SetUp();
     // The engine empties its cache folder, where the GL driver would keep shaders.
     SetEnv("MESA_SHADER_CACHE_DISABLE", "true");
-    platform::UseManualClock(0);
     LinkData();
-    InitGlobalTables();
-    ASSERT_EQ(appCreateWindow(OnWindowMessage), 0);
-    GameInit();
-    // The main loop's state, which the input posting waits for.
-    gAppState.loopRunning = true;
-    // The first frame comes before any step is due: it starts the graphics.
-    GameFrame();
+    ASSERT_TRUE(levelplay::StartGame());
 }
 
 void LevelFixture::TearDown()
 {
-    gAppState.loopRunning = false;
-    GameDone();
-    appDone();
-    // The window's end posted the quit message; the next program must not get it.
-    platform::Msg msg;
-    while (platform::PeekMessage(msg, true)) {
-    }
-    ReleaseGlobalTables();
-    platform::UseSystemClock();
+    levelplay::StopGame();
     EngineFolderTest::TearDown();
 }
 
@@ -122,48 +100,29 @@ void LevelFixture::AddLevelRows(int32_t number)
 
 Game::Level& LevelFixture::LoadLevel(int32_t number)
 {
-    gGame->SetScreen(kLevelCodeOffset + number);
-    gGame->previousScreen = gGame->currentScreen;
-    return Level();
+    return levelplay::LoadLevel(number);
 }
 
 Game::Level& LevelFixture::Level()
 {
-    auto* level = Game::ObjectAs<Game::Level>(gGame->currentLevel);
-    if (level == nullptr) {
-        throw std::runtime_error("no level is loaded");
-    }
-    return *level;
+    return levelplay::CurrentLevel();
 }
 
 void LevelFixture::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
-        platform::AdvanceManualClock(kStepMs);
-        platform::Msg msg;
-        while (platform::PeekMessage(msg, true)) {
-            platform::DispatchMessage(msg);
-        }
-        GameFrame();
+        levelplay::Step(true);
     }
-}
-
-void LevelFixture::PostAt(uint32_t message, uint32_t wParam, int x, int y)
-{
-    platform::PostMessage(gAppState.window, message, wParam,
-                          static_cast<int32_t>((static_cast<uint32_t>(y) << 16) |
-                                               (static_cast<uint32_t>(x) & 0xFFFF)));
 }
 
 void LevelFixture::Click(int x, int y, bool right)
 {
-    PostAt(right ? platform::WM_RBUTTONDOWN : platform::WM_LBUTTONDOWN, right ? 2 : 1, x, y);
-    PostAt(right ? platform::WM_RBUTTONUP : platform::WM_LBUTTONUP, 0, x, y);
+    levelplay::PostClick(x, y, right);
 }
 
 void LevelFixture::MoveTo(int x, int y)
 {
-    PostAt(platform::WM_MOUSEMOVE, 0, x, y);
+    levelplay::PostMove(x, y);
 }
 
 platform::PixelImage LevelFixture::Screenshot()

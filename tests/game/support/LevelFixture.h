@@ -19,6 +19,7 @@
 #include "flow/Level.h"
 #include "objects/GameObject.h"
 #include "platform/graphics/GraphicsTypes.h"
+#include "tools/levelplay/HeadlessGame.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -30,7 +31,7 @@ namespace leveltest {
 class LevelFixture : public EngineFolderTest {
 protected:
     // One update step of the game: 17 ms.
-    static constexpr uint32_t kStepMs = 17;
+    static constexpr uint32_t kStepMs = levelplay::kStepMs;
 
     void SetUp() override;
     void TearDown() override;
@@ -85,7 +86,6 @@ protected:
 
 private:
     void LinkData();
-    static void PostAt(uint32_t message, uint32_t wParam, int x, int y);
 };
 
 // The colour of a pixel of a frame, without its alpha.

@@ -1,0 +1,105 @@
+// Replays of the demo levels: each level run headless with a seed and
+// scripted input through the level player, and the trace lines that must
+// appear in it, in order. A class that joins the demo campaign adds its rows.
+#include "tools/levelplay/LevelTrace.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Replay {
+    const char* name;
+    int32_t level;
+    uint32_t seed;
+    const char* seconds;
+    std::vector<std::string> actions;
+    std::vector<std::string> expected;
+};
+
+const Replay kReplays[] = {
+    {"level 1 left alone",
+     1,
+     5,
+     "3",
+     {},
+     {"0.000 - res 15 20 10 0", "0.000 - people 0/0", "0.000 - goal 0 0/30", "0.000 - goal 3 0/20",
+      "0.000 - goal 4 0/1", "0.000 - goal 9 0/3", "0.000 - goal 75 0/1", "0.000 - stars 3",
+      // The resource goals take the stock the level starts with.
+      "0.017 - goal 0 20/30", "0.017 - goal 3 15/20", "0.527 - sound game_start"}},
+    {"level 1 paused for a second",
+     1,
+     5,
+     "182",
+     {"press:500,300@1", "key:Escape@2", "key:Escape@3"},
+     // The second star goes at 180 s of level time, which stood still while paused.
+     {"0.000 - stars 3", "0.527 - sound game_start", "181.033 - stars 2"}},
+};
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The first expected line that is not found after the ones before it.
+std::string FirstMissing(const std::vector<std::string>& trace,
+                         const std::vector<std::string>& expected)
+{
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        while (at < trace.size() && trace[at] != line) {
+            ++at;
+        }
+        if (at == trace.size()) {
+            return line;
+        }
+        ++at;
+    }
+    return {};
+}
+
+TEST(Replay, EveryDemoLevelEndsAsRecorded)
+{
+    for (const Replay& replay : kReplays) {
+        levelplay::TraceRequest request;
+        request.gameFolder = KELVORS_GAME_DIR;
+        request.level = replay.level;
+        request.seed = replay.seed;
+        request.durationMs = *levelplay::ParseSeconds(replay.seconds);
+        for (const std::string& text : replay.actions) {
+            std::string error;
+            request.actions.push_back(*levelplay::ParseAction(text, error));
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(levelplay::TraceLevel(request, out, err), 0) << replay.name << ": " << err.str();
+        const std::string missing = FirstMissing(Lines(out.str()), replay.expected);
+        EXPECT_EQ(missing, "") << replay.name << ": the first line that differs; the trace:\n"
+                               << out.str();
+    }
+}
+
+TEST(Replay, NothingHappensUnlessTheClockOrTheInputSaysSo)
+{
+    // Level 1 holds only decorations: after its first steps the trace is the
+    // star clock alone.
+    levelplay::TraceRequest request;
+    request.gameFolder = KELVORS_GAME_DIR;
+    request.durationMs = 20000;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(levelplay::TraceLevel(request, out, err), 0) << err.str();
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "0.527 - sound game_start") << out.str();
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// kelvors-data level-trace: demo level 1 of the built game folder, run
+// headless; what it refuses before any step.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DataToolTest.h"
+
+namespace {
+
+class LevelTraceCommand : public DataToolTest {
+protected:
+    int Trace(const std::vector<std::string>& rest)
+    {
+        std::vector<std::string> args = {"level-trace", KELVORS_GAME_DIR};
+        args.insert(args.end(), rest.begin(), rest.end());
+        return Run(args);
+    }
+};
+
+TEST_F(LevelTraceCommand, TheSameRunTwiceGivesTheSameBytes)
+{
+    ASSERT_EQ(Trace({"1", "5", "2", "press:500,300@0.5", "key:Escape@1", "key:Escape@1.2"}), 0)
+        << err.str();
+    const std::string first = out.str();
+    ASSERT_EQ(Trace({"1", "5", "2", "press:500,300@0.5", "key:Escape@1", "key:Escape@1.2"}), 0);
+    EXPECT_EQ(out.str(), first);
+    EXPECT_EQ(first.rfind("0.000 - res ", 0), 0u) << first;
+}
+
+TEST_F(LevelTraceCommand, RefusesBadScriptsBeforeAnyStep)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"1", "5", "1", "click:Objects\\01_comics#9@0.1"}, "unknown object: Objects\\01_comics#9"},
+        {{"1", "5", "1", "key:NoSuchKey@0"}, "unknown key: NoSuchKey"},
+        {{"1", "5", "1", "wave:-@0"}, "unknown action: wave:-@0"},
+        {{"1", "5", "1", "click:-@0.1234"}, "bad time in action: click:-@0.1234"},
+        {{"1", "5", "1", "press:5@0"}, "bad argument in action: press:5@0"},
+        {{"1", "x", "1"}, "whole numbers"},
+        {{"99", "5", "1"}, "no level 99 in the level table"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Trace(c.args), 2) << c.error;
+        EXPECT_EQ(out.str(), "") << c.error;
+        EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(LevelTraceCommand, AMissingGameFolderFails)
+{
+    EXPECT_EQ(Run({"level-trace", (temp / "nowhere").string(), "1", "5", "1"}), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str(), "");
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+// The level player: one level of a game folder run headless on the manual
+// clock for a stretch of game time, with scripted input, writing what changes
+// as trace lines.
+
+#include "tools/levelplay/TraceScript.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace levelplay {
+
+struct TraceRequest {
+    // The game folder: game.ini and data/.
+    std::string gameFolder;
+    int32_t level = 1;
+    uint32_t seed = 0;
+    uint32_t durationMs = 0;
+    // In the order given; those of one step happen in this order.
+    std::vector<TraceAction> actions;
+};
+
+// Runs the level in the game folder, with user and cache folders of its own
+// that are removed afterwards, and writes the trace. 0 on success; 2, before
+// any step, for a level the table lacks, an unknown object name or key name;
+// 1 when the game cannot start or the level fails to load.
+int TraceLevel(const TraceRequest& request, std::ostream& out, std::ostream& err);
+
+} // namespace levelplay

@@ -1,0 +1,374 @@
+#include "tools/levelplay/TraceObserver.h"
+
+#include "buildings/MainBuilding.h"
+#include "descriptors/ObjectEditor.h"
+#include "engine/sound/EngineSound.h"
+#include "flow/Level.h"
+#include "framework/core/ObjectTable.h"
+#include "framework/media/SoundManager.h"
+#include "gui/Dialog.h"
+#include "gui/GUI.h"
+#include "hud/GoalItem.h"
+#include "hud/GoalsPanel.h"
+#include "hud/TimePanel.h"
+#include "objects/ActiveObject.h"
+#include "objects/MapObject.h"
+#include "tools/levelplay/TraceScript.h"
+#include "units/Human.h"
+#include "units/navigation/LevelMap.h"
+#include "units/tasks/Task.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <typeinfo>
+
+namespace levelplay {
+
+namespace {
+
+// The object of a table entry, no count taken: the trace never holds one.
+Game::GameObject* ObjectAt(int32_t index)
+{
+    return static_cast<Game::GameObject*>(
+        static_cast<__BaseClass__*>(ObjectTable::Instance->entries[index].block));
+}
+
+bool Lists(const Array<Handle>& list, int32_t index)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [index](const Handle& entry) { return entry.Index() == index; });
+}
+
+const char* WorkState(float progress)
+{
+    if (progress < 0.0f) {
+        return "idle";
+    }
+    return progress == 0.0f ? "queued" : "working";
+}
+
+// On the walk map's list of blockers with cells in its current cell set.
+bool IsBlocking(const Game::GameObject& object, const Game::Level& level)
+{
+    const auto* map = Game::ObjectAs<Game::LevelMap>(level.levelMap);
+    const Game::ObjectEditor* type = object.typeDescriptor;
+    if (map == nullptr || type == nullptr || !Lists(map->blockers, object.ownIndex)) {
+        return false;
+    }
+    const int32_t set = object.outlineIndex;
+    return set >= 0 && set < type->UsedPoints.Count() && type->UsedPoints.At(set).Count() > 0;
+}
+
+// The action of the unit's current step; a step without one walks.
+std::string TaskName(const Game::ActiveObject& unit)
+{
+    const auto* step = Game::ObjectAs<Game::Task>(unit.currentStep);
+    if (step == nullptr) {
+        return "none";
+    }
+    return step->action.Length() > 0 ? std::string(step->action.Chars()) : "walk";
+}
+
+// A class's name without its namespace: "PauseMenu".
+std::string ClassName(const Game::GameObject& object)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 ? demangled.get() : typeid(object).name();
+    const size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+// A sound's file name without its folder and extension.
+std::string SoundName(const SoundInstance& instance)
+{
+    std::string path = instance.sound->name.c_str();
+    path = path.substr(path.find_last_of("\\/") + 1);
+    return path.substr(0, path.find('.'));
+}
+
+std::pair<int32_t, int32_t> PeopleOf(const Game::Level& level)
+{
+    const auto* building = Game::ObjectAs<Game::MainBuilding>(level.mainBuilding);
+    if (building == nullptr) {
+        return {0, 0};
+    }
+    int32_t free = 0;
+    for (const Handle& unit : building->workers) {
+        const auto* worker = Game::ObjectAs<Game::Human>(unit);
+        free += worker != nullptr && !worker->held && !worker->atLever && !worker->busy ? 1 : 0;
+    }
+    return {free, building->workers.Count()};
+}
+
+} // namespace
+
+TraceObserver::ObjectKey TraceObserver::KeyOf(const Game::GameObject& object)
+{
+    return {object.ownIndex, ObjectTable::Instance->entries[object.ownIndex].serial};
+}
+
+TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
+                                                  const Game::Level& level)
+{
+    ObjectState state;
+    if (const auto* mapObject = dynamic_cast<const Game::MapObject*>(&object)) {
+        state.mapObject = true;
+        state.work = WorkState(mapObject->workProgress);
+        state.blocking = IsBlocking(object, level);
+        state.interactive = mapObject->selectable;
+    }
+    if (const auto* unit = dynamic_cast<const Game::ActiveObject*>(&object)) {
+        state.unit = true;
+        state.task = TaskName(*unit);
+    }
+    return state;
+}
+
+TraceObserver::Counters TraceObserver::CountersOf(Game::Level& level)
+{
+    Counters counters;
+    counters.resources = level.ResourceAmounts();
+    counters.people = PeopleOf(level);
+    counters.won = level.completed;
+    const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
+    if (hud == nullptr || !hud->goalsPanel) {
+        return counters;
+    }
+    for (const Handle& entry : hud->goalsPanel->items) {
+        const auto* goal = Game::ObjectAs<Game::GoalItem>(entry);
+        if (goal != nullptr && goal->GetTarget() >= 1) {
+            counters.goals[goal->kind] = Goal{goal->current - goal->base, goal->GetTarget()};
+        }
+    }
+    if (hud->goalsPanel->timePanel) {
+        counters.stars = hud->goalsPanel->timePanel->GetStars();
+    }
+    return counters;
+}
+
+std::vector<size_t> TraceObserver::TakeRoll(Game::Level& level)
+{
+    for (Tracked& tracked : m_objects) {
+        tracked.present = false;
+    }
+    std::vector<size_t> added;
+    for (const Handle& handle : level.objects) {
+        Game::GameObject* object = Game::ObjectOf(handle);
+        // The pieces that objects make for themselves (icons, rings) have no named kind.
+        if (object == nullptr || object->typeDescriptor == nullptr ||
+            object->typeDescriptor->Name.Length() == 0) {
+            continue;
+        }
+        const ObjectKey key = KeyOf(*object);
+        if (auto found = m_byKey.find(key); found != m_byKey.end()) {
+            m_objects[found->second].present = true;
+            continue;
+        }
+        const std::string type = object->typeDescriptor->Name.Chars();
+        const int32_t k = m_namesGiven[type]++;
+        m_byKey[key] = m_objects.size();
+        added.push_back(m_objects.size());
+        m_objects.push_back(Tracked{key.first, key.second, type + "#" + std::to_string(k),
+                                    StateOf(*object, level), true});
+    }
+    return added;
+}
+
+void TraceObserver::Start(Game::Level& level)
+{
+    TakeRoll(level);
+    for (const Tracked& tracked : m_objects) {
+        m_startNames.insert(tracked.name);
+    }
+    m_counters = CountersOf(level);
+    m_sounds = PlayingSounds();
+    std::ostringstream ignored;
+    PrintDialogs(level, "", ignored);
+}
+
+void TraceObserver::PrintStart(std::ostream& out) const
+{
+    const std::string time = FormatTime(0);
+    for (const Tracked& tracked : m_objects) {
+        if (tracked.state.mapObject) {
+            out << time << ' ' << tracked.name << " init blocking=" << tracked.state.blocking
+                << " interactive=" << tracked.state.interactive << '\n';
+        }
+    }
+    PrintEconomy(time, m_counters, nullptr, out);
+    PrintResult(time, m_counters, nullptr, out);
+}
+
+void TraceObserver::AfterStep(Game::Level& level, uint32_t timeMs, std::ostream& out)
+{
+    const std::string time = FormatTime(timeMs);
+    const size_t known = m_objects.size();
+    for (size_t added : TakeRoll(level)) {
+        out << time << ' ' << m_objects[added].name << " new\n";
+    }
+    for (const Tracked& tracked : m_objects) {
+        if (!tracked.present) {
+            out << time << ' ' << tracked.name << " gone\n";
+        }
+    }
+    std::vector<ObjectState> now(m_objects.size());
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        const Tracked& tracked = m_objects[i];
+        now[i] = tracked.present ? StateOf(*ObjectAt(tracked.index), level) : tracked.state;
+    }
+    PrintObjectChanges(time, now, known, out);
+    ForgetGone();
+    const Counters counters = CountersOf(level);
+    PrintEconomy(time, counters, &m_counters, out);
+    PrintSounds(time, out);
+    PrintDialogs(level, time, out);
+    PrintResult(time, counters, &m_counters, out);
+    m_counters = counters;
+}
+
+void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<ObjectState>& now,
+                                       size_t known, std::ostream& out)
+{
+    // One kind after the other, each over the objects in the order they were named.
+    const auto changed = [&](size_t i) { return i < known && m_objects[i].present; };
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].work != m_objects[i].state.work) {
+            out << time << ' ' << m_objects[i].name << " work " << now[i].work << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].mapObject && now[i].blocking != m_objects[i].state.blocking) {
+            out << time << ' ' << m_objects[i].name << " blocking " << now[i].blocking << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].mapObject &&
+            now[i].interactive != m_objects[i].state.interactive) {
+            out << time << ' ' << m_objects[i].name << " interactive " << now[i].interactive
+                << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].task != m_objects[i].state.task) {
+            out << time << ' ' << m_objects[i].name << " task " << now[i].task << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        m_objects[i].state = now[i];
+    }
+}
+
+void TraceObserver::ForgetGone()
+{
+    std::erase_if(m_objects, [](const Tracked& tracked) { return !tracked.present; });
+    m_byKey.clear();
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        m_byKey[{m_objects[i].index, m_objects[i].serial}] = i;
+    }
+}
+
+void TraceObserver::PrintEconomy(const std::string& time, const Counters& now,
+                                 const Counters* before, std::ostream& out)
+{
+    if (before == nullptr || now.resources != before->resources) {
+        out << time << " - res " << now.resources[0] << ' ' << now.resources[1] << ' '
+            << now.resources[2] << ' ' << now.resources[3] << '\n';
+    }
+    if (before == nullptr || now.people != before->people) {
+        out << time << " - people " << now.people.first << '/' << now.people.second << '\n';
+    }
+    for (const auto& [kind, goal] : now.goals) {
+        const auto old = before != nullptr ? before->goals.find(kind) : now.goals.end();
+        if (before == nullptr || old == before->goals.end() || !(old->second == goal)) {
+            out << time << " - goal " << kind << ' ' << goal.current << '/' << goal.target << '\n';
+        }
+    }
+}
+
+void TraceObserver::PrintResult(const std::string& time, const Counters& now,
+                                const Counters* before, std::ostream& out)
+{
+    if (before == nullptr || now.stars != before->stars) {
+        out << time << " - stars " << now.stars << '\n';
+    }
+    if (before != nullptr && now.won && !before->won) {
+        out << time << " - level won\n";
+    }
+}
+
+std::set<const SoundInstance*> TraceObserver::PlayingSounds()
+{
+    std::set<const SoundInstance*> playing;
+    if (SoundManager::Instance != nullptr) {
+        for (const EngineRef<SoundInstance>& instance : SoundManager::Instance->Instances()) {
+            if (instance && instance->sound != nullptr) {
+                playing.insert(instance.Get());
+            }
+        }
+    }
+    return playing;
+}
+
+// The sound manager keeps every play it started until the play ends, and the
+// steps' clock holds still while a step runs: a play started in a step is
+// still listed after it.
+void TraceObserver::PrintSounds(const std::string& time, std::ostream& out)
+{
+    std::set<const SoundInstance*> playing = PlayingSounds();
+    for (const EngineRef<SoundInstance>& instance : SoundManager::Instance->Instances()) {
+        if (playing.count(instance.Get()) > 0 && m_sounds.count(instance.Get()) == 0) {
+            out << time << " - sound " << SoundName(*instance.Get()) << '\n';
+        }
+    }
+    m_sounds = std::move(playing);
+}
+
+void TraceObserver::PrintDialogs(Game::Level& level, const std::string& time, std::ostream& out)
+{
+    for (auto& [key, dialog] : m_dialogs) {
+        dialog.present = false;
+    }
+    for (const Handle& handle : level.objects) {
+        auto* dialog = Game::ObjectAs<Game::Dialog>(handle);
+        if (dialog == nullptr) {
+            continue;
+        }
+        const auto [entry, added] =
+            m_dialogs.try_emplace(KeyOf(*dialog), DialogState{ClassName(*dialog), false, true});
+        entry->second.present = true;
+        if (dialog->shown != entry->second.shown) {
+            out << time << " - dialog " << entry->second.name
+                << (dialog->shown ? " open\n" : " closed\n");
+            entry->second.shown = dialog->shown;
+        }
+    }
+    std::erase_if(m_dialogs, [&](const auto& entry) {
+        if (!entry.second.present && entry.second.shown) {
+            out << time << " - dialog " << entry.second.name << " closed\n";
+        }
+        return !entry.second.present;
+    });
+}
+
+Game::GameObject* TraceObserver::Find(const std::string& name) const
+{
+    for (const Tracked& tracked : m_objects) {
+        if (tracked.name == name && tracked.present) {
+            return ObjectAt(tracked.index);
+        }
+    }
+    return nullptr;
+}
+
+bool TraceObserver::Knows(const std::string& name) const
+{
+    return m_startNames.count(name) > 0;
+}
+
+} // namespace levelplay

@@ -1,0 +1,103 @@
+#pragma once
+
+// What a level trace watches: the level's named objects and the level-wide
+// counters, written as the lines "TIME ID WHAT" of the trace. Only reads.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class SoundInstance;
+
+namespace Game {
+class GameObject;
+class Level;
+} // namespace Game
+
+namespace levelplay {
+
+class TraceObserver {
+public:
+    // Names the level's objects in list order ("NAME#k", k counting the
+    // objects of one type descriptor from 0) and remembers the state.
+    void Start(Game::Level& level);
+    // The map objects' init lines and the counters at time 0.
+    void PrintStart(std::ostream& out) const;
+    // The lines of what changed since the last look, at the step's time.
+    void AfterStep(Game::Level& level, uint32_t timeMs, std::ostream& out);
+
+    // The named object while it is on the level; null otherwise.
+    Game::GameObject* Find(const std::string& name) const;
+    // Whether the name was given at the start.
+    bool Knows(const std::string& name) const;
+
+private:
+    struct ObjectState {
+        bool mapObject = false;
+        std::string work;
+        bool blocking = false;
+        bool interactive = false;
+        bool unit = false;
+        std::string task;
+    };
+    struct Tracked {
+        int32_t index = 0;
+        uint32_t serial = 0;
+        std::string name;
+        ObjectState state;
+        bool present = true;
+    };
+    struct Goal {
+        int32_t current = 0;
+        int32_t target = 0;
+        bool operator==(const Goal&) const = default;
+    };
+    struct Counters {
+        std::array<int32_t, 4> resources{};
+        std::pair<int32_t, int32_t> people{};
+        std::map<int32_t, Goal> goals;
+        int32_t stars = 0;
+        bool won = false;
+    };
+    struct DialogState {
+        std::string name;
+        bool shown = false;
+        bool present = true;
+    };
+    using ObjectKey = std::pair<int32_t, uint32_t>;
+
+    static ObjectKey KeyOf(const Game::GameObject& object);
+    static ObjectState StateOf(Game::GameObject& object, const Game::Level& level);
+    static Counters CountersOf(Game::Level& level);
+    // Marks what is on the level and names what is new; the new ones.
+    std::vector<size_t> TakeRoll(Game::Level& level);
+    // The changes of the objects named before this step; the new states kept.
+    void PrintObjectChanges(const std::string& time, std::vector<ObjectState>& now, size_t known,
+                            std::ostream& out);
+    void ForgetGone();
+    // Resources, people and goals; without a before, all of them.
+    static void PrintEconomy(const std::string& time, const Counters& now, const Counters* before,
+                             std::ostream& out);
+    // Stars and the level's end.
+    static void PrintResult(const std::string& time, const Counters& now, const Counters* before,
+                            std::ostream& out);
+    void PrintSounds(const std::string& time, std::ostream& out);
+    void PrintDialogs(Game::Level& level, const std::string& time, std::ostream& out);
+    static std::set<const SoundInstance*> PlayingSounds();
+
+    std::vector<Tracked> m_objects;
+    std::map<ObjectKey, size_t> m_byKey;
+    std::map<std::string, int32_t> m_namesGiven;
+    std::set<std::string> m_startNames;
+    Counters m_counters;
+    std::set<const SoundInstance*> m_sounds;
+    std::map<ObjectKey, DialogState> m_dialogs;
+};
+
+} // namespace levelplay

@@ -1,0 +1,38 @@
+#pragma once
+
+// The scripted input of a level trace: actions at game times, written
+// "KIND:ARGUMENT@SECONDS" with times in seconds to three decimals.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace levelplay {
+
+enum class ActionKind { Click, RightClick, Hover, Leave, Press, Key, Type };
+
+struct TraceAction {
+    // The action happens before the first step whose time is at least this.
+    uint32_t timeMs = 0;
+    ActionKind kind = ActionKind::Click;
+    // An object's name (the pointer actions but press), a key name or the
+    // typed characters.
+    std::string argument;
+    // A virtual-screen point (press).
+    int x = 0;
+    int y = 0;
+
+    // Its argument names an object (or "-", the level).
+    bool TargetsObject() const;
+};
+
+// Seconds with at most three decimals as whole milliseconds; nothing for a
+// negative, malformed or too large time.
+std::optional<uint32_t> ParseSeconds(std::string_view text);
+// Nothing, with the reason, for an unknown kind or a malformed argument or time.
+std::optional<TraceAction> ParseAction(std::string_view text, std::string& error);
+// Milliseconds as seconds with three decimals: "12.345".
+std::string FormatTime(uint32_t ms);
+
+} // namespace levelplay
