@@ -2,6 +2,10 @@
 // 512 × 512 atlas on a 1,024 × 768 screen, and the same quads drawn by raw
 // OpenGL on the current context (one vertex buffer filled each frame, one
 // draw call, one swap) as the baseline the engine's path is held against.
+// Both sides finish each frame before the next: a swap on the offscreen
+// driver does not wait for the rasteriser, so without it the baseline would
+// time only the submission while the engine's present, which reads its back
+// buffer, waits for the drawing.
 #pragma once
 
 #include <SDL.h>
@@ -231,6 +235,7 @@ void main()
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, m_staging.data());
         glDrawElements(GL_TRIANGLES, 6 * kQuads, GL_UNSIGNED_SHORT, nullptr);
         SDL_GL_SwapWindow(m_window);
+        glFinish();
     }
 
     const std::vector<Cell>& m_cells;
@@ -252,6 +257,7 @@ template <class Scene> void RunAgainstBaseline(benchmark::State& state, Scene& s
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         scene.DrawFrame();
+        glFinish();
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const auto frames = static_cast<double>(state.iterations());

@@ -1,7 +1,8 @@
 // Reading one large data document: the XmlBin binary form as the game's
-// writer saves it and the same document as XML text through the XmlBin reader (every node and every
-// attribute value taken), against pugixml parsing that XML text in the same
-// run: x_pugixml is the reader's time over pugixml's.
+// writer saves it and the same document as XML text through the XmlBin
+// reader, against pugixml with that XML text in the same run, both measured
+// the same way twice: the load alone (x_pugixml_load), and the load with a
+// walk over every node and attribute (x_pugixml).
 #include "framework/data/FileStream.h"
 #include "framework/data/XmlBinReader.h"
 #include "tests/framework/data/XmlTestDocument.h"
@@ -40,14 +41,15 @@ const TestDocument& Document()
     return doc;
 }
 
-// Reads the whole document, touching every value the way a data reader does.
-int64_t ReadAll(const std::string& bytes)
+// Loads the document and, when walk is set, touches every value the way a
+// data reader does.
+int64_t ReadAll(const std::string& bytes, bool walk)
 {
     XmlBinReader reader;
     FileStream stream(bytes.data(), static_cast<int32_t>(bytes.size()));
     reader.LoadFromStream(stream);
     int64_t sum = 0;
-    while (reader.Read()) {
+    while (walk && reader.Read()) {
         sum += reader.nameId;
         for (int32_t i = 0; i < reader.attributeCount; ++i) {
             const XmlBinAttribute& attribute = reader.GetAttribute(i);
@@ -57,36 +59,63 @@ int64_t ReadAll(const std::string& bytes)
     return sum;
 }
 
-// Milliseconds per pugixml parse of text, over runs runs.
-double PugixmlMs(const std::string& text, int64_t runs)
+// The same walk over pugixml's tree: every element's name, every attribute's
+// name and value.
+int64_t WalkPugixml(const pugi::xml_node& parent)
+{
+    int64_t sum = 0;
+    for (const pugi::xml_node& node : parent.children()) {
+        sum += node.name()[0];
+        for (const pugi::xml_attribute& attribute : node.attributes()) {
+            sum += attribute.name()[0] + attribute.value()[0];
+        }
+        sum += WalkPugixml(node);
+    }
+    return sum;
+}
+
+int64_t ParsePugixml(const std::string& text, bool walk)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size())) {
+        return -1;
+    }
+    return walk ? WalkPugixml(document) : 0;
+}
+
+// Milliseconds per call of read over runs runs.
+template <class Read> double TimeMs(int64_t runs, Read read)
 {
     const auto start = std::chrono::steady_clock::now();
     for (int64_t i = 0; i < runs; ++i) {
-        pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+        benchmark::DoNotOptimize(read());
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     return std::chrono::duration<double, std::milli>(elapsed).count() / static_cast<double>(runs);
 }
 
-// Reads bytes as a data reader does, then parses the same document as text
-// with pugixml as many times, and reports both with their ratio.
+// Reads bytes as a data reader does (loaded and walked, as timed by the
+// benchmark), then both sides again loaded only and loaded and walked as
+// many times, and reports the figures with their ratios.
 void ReadForm(benchmark::State& state, const std::string& bytes)
 {
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadAll(bytes));
+        benchmark::DoNotOptimize(ReadAll(bytes, true));
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     const auto runs = static_cast<int64_t>(state.iterations());
-    const double ownMs =
-        std::chrono::duration<double, std::milli>(elapsed).count() / static_cast<double>(runs);
-    const double pugixmlMs = PugixmlMs(Document().Xml(), runs);
+    const std::string& text = Document().Xml();
+    const double loadMs = TimeMs(runs, [&] { return ReadAll(bytes, false); });
+    const double pugixmlLoadMs = TimeMs(runs, [&] { return ParsePugixml(text, false); });
+    const double readMs = TimeMs(runs, [&] { return ReadAll(bytes, true); });
+    const double pugixmlMs = TimeMs(runs, [&] { return ParsePugixml(text, true); });
     state.SetBytesProcessed(runs * static_cast<int64_t>(bytes.size()));
     state.counters["document_bytes"] = static_cast<double>(bytes.size());
-    state.counters["read_ms"] = ownMs;
+    state.counters["load_ms"] = loadMs;
+    state.counters["pugixml_load_ms"] = pugixmlLoadMs;
+    state.counters["x_pugixml_load"] = loadMs / pugixmlLoadMs;
+    state.counters["read_ms"] = readMs;
     state.counters["pugixml_ms"] = pugixmlMs;
-    state.counters["x_pugixml"] = ownMs / pugixmlMs;
+    state.counters["x_pugixml"] = readMs / pugixmlMs;
 }
 
 void BinaryThroughXmlBinReader(benchmark::State& state)

@@ -2,6 +2,11 @@
 
 add_library(kelvors_options INTERFACE)
 target_compile_options(kelvors_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# A batch includes its sources, so GCC takes a test fixture in an anonymous
+# namespace for one declared in a header.
+if(KELVORS_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(kelvors_options INTERFACE -Wno-subobject-linkage)
+endif()
 if(KELVORS_WERROR)
   target_compile_options(kelvors_options INTERFACE -Werror)
 endif()
@@ -52,6 +57,9 @@ function(kelvors_layer target)
   if(srcs)
     add_library(${target} STATIC ${srcs})
     target_link_libraries(${target} PUBLIC kelvors_options ${ARG_LIBS})
+    if(KELVORS_UNITY)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE kelvors_options ${ARG_LIBS})

@@ -6,7 +6,7 @@ namespace Game {
 
 FontEditor* FontEditor::GetOrCreate(const String& name)
 {
-    return Game::GetOrCreate<FontEditor>(name);
+    return ::Game::GetOrCreate<FontEditor>(name);
 }
 
 } // namespace Game

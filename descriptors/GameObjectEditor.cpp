@@ -10,39 +10,39 @@ namespace Game {
 
 namespace {
 
-using E = GameObjectEditor;
+using Placed = GameObjectEditor;
 using R = EditorsXmlReader;
 
-const EditorField<E> kFields[] = {
-    {R::kX, &E::X},
-    {R::kY, &E::Y},
-    {R::kRotation, &E::Rotation},
-    {R::kSize, &E::Size},
-    {R::kFlip, &E::Flip},
-    {R::kHidden, &E::Hidden},
-    {R::kSnow, &E::Snow},
-    {R::kStone, &E::Stone},
-    {R::kMoss, &E::Moss},
-    {R::kOrder, &E::Order},
-    {R::kRange, &E::Range},
-    {R::kTag, &E::Tag},
-    {R::kAlpha, &E::Alpha},
-    {R::kRefreshTime, &E::RefreshTime},
-    {R::kDeltaRefreshTime, &E::DeltaRefreshTime},
-    {R::kDelay, &E::Delay},
-    {R::kBuilding, &E::Building},
-    {R::kBroken, &E::Broken},
-    {R::kDecor, &E::Decor},
-    {R::kResourcesBuy, &E::ResourcesBuy},
-    {R::kRecourcesBuyType, &E::ResourcesBuyType},
-    {R::kResourcesSale, &E::ResourcesSale},
-    {R::kResourcesSaleType, &E::ResourcesSaleType},
-    {R::kOrientationReal, &E::OrientationReal},
-    {R::kBurning, &E::Burning},
-    {R::kSrcPath, &E::SrcPath},
-    {R::kLayer, &E::Layer},
-    {R::kRadius, &E::Radius},
-    {R::kTimerBurning, &E::TimerBurning},
+const EditorField<Placed> kPlacedFields[] = {
+    {R::kX, &Placed::X},
+    {R::kY, &Placed::Y},
+    {R::kRotation, &Placed::Rotation},
+    {R::kSize, &Placed::Size},
+    {R::kFlip, &Placed::Flip},
+    {R::kHidden, &Placed::Hidden},
+    {R::kSnow, &Placed::Snow},
+    {R::kStone, &Placed::Stone},
+    {R::kMoss, &Placed::Moss},
+    {R::kOrder, &Placed::Order},
+    {R::kRange, &Placed::Range},
+    {R::kTag, &Placed::Tag},
+    {R::kAlpha, &Placed::Alpha},
+    {R::kRefreshTime, &Placed::RefreshTime},
+    {R::kDeltaRefreshTime, &Placed::DeltaRefreshTime},
+    {R::kDelay, &Placed::Delay},
+    {R::kBuilding, &Placed::Building},
+    {R::kBroken, &Placed::Broken},
+    {R::kDecor, &Placed::Decor},
+    {R::kResourcesBuy, &Placed::ResourcesBuy},
+    {R::kRecourcesBuyType, &Placed::ResourcesBuyType},
+    {R::kResourcesSale, &Placed::ResourcesSale},
+    {R::kResourcesSaleType, &Placed::ResourcesSaleType},
+    {R::kOrientationReal, &Placed::OrientationReal},
+    {R::kBurning, &Placed::Burning},
+    {R::kSrcPath, &Placed::SrcPath},
+    {R::kLayer, &Placed::Layer},
+    {R::kRadius, &Placed::Radius},
+    {R::kTimerBurning, &Placed::TimerBurning},
 };
 
 // `colorr`, `colorg` and `colorb` fill the blue, green and red bytes, as the
@@ -65,7 +65,7 @@ uint8_t* TintByte(const EditorsXmlReader& reader, const XmlBinAttribute& attribu
 
 GameObjectEditor* GameObjectEditor::GetOrCreate(const String& name)
 {
-    return Game::GetOrCreate<GameObjectEditor>(name);
+    return ::Game::GetOrCreate<GameObjectEditor>(name);
 }
 
 void GameObjectEditor::Read(EditorsXmlReader& reader)
@@ -79,7 +79,7 @@ void GameObjectEditor::Read(EditorsXmlReader& reader)
 void GameObjectEditor::ReadAttribute(const EditorsXmlReader& reader,
                                      const XmlBinAttribute& attribute)
 {
-    if (ReadEditorField<E>(*this, reader, attribute, kFields)) {
+    if (ReadEditorField<Placed>(*this, reader, attribute, kPlacedFields)) {
         return;
     }
     if (uint8_t* byte = TintByte(reader, attribute, TintColor)) {

@@ -33,6 +33,8 @@ template <int32_t Type> inline constexpr bool kKindByName = true;
 // its kind's presets. It adds no member.
 template <int32_t Type> class KindEditor final : public ObjectEditor {
 public:
+    static constexpr int32_t kType = Type;
+
     KindEditor() { ApplyKindPreset(*this, Type); }
 
     int32_t GetType() const override { return Type; }
@@ -40,7 +42,7 @@ public:
     static Editor* Create() { return new KindEditor(); }
     static KindEditor* GetOrCreate(const String& name) requires kKindByName<Type>
     {
-        return Game::GetOrCreate<KindEditor>(name);
+        return ::Game::GetOrCreate<KindEditor>(name);
     }
 };
 

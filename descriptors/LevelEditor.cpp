@@ -20,7 +20,7 @@ LevelEditor::~LevelEditor()
 
 LevelEditor* LevelEditor::GetOrCreate(const String& name)
 {
-    return Game::GetOrCreate<LevelEditor>(name);
+    return ::Game::GetOrCreate<LevelEditor>(name);
 }
 
 void LevelEditor::Read(EditorsXmlReader& reader)

@@ -11,58 +11,58 @@ namespace Game {
 
 namespace {
 
-using E = ObjectEditor;
+using Kind = ObjectEditor;
 using R = EditorsXmlReader;
 
-constexpr std::array<E::FlagMember, E::kFlagCount> kFlags = {{
-    {"HasRotation", &E::HasRotation},
-    {"HasSize", &E::HasSize},
-    {"Flag02", &E::Flag02},
-    {"NeedsReachability", &E::NeedsReachability},
-    {"Flag04", &E::Flag04},
-    {"HasSelection", &E::HasSelection},
-    {"Flag06", &E::Flag06},
-    {"Flag07", &E::Flag07},
-    {"Flag08", &E::Flag08},
-    {"HasBuilding", &E::HasBuilding},
-    {"HasTreasureList", &E::HasTreasureList},
-    {"Flag11", &E::Flag11},
-    {"Flag12", &E::Flag12},
-    {"Flag13", &E::Flag13},
-    {"Flag14", &E::Flag14},
-    {"Flag15", &E::Flag15},
-    {"Flag16", &E::Flag16},
-    {"Flag17", &E::Flag17},
-    {"Flag18", &E::Flag18},
-    {"Flag19", &E::Flag19},
-    {"Flag20", &E::Flag20},
-    {"Flag21", &E::Flag21},
-    {"Flag22", &E::Flag22},
-    {"Flag23", &E::Flag23},
-    {"Flag24", &E::Flag24},
-    {"Flag25", &E::Flag25},
-    {"HasOrientationReal", &E::HasOrientationReal},
-    {"Flag27", &E::Flag27},
-    {"Flag28", &E::Flag28},
-    {"Flag29", &E::Flag29},
-    {"Flag30", &E::Flag30},
-    {"Flag31", &E::Flag31},
-    {"IsMapAttraction", &E::IsMapAttraction},
+constexpr std::array<Kind::FlagMember, Kind::kFlagCount> kFlags = {{
+    {"HasRotation", &Kind::HasRotation},
+    {"HasSize", &Kind::HasSize},
+    {"Flag02", &Kind::Flag02},
+    {"NeedsReachability", &Kind::NeedsReachability},
+    {"Flag04", &Kind::Flag04},
+    {"HasSelection", &Kind::HasSelection},
+    {"Flag06", &Kind::Flag06},
+    {"Flag07", &Kind::Flag07},
+    {"Flag08", &Kind::Flag08},
+    {"HasBuilding", &Kind::HasBuilding},
+    {"HasTreasureList", &Kind::HasTreasureList},
+    {"Flag11", &Kind::Flag11},
+    {"Flag12", &Kind::Flag12},
+    {"Flag13", &Kind::Flag13},
+    {"Flag14", &Kind::Flag14},
+    {"Flag15", &Kind::Flag15},
+    {"Flag16", &Kind::Flag16},
+    {"Flag17", &Kind::Flag17},
+    {"Flag18", &Kind::Flag18},
+    {"Flag19", &Kind::Flag19},
+    {"Flag20", &Kind::Flag20},
+    {"Flag21", &Kind::Flag21},
+    {"Flag22", &Kind::Flag22},
+    {"Flag23", &Kind::Flag23},
+    {"Flag24", &Kind::Flag24},
+    {"Flag25", &Kind::Flag25},
+    {"HasOrientationReal", &Kind::HasOrientationReal},
+    {"Flag27", &Kind::Flag27},
+    {"Flag28", &Kind::Flag28},
+    {"Flag29", &Kind::Flag29},
+    {"Flag30", &Kind::Flag30},
+    {"Flag31", &Kind::Flag31},
+    {"IsMapAttraction", &Kind::IsMapAttraction},
 }};
 
-const EditorField<E> kFields[] = {
-    {R::kHotSpotX, &E::HotSpotX},
-    {R::kHotSpotY, &E::HotSpotY},
-    {R::kTouchX, &E::TouchX},
-    {R::kTouchY, &E::TouchY},
-    {R::kTouchWidth, &E::TouchWidth},
-    {R::kTouchHeight, &E::TouchHeight},
-    {R::kDepth, &E::Depth},
-    {R::kSelectionX, &E::SelectionX},
-    {R::kSelectionY, &E::SelectionY},
-    {R::kSelectionSize, &E::SelectionSize},
-    {R::kSelectionOverlap, &E::SelectionOverlap},
-    {R::kLock, &E::Lock},
+const EditorField<Kind> kKindFields[] = {
+    {R::kHotSpotX, &Kind::HotSpotX},
+    {R::kHotSpotY, &Kind::HotSpotY},
+    {R::kTouchX, &Kind::TouchX},
+    {R::kTouchY, &Kind::TouchY},
+    {R::kTouchWidth, &Kind::TouchWidth},
+    {R::kTouchHeight, &Kind::TouchHeight},
+    {R::kDepth, &Kind::Depth},
+    {R::kSelectionX, &Kind::SelectionX},
+    {R::kSelectionY, &Kind::SelectionY},
+    {R::kSelectionSize, &Kind::SelectionSize},
+    {R::kSelectionOverlap, &Kind::SelectionOverlap},
+    {R::kLock, &Kind::Lock},
 };
 
 void WritePoints(XmlBinWriter& writer, const char* element, const Array<DescriptorPoint>& points)
@@ -85,7 +85,7 @@ std::span<const ObjectEditor::FlagMember> ObjectEditor::Flags()
 
 ObjectEditor* ObjectEditor::GetOrCreate(const String& name)
 {
-    return Game::GetOrCreate<ObjectEditor>(name);
+    return ::Game::GetOrCreate<ObjectEditor>(name);
 }
 
 void ObjectEditor::Read(EditorsXmlReader& reader)
@@ -97,7 +97,7 @@ void ObjectEditor::Read(EditorsXmlReader& reader)
 void ObjectEditor::ReadAttributes(EditorsXmlReader& reader)
 {
     for (int32_t i = 0; i < reader.attributeCount; ++i) {
-        ReadEditorField<E>(*this, reader, reader.GetAttribute(i), kFields);
+        ReadEditorField<Kind>(*this, reader, reader.GetAttribute(i), kKindFields);
     }
 }
 

@@ -13,7 +13,7 @@ namespace Game {
 namespace {
 
 // Fade level gained per second.
-constexpr float kFadeRate = 0.5f;
+constexpr float kMusicFadeRate = 0.5f;
 
 } // namespace
 
@@ -45,7 +45,7 @@ void AmbientSoundManager::Update(float dt)
     if (!menuMusic) {
         return;
     }
-    fadeLevel = std::min(fadeLevel + kFadeRate * dt, 1.0f);
+    fadeLevel = std::min(fadeLevel + kMusicFadeRate * dt, 1.0f);
     ApplyFade();
 }
 

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int32_t kEscape = 27;
 // The fade climbs this much per second; the screen changes half-way.
-constexpr float kFadeRate = 2.0f;
+constexpr float kScreenFadeRate = 2.0f;
 constexpr float kSwitchPoint = 0.5f;
 // The overlay is fully dark from here until the switch.
 constexpr float kDarkPoint = 0.45f;
@@ -76,7 +76,7 @@ void Game::InitRuntime()
 void Game::Update(float dt)
 {
     if (fade >= 0.0f && fade < 1.0f) {
-        fade = std::clamp(fade + kFadeRate * dt, 0.0f, 1.0f);
+        fade = std::clamp(fade + kScreenFadeRate * dt, 0.0f, 1.0f);
         if (fade >= kSwitchPoint && pendingScreen != kNoScreen) {
             previousScreen.Release();
             SetScreen(pendingScreen);

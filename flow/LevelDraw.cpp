@@ -11,6 +11,7 @@
 #include "framework/main/GameInput.h"
 #include "framework/render/RenderTargetCache.h"
 #include "framework/render/Renderer.h"
+#include "framework/render/Widescreen.h"
 #include "gui/GUI.h"
 #include "objects/Animation.h"
 #include "objects/MapObject.h"
@@ -23,7 +24,6 @@ namespace {
 
 // The 143-point tiles widen to the 171-point margins of a 1366-point screen.
 constexpr float kMarginScale = 1.1958042f;
-constexpr float kSide = 171.0f;
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
 constexpr int32_t kCausticsFrames = 16;
@@ -147,7 +147,8 @@ void Level::DrawGround(Renderer& renderer)
     for (int32_t k = 0; k < groundTiles.Count(); ++k) {
         Animation& tile = *groundTiles.At(k);
         const FloatRect& placement = tile.sprite->bounds;
-        const float x = placement.x * kMarginScale + (k % 2 == 0 ? -kSide : kScreenWidth);
+        const float x =
+            placement.x * kMarginScale + (k % 2 == 0 ? -kWidescreenMaxOffset : kScreenWidth);
         tile.DrawStretched(
             &renderer,
             {x, static_cast<float>(k / 2) * rowHeight, placement.width * kMarginScale, rowHeight},

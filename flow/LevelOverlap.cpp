@@ -1,6 +1,6 @@
 #include "flow/LevelOverlap.h"
 
-#include "descriptors/ObjectEditor.h"
+#include "descriptors/KindEditor.h"
 #include "objects/GameObject.h"
 
 #include <algorithm>
@@ -8,8 +8,6 @@
 namespace Game {
 
 namespace {
-
-constexpr int32_t kTree = 9;
 
 FloatRect TouchRect(const GameObject& object)
 {
@@ -42,7 +40,7 @@ FloatRect BlockerRect(const GameObject& object)
     FloatRect rect = type != nullptr && (type->TouchWidth != 0.0f || type->TouchHeight != 0.0f)
                          ? TouchRect(object)
                          : OwnRect(object);
-    if (type != nullptr && type->GetType() == kTree) {
+    if (type != nullptr && type->GetType() == TreeEditor::kType) {
         rect = {rect.x + rect.width / 4.0f, rect.y + rect.height * 3.0f / 4.0f, rect.width / 2.0f,
                 rect.height / 4.0f};
     }

@@ -1,6 +1,7 @@
 #include "flow/LevelScreenRedStrip.h"
 
 #include "framework/render/Renderer.h"
+#include "framework/render/Widescreen.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ namespace {
 constexpr int32_t kStripLayer = 99;
 // A blink rises in a third of a second and falls in another.
 constexpr float kRate = 3.0f;
-constexpr float kSide = 171.0f;
 constexpr float kMaxAlpha = 0.35f;
 
 } // namespace
@@ -50,8 +50,9 @@ void LevelScreenRedStrip::Draw(Renderer* renderer)
 {
     Color red = Color::Red;
     red.a = static_cast<uint8_t>(static_cast<int32_t>(strength * kMaxAlpha * 255.0f));
-    renderer->DrawImageAt(ResourceRef<Image>(), {-kSide, 0.0f, kSide, 768.0f}, red);
-    renderer->DrawImageAt(ResourceRef<Image>(), {1024.0f, 0.0f, kSide, 768.0f}, red);
+    renderer->DrawImageAt(ResourceRef<Image>(),
+                          {-kWidescreenMaxOffset, 0.0f, kWidescreenMaxOffset, 768.0f}, red);
+    renderer->DrawImageAt(ResourceRef<Image>(), {1024.0f, 0.0f, kWidescreenMaxOffset, 768.0f}, red);
 }
 
 } // namespace Game

@@ -17,7 +17,7 @@ class ObjectInfo;
 class ObjectsInfo;
 class StringsInfo;
 
-using Spreadsheet = Map<String, OdsTable>;
+using Spreadsheet = ::Map<String, OdsTable>;
 
 // The sheet of that name, or null.
 const OdsTable* FindSheet(const Spreadsheet& sheets, const char* name);

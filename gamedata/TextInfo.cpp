@@ -87,7 +87,7 @@ void TextInfo::DrawText(Renderer* renderer, const FloatPoint& position) const
     if (!Text.IsNull()) {
         renderer->DrawFormattedText(Text, at, colour);
     }
-    auto* icon = ObjectAs<Game::Animation>(Animation);
+    auto* icon = ObjectAs<::Game::Animation>(Animation);
     if (icon != nullptr) {
         icon->Draw(renderer, at, colour);
     }

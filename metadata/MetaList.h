@@ -41,6 +41,6 @@ template <class T> struct MetaSimpleListItem {
     T value{};
 };
 
-using PointList = MetaList<MetaSimpleListItem<Game::IntPoint>>;
+using PointList = MetaList<MetaSimpleListItem<::Game::IntPoint>>;
 
 } // namespace MetadataNative

@@ -9,7 +9,7 @@ WString BoolToText(bool value)
     return WString(value ? u"true" : u"false");
 }
 
-WString IntPointToText(const Game::IntPoint& point)
+WString IntPointToText(const ::Game::IntPoint& point)
 {
     return WString::FromInt(point.x) + WString(u"; ") + WString::FromInt(point.y);
 }
@@ -39,7 +39,7 @@ WString FieldText(bool value)
     return BoolToText(value);
 }
 
-WString FieldText(const Game::IntPoint& value)
+WString FieldText(const ::Game::IntPoint& value)
 {
     return IntPointToText(value);
 }
@@ -84,7 +84,7 @@ void WriteBoolField(XmlBinWriter& writer, const WString& name, bool value)
     WriteSimpleField(writer, name, FieldText(value));
 }
 
-void WriteIntPointField(XmlBinWriter& writer, const WString& name, const Game::IntPoint& value)
+void WriteIntPointField(XmlBinWriter& writer, const WString& name, const ::Game::IntPoint& value)
 {
     WriteSimpleField(writer, name, FieldText(value));
 }
@@ -104,7 +104,7 @@ void WriteRecordField(XmlBinWriter& writer, const WString& name, MetadataBase& r
 void WritePointList(XmlBinWriter& writer, const WString& name, PointList& list)
 {
     StartField(writer, KindName(SimpleListKind), name);
-    for (const MetaSimpleListItem<Game::IntPoint>* item : list) {
+    for (const MetaSimpleListItem<::Game::IntPoint>* item : list) {
         WriteSimpleField(writer, WString(), FieldText(item->value));
     }
     writer.EndElement();
@@ -131,7 +131,7 @@ void ReadBoolField(MetadataReader& reader, bool& value)
     ReadSimpleField(reader, [&](const WString& text) { value = Convert::ToBool(text); });
 }
 
-void ReadIntPointField(MetadataReader& reader, Game::IntPoint& value)
+void ReadIntPointField(MetadataReader& reader, ::Game::IntPoint& value)
 {
     ReadSimpleField(reader, [&](const WString& text) { value = Convert::ToIntPoint(text); });
 }
@@ -179,7 +179,7 @@ void ReadPointList(MetadataReader& reader, PointList& list)
     }
     list.Clear();
     while (NextChild(reader)) {
-        auto item = std::make_unique<MetaSimpleListItem<Game::IntPoint>>();
+        auto item = std::make_unique<MetaSimpleListItem<::Game::IntPoint>>();
         ReadIntPointField(reader, item->value);
         list.Append(std::move(item));
     }

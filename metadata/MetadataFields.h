@@ -19,7 +19,7 @@
 namespace MetadataNative {
 
 WString BoolToText(bool value);
-WString IntPointToText(const Game::IntPoint& point);
+WString IntPointToText(const ::Game::IntPoint& point);
 WString FloatPointToText(const FloatPoint& point);
 
 // The value text of each simple kind, as the field writers write it.
@@ -27,7 +27,7 @@ WString FieldText(const String& value);
 WString FieldText(int32_t value);
 WString FieldText(float value);
 WString FieldText(bool value);
-WString FieldText(const Game::IntPoint& value);
+WString FieldText(const ::Game::IntPoint& value);
 WString FieldText(const FloatPoint& value);
 template <class E>
 requires std::is_enum_v<E> WString FieldText(E value)
@@ -41,7 +41,7 @@ void WriteTextField(XmlBinWriter& writer, const WString& name, const String& val
 void WriteIntField(XmlBinWriter& writer, const WString& name, int32_t value);
 void WriteFloatField(XmlBinWriter& writer, const WString& name, float value);
 void WriteBoolField(XmlBinWriter& writer, const WString& name, bool value);
-void WriteIntPointField(XmlBinWriter& writer, const WString& name, const Game::IntPoint& value);
+void WriteIntPointField(XmlBinWriter& writer, const WString& name, const ::Game::IntPoint& value);
 void WriteFloatPointField(XmlBinWriter& writer, const WString& name, const FloatPoint& value);
 template <class E> void WriteEnumField(XmlBinWriter& writer, const WString& name, E value)
 {
@@ -91,7 +91,7 @@ void ReadTextField(MetadataReader& reader, String& value);
 void ReadIntField(MetadataReader& reader, int32_t& value);
 void ReadFloatField(MetadataReader& reader, float& value);
 void ReadBoolField(MetadataReader& reader, bool& value);
-void ReadIntPointField(MetadataReader& reader, Game::IntPoint& value);
+void ReadIntPointField(MetadataReader& reader, ::Game::IntPoint& value);
 void ReadFloatPointField(MetadataReader& reader, FloatPoint& value);
 template <class E> void ReadEnumField(MetadataReader& reader, E& value)
 {

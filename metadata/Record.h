@@ -31,7 +31,7 @@ public:
         WriteFloatField(m_writer, Name(name), value);
     }
     void operator()(const char* name, bool& value) { WriteBoolField(m_writer, Name(name), value); }
-    void operator()(const char* name, Game::IntPoint& value)
+    void operator()(const char* name, ::Game::IntPoint& value)
     {
         WriteIntPointField(m_writer, Name(name), value);
     }
@@ -70,7 +70,7 @@ public:
     void operator()(const char* name, int32_t& value) { Read(name, ReadIntField, value); }
     void operator()(const char* name, float& value) { Read(name, ReadFloatField, value); }
     void operator()(const char* name, bool& value) { Read(name, ReadBoolField, value); }
-    void operator()(const char* name, Game::IntPoint& value)
+    void operator()(const char* name, ::Game::IntPoint& value)
     {
         Read(name, ReadIntPointField, value);
     }
@@ -113,7 +113,7 @@ public:
     void operator()(const char*, int32_t& value) { value = 0; }
     void operator()(const char*, float& value) { value = 0.0f; }
     void operator()(const char*, bool& value) { value = false; }
-    void operator()(const char*, Game::IntPoint& value) { value = {}; }
+    void operator()(const char*, ::Game::IntPoint& value) { value = {}; }
     void operator()(const char*, FloatPoint& value) { value = {}; }
     template <class E>
     requires std::is_enum_v<E>

@@ -24,12 +24,12 @@ constexpr ObjectSelection::Fade kFadeOfColour[] = {
 constexpr ObjectSelection::Fade kPasses[] = {ObjectSelection::RedFade, ObjectSelection::GreenFade,
                                              ObjectSelection::BlueFade,
                                              ObjectSelection::YellowFade};
-constexpr float kFadeRate = 5.0f;
+constexpr float kRingFadeRate = 5.0f;
 constexpr float kPulseRate = 5.0f;
 
 float Step(float value, bool rising, float dt)
 {
-    return std::clamp(value + (rising ? kFadeRate * dt : -kFadeRate * dt), 0.0f, 1.0f);
+    return std::clamp(value + (rising ? kRingFadeRate * dt : -kRingFadeRate * dt), 0.0f, 1.0f);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace Game {
 namespace {
 
 constexpr float kLoadingSeconds = 5.0f;
-constexpr int32_t kCaptionY = 360;
+constexpr int32_t kStandInCaptionY = 360;
 
 } // namespace
 
@@ -36,7 +36,7 @@ void StandInScreen::Draw(Renderer* renderer)
     DrawBackground(*renderer);
     GameScreen::Draw(renderer);
     DrawLogo(*renderer);
-    DrawCaption(*renderer, kCaptionY);
+    DrawCaption(*renderer, kStandInCaptionY);
 }
 
 void StandInScreen::OnTouchDown(const FloatPoint& point, int32_t id)

@@ -49,7 +49,7 @@ void ReadPlacement()
     gAppState.fullScreen = appConfigGetInt("main", "FullScreen", gAppState.fullScreen);
     LogSetEnabled(IniGetInt("game.ini", "main", "log", 0) != 0);
     gAppState.alwaysActive = IniGetInt("game.ini", "main", "AlwaysActive", gAppState.alwaysActive);
-    DisplayMode screen = GetScreenSize();
+    ScreenMode screen = GetScreenSize();
     if (gAppState.x < 0 || gAppState.x >= screen.width) {
         gAppState.x = (screen.width - gAppState.xs) / 2;
     }

@@ -4,12 +4,12 @@
 #include "engine/fonts/cFontFH.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Rounding.h"
+#include "engine/fonts/SoftHyphen.h"
 
 #include <string>
 
 namespace {
 
-constexpr char16_t kSoftHyphen = 173;
 
 // The image row of a state (0 disabled, 1 normal, 2 selected, 3 pressed).
 int StateRow(int rows, int state)

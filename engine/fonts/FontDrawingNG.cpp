@@ -3,12 +3,12 @@
 #include "engine/fonts/cFontNG.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Rounding.h"
+#include "engine/fonts/SoftHyphen.h"
 
 #include <string>
 
 namespace {
 
-constexpr char16_t kSoftHyphen = 173;
 
 // The sprite of the glyph's texture for the state; null draws nothing.
 CBaseSprite* StateSprite(cFontNG& font, int index, int state)

@@ -4,6 +4,7 @@
 #include "engine/files/cFileManager.h"
 #include "engine/graphics/Rounding.h"
 #include "engine/text/TextConvert.h"
+#include "engine/fonts/SoftHyphen.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kMaxCode = 65535;
 constexpr std::ptrdiff_t kMaxLine = 256;
-constexpr char16_t kSoftHyphen = 173;
 // Windows-1251 letters that also serve their Unicode code points.
 constexpr int kCyrillicFirst = 192;
 constexpr int kCyrillicLast = 255;

@@ -6,6 +6,7 @@
 #include "engine/fonts/cFontManager.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/text/TextConvert.h"
+#include "engine/fonts/SoftHyphen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,7 +16,6 @@ namespace {
 
 // Codes are UTF-16 code units: no table grows beyond them.
 constexpr int kMaxCode = 65535;
-constexpr char16_t kSoftHyphen = 173;
 
 std::string FontFileName(std::string path)
 {

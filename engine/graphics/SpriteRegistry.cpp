@@ -20,7 +20,7 @@ Registry& Sprites()
     return registry;
 }
 
-int g_generatedNames = 0;
+int g_generatedSpriteNames = 0;
 
 } // namespace
 
@@ -28,7 +28,7 @@ bool SpriteRegistry::Register(const std::string& name, CBaseSprite* sprite)
 {
     Registry& r = Sprites();
     const std::string key =
-        name.empty() ? std::to_string(g_generatedNames++) : grNormaliseName(name);
+        name.empty() ? std::to_string(g_generatedSpriteNames++) : grNormaliseName(name);
     if (r.byKey.contains(key) || r.keys.contains(sprite)) {
         return false;
     }

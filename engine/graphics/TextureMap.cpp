@@ -15,7 +15,7 @@ Map& Textures()
     return map;
 }
 
-int g_generatedNames = 0;
+int g_generatedTextureNames = 0;
 
 } // namespace
 
@@ -44,7 +44,7 @@ bool TextureMap::Insert(const std::string& name, CBaseTexture* texture)
 
 bool TextureMap::InsertGenerated(CBaseTexture* texture)
 {
-    return Insert(std::to_string(g_generatedNames++), texture);
+    return Insert(std::to_string(g_generatedTextureNames++), texture);
 }
 
 CBaseTexture* TextureMap::Find(const std::string& name)

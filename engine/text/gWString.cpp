@@ -7,7 +7,7 @@
 
 namespace {
 
-size_t WideLength(const char16_t* text)
+size_t LengthOrZero(const char16_t* text)
 {
     return text ? std::char_traits<char16_t>::length(text) : 0;
 }
@@ -21,7 +21,7 @@ gWString::gWString()
 
 gWString::gWString(const char16_t* text)
 {
-    Assign(text, WideLength(text));
+    Assign(text, LengthOrZero(text));
 }
 
 gWString::gWString(const gWString& other)
@@ -64,7 +64,7 @@ gWString gWString::Concat(const gWString& other) const
 
 size_t gWString::Length() const
 {
-    return WideLength(m_text.get());
+    return LengthOrZero(m_text.get());
 }
 
 gWString PathAddSeparatorW(const gWString& path, char16_t separator)

@@ -6,7 +6,7 @@ namespace {
 
 // The float values of 2 pi and of the smallness threshold, widened: the curves
 // were tuned against exactly these.
-constexpr double kTwoPi = 6.2831854820251465;
+constexpr double kFullTurn = 6.2831854820251465;
 constexpr double kTiny = 9.999999747378752e-6;
 
 int32_t ThreeRealRoots(double* roots, double a, double q, double r)
@@ -14,8 +14,8 @@ int32_t ThreeRealRoots(double* roots, double a, double q, double r)
     const double theta = std::acos(r / std::sqrt(q * q * q));
     const double scale = -2.0 * std::sqrt(q);
     roots[0] = scale * std::cos(theta / 3.0) - a / 3.0;
-    roots[1] = scale * std::cos((theta + kTwoPi) / 3.0) - a / 3.0;
-    roots[2] = scale * std::cos((theta - kTwoPi) / 3.0) - a / 3.0;
+    roots[1] = scale * std::cos((theta + kFullTurn) / 3.0) - a / 3.0;
+    roots[2] = scale * std::cos((theta - kFullTurn) / 3.0) - a / 3.0;
     return 3;
 }
 

@@ -60,7 +60,8 @@ std::vector<std::string_view> Parts(const uint8_t* data, size_t size, size_t mos
     static void FuzzOne(const uint8_t* data, size_t size)
 #else
 #define KELVORS_FUZZ_TARGET(name)                                                                  \
-    static void FuzzOne(const uint8_t* data, size_t size);                                         \
-    [[maybe_unused]] static const bool kRegistered = fuzz::Register(#name, &FuzzOne);              \
-    static void FuzzOne(const uint8_t* data, size_t size)
+    static void FuzzOne_##name(const uint8_t* data, size_t size);                                  \
+    [[maybe_unused]] static const bool kRegistered_##name =                                        \
+        fuzz::Register(#name, &FuzzOne_##name);                                                    \
+    static void FuzzOne_##name(const uint8_t* data, size_t size)
 #endif

@@ -7,13 +7,13 @@ namespace MetadataNative {
 
 // What every building kind has.
 struct BuildingFieldsFields {
-    Game::IntPoint ResourcesShieldOffset;
+    ::Game::IntPoint ResourcesShieldOffset;
     // The finished building.
     MetadataNative::Animation Image;
-    Game::IntPoint SnowOffset;
-    Game::IntPoint SnowBrokenOffset;
-    Game::IntPoint IceOffset;
-    Game::IntPoint DecorationsOffest;
+    ::Game::IntPoint SnowOffset;
+    ::Game::IntPoint SnowBrokenOffset;
+    ::Game::IntPoint IceOffset;
+    ::Game::IntPoint DecorationsOffest;
     MetadataNative::DecorLight DecorLight;
     MetadataNative::Animation Broken;
     MetadataNative::Animation Burned;
@@ -56,8 +56,8 @@ using FactoriesField = Record<FactoriesFieldFields>;
 using DruidHut = FactoriesField;
 
 struct HouseFields {
-    Game::IntPoint StarOffset;
-    Game::IntPoint UpOffset;
+    ::Game::IntPoint StarOffset;
+    ::Game::IntPoint UpOffset;
     MetadataNative::FactoriesField FactoriesField;
 
     template <class V> void Fields(V& v)
@@ -91,7 +91,7 @@ using Houses = Record<HousesFields>;
 
 // The main building.
 struct BaseFields {
-    Game::IntPoint UpOffset;
+    ::Game::IntPoint UpOffset;
     MetadataNative::FactoriesField FactoriesField;
     Clip FlagClip;
 
@@ -150,7 +150,7 @@ using ImprovedFarm = Record<ImprovedFarmFields>;
 
 struct StoneFactoryFields {
     MetadataNative::FactoriesField FactoriesField;
-    Game::IntPoint WorkOffset;
+    ::Game::IntPoint WorkOffset;
 
     template <class V> void Fields(V& v)
     {
@@ -162,7 +162,7 @@ using StoneFactory = Record<StoneFactoryFields>;
 
 struct ImprovedStoneFactoryFields {
     MetadataNative::FactoriesField FactoriesField;
-    Game::IntPoint StoneOffset;
+    ::Game::IntPoint StoneOffset;
 
     template <class V> void Fields(V& v)
     {

@@ -14,9 +14,9 @@ using AirShipSettings = Record<AirShipSettingsFields>;
 
 // A fire place: fires, torches and their variants.
 struct FireSettingsFields {
-    Game::IntPoint SnowOffset;
+    ::Game::IntPoint SnowOffset;
     // From the fire's centre to its light point.
-    Game::IntPoint LightOffset;
+    ::Game::IntPoint LightOffset;
 
     template <class V> void Fields(V& v)
     {
@@ -28,7 +28,7 @@ using FireSettings = Record<FireSettingsFields>;
 
 struct CocoonSettingsFields {
     // Where the trapped person is drawn.
-    Game::IntPoint HumanOffset;
+    ::Game::IntPoint HumanOffset;
 
     template <class V> void Fields(V& v) { v("HumanOffset", HumanOffset); }
 };
@@ -36,7 +36,7 @@ using CocoonSettings = Record<CocoonSettingsFields>;
 
 struct TotemSettingsFields {
     MetaList<LightSource> LightSources;
-    Game::IntPoint LightPillarOffset;
+    ::Game::IntPoint LightPillarOffset;
     // Handed on every update to the object the totem drives.
     int32_t FirstPoint = 0;
     int32_t SecondPoint = 0;
@@ -64,14 +64,14 @@ struct FoodFieldsSettingsFields {
 using FoodFieldsSettings = Record<FoodFieldsSettingsFields>;
 
 struct StairSettingsFields {
-    Game::IntPoint SelectionOffset;
+    ::Game::IntPoint SelectionOffset;
 
     template <class V> void Fields(V& v) { v("SelectionOffset", SelectionOffset); }
 };
 using StairSettings = Record<StairSettingsFields>;
 
 struct ShipFields {
-    Game::IntPoint WaveOffset;
+    ::Game::IntPoint WaveOffset;
     float WaveRotation = 0.0f;
 
     template <class V> void Fields(V& v)
@@ -84,8 +84,8 @@ using Ship = Record<ShipFields>;
 
 // The empty building site.
 struct BuildPlaceSettingsFields {
-    Game::IntPoint ArrowOffset;
-    Game::IntPoint TableOffset;
+    ::Game::IntPoint ArrowOffset;
+    ::Game::IntPoint TableOffset;
 
     template <class V> void Fields(V& v)
     {
@@ -96,11 +96,11 @@ struct BuildPlaceSettingsFields {
 using BuildPlaceSettings = Record<BuildPlaceSettingsFields>;
 
 struct FerrySettingsFields {
-    Game::IntPoint OffsetForward;
-    Game::IntPoint OffsetBack;
+    ::Game::IntPoint OffsetForward;
+    ::Game::IntPoint OffsetBack;
     float Rotation = 0.0f;
-    Game::IntPoint WaveOffsetForward;
-    Game::IntPoint WaveOffsetBack;
+    ::Game::IntPoint WaveOffsetForward;
+    ::Game::IntPoint WaveOffsetBack;
 
     template <class V> void Fields(V& v)
     {
@@ -115,11 +115,11 @@ using FerrySettings = Record<FerrySettingsFields>;
 
 // A floating bridge built cell by cell.
 struct PontoonSettingsFields {
-    Game::IntPoint FirstOffset;
-    Game::IntPoint FirstLink;
-    Game::IntPoint SecondOffset;
-    Game::IntPoint SecondLink;
-    Game::IntPoint ThirdOffset;
+    ::Game::IntPoint FirstOffset;
+    ::Game::IntPoint FirstLink;
+    ::Game::IntPoint SecondOffset;
+    ::Game::IntPoint SecondLink;
+    ::Game::IntPoint ThirdOffset;
 
     template <class V> void Fields(V& v)
     {
@@ -156,8 +156,8 @@ struct OtherSettingsFields {
     MetadataNative::FoodFieldsSettings Field_3;
     float TicTactToeSkipButtonSpeed = 0.0f;
     int32_t TicTactToeSkipButtonY = 0;
-    Game::IntPoint TicTacToeCrossOffset;
-    Game::IntPoint TicTacToeCircleOffset;
+    ::Game::IntPoint TicTacToeCrossOffset;
+    ::Game::IntPoint TicTacToeCircleOffset;
     MetadataNative::StairSettings StairSelectionOffset0;
     MetadataNative::StairSettings StairSelectionOffset30;
     MetadataNative::StairSettings StairSelectionOffset45;

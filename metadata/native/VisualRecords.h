@@ -10,7 +10,7 @@ struct AnimationFields {
     String Path;
     float Delay = 0.0f;
     // Added to the drawing position.
-    Game::IntPoint Offset;
+    ::Game::IntPoint Offset;
 
     template <class V> void Fields(V& v)
     {
@@ -30,7 +30,7 @@ using Sound = Record<SoundFields>;
 
 struct EffectFields {
     String Path;
-    Game::IntPoint Position;
+    ::Game::IntPoint Position;
 
     template <class V> void Fields(V& v)
     {
@@ -93,7 +93,7 @@ using LightSource = Record<LightSourceFields>;
 
 struct DecorLightFields {
     // Added to every point of LightList.
-    Game::IntPoint Offset;
+    ::Game::IntPoint Offset;
     MetadataNative::Animation Light;
     // Where the light is drawn, relative to the building.
     PointList LightList;

@@ -2,7 +2,7 @@
 
 namespace Game::Metadata {
 
-HandleOf<Game::Animation> BuildingFields::GetImage()
+HandleOf<::Game::Animation> BuildingFields::GetImage()
 {
     return CachedAnimation(m_image, &record->Image);
 }
@@ -12,12 +12,12 @@ HandleOf<DecorLight> BuildingFields::GetDecorLight()
     return CachedChild<DecorLight>(m_decorLight, &record->DecorLight);
 }
 
-HandleOf<Game::Animation> BuildingFields::GetBroken()
+HandleOf<::Game::Animation> BuildingFields::GetBroken()
 {
     return CachedAnimation(m_broken, &record->Broken);
 }
 
-HandleOf<Game::Animation> BuildingFields::GetBurned()
+HandleOf<::Game::Animation> BuildingFields::GetBurned()
 {
     return CachedAnimation(m_burned, &record->Burned);
 }
@@ -32,12 +32,12 @@ HandleOf<ParticlesItem> BuildingFields::GetFireParticles(int32_t i)
     return CachedItem(m_fireParticles, record->FireParticles, i);
 }
 
-HandleOf<Game::Animation> BuildingFields::GetNullPhase()
+HandleOf<::Game::Animation> BuildingFields::GetNullPhase()
 {
     return CachedAnimation(m_nullPhase, &record->NullPhase);
 }
 
-HandleOf<Game::Animation> BuildingFields::GetNullPhaseFlag()
+HandleOf<::Game::Animation> BuildingFields::GetNullPhaseFlag()
 {
     return CachedAnimation(m_nullPhaseFlag, &record->NullPhaseFlag);
 }

@@ -2,12 +2,12 @@
 
 namespace Game::Metadata {
 
-HandleOf<Game::Animation> DecorLight::GetLight()
+HandleOf<::Game::Animation> DecorLight::GetLight()
 {
     return CachedAnimation(m_light, &record->Light);
 }
 
-Game::IntPoint DecorLight::GetLightListItem(int32_t i) const
+::Game::IntPoint DecorLight::GetLightListItem(int32_t i) const
 {
     return record->LightList.At(i)->value;
 }

@@ -11,7 +11,7 @@ public:
 
     HandleOf<::Game::Animation> GetLight();
     // Point i of LightList; i outside it is a ProgramError.
-    Game::IntPoint GetLightListItem(int32_t i) const;
+    ::Game::IntPoint GetLightListItem(int32_t i) const;
 
 private:
     Handle m_light;

@@ -2,7 +2,7 @@
 
 namespace Game::Metadata {
 
-HandleOf<Game::Animation> LightSource::GetLight()
+HandleOf<::Game::Animation> LightSource::GetLight()
 {
     return CachedAnimation(m_light, &record->Light);
 }

@@ -37,14 +37,13 @@ void main()
 
 // Each stage combines two arguments (diffuse 0, current 1, texture 2) with
 // its operation (disable 1, select 1st 2, select 2nd 3, modulate 4, add 7).
-// A disabled alpha operation passes the alpha on. STAGES, defined in front,
-// is the number of stages in use.
+// A disabled alpha operation passes the alpha on. The header defines STAGES,
+// the number of stages in use, COLOR_OPn and ALPHA_OPn, each stage's
+// (operation, first, second) as constants the compiler folds away, and
+// SPECULAR, whether the specular colour is added.
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D uTexture0;
 uniform sampler2D uTexture1;
-uniform ivec3 uColorOp[2];
-uniform ivec3 uAlphaOp[2];
-uniform bool uSpecular;
 in vec4 vDiffuse;
 in vec4 vSpecular;
 in vec2 vTexCoord0;
@@ -66,10 +65,10 @@ vec4 Operate(ivec3 op, vec4 current, vec4 texel)
     return min(a + b, 1.0);
 }
 
-vec4 Stage(int stage, vec4 current, vec4 texel)
+vec4 Stage(ivec3 colorOp, ivec3 alphaOp, vec4 current, vec4 texel)
 {
-    vec3 color = Operate(uColorOp[stage], current, texel).rgb;
-    float alpha = uAlphaOp[stage].x == 1 ? current.a : Operate(uAlphaOp[stage], current, texel).a;
+    vec3 color = Operate(colorOp, current, texel).rgb;
+    float alpha = alphaOp.x == 1 ? current.a : Operate(alphaOp, current, texel).a;
     return vec4(color, alpha);
 }
 
@@ -77,22 +76,27 @@ void main()
 {
     vec4 current = vDiffuse;
 #if STAGES >= 1
-    current = Stage(0, current, texture(uTexture0, vTexCoord0));
+    current = Stage(COLOR_OP0, ALPHA_OP0, current, texture(uTexture0, vTexCoord0));
 #endif
 #if STAGES >= 2
-    current = Stage(1, current, texture(uTexture1, vTexCoord1));
+    current = Stage(COLOR_OP1, ALPHA_OP1, current, texture(uTexture1, vTexCoord1));
 #endif
-    if (uSpecular) {
-        current.rgb = min(current.rgb + vSpecular.rgb, 1.0);
-    }
+#if SPECULAR
+    current.rgb = min(current.rgb + vSpecular.rgb, 1.0);
+#endif
     fragColor = current;
 }
 )";
 
-GLuint Compile(GLenum type, const char* body, uint32_t stageCount)
+std::string Constant(const char* name, uint32_t stage, const StageOperation& operation)
 {
-    const std::string header =
-        "#version 330 core\n#define STAGES " + std::to_string(stageCount) + "\n";
+    return "#define " + std::string(name) + std::to_string(stage) + " ivec3(" +
+           std::to_string(operation.op) + ", " + std::to_string(operation.arg1) + ", " +
+           std::to_string(operation.arg2) + ")\n";
+}
+
+GLuint Compile(GLenum type, const std::string& header, const char* body)
+{
     const char* sources[] = {header.c_str(), body};
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 2, sources, nullptr);
@@ -119,85 +123,118 @@ uint32_t StagesInUse(const StageSetup& stages)
     return count;
 }
 
-} // namespace
-
-bool FixedFunctionProgram::CreateVariant(Variant& variant, uint32_t stageCount)
+std::string Header(uint32_t stageCount, const StageSetup& stages, bool specular)
 {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, stageCount);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, stageCount);
+    std::string header = "#version 330 core\n#define STAGES " + std::to_string(stageCount) +
+                         "\n#define SPECULAR " + (specular ? "1" : "0") + "\n";
+    for (uint32_t stage = 0; stage < kStageCount; ++stage) {
+        header += Constant("COLOR_OP", stage, stages.color[stage]);
+        header += Constant("ALPHA_OP", stage, stages.alpha[stage]);
+    }
+    return header;
+}
+
+GLuint Link(const std::string& header)
+{
+    GLuint vertex = Compile(GL_VERTEX_SHADER, header, kVertexShader);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, header, kFragmentShader);
+    GLuint program = 0;
     GLint linked = GL_FALSE;
     if (vertex != 0 && fragment != 0) {
-        variant.program = glCreateProgram();
-        glAttachShader(variant.program, vertex);
-        glAttachShader(variant.program, fragment);
-        glLinkProgram(variant.program);
-        glGetProgramiv(variant.program, GL_LINK_STATUS, &linked);
+        program = glCreateProgram();
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glLinkProgram(program);
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
     }
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    if (!linked) {
-        return false;
+    if (program != 0 && !linked) {
+        std::fprintf(stderr, "graphics: shader program failed to link\n");
+        glDeleteProgram(program);
+        program = 0;
+    }
+    return program;
+}
+
+} // namespace
+
+FixedFunctionProgram::Key FixedFunctionProgram::KeyOf(const StageSetup& stages, bool specular)
+{
+    Key key{StagesInUse(stages), stages, specular};
+    for (uint32_t stage = key.stageCount; stage < kStageCount; ++stage) {
+        key.stages.color[stage] = StageOperation{};
+        key.stages.alpha[stage] = StageOperation{};
+    }
+    return key;
+}
+
+// Leaves the new program current; a program that failed stays 0, so that it
+// is not tried again on every draw.
+FixedFunctionProgram::Variant FixedFunctionProgram::MakeVariant(const Key& key)
+{
+    Variant variant;
+    variant.key = key;
+    variant.program = Link(Header(key.stageCount, key.stages, key.specular));
+    if (variant.program == 0) {
+        return variant;
     }
     GLuint program = variant.program;
-    variant.colorOpLocation = glGetUniformLocation(program, "uColorOp");
-    variant.alphaOpLocation = glGetUniformLocation(program, "uAlphaOp");
-    variant.specularLocation = glGetUniformLocation(program, "uSpecular");
     variant.transformLocation = glGetUniformLocation(program, "uTransform");
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "uTexture0"), 0);
     glUniform1i(glGetUniformLocation(program, "uTexture1"), 1);
-    glUniform3iv(variant.colorOpLocation, kStageCount, &variant.stages.color[0].op);
-    glUniform3iv(variant.alphaOpLocation, kStageCount, &variant.stages.alpha[0].op);
-    glUniform1i(variant.specularLocation, 0);
     glUniformMatrix4fv(variant.transformLocation, 1, GL_FALSE, &variant.transform.m[0][0]);
-    return true;
+    return variant;
+}
+
+FixedFunctionProgram::Variant& FixedFunctionProgram::Find(const Key& key)
+{
+    if (lastUsed_ < variants_.size() && variants_[lastUsed_].key == key) {
+        return variants_[lastUsed_];
+    }
+    for (lastUsed_ = 0; lastUsed_ < variants_.size(); ++lastUsed_) {
+        if (variants_[lastUsed_].key == key) {
+            return variants_[lastUsed_];
+        }
+    }
+    variants_.push_back(MakeVariant(key));
+    return variants_.back();
 }
 
 bool FixedFunctionProgram::Create()
 {
-    for (uint32_t count = 0; count <= kStageCount; ++count) {
-        if (!CreateVariant(variants_[count], count)) {
-            Destroy();
-            return false;
-        }
+    const Variant variant = MakeVariant(Key{});
+    if (variant.program == 0) {
+        return false;
     }
-    // The variants were made current behind the cache's back.
+    variants_.push_back(variant);
+    // The program was made current behind the cache's back.
     glUseProgram(0);
     return true;
 }
 
 void FixedFunctionProgram::Destroy()
 {
-    for (Variant& variant : variants_) {
+    for (const Variant& variant : variants_) {
         if (variant.program != 0) {
             glDeleteProgram(variant.program);
         }
-        variant = Variant{};
     }
+    variants_.clear();
+    lastUsed_ = 0;
 }
 
 void FixedFunctionProgram::Apply(GlStateCache& gl, const StageSetup& stages, bool specular,
                                  const Matrix& transform)
 {
-    Variant& v = variants_[StagesInUse(stages)];
+    Variant& v = Find(KeyOf(stages, specular));
+    // A program made just now is current in GL but not in the cache, whose
+    // name it cannot share, so the cache sends it again.
     gl.UseProgram(v.program);
-    if (stages.color != v.stages.color) {
-        glUniform3iv(v.colorOpLocation, kStageCount, &stages.color[0].op);
-        gl.CountCall();
-    }
-    if (stages.alpha != v.stages.alpha) {
-        glUniform3iv(v.alphaOpLocation, kStageCount, &stages.alpha[0].op);
-        gl.CountCall();
-    }
-    v.stages = stages;
-    if (specular != v.specular) {
-        v.specular = specular;
-        glUniform1i(v.specularLocation, specular ? 1 : 0);
-        gl.CountCall();
-    }
     // Uploaded as it stands: GL reads the rows as columns, which turns the
     // row-vector product into GL's matrix-times-column-vector.
-    if (!(transform == v.transform)) {
+    if (v.program != 0 && !(transform == v.transform)) {
         v.transform = transform;
         glUniformMatrix4fv(v.transformLocation, 1, GL_FALSE, &transform.m[0][0]);
         gl.CountCall();

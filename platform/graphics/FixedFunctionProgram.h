@@ -3,7 +3,9 @@
 #include "platform/graphics/GraphicsTypes.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -23,33 +25,41 @@ struct StageSetup {
     bool operator==(const StageSetup&) const = default;
 };
 
-// The shader programs of the device: one for each number of stages in use
-// (none, one, two), so that no stage samples a texture it does not need.
-// Within a program, uniforms select the stage operations and arguments and
-// the specular sum, so these few programs serve every state combination.
+// The shader programs of the device: one for each stage setup and specular
+// sum in use, made on first use, with the operations and arguments compiled
+// in as constants. A program that picked them from uniforms would pay for
+// every operation on every pixel, which a software rasteriser feels.
 class FixedFunctionProgram {
 public:
+    // Makes the program of the default setup; false when GL cannot compile it.
     bool Create();
     void Destroy();
 
-    // Uses the program for `stages` and brings its uniforms up to date.
+    // Uses the program for `stages` and brings its transform up to date.
     void Apply(GlStateCache& gl, const StageSetup& stages, bool specular, const Matrix& transform);
 
 private:
-    struct Variant {
-        uint32_t program = 0;
-        int32_t colorOpLocation = -1;
-        int32_t alphaOpLocation = -1;
-        int32_t specularLocation = -1;
-        int32_t transformLocation = -1;
+    // What selects a program: the stages in use and their setup, the
+    // stages after them cleared so that they do not tell programs apart.
+    struct Key {
+        uint32_t stageCount = 0;
         StageSetup stages;
         bool specular = false;
+        bool operator==(const Key&) const = default;
+    };
+    struct Variant {
+        Key key;
+        uint32_t program = 0;
+        int32_t transformLocation = -1;
         Matrix transform;
     };
 
-    static bool CreateVariant(Variant& variant, uint32_t stageCount);
+    static Key KeyOf(const StageSetup& stages, bool specular);
+    static Variant MakeVariant(const Key& key);
+    Variant& Find(const Key& key);
 
-    std::array<Variant, kStageCount + 1> variants_;
+    std::vector<Variant> variants_;
+    size_t lastUsed_ = 0;
 };
 
 } // namespace platform

@@ -16,7 +16,7 @@ constexpr FatalSignal kFatalSignals[] = {
     {SIGILL, "SIGILL"},   {SIGABRT, "SIGABRT"},
 };
 
-constexpr int kMaxFrames = 64;
+constexpr int kMaxBacktraceFrames = 64;
 
 volatile CrashCallback g_callback = nullptr;
 
@@ -70,8 +70,8 @@ const char* CrashSignalName(int signal)
 
 void WriteBacktrace(int fd)
 {
-    void* frames[kMaxFrames];
-    int count = backtrace(frames, kMaxFrames);
+    void* frames[kMaxBacktraceFrames];
+    int count = backtrace(frames, kMaxBacktraceFrames);
     backtrace_symbols_fd(frames, count, fd);
 }
 

@@ -10,9 +10,8 @@ namespace platform {
 namespace {
 
 constexpr uint32_t kFlagIconFrames = 1;
-constexpr uint32_t kMaxFrames = 1024;
+constexpr uint32_t kMaxAniFrames = 1024;
 constexpr uint32_t kMaxSteps = 4096;
-constexpr int kCursorSide = 32;
 
 struct AniHeader {
     uint32_t frames = 0;
@@ -86,7 +85,7 @@ bool ReadHeader(std::span<const uint8_t> data, AniHeader& header, std::string& e
         error = "animated cursor header missing or truncated";
     } else if ((header.flags & kFlagIconFrames) == 0) {
         error = "animated cursor frames are not cursor files";
-    } else if (header.frames == 0 || header.frames > kMaxFrames || header.steps == 0 ||
+    } else if (header.frames == 0 || header.frames > kMaxAniFrames || header.steps == 0 ||
                header.steps > kMaxSteps) {
         error = "bad animated cursor frame or step count";
     } else {

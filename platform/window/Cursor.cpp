@@ -16,7 +16,6 @@ namespace platform {
 namespace {
 
 constexpr size_t kMaxCursorFileBytes = 16u << 20;
-constexpr int kCursorSide = 32;
 
 struct CursorState {
     HandleTable<CursorHandle, AnimatedCursor> cursors;

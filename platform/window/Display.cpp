@@ -38,7 +38,7 @@ bool HasDisplay()
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
-DisplayMode GetScreenSize()
+ScreenMode GetScreenSize()
 {
     SDL_Rect bounds{};
     if (!EnsureVideo() || SDL_GetDisplayBounds(0, &bounds) != 0) {
@@ -47,7 +47,7 @@ DisplayMode GetScreenSize()
     return {bounds.w, bounds.h, 0};
 }
 
-DisplayMode GetDesktopMode()
+ScreenMode GetDesktopMode()
 {
     SDL_DisplayMode mode{};
     if (!EnsureVideo() || SDL_GetDesktopDisplayMode(0, &mode) != 0) {

@@ -10,16 +10,16 @@ bool EnsureVideo();
 // display server to talk to.
 bool HasDisplay();
 
-struct DisplayMode {
+struct ScreenMode {
     int width = 0;
     int height = 0;
     int bitsPerPixel = 0;
 };
 
 // The primary display's size (zeros without video).
-DisplayMode GetScreenSize();
+ScreenMode GetScreenSize();
 // The desktop's current mode on the primary display, with its colour depth.
-DisplayMode GetDesktopMode();
+ScreenMode GetDesktopMode();
 
 // The screen saver and display power saving: allowed unless switched off.
 bool IsScreenSaverEnabled();

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// Cursors are made at this size whatever their files hold.
+constexpr int kCursorSide = 32;
+
 // Reads an icon (.ico) or cursor (.cur) file: a directory of pictures, each a
 // PNG or a bitmap with its mask. Takes the picture nearest `preferredSide`
 // (the next larger one first, deeper colour on a tie). A cursor's hot spot

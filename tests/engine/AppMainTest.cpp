@@ -141,7 +141,7 @@ TEST_F(AppMain, FullScreenKeepsThePositionItWasGiven)
 
 TEST_F(AppMain, PositionOffTheScreenIsCentred)
 {
-    DisplayMode screen = GetScreenSize();
+    ScreenMode screen = GetScreenSize();
     ASSERT_GT(screen.width, 0);
     struct Case {
         int x, y;

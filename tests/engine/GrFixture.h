@@ -15,6 +15,9 @@
 
 namespace grtest {
 
+// Texture times the vertex colour, for sprites drawn through the blit calls.
+inline const BlendState kModulate(0x65010404);
+
 struct Rgb {
     int r, g, b;
 };

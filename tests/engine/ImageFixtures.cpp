@@ -1,5 +1,7 @@
 #include "ImageFixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -222,6 +224,13 @@ std::vector<uint32_t> ColorPixels(cFileImage& image)
         return {};
     }
     return texture.Pixels();
+}
+
+void ExpectEmpty(cFileImage& image)
+{
+    EXPECT_EQ(image.GetWidth(), 0);
+    TexturePixels texture(1, 1, kFormatA8R8G8B8);
+    EXPECT_EQ(image.CopyColor(0, 0, 1, 1, texture.Target()), -1);
 }
 
 } // namespace imagetest

@@ -81,4 +81,7 @@ private:
 // Every pixel of the image converted with CopyColor into A8R8G8B8.
 std::vector<uint32_t> ColorPixels(cFileImage& image);
 
+// A refused picture: no size, and nothing to copy.
+void ExpectEmpty(cFileImage& image);
+
 } // namespace imagetest

@@ -43,13 +43,6 @@ void ExpectNear(const std::vector<uint32_t>& pixels, int x, uint32_t expected)
     }
 }
 
-void ExpectEmpty(cFileImage& image)
-{
-    EXPECT_EQ(image.GetWidth(), 0);
-    TexturePixels texture(1, 1, kFormatA8R8G8B8);
-    EXPECT_EQ(image.CopyColor(0, 0, 1, 1, texture.Target()), -1);
-}
-
 } // namespace
 
 TEST(JpegImage, ColourAndGreyPictures)

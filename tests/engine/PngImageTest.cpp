@@ -176,14 +176,6 @@ std::string EditChunk(std::string png, const char* type, size_t offset, const st
     return png;
 }
 
-void ExpectEmpty(cFileImage& image)
-{
-    EXPECT_EQ(image.GetWidth(), 0);
-    EXPECT_EQ(image.GetBitsPerPixel(), 0);
-    TexturePixels texture(1, 1, kFormatA8R8G8B8);
-    EXPECT_EQ(image.CopyColor(0, 0, 1, 1, texture.Target()), -1);
-}
-
 } // namespace
 
 TEST(PngImage, EveryColourTypeAndDepthDecodesToEightBitChannels)
@@ -208,6 +200,7 @@ TEST(PngImage, TruncatedFilesFailAtEveryLength)
         for (size_t cut = 0; cut < bytes.size(); ++cut) {
             ASSERT_EQ(LoadBytes(image, bytes.substr(0, cut)), 1) << "cut at " << cut;
             ExpectEmpty(image);
+            EXPECT_EQ(image.GetBitsPerPixel(), 0);
         }
         EXPECT_EQ(LoadBytes(image, bytes), 0);
     }
@@ -225,6 +218,7 @@ TEST(PngImage, DamagedFilesFailOrKeepTheirSize)
             EXPECT_EQ(ColorPixels(image).size(), size_t(kCount));
         } else {
             ExpectEmpty(image);
+            EXPECT_EQ(image.GetBitsPerPixel(), 0);
         }
     }
 }

@@ -10,12 +10,11 @@ namespace {
 using namespace platform;
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kArgbRed = 0xFFFF0000;
 constexpr uint32_t kGreen = 0xFF00FF00;
 constexpr uint32_t kBlue = 0xFF0000FF;
 constexpr uint32_t kPlain = 0xFFFFFFFF; // untinted vertex colour
 
-const BlendState kModulate(0x65010404);
 
 class RenderContext : public GrTest {
 protected:
@@ -99,7 +98,7 @@ TEST_F(RenderContext, ClipRectangleInVirtualUnitsOnALetterboxedScreen)
 
 TEST_F(RenderContext, BlitsOfOneTextureJoinOneDrawAndChangesFlush)
 {
-    auto atlas = MakeTexture(32, 32, {kRed, kGreen});
+    auto atlas = MakeTexture(32, 32, {kArgbRed, kGreen});
     auto other = MakeTexture(32, 32, {kBlue});
     CBaseSprite sprite;
     sprite.width = sprite.height = 32;
@@ -195,7 +194,7 @@ protected:
     void SetUp() override
     {
         RenderContext::SetUp();
-        red = MakeTexture(16, 16, {kRed});
+        red = MakeTexture(16, 16, {kArgbRed});
         blue = MakeTexture(16, 16, {kBlue});
         sprite.width = 32;
         sprite.height = 16;
@@ -248,7 +247,7 @@ TEST_F(RenderSprite, SourceRectangleChoosesThePiecesAndMustLieInside)
 TEST_F(RenderSprite, PartOfAFlippedPieceShowsItsMirroredTexels)
 {
     // Texels red, green, blue, white from left to right, shown mirrored.
-    auto bands = MakeTexture(32, 8, {kRed, kGreen, kBlue, kWhite});
+    auto bands = MakeTexture(32, 8, {kArgbRed, kGreen, kBlue, kWhite});
     CBaseSprite flipped;
     flipped.width = 32;
     flipped.height = 8;
@@ -335,7 +334,7 @@ TEST_F(RenderContext, PolygonInputOutsideItsLimitsDrawsNothing)
 TEST_F(RenderContext, StripOfPointsDrawsAtOnce)
 {
     const float points[] = {0, 0, 32, 0, 0, 32, 32, 32};
-    const uint32_t colours[] = {kRed, kRed, kRed, kRed};
+    const uint32_t colours[] = {kArgbRed, kArgbRed, kArgbRed, kArgbRed};
     uint64_t draws = 0;
     PixelImage image = Frame([&] {
         const uint64_t before = DrawCalls();
@@ -349,7 +348,7 @@ TEST_F(RenderContext, StripOfPointsDrawsAtOnce)
 
 TEST_F(RenderContext, MeshTakesTheTextureOfTheSpritesOnlyPiece)
 {
-    auto bands = MakeTexture(32, 32, {kRed, kBlue});
+    auto bands = MakeTexture(32, 32, {kArgbRed, kBlue});
     CBaseSprite sprite;
     sprite.width = sprite.height = 32;
     sprite.frames = {{WholePiece(bands.get(), 0, 0)}};
@@ -371,7 +370,7 @@ TEST_F(RenderContext, TransformStackRestoresAndIgnoresSlips)
         grSetTransform(Matrix{});
         grPushTransform();
         grMultTransform(shifted);
-        grFillRect(0, 0, 8, 8, kRed);
+        grFillRect(0, 0, 8, 8, kArgbRed);
         grPopTransform();
         grFillRect(0, 16, 8, 24, kGreen);
         // A pop of the empty stack changes nothing.

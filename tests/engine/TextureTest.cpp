@@ -20,7 +20,6 @@ using imagetest::EncodeTga;
 using imagetest::PngSpec;
 using imagetest::TgaSpec;
 
-const BlendState kModulate(0x65010404);
 
 class Textures : public GrTest {
 protected:

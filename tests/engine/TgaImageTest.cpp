@@ -19,13 +19,6 @@ TgaSpec Small24()
     return {2, 2, 24, false, {3, 3, 3, 4, 4, 4, 1, 1, 1, 2, 2, 2}, {}};
 }
 
-void ExpectEmpty(cFileImage& image)
-{
-    EXPECT_EQ(image.GetWidth(), 0);
-    TexturePixels texture(1, 1, kFormatA8R8G8B8);
-    EXPECT_EQ(image.CopyColor(0, 0, 1, 1, texture.Target()), -1);
-}
-
 } // namespace
 
 TEST(TgaImage, IndicesAndPaletteComeTopRowFirst)

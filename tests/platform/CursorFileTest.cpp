@@ -216,7 +216,7 @@ TEST(CursorFile, DamagedFilesFailCleanly)
     }
 }
 
-Bytes Frame(uint32_t color)
+Bytes AniFrame(uint32_t color)
 {
     return IconFile(2, {{2, 1, 1,
                          Dib(
@@ -229,7 +229,7 @@ TEST(AnimatedCursorFile, FramesFollowSequenceAndRates)
     Bytes file = Riff(
         "ACON", {List("INFO", {Chunk("INAM", {'x', 0})}), Chunk("anih", AniHeader(2, 3, 6, 3)),
                  Chunk("rate", Words({6, 12, 3})), Chunk("seq ", Words({0, 1, 0})),
-                 List("fram", {Chunk("icon", Frame(0xFF0000)), Chunk("icon", Frame(0x0000FF))})});
+                 List("fram", {Chunk("icon", AniFrame(0xFF0000)), Chunk("icon", AniFrame(0x0000FF))})});
     std::string error;
     std::optional<platform::AniCursor> cursor = platform::ReadAniFile(file, error);
     ASSERT_TRUE(cursor) << error;
@@ -247,7 +247,7 @@ TEST(AnimatedCursorFile, FramesFollowSequenceAndRates)
 TEST(AnimatedCursorFile, WithoutTablesEachFrameIsAStepAtTheHeaderRate)
 {
     Bytes file = Riff("ACON", {Chunk("anih", AniHeader(2, 2, 30, 1)),
-                               List("fram", {Chunk("icon", Frame(0)), Chunk("icon", Frame(1))})});
+                               List("fram", {Chunk("icon", AniFrame(0)), Chunk("icon", AniFrame(1))})});
     std::string error;
     std::optional<platform::AniCursor> cursor = platform::ReadAniFile(file, error);
     ASSERT_TRUE(cursor) << error;
@@ -258,7 +258,7 @@ TEST(AnimatedCursorFile, WithoutTablesEachFrameIsAStepAtTheHeaderRate)
 
 TEST(AnimatedCursorFile, DamagedFilesFailCleanly)
 {
-    auto frames = List("fram", {Chunk("icon", Frame(0)), Chunk("icon", Frame(1))});
+    auto frames = List("fram", {Chunk("icon", AniFrame(0)), Chunk("icon", AniFrame(1))});
     auto ani = [&](Bytes header, std::vector<Bytes> extra = {}) {
         std::vector<Bytes> chunks = {Chunk("anih", header)};
         chunks.insert(chunks.end(), extra.begin(), extra.end());

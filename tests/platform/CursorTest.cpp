@@ -14,7 +14,7 @@ namespace {
 using namespace cursorfiles;
 using namespace platform;
 
-Bytes Frame(uint32_t color)
+Bytes CursorFrame(uint32_t color)
 {
     return IconFile(2, {{2, 0, 0,
                          Dib(
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(CursorTest, FilesBecomeCursorsAndBadOnesNone)
 {
-    CursorHandle loaded = LoadCursorFromFile(WriteFile(temp, "hand.cur", Frame(0xFF0000)));
+    CursorHandle loaded = LoadCursorFromFile(WriteFile(temp, "hand.cur", CursorFrame(0xFF0000)));
     ASSERT_NE(loaded, CursorHandle::None);
     CursorHandle arrow = LoadStandardCursor();
     ASSERT_NE(arrow, CursorHandle::None);
@@ -72,7 +72,7 @@ TEST_F(CursorTest, FilesBecomeCursorsAndBadOnesNone)
 TEST_F(CursorTest, AnimatedCursorStepsWithTheClock)
 {
     Bytes ani = Riff("ACON", {Chunk("anih", AniHeader(2, 2, 6, 1)), Chunk("rate", Words({6, 12})),
-                              List("fram", {Chunk("icon", Frame(0)), Chunk("icon", Frame(1))})});
+                              List("fram", {Chunk("icon", CursorFrame(0)), Chunk("icon", CursorFrame(1))})});
     CursorHandle cursor = LoadCursorFromFile(WriteFile(temp, "busy.ani", ani));
     ASSERT_NE(cursor, CursorHandle::None);
     UseManualClock(5000);

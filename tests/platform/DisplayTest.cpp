@@ -19,8 +19,8 @@ TEST(Display, ScreenSaverStaysAllowedUntilSwitchedOff)
 
 TEST(Display, ScreenAndDesktopSizesAreKnown)
 {
-    DisplayMode screen = GetScreenSize();
-    DisplayMode desktop = GetDesktopMode();
+    ScreenMode screen = GetScreenSize();
+    ScreenMode desktop = GetDesktopMode();
     EXPECT_GT(screen.width, 0);
     EXPECT_EQ(desktop.width, screen.width);
     EXPECT_EQ(desktop.height, screen.height);

@@ -71,8 +71,8 @@ TEST_F(GraphicsDeviceTest, ViewportPlacesClipSpaceInItsRectangle)
 
 TEST_F(GraphicsDeviceTest, WorldTransformReachesEveryStageCombination)
 {
-    // Each number of stages in use has its own program; a transform set
-    // while one is in use must reach the others.
+    // Each stage setup has its own program; a transform set while one is in
+    // use must reach the others, also one made before and used again.
     device_->Clear(nullptr, ClearFlags::Target, kBlue, 1.0f, 0);
     BeginPixelScene();
     SetStageOps(0, TextureOp::Modulate, TextureOp::Modulate);
@@ -83,11 +83,17 @@ TEST_F(GraphicsDeviceTest, WorldTransformReachesEveryStageCombination)
     ASSERT_TRUE(device_->SetTransform(TransformState::World, shift));
     SetStageOps(0, TextureOp::Disable, TextureOp::Disable);
     DrawRect(0, 0, 8, 8, kRed);
+    shift.m[3][1] = 20.0f;
+    ASSERT_TRUE(device_->SetTransform(TransformState::World, shift));
+    SetStageOps(0, TextureOp::Modulate, TextureOp::Modulate);
+    DrawRect(0, 0, 8, 8, kRed);
     device_->EndScene();
     PixelImage image = Read();
     EXPECT_TRUE(Near(At(image, 4, 4), kRedRgba, 0));
     EXPECT_TRUE(Near(At(image, 20, 12), kRedRgba, 0));
+    EXPECT_TRUE(Near(At(image, 20, 24), kRedRgba, 0));
     EXPECT_TRUE(Near(At(image, 20, 4), kBlueRgba, 0));
+    EXPECT_TRUE(Near(At(image, 4, 24), kBlueRgba, 0));
 }
 
 TEST_F(GraphicsDeviceTest, ColorWriteMaskKeepsMaskedChannels)

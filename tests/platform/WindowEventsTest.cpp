@@ -109,7 +109,7 @@ TEST_F(WindowTest, HiddenUntilShownThenPlacedAsAsked)
 
 TEST_F(WindowTest, BorderlessWindowOverTheDisplayIsFullScreen)
 {
-    DisplayMode screen = GetScreenSize();
+    ScreenMode screen = GetScreenSize();
     ASSERT_GT(screen.width, 0);
     WindowHandle full =
         CreateWindow(u"Full", u"Full", WS_POPUP | WS_MINIMIZEBOX, 0, 0, 64, 48, &DefWindowProc);

@@ -7,7 +7,6 @@ namespace content {
 
 namespace {
 
-const Rgba kInk{0.17, 0.12, 0.08, 1};
 
 void Circle(cairo_t* cr, double x, double y, double r)
 {

@@ -13,6 +13,9 @@ struct Rgba {
     double r = 0, g = 0, b = 0, a = 1;
 };
 
+// The dark brown outline of the drawn figures.
+inline constexpr Rgba kInk{0.17, 0.12, 0.08, 1};
+
 // "#rgb", "#rrggbb" or "#rrggbbaa".
 Rgba ParseColor(const std::string& text, const Command& where);
 Rgba Mix(Rgba from, Rgba to, double t);

@@ -10,7 +10,6 @@ namespace content {
 
 namespace {
 
-const Rgba kInk{0.17, 0.12, 0.08, 1};
 constexpr double kDegree = M_PI / 180;
 
 struct Point {

@@ -66,7 +66,7 @@ aw::Key ColourKey(float time, int32_t mode)
     return key;
 }
 
-uint32_t Bytes(uint32_t b0, uint32_t b1, uint32_t b2, uint32_t b3)
+uint32_t PackedBytes(uint32_t b0, uint32_t b1, uint32_t b2, uint32_t b3)
 {
     return b0 | b1 << 8 | b2 << 16 | b3 << 24;
 }
@@ -74,24 +74,24 @@ uint32_t Bytes(uint32_t b0, uint32_t b1, uint32_t b2, uint32_t b3)
 TEST_F(AnimEvaluate, ColourKeysFollowTheirByteRules)
 {
     auto single = LoadNode(aw::Node().Keys(aw::kColour, {ColourKey(0, 0)}));
-    EXPECT_EQ(single->EvaluateColour(0.5f), Bytes(30, 20, 10, 0));
+    EXPECT_EQ(single->EvaluateColour(0.5f), PackedBytes(30, 20, 10, 0));
 
     auto linear = LoadNode(aw::Node().Keys(aw::kColour, {ColourKey(0, 0), ColourKey(2, 0)}));
-    EXPECT_EQ(linear->EvaluateColour(1.0f), Bytes(10, 20, 30, 0));
-    EXPECT_EQ(linear->EvaluateColour(2.0f), Bytes(30, 20, 10, 0)); // exact key time
+    EXPECT_EQ(linear->EvaluateColour(1.0f), PackedBytes(10, 20, 30, 0));
+    EXPECT_EQ(linear->EvaluateColour(2.0f), PackedBytes(30, 20, 10, 0)); // exact key time
 
     aw::Key white = ColourKey(2, 0);
     white.extra = aw::ColourBytes(210, 220, 230, 240);
     auto blend = LoadNode(aw::Node().Keys(aw::kColour, {ColourKey(0, 0), white}));
-    EXPECT_EQ(blend->EvaluateColour(1.0f), Bytes(110, 120, 130, 0));
+    EXPECT_EQ(blend->EvaluateColour(1.0f), PackedBytes(110, 120, 130, 0));
 
     white.mode = 1;
     auto hold = LoadNode(aw::Node().Keys(aw::kColour, {ColourKey(0, 0), white}));
-    EXPECT_EQ(hold->EvaluateColour(1.0f), Bytes(10, 20, 30, 40));
+    EXPECT_EQ(hold->EvaluateColour(1.0f), PackedBytes(10, 20, 30, 40));
 
     white.mode = 2;
     auto eased = LoadNode(aw::Node().Keys(aw::kColour, {ColourKey(0, 0), white}));
-    EXPECT_EQ(eased->EvaluateColour(0.5f), Bytes(10 + 31, 20 + 31, 30 + 31, 0)); // 200 × 0.15625
+    EXPECT_EQ(eased->EvaluateColour(0.5f), PackedBytes(10 + 31, 20 + 31, 30 + 31, 0)); // 200 × 0.15625
     EXPECT_EQ(LoadNode(aw::Node())->EvaluateColour(1.0f), 0u);
 }
 
@@ -113,12 +113,12 @@ TEST_F(AnimEvaluate, ColourModeZeroWeighsTheColourByAlpha)
     root->Update(0.0f, 0, 0, 1.0f, 1.0f, 0.0f);
     // The single key reverses its bytes to (100, 50, 20); mode 0 reverses
     // them again, times alpha, and the text colour once more.
-    EXPECT_EQ(root->colour, Bytes(10, 25, 50, 255));
-    EXPECT_EQ(N_Animation::MultiplyColour(root->colour, root->alpha), Bytes(25, 12, 5, 255));
+    EXPECT_EQ(root->colour, PackedBytes(10, 25, 50, 255));
+    EXPECT_EQ(N_Animation::MultiplyColour(root->colour, root->alpha), PackedBytes(25, 12, 5, 255));
 
     auto plain = LoadNode(Drawn().Keys(aw::kColour, {colour}).Keys(aw::kAlpha, {K(0, 0.5f)}));
     plain->Update(0.0f, 0, 0, 1.0f, 1.0f, 0.0f);
-    EXPECT_EQ(plain->colour, Bytes(100, 50, 20, 127));
+    EXPECT_EQ(plain->colour, PackedBytes(100, 50, 20, 127));
 }
 
 TEST_F(AnimEvaluate, TransformsComposeFromPivotScaleRotationAndPosition)

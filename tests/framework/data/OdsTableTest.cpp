@@ -20,7 +20,7 @@ Map<String, OdsTable> ReadContent(const std::string& xml)
     return sheets;
 }
 
-std::string Narrow(const WString& text)
+std::string NarrowCells(const WString& text)
 {
     return WStringToString(text).Chars();
 }
@@ -36,7 +36,7 @@ std::vector<std::string> Lines(const OdsTable& table)
     for (int32_t i = 0; i < table.RowCount(); ++i) {
         std::string line = std::string(table.GetRowKey(i).Chars()) + ":";
         for (const WString& cell : table.GetRow(i)) {
-            line += Narrow(cell) + "|";
+            line += NarrowCells(cell) + "|";
         }
         lines.push_back(line);
     }

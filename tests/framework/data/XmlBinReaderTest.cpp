@@ -15,7 +15,7 @@ using namespace xmlbintest;
 
 namespace {
 
-std::string Narrow(const WString& text)
+std::string EscapedText(const WString& text)
 {
     std::string out;
     for (int32_t i = 0; i < text.Length(); ++i) {
@@ -73,7 +73,7 @@ std::string Value(XmlBinAttribute& attribute)
     case 'b':
         return attribute.GetBool() ? "true" : "false";
     default:
-        return Narrow(attribute.GetString());
+        return EscapedText(attribute.GetString());
     }
 }
 

@@ -39,7 +39,7 @@ protected:
 
 // Each element's name and attributes as name:type=value, the way both the
 // writing and the reading side of the round trip describe them.
-std::string Describe(XmlBinReader& reader)
+std::string DescribeTyped(XmlBinReader& reader)
 {
     std::string node =
         (reader.nodeType == XmlBinReader::End ? "/" : "") + std::string(reader.GetName().Chars());
@@ -151,7 +151,7 @@ TEST_F(XmlBinWriterFiles, EveryTypeAndDocumentsLargerThanTheBufferReadBack)
     ASSERT_FALSE(reader.IsText());
     std::vector<std::string> read;
     while (reader.Read()) {
-        read.push_back(Describe(reader));
+        read.push_back(DescribeTyped(reader));
     }
     EXPECT_EQ(read, written);
     EXPECT_EQ(Log().find("XmlBin"), std::string::npos) << "the reader found no damage";

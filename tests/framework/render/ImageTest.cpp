@@ -15,7 +15,6 @@ namespace {
 
 using Images = RendererTest;
 
-const Color kRed{255, 0, 0, 255};
 
 TEST(ImageMask, FileNameCutsAtTheLastDotOfTheWholePath)
 {

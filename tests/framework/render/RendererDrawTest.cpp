@@ -14,7 +14,6 @@ namespace {
 
 using RendererDraw = RendererTest;
 
-const Color kRed{255, 0, 0, 255};
 const Color kGreen{0, 255, 0, 255};
 const grtest::Rgb kBlack{0, 0, 0};
 const grtest::Rgb kWhite{255, 255, 255};

@@ -13,6 +13,8 @@
 
 namespace rendertest {
 
+inline constexpr Color kRed{255, 0, 0, 255};
+
 // Colour of pixel (x, y) of a picture written by WriteImage.
 using Pixels = std::function<Color(int x, int y)>;
 

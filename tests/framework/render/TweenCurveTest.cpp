@@ -10,7 +10,7 @@
 
 namespace {
 
-const double kSinQuarterPi = std::sin(std::acos(-1.0) / 4.0);
+const double kTweenSinQuarterPi = std::sin(std::acos(-1.0) / 4.0);
 
 std::vector<float> Times(const TweenCurve& curve)
 {
@@ -46,8 +46,8 @@ TEST(TweenCurve, LaterKeyModeDecidesTheEasing)
         int32_t defaultMode;
         double expected;
     } cases[] = {
-        {-1, 2, kSinQuarterPi},      {2, 1, kSinQuarterPi}, {-1, 1, 0.5},
-        {3, 2, 1.0 - kSinQuarterPi}, {4, 2, 0.5},           {7, 2, 0.5},
+        {-1, 2, kTweenSinQuarterPi},      {2, 1, kTweenSinQuarterPi}, {-1, 1, 0.5},
+        {3, 2, 1.0 - kTweenSinQuarterPi}, {4, 2, 0.5},           {7, 2, 0.5},
     };
     for (const auto& c : cases) {
         TweenCurve curve;
