@@ -63,9 +63,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
     // The column line, the object rows, the level row, six strings, the four
-    // title texts, the nine texts of the goal line and the fourteen texts of
-    // the map objects' pop-ups.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 1u + 6u + 4u + 9u + 14u);
+    // title texts, the nine texts of the goal line, the fourteen texts of
+    // the map objects' pop-ups and the level's "out of screen".
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 1u + 6u + 4u + 9u + 14u + 1u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

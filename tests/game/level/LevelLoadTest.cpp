@@ -77,8 +77,8 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(ObjectsOf<Game::LeafShadow>().size(), 1u) << "level 1 has leaf shadows";
     const auto* fog = ObjectAs<Game::ShadowMap>(level.weatherShade);
     ASSERT_NE(fog, nullptr);
-    EXPECT_TRUE(fog->fog);
-    EXPECT_FLOAT_EQ(fog->fogStrength, 0.3f);
+    EXPECT_TRUE(fog->FogMode);
+    EXPECT_FLOAT_EQ(fog->Strength, 0.3f);
     EXPECT_TRUE(level.clockRunning);
     EXPECT_FALSE(level.completed);
     EXPECT_TRUE(level.forestFire.IsNull());
@@ -171,8 +171,8 @@ TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)
     const auto* shade = ObjectAs<Game::ShadowMap>(night.weatherShade);
     ASSERT_NE(shade, nullptr);
     EXPECT_EQ(ObjectAs<Game::Blizzard>(night.weatherShade), nullptr);
-    EXPECT_FALSE(shade->fog) << "the night shade";
-    EXPECT_EQ(shade->fogStrength, 1.0f) << "150 clamps to 1";
+    EXPECT_FALSE(shade->FogMode) << "the night shade";
+    EXPECT_EQ(shade->Strength, 1.0f) << "150 clamps to 1";
     EXPECT_EQ(ObjectsOf<Game::ShadowMap>().size(), 1u);
     EXPECT_NE(ObjectAs<Game::LevelScenarioAlchemy>(night.scenario), nullptr);
     EXPECT_TRUE(ObjectsOf<Game::LevelScenarioPlague>().empty());
@@ -183,12 +183,12 @@ TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)
     Game::Level& fog = LoadLevel(8);
     shade = ObjectAs<Game::ShadowMap>(fog.weatherShade);
     ASSERT_NE(shade, nullptr);
-    EXPECT_TRUE(shade->fog);
-    EXPECT_EQ(shade->fogStrength, 0.0f) << "-5 clamps to 0";
+    EXPECT_TRUE(shade->FogMode);
+    EXPECT_EQ(shade->Strength, 0.0f) << "-5 clamps to 0";
     EXPECT_NE(ObjectAs<Game::LevelScenarioPlague>(fog.scenario), nullptr);
 
     EXPECT_NE(ObjectAs<Game::Blizzard>(LoadLevel(9).weatherShade), nullptr);
-    EXPECT_EQ(ObjectAs<Game::ShadowMap>(Level().weatherShade)->fogStrength, 0.0f);
+    EXPECT_EQ(ObjectAs<Game::ShadowMap>(Level().weatherShade)->Strength, 0.0f);
 }
 
 TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)
