@@ -12,9 +12,9 @@
 #include "framework/main/GlobalTables.h"
 #include "objects/MapObject.h"
 #include "platform/system/Clock.h"
-#include "units/Human.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
+#include "units/people/Human.h"
 #include "units/tasks/Task.h"
 
 #include <benchmark/benchmark.h>

@@ -19,6 +19,9 @@ public:
     virtual float GetProductionProgress() { return 0.0f; }
 
     bool broken = false;
+    bool demolishing = false;
+    // Exactly 0 before the first work on it.
+    float buildProgress = 0.0f;
     bool frozen = false;
     // Counts as frozen above 0.25.
     float frostLevel = 0.0f;

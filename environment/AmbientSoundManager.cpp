@@ -60,6 +60,16 @@ Handle NewAmbientSoundManager()
     return New<AmbientSoundManager>();
 }
 
+bool AmbientSoundManager::IsEffectChannelFree() const
+{
+    for (const ResourceRef<SoundInstance>& voice : voices) {
+        if (voice && voice->IsPlaying()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void AmbientSoundManager::StartLevel(MetadataNative::LevelSoundSettings* settings)
 {
     StopAll();

@@ -24,6 +24,8 @@ public:
     // A level's sound scene: the menu's music stops; the level's own music
     // and ambience wait for the sound scene.
     void StartLevel(MetadataNative::LevelSoundSettings* settings);
+    // No voice line is still playing.
+    bool IsEffectChannelFree() const;
 
     ResourceRef<MusicStream> music;
     bool menuMusic = false;

@@ -35,8 +35,8 @@
 #include "scenarios/LevelScenarioAlchemy.h"
 #include "scenarios/LevelScenarioPlague.h"
 #include "scenarios/TicTacToeGame.h"
-#include "units/GlobalTaskManager.h"
 #include "units/navigation/LevelMap.h"
+#include "units/tasks/GlobalTaskManager.h"
 
 #include <algorithm>
 #include <exception>

@@ -14,10 +14,10 @@
 #include "npcs/DoorLever.h"
 #include "objects/CostGroups.h"
 #include "objects/MapObject.h"
-#include "units/GlobalTask.h"
-#include "units/GlobalTaskManager.h"
-#include "units/Human.h"
 #include "units/navigation/LevelMap.h"
+#include "units/people/Human.h"
+#include "units/tasks/GlobalTask.h"
+#include "units/tasks/GlobalTaskManager.h"
 
 namespace Game {
 
@@ -82,22 +82,6 @@ ResourceRef<SoundInstance>* ResourceVoiceSlot(MapObject& object, size_t resource
     ResourceRef<SoundInstance>* slots[] = {&object.noFoodVoice, &object.noWoodVoice,
                                            &object.noStoneVoice, &object.noSilverVoice};
     return slots[resource];
-}
-
-Handle NewSpendText(size_t resource, const WString& text)
-{
-    switch (resource) {
-    case 0:
-        return NewResourceFloatText(text, String("data\\images\\gui\\resource_icons\\food_big"),
-                                    kSpendColour);
-    case 1:
-        return NewResourceFloatText(text, String("data\\images\\gui\\resource_icons\\wood_big"),
-                                    kSpendColour);
-    case 2:
-        return NewStoneFloatText(text, kSpendColour);
-    default:
-        return NewSilverFloatText(text, kSpendColour);
-    }
 }
 
 // The map objects among the walk map's blocking objects, in order.
@@ -190,18 +174,11 @@ void Level::SpendResources(const ObjectInfo* row, int32_t kind, const Handle& ob
         ChangeResourceCounter(*counters[r], -static_cast<float>(cost.resources[r]));
     }
     const GameObject& at = *ObjectOf(object);
-    const float step = static_cast<float>(gGame->defaultFont->lineHeight) + 5.0f;
-    float offset = 0.0f;
-    for (size_t r = 0; r < counters.size(); ++r) {
-        const float amount = -static_cast<float>(cost.resources[r]);
-        if (amount == 0.0f) {
-            continue;
-        }
-        const Handle text =
-            NewSpendText(r, WString::FromInt(static_cast<int32_t>(Math::Round(amount))));
-        ObjectAs<FloatText>(text)->Show({Math::Round(at.x + at.w / 2), Math::Round(at.y + offset)});
-        offset += step;
+    std::array<int32_t, 4> amounts{};
+    for (size_t r = 0; r < amounts.size(); ++r) {
+        amounts[r] = -cost.resources[r];
     }
+    ShowResourceTexts(amounts, {at.x + at.w / 2, at.y}, kSpendColour);
 }
 
 void Level::AddResources(const ObjectInfo* row)
@@ -219,7 +196,7 @@ bool Level::HasFreePeople(const ObjectInfo* row, int32_t kind) const
                            : kind == kCollectCost  ? row->PeoplesCollectCost
                                                    : row->PeopelsCost;
     const auto* workers = ObjectAs<GlobalTaskManager>(workerTasks);
-    const bool waiting = workers != nullptr && workers->flag;
+    const bool waiting = workers != nullptr && workers->enabled;
     int32_t count = 0;
     if (kind == kDruidJob) {
         for (const Handle& entry : druidHuts) {

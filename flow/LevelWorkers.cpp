@@ -5,8 +5,8 @@
 #include "descriptors/ObjectEditor.h"
 #include "flow/Level.h"
 #include "hud/LevelCompletedManager.h"
-#include "units/Worker.h"
 #include "units/navigation/LevelMap.h"
+#include "units/people/Worker.h"
 
 namespace Game {
 

@@ -66,6 +66,8 @@ public:
     virtual void DoAction();
     // Cancels the queued job through the druid or worker task manager.
     virtual void CancelAction();
+    // Frees every reserved work point.
+    void ClearWorkerSlots();
     // Says why a click did nothing: cross, sound, pop-up, highlights.
     virtual void ExplainRefusal();
     // The trail from the main building, or for a druid object from the hut

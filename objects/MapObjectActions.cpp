@@ -10,9 +10,9 @@
 #include "gui/PopUpWindow.h"
 #include "objects/CostGroups.h"
 #include "objects/MapObject.h"
-#include "units/GlobalTaskManager.h"
-#include "units/Human.h"
 #include "units/PathObject.h"
+#include "units/people/Human.h"
+#include "units/tasks/GlobalTaskManager.h"
 
 namespace Game {
 
@@ -85,6 +85,11 @@ void MapObject::CancelAction()
     }
     acceptTick->Disappear(0.0f);
     workProgress = -1.0f;
+    ClearWorkerSlots();
+}
+
+void MapObject::ClearWorkerSlots()
+{
     for (bool& slot : workerSlots) {
         slot = false;
     }

@@ -23,7 +23,7 @@
 #include "obstacles/BearObstacle.h"
 #include "obstacles/SuperRoadSnow.h"
 #include "scenarios/PlagueHouse.h"
-#include "units/Human.h"
+#include "units/people/Human.h"
 
 namespace Game {
 

@@ -10,9 +10,9 @@
 #include "framework/render/Math.h"
 #include "gui/PopUpWindow.h"
 #include "objects/MapObject.h"
-#include "units/Human.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
+#include "units/people/Human.h"
 
 #include <algorithm>
 

@@ -14,8 +14,8 @@
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
 #include "tools/levelplay/TraceScript.h"
-#include "units/Human.h"
 #include "units/navigation/LevelMap.h"
+#include "units/people/Human.h"
 #include "units/tasks/Task.h"
 
 #include <cxxabi.h>

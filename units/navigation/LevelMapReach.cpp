@@ -10,8 +10,8 @@
 #include "flow/Level.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/main/GameMain.h"
-#include "units/Human.h"
 #include "units/navigation/PathMap.h"
+#include "units/people/Human.h"
 
 #include <utility>
 #include <vector>

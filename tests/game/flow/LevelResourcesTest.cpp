@@ -117,20 +117,20 @@ TEST_F(LevelResources, FreePeopleLeaveOutLeversAndInHardcoreTheBusy)
     WorkerJobs().queue.Clear();
     WorkerJobs().active.Clear();
     const HandleOf<Game::MainBuilding> hall = AddWorkers(2, 1);
-    WorkerJobs().flag = true;
+    WorkerJobs().enabled = true;
     EXPECT_TRUE(Level().HasFreePeople(&pair, 0)) << "a job may wait for the busy one";
     Game::Human& unit = *Game::ObjectAs<Game::Human>(hall->workers.At(0));
     unit.held = true;
     EXPECT_FALSE(Level().HasFreePeople(&pair, 0)) << "a held unit never counts";
     unit.held = false;
-    WorkerJobs().flag = false;
+    WorkerJobs().enabled = false;
     EXPECT_FALSE(Level().HasFreePeople(&pair, 0)) << "hardcore";
 
     pair.PeopelsCost = 1;
     HandleOf<Game::DruidHut> hut = AddHut();
     Game::ObjectAs<Game::Human>(hut->druid)->busy = true;
     EXPECT_FALSE(Level().HasFreePeople(&pair, 3)) << "hardcore: the druid is busy";
-    WorkerJobs().flag = true;
+    WorkerJobs().enabled = true;
     EXPECT_TRUE(Level().HasFreePeople(&pair, 3));
     hut->frozen = true;
     EXPECT_FALSE(Level().HasFreePeople(&pair, 3)) << "a frozen hut does not count";

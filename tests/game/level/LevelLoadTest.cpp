@@ -22,8 +22,8 @@
 #include "scenarios/ForestFireManager.h"
 #include "scenarios/LevelScenarioAlchemy.h"
 #include "scenarios/LevelScenarioPlague.h"
-#include "units/GlobalTaskManager.h"
 #include "units/navigation/LevelMap.h"
+#include "units/tasks/GlobalTaskManager.h"
 
 #include <gtest/gtest.h>
 

@@ -25,8 +25,8 @@
 #include "objects/MapObject.h"
 #include "obstacles/RoadObstacle.h"
 #include "obstacles/SuperSpiderNest.h"
-#include "units/GlobalTaskManager.h"
 #include "units/navigation/LevelMap.h"
+#include "units/tasks/GlobalTaskManager.h"
 
 #include <gtest/gtest.h>
 
@@ -342,7 +342,7 @@ TEST_F(LevelRowTest, TheHudStartsFromTheLevelsRowAndTheModesTimeLimit)
     EXPECT_EQ(hud.silver->base, 0);
     EXPECT_EQ(hud.goalsPanel->GetGoal(0)->GetTarget(), 30);
     EXPECT_EQ(hud.goalsPanel->timePanel->timeLimit, 480.0f) << "no player: normal mode";
-    EXPECT_TRUE(Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks)->flag);
+    EXPECT_TRUE(Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks)->enabled);
     Step();
     EXPECT_EQ(hud.goalsPanel->GetGoal(0)->current, 20) << "the wood goal follows the stock";
 
@@ -352,7 +352,7 @@ TEST_F(LevelRowTest, TheHudStartsFromTheLevelsRowAndTheModesTimeLimit)
     LoadLevel(1);
     auto& hardcore = *Game::ObjectAs<Game::GUI>(Level().hud);
     EXPECT_EQ(hardcore.goalsPanel->timePanel->timeLimit, 300.0f);
-    EXPECT_FALSE(Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks)->flag)
+    EXPECT_FALSE(Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks)->enabled)
         << "hardcore jobs never wait for busy workers";
 }
 

@@ -86,7 +86,7 @@ protected:
         row.PeopelsCost = 1;
         SetStock(5, c.affordable ? 10 : 4, 0, 0);
         AddWorkers(2, c.freeUnits ? 0 : 2);
-        WorkerJobs().flag = false;
+        WorkerJobs().enabled = false;
         if (c.druids && c.hut) {
             AddHut();
         }

@@ -20,11 +20,12 @@
 #include "gui/GUI.h"
 #include "gui/PopUpWindow.h"
 #include "objects/MapObject.h"
-#include "units/Druid.h"
-#include "units/GlobalTask.h"
-#include "units/GlobalTaskManager.h"
-#include "units/Worker.h"
 #include "units/navigation/LevelMap.h"
+#include "units/navigation/PathMap.h"
+#include "units/people/Druid.h"
+#include "units/people/Worker.h"
+#include "units/tasks/GlobalTask.h"
+#include "units/tasks/GlobalTaskManager.h"
 
 #include <string>
 
@@ -74,6 +75,18 @@ protected:
         return *Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks);
     }
     static Game::LevelMap& Map() { return *Game::ObjectAs<Game::LevelMap>(Level().levelMap); }
+
+    // Every cell walkable, nothing blocking.
+    static void OpenWalkMap()
+    {
+        for (NavCell& cell : Map().pathMap->cells) {
+            cell.value = 1;
+        }
+        Map().blockers.Clear();
+        for (uint8_t& flag : Map().cellFlags) {
+            flag = 0;
+        }
+    }
 
     // The four counters' start amounts, no change since.
     static void SetStock(int food, int wood, int stone, int silver)

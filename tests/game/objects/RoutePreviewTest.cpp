@@ -21,13 +21,7 @@ protected:
     void SetUp() override
     {
         MapObjectLevel::SetUp();
-        for (NavCell& cell : Map().pathMap->cells) {
-            cell.value = 1;
-        }
-        Map().blockers.Clear();
-        for (uint8_t& flag : Map().cellFlags) {
-            flag = 0;
-        }
+        OpenWalkMap();
         homeKind.EnterPoints.Add({});
         wall.TypeDescriptor = &wallKind;
         wallKind.UsedPoints.Resize(1);

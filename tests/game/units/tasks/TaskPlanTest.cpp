@@ -11,10 +11,10 @@
 #include "descriptors/ObjectEditor.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
-#include "units/Human.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
 #include "units/navigation/Spline.h"
+#include "units/people/Human.h"
 #include "units/tasks/Task.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // STAND-IN until druids are built: the class a druid hut holds.
 #pragma once
 
-#include "units/Human.h"
+#include "units/people/Human.h"
 
 namespace Game {
 

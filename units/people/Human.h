@@ -9,6 +9,19 @@ namespace Game {
 // A settler: a worker or a druid.
 class Human : public ActiveObject {
 public:
+    void AssignTask(Handle task, float delay) override
+    {
+        ActiveObject::AssignTask(task, delay);
+        busy = true;
+    }
+
+    // Drops the queued work; the unit is free again.
+    virtual void StopWork()
+    {
+        ClearRunQueue();
+        busy = false;
+    }
+
     // Has work or waits for it.
     bool busy = false;
     // Inside its building.

@@ -1,7 +1,7 @@
 // STAND-IN until workers are built: the class the main building lists.
 #pragma once
 
-#include "units/Human.h"
+#include "units/people/Human.h"
 
 namespace Game {
 
