@@ -130,7 +130,7 @@ TEST_P(MapObjectClick, AClickActsCancelsOrExplains)
 {
     const ClickCase& c = GetParam();
     HandleOf<Clickable> object = Arrange(c);
-    const int jobsBefore = WorkerJobs().queue.Count();
+    const int jobsBefore = WorkerJobCount();
     const int clicksBefore = Played("waypoint_click");
     const std::array<int32_t, 5> blinksBefore = Hud().blinks;
 
@@ -144,16 +144,16 @@ TEST_P(MapObjectClick, AClickActsCancelsOrExplains)
     EXPECT_EQ(Played("wrongclick"), refused ? 1 : 0);
     EXPECT_EQ(object->refusalCross->shown, refused);
     if (acted && !c.druids) {
-        EXPECT_EQ(WorkerJobs().queue.Count(), jobsBefore + 1);
+        EXPECT_EQ(WorkerJobCount(), jobsBefore + 1);
         EXPECT_EQ(Level().ResourceAmounts()[1], 0) << "the wood is paid";
         EXPECT_TRUE(object->acceptTick->shown);
     }
     if (c.outcome == Refusal::Cancel) {
-        EXPECT_EQ(WorkerJobs().queue.Count(), jobsBefore - 1);
+        EXPECT_EQ(WorkerJobCount(), jobsBefore - 1);
         EXPECT_EQ(object->workProgress, -1.0f);
         EXPECT_FALSE(object->acceptTick->shown);
     } else if (c.job != Job::None) {
-        EXPECT_EQ(WorkerJobs().queue.Count(), jobsBefore) << "the job stays";
+        EXPECT_EQ(WorkerJobCount(), jobsBefore) << "the job stays";
     }
     if (HandleOf<Game::PopUpWindow> popUp = RefusalSlot(*object, c.outcome)) {
         EXPECT_TRUE(popUp->open);
@@ -220,7 +220,7 @@ TEST_F(MapObjectLevel, ARightClickOnTheQueuedJobRefundsItsCost)
     Click(kSpotX, kSpotY, true);
     Step();
     EXPECT_EQ(Level().ResourceAmounts(), (std::array<int32_t, 4>{7, 0, 0, 2}));
-    EXPECT_EQ(WorkerJobs().queue.Count(), 0);
+    EXPECT_EQ(WorkerJobCount(), 0);
     EXPECT_EQ(object->workProgress, -1.0f);
 }
 

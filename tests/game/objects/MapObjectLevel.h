@@ -26,6 +26,7 @@
 #include "units/people/Worker.h"
 #include "units/tasks/GlobalTask.h"
 #include "units/tasks/GlobalTaskManager.h"
+#include "units/tasks/Task.h"
 
 #include <string>
 
@@ -73,6 +74,11 @@ protected:
     static Game::GlobalTaskManager& WorkerJobs()
     {
         return *Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks);
+    }
+    // Waiting and dispatched worker jobs.
+    static int32_t WorkerJobCount()
+    {
+        return WorkerJobs().queue.Count() + WorkerJobs().active.Count();
     }
     static Game::LevelMap& Map() { return *Game::ObjectAs<Game::LevelMap>(Level().levelMap); }
 
@@ -137,11 +143,16 @@ protected:
         return hut;
     }
 
-    // A queued worker job for the target.
+    // A queued worker job for the target that one unit walks to.
     static void QueueJob(const Handle& target)
     {
         HandleOf<Game::GlobalTask> job = New<Game::GlobalTask>();
         job->target = target;
+        job->unitsNeeded = 1;
+        job->approachPlans.Add(New<Game::Task>(Handle(), target));
+        HandleOf<Game::Task> work = New<Game::Task>(Handle());
+        work->steps.Add(Game::NewNamedTask(String("idle"), Handle(), 1.0f));
+        job->workPlans.Add(work);
         WorkerJobs().queue.Add(job);
     }
 
