@@ -15,6 +15,7 @@
 #include "framework/main/GameMain.h"
 #include "framework/render/SpriteAnimation.h"
 #include "hud/TutorialManager.h"
+#include "metadata/Metadata.h"
 #include "metadata/MetadataNames.h"
 #include "objects/Animation.h"
 #include "objects/AnimationObject.h"
@@ -189,6 +190,24 @@ TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)
 
     EXPECT_NE(ObjectAs<Game::Blizzard>(LoadLevel(9).weatherShade), nullptr);
     EXPECT_EQ(ObjectAs<Game::ShadowMap>(Level().weatherShade)->Strength, 0.0f);
+}
+
+TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
+{
+    const auto* night = ObjectAs<Game::ShadowMap>(LoadLevel(2).weatherShade);
+    ASSERT_NE(night, nullptr);
+    EXPECT_FALSE(night->FogMode);
+    EXPECT_EQ(ObjectsOf<Game::AnimationObject>().size(), 4u);
+
+    Game::Level& level = LoadLevel(3);
+    const auto* fog = ObjectAs<Game::ShadowMap>(level.weatherShade);
+    ASSERT_NE(fog, nullptr);
+    EXPECT_TRUE(fog->FogMode);
+    EXPECT_FLOAT_EQ(fog->Strength, 0.4f);
+    EXPECT_EQ(MetadataNative::Metadata::Instance()->Level.Weather.FogControlers.Count(), 2);
+    EXPECT_TRUE(level.groundImage);
+    EXPECT_EQ(level.groundTiles.Count(), 20);
+    EXPECT_EQ(ObjectsOf<Game::AnimationObject>().size(), 4u);
 }
 
 TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)

@@ -3,6 +3,7 @@
 #include "MapObjectLevel.h"
 
 #include "descriptors/GameObjectEditor.h"
+#include "flow/ShadowMap.h"
 #include "scenarios/ForestFireManager.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,59 @@ TEST_F(MapObjectFireTest, IgniteRegistersOnceAndBurningAndExtinguishingCancelOut
     object->UpdateFire(0.5f);
     EXPECT_FLOAT_EQ(object->burnLevel, 0.75f);
     Level().forestFire.Release();
+}
+
+// Map pixels that a light raised above the night's clear colour.
+int LitPixels(const platform::PixelImage& map)
+{
+    int lit = 0;
+    for (size_t i = 0; i < map.rgba.size(); i += 4) {
+        lit += map.rgba[i] > 1 ? 1 : 0;
+    }
+    return lit;
+}
+
+TEST_F(MapObjectFireTest, TheNightMapClearsNearBlackAndAFireAtThreeQuartersLightsIt)
+{
+    Game::Level& night = LoadLevel(2); // the demo's night level
+    auto* shade = Game::ObjectAs<Game::ShadowMap>(night.weatherShade);
+    ASSERT_NE(shade, nullptr);
+    ASSERT_FALSE(shade->FogMode);
+    Step();
+    const platform::PixelImage clear = ReadTarget(shade->Map);
+    ASSERT_EQ(clear.width, 64u);
+    for (size_t i = 0; i < clear.rgba.size(); i += 4) {
+        ASSERT_EQ(clear.rgba[i], 1);
+        ASSERT_EQ(clear.rgba[i + 1], 2);
+        ASSERT_EQ(clear.rgba[i + 2], 6);
+        ASSERT_EQ(clear.rgba[i + 3], 15) << "pixel " << i / 4;
+    }
+    const leveltest::Rgb grass = leveltest::Pixel(Screenshot(), 900, 60);
+    EXPECT_LT(grass.r + grass.g + grass.b, 60) << "the scene lies in the dark";
+
+    // A fire at burn level 0.75 (intensity 0.5), its hot spot on the screen's
+    // middle, which the map's middle shows.
+    Game::GameObjectEditor placement;
+    placement.Range = 100;
+    HandleOf<Clickable> fire = Put<Clickable>({462.0f, 284.0f, 100.0f, 100.0f});
+    fire->instanceDescriptor = &placement;
+    fire->canBurn = true;
+    fire->burnTime = 1000.0f;
+    fire->Ignite();
+    fire->burnLevel = 0.75f;
+    Step();
+    const platform::PixelImage lit = ReadTarget(shade->Map);
+    const uint8_t* middle = lit.At(32, 32);
+    EXPECT_GT(middle[0], 17) << "red and green of the fire's colour";
+    EXPECT_GT(middle[1], 18);
+    EXPECT_EQ(middle[2], 6) << "the fire's colour has no blue";
+    EXPECT_GT(middle[3], 15);
+
+    // Without a placement record the light keeps only its flicker's size.
+    fire->instanceDescriptor = nullptr;
+    Step();
+    const int small = LitPixels(ReadTarget(shade->Map));
+    EXPECT_LT(small, LitPixels(lit));
 }
 
 } // namespace
