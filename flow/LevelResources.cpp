@@ -15,7 +15,7 @@
 #include "objects/CostGroups.h"
 #include "objects/MapObject.h"
 #include "units/navigation/LevelMap.h"
-#include "units/people/Human.h"
+#include "units/people/Worker.h"
 #include "units/tasks/GlobalTask.h"
 #include "units/tasks/GlobalTaskManager.h"
 
@@ -209,7 +209,7 @@ bool Level::HasFreePeople(const ObjectInfo* row, int32_t kind) const
     count -= CountLeverJobs();
     if (const auto* building = ObjectAs<MainBuilding>(mainBuilding)) {
         for (const Handle& unit : building->workers) {
-            const auto* worker = ObjectAs<Human>(unit);
+            const auto* worker = ObjectAs<Worker>(unit);
             count +=
                 worker != nullptr && !worker->held && !worker->atLever && (waiting || !worker->busy)
                     ? 1

@@ -195,6 +195,8 @@ public:
     ResourceRef<SoundInstance> noUnitsVoice;
     HandleOf<PopUpWindow> noQuestPopUp;
     bool enabled = true;
+    // Set by every building's set-up: collecting from it sounds like a building.
+    bool readyRing = false;
     bool canBurn = false;
     bool burnt = false;
     bool burning = false;

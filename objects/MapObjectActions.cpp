@@ -28,7 +28,7 @@ bool HutBusy(MapObject& object)
 {
     const auto* hut = dynamic_cast<DruidHut*>(&object);
     const auto* druid = hut != nullptr ? ObjectAs<Human>(hut->druid) : nullptr;
-    return druid != nullptr && (druid->busy || druid->inside);
+    return druid != nullptr && (druid->busy || !druid->outside);
 }
 
 bool AnyHutIdle(const Level& level)

@@ -23,7 +23,7 @@
 #include "obstacles/BearObstacle.h"
 #include "obstacles/SuperRoadSnow.h"
 #include "scenarios/PlagueHouse.h"
-#include "units/people/Human.h"
+#include "units/people/Worker.h"
 
 namespace Game {
 
@@ -171,7 +171,7 @@ const char* MapObject::NoUnitsKey()
 {
     const auto* ownHut = dynamic_cast<DruidHut*>(this);
     const auto* ownDruid = ownHut != nullptr ? ObjectAs<Human>(ownHut->druid) : nullptr;
-    const bool hutBusy = ownDruid != nullptr && (ownDruid->busy || ownDruid->inside);
+    const bool hutBusy = ownDruid != nullptr && (ownDruid->busy || !ownDruid->outside);
     if (hutBusy) {
         return "no druids";
     }
@@ -189,7 +189,7 @@ const char* MapObject::NoUnitsKey()
     int32_t count = -level->CountLeverJobs();
     if (const auto* building = ObjectAs<MainBuilding>(level->mainBuilding)) {
         for (const Handle& unit : building->workers) {
-            const auto* worker = ObjectAs<Human>(unit);
+            const auto* worker = ObjectAs<Worker>(unit);
             count += worker != nullptr && !worker->atLever ? 1 : 0;
         }
     }

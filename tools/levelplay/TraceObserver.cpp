@@ -15,7 +15,7 @@
 #include "objects/MapObject.h"
 #include "tools/levelplay/TraceScript.h"
 #include "units/navigation/LevelMap.h"
-#include "units/people/Human.h"
+#include "units/people/Worker.h"
 #include "units/tasks/Task.h"
 
 #include <cxxabi.h>
@@ -100,7 +100,7 @@ std::pair<int32_t, int32_t> PeopleOf(const Game::Level& level)
     }
     int32_t free = 0;
     for (const Handle& unit : building->workers) {
-        const auto* worker = Game::ObjectAs<Game::Human>(unit);
+        const auto* worker = Game::ObjectAs<Game::Worker>(unit);
         free += worker != nullptr && !worker->held && !worker->atLever && !worker->busy ? 1 : 0;
     }
     return {free, building->workers.Count()};

@@ -6,6 +6,10 @@
 namespace Game {
 
 // A settler of the main building.
-class Worker : public Human {};
+class Worker : public Human {
+public:
+    // Holds a door lever open; the level does not count it as free.
+    bool atLever = false;
+};
 
 } // namespace Game

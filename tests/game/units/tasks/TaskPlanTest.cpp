@@ -90,7 +90,11 @@ TEST_F(TaskPlanTest, TheNearestWorkPointWinsTiesKeepTheEarlierAndAFixedOneStays)
     EXPECT_EQ(task->workPoint, 1);
     EXPECT_EQ(task->facing, 6);
     ASSERT_GT(task->route.Count(), 0);
-    EXPECT_EQ(task->route.At(task->route.Count() - 1), (RoutePoint{400, 300, 1, -1}));
+    // The unit's foot, not its corner, ends on the point.
+    const FloatPoint foot = unit->GetHotSpot();
+    EXPECT_EQ(task->route.At(task->route.Count() - 1),
+              (RoutePoint{400 - static_cast<int32_t>(foot.x), 300 - static_cast<int32_t>(foot.y), 1,
+                          -1}));
     EXPECT_TRUE(target->workerSlots.At(1));
 
     EXPECT_EQ(Plan(unit, target, 0)->workPoint, 0) << "a fixed point is kept";

@@ -1,0 +1,97 @@
+#include "environment/ParticlesObject.h"
+
+#include "flow/Game.h"
+#include "flow/GameScreen.h"
+#include "framework/core/New.h"
+#include "framework/media/ParticleEffect.h"
+#include "framework/media/Resources.h"
+#include "framework/render/Renderer.h"
+#include "particlekit/include/PyroParticles.h"
+
+namespace Game {
+
+ParticlesObject::ParticlesObject(const String& effectPath, ObjectEditor* descriptor,
+                                 bool selfRegistering)
+    : path(effectPath), registers(selfRegistering)
+{
+    typeDescriptor = descriptor;
+}
+
+ParticlesObject::~ParticlesObject() = default;
+
+void ParticlesObject::Start(float startTime)
+{
+    if (playing) {
+        return;
+    }
+    // A fresh instance: the old one's particles would jump to the new place.
+    m_effect = Resources::GetParticleEffect(path);
+    m_time = startTime;
+    m_startTime = startTime;
+    playing = true;
+    if (registers && !m_screen && gGame != nullptr && gGame->currentScreen) {
+        m_screen = gGame->currentScreen;
+        GameScreen::Add(m_screen, Handle(ownIndex, true));
+    }
+}
+
+void ParticlesObject::Stop()
+{
+    playing = false;
+}
+
+void ParticlesObject::Unlink()
+{
+    m_screen = Handle();
+    GameObject::Unlink();
+}
+
+void ParticlesObject::Update(float dt)
+{
+    if (!m_effect) {
+        return;
+    }
+    m_time += dt;
+    if (playing) {
+        m_emitUntil = m_time;
+    }
+    m_effect->x = x;
+    m_effect->y = y;
+    m_effect->Update(m_time, m_emitUntil);
+    LeaveWhenDone();
+}
+
+void ParticlesObject::LeaveWhenDone()
+{
+    const bool alive = m_effect->instance != nullptr && m_effect->instance->GetParticleCount() > 0;
+    if (!m_screen || alive || m_time <= m_startTime) {
+        return;
+    }
+    playing = false;
+    const Handle screen = m_screen;
+    m_screen = Handle();
+    GameScreen::Remove(screen, Handle(ownIndex, true));
+}
+
+void ParticlesObject::Draw(Renderer* renderer)
+{
+    if (registers) {
+        DrawParticles(renderer);
+    }
+}
+
+void ParticlesObject::DrawParticles(Renderer* renderer)
+{
+    if (!m_effect || m_effect->instance == nullptr || renderer == nullptr) {
+        return;
+    }
+    renderer->Flush();
+    m_effect->instance->Render();
+}
+
+Handle NewParticlesObject(const String& effectPath, ObjectEditor* descriptor, bool registers)
+{
+    return New<ParticlesObject>(effectPath, descriptor, registers);
+}
+
+} // namespace Game

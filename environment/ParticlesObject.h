@@ -1,0 +1,53 @@
+// STAND-IN until the environment's effects are built: a placed effect that
+// units start, stop, move and draw.
+#pragma once
+
+#include "framework/core/Handle.h"
+#include "framework/core/ResourceRef.h"
+#include "framework/core/String.h"
+#include "objects/GameObject.h"
+
+class ParticleEffect;
+
+namespace Game {
+
+class ObjectEditor;
+
+// A particle effect file played at the object's position.
+class ParticlesObject : public GameObject {
+public:
+    ParticlesObject(const String& effectPath, ObjectEditor* descriptor, bool registers);
+    ~ParticlesObject() override;
+
+    // (Re)starts the effect unless it plays; a self-registering object then
+    // joins the current screen.
+    void Start(float startTime);
+    // Stops emitting; the live particles play out.
+    void Stop();
+    void Unlink() override;
+    void Update(float dt) override;
+    // Self-registering objects draw themselves; the others are drawn by
+    // their owner through DrawParticles.
+    void Draw(Renderer* renderer) override;
+    void DrawParticles(Renderer* renderer);
+
+    String path;
+    String displayName;
+    bool playing = false;
+    bool registers = false;
+
+private:
+    // A self-registering effect leaves its screen once nothing is left of it.
+    void LeaveWhenDone();
+
+    Handle m_screen;
+    EngineRef<ParticleEffect> m_effect;
+    float m_time = 0.0f;
+    float m_emitUntil = 0.0f;
+    float m_startTime = 0.0f;
+};
+
+// A stopped effect bound to the descriptor, with one reference.
+Handle NewParticlesObject(const String& effectPath, ObjectEditor* descriptor, bool registers);
+
+} // namespace Game
