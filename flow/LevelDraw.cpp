@@ -24,7 +24,7 @@ namespace {
 
 // The 143-point tiles widen to the 171-point margins of a 1366-point screen.
 constexpr float kMarginScale = 1.1958042f;
-constexpr float kScreenWidth = 1024.0f;
+constexpr float kLevelDrawScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
 constexpr int32_t kCausticsFrames = 16;
 // The level whose caustics are fainter.
@@ -120,11 +120,12 @@ void Level::DrawWater(Renderer& renderer)
     ResourceRef<Image> water;
     FloatRect source;
     waterImage->sprite->GetFrameImage(water, source);
-    renderer.DrawImage(water, {0.0f, 0.0f, kScreenWidth, kScreenHeight}, source, Color::White);
+    renderer.DrawImage(water, {0.0f, 0.0f, kLevelDrawScreenWidth, kScreenHeight}, source,
+                       Color::White);
     renderer.SetBlendState(&BlendState::Additive);
     const Color tint = CausticsTint(lavaMode);
     for (const CausticsDraw& draw :
-         PlanCaustics(waterTime, levelIndex, lavaMode, kScreenWidth, kScreenHeight)) {
+         PlanCaustics(waterTime, levelIndex, lavaMode, kLevelDrawScreenWidth, kScreenHeight)) {
         renderer.DrawImage(causticsImage, draw.rect, CausticsFrame(draw.frame),
                            Color{tint.r, tint.g, tint.b, draw.alpha});
     }
@@ -147,8 +148,8 @@ void Level::DrawGround(Renderer& renderer)
     for (int32_t k = 0; k < groundTiles.Count(); ++k) {
         Animation& tile = *groundTiles.At(k);
         const FloatRect& placement = tile.sprite->bounds;
-        const float x =
-            placement.x * kMarginScale + (k % 2 == 0 ? -kWidescreenMaxOffset : kScreenWidth);
+        const float x = placement.x * kMarginScale +
+                        (k % 2 == 0 ? -kWidescreenMaxOffset : kLevelDrawScreenWidth);
         tile.DrawStretched(
             &renderer,
             {x, static_cast<float>(k / 2) * rowHeight, placement.width * kMarginScale, rowHeight},

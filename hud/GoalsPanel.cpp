@@ -30,15 +30,15 @@ constexpr float kVirtualHeight = 768.0f;
 // Every item's tweens reach their end.
 constexpr float kSettleSeconds = 10.0f;
 
-GoalItem& ItemOf(const Handle& handle)
+GoalItem& GoalsPanelItemOf(const Handle& handle)
 {
     return *ObjectAs<GoalItem>(handle);
 }
 
 int CompareGoalIds(const Handle& a, const Handle& b)
 {
-    const int32_t first = ItemOf(a).GetGoalId();
-    const int32_t second = ItemOf(b).GetGoalId();
+    const int32_t first = GoalsPanelItemOf(a).GetGoalId();
+    const int32_t second = GoalsPanelItemOf(b).GetGoalId();
     return first < second ? -1 : (first > second ? 1 : 0);
 }
 
@@ -104,11 +104,11 @@ void GoalsPanel::SortItems()
         SortHandles(items, 0, items.Count() - 1, CompareGoalIds);
     }
     for (int32_t i = 0; i < items.Count(); ++i) {
-        index.At(ItemOf(items.At(i)).kind) = i;
+        index.At(GoalsPanelItemOf(items.At(i)).kind) = i;
     }
     Update(0.0f);
     for (const Handle& item : items) {
-        ItemOf(item).Update(kSettleSeconds);
+        GoalsPanelItemOf(item).Update(kSettleSeconds);
     }
 }
 
@@ -139,7 +139,7 @@ void GoalsPanel::ChooseShownGoals()
     pending = finished = 0;
     int32_t chosen = 0;
     for (const Handle& handle : items) {
-        GoalItem& item = ItemOf(handle);
+        GoalItem& item = GoalsPanelItemOf(handle);
         const bool used = item.GetTarget() >= 1;
         const bool done = item.IsCompleted();
         if (used) {
@@ -154,7 +154,7 @@ void GoalsPanel::PlaceShownGoals()
 {
     float slot = 0.0f;
     for (const Handle& handle : items) {
-        GoalItem& item = ItemOf(handle);
+        GoalItem& item = GoalsPanelItemOf(handle);
         if (!item.shown) {
             continue;
         }
@@ -165,7 +165,7 @@ void GoalsPanel::PlaceShownGoals()
         slot += float(ObjectAs<FormattedText>(item.caption)->width) + kGoalSpacing;
     }
     for (const Handle& handle : items) {
-        GoalItem& item = ItemOf(handle);
+        GoalItem& item = GoalsPanelItemOf(handle);
         if (item.shown) {
             item.position.Restart(item.position.GetValue(), item.position.end + kGoalLineStart,
                                   item.position.duration, item.position.mode);

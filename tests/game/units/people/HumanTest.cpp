@@ -86,6 +86,7 @@ TEST_F(HumanTest, TheDelayCountsOnlyInsideAndWaitsAreCutToFiveSeconds)
         EXPECT_EQ(unit->x == x, c.waitAfterAssign > 0.0f) << "a waiting unit stands";
         unit->ClearRunQueue();
     }
+    unit->NewTask();
     unit->Wait(9.0f);
     EXPECT_TRUE(unit->busy);
     unit->held = true;

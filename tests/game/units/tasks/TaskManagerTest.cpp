@@ -182,7 +182,9 @@ TEST_F(TaskManagerTest, CancellingRefundsAndStacksTheTextsAtTheMainBuilding)
     EXPECT_EQ(Level().ResourceAmounts(), (std::array<int32_t, 4>{3, 4, 0, 2}));
     EXPECT_EQ(WorkerJobs().queue.Count(), 0);
     EXPECT_FALSE(WorkerJobs().current);
-    EXPECT_EQ(Unit(*building, 0).runQueue.Count(), 0) << "the unit stopped";
+    const auto& home = Unit(*building, 0).runQueue;
+    ASSERT_EQ(home.Count(), 1) << "the unit dropped its work and only walks home";
+    EXPECT_EQ(HandleOf<Game::Task>(home.At(0))->finalTarget, Level().mainBuilding);
     const std::vector<Game::FloatText*> texts = ObjectsOf<Game::FloatText>();
     ASSERT_EQ(texts.size(), before + 3) << "no text for the stone";
     const float step = static_cast<float>(gGame->defaultFont->lineHeight) + 5.0f;
