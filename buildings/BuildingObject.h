@@ -1,8 +1,9 @@
 // STAND-IN until buildings are built: the state that the map objects'
-// readiness, refusals and tooltips read.
+// readiness, refusals and tooltips read, and the settings of the night light.
 #pragma once
 
 #include "framework/core/Handle.h"
+#include "metadata/native/BuildingSettings.h"
 #include "objects/MapObject.h"
 
 namespace Game {
@@ -25,6 +26,8 @@ public:
     Handle buildPlace;
     // The building's own pop-up.
     Handle popUp;
+    // The kind's settings; not owned, null without them.
+    MetadataNative::BuildingFields* settings = nullptr;
 };
 
 } // namespace Game

@@ -8,7 +8,7 @@ namespace Game {
 // The blizzard's clouds over the level.
 class Blizzard : public ShadowMap {
 public:
-    Blizzard() : ShadowMap(false, 1.0f) {}
+    Blizzard() = default;
 };
 
 } // namespace Game

@@ -174,11 +174,7 @@ bool Game::OnLevelEscape(int32_t flags)
         return false;
     }
     if (hud->demolitionMode) {
-        if (Button* button = ObjectAs<Button>(hud->demolitionButton)) {
-            button->pressed = 0;
-            button->down = false;
-        }
-        hud->demolitionMode = false;
+        hud->EndDemolitionMode();
         return true;
     }
     auto* menu = ObjectAs<PauseMenu>(hud->pauseMenu);

@@ -6,6 +6,7 @@
 #include "framework/core/ResourceRef.h"
 #include "framework/core/String.h"
 #include "framework/core/WString.h"
+#include "framework/data/IntPoint.h"
 #include "framework/render/FloatRect.h"
 #include "framework/render/Image.h"
 
@@ -48,6 +49,34 @@ public:
     void Update(float dt) override;
     void Draw(Renderer* renderer) override;
 
+    // --- Input: the tutorial's presses, the end of the demolition mode, the
+    // margin refusal and the hover filters before the screen's routing.
+
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
+    void OnTouchUp(const FloatPoint& point, int32_t id) override;
+    void OnDoubleTap(const FloatPoint& point, int32_t id) override;
+    void OnMouseMove(const FloatPoint& point) override;
+    // Objects with blocked cells snap to the walk grid (an exact half down).
+    FloatPoint ScreenToMap(Handle object, const FloatPoint& point) override;
+    void OnTypedCode(const String& code) override;
+    // False for a second main building.
+    bool AddEditedObject(Handle object) override;
+    // False without a placement; the object stays on the screen.
+    bool RemoveEditedObject(Handle object) override;
+    // The "out of screen" pop-up for a second, next to the rectangle.
+    void ShowOutOfScreenPopup(const FloatRect& anchor);
+    void ClosePopup();
+
+    // --- The units a job gets, nearest first, appended to chosen.
+
+    void ChooseWorkersForTask(int32_t count, Array<Handle>& chosen, Handle target);
+    void ChooseDruidsForTask(int32_t count, Array<Handle>& chosen, Handle target);
+    // The unit's route length to the point on the current level's walk map;
+    // false (length 0) when it has no route.
+    static bool MeasureRoute(const Handle& unit, IntPoint target, float& length);
+    // The end-of-level sequence has started.
+    bool EndSequenceStarted() const;
+
     // Blocking and tracked objects join the walk map's lists; a main building
     // becomes the level's.
     void RegisterObject(const Handle& object);
@@ -82,6 +111,8 @@ public:
     void ClearDemolishHighlight();
     // The counters' amounts as CanAfford counts them: food, wood, stone, silver.
     std::array<int32_t, 4> ResourceAmounts() const;
+    // Every counter eases to the amount.
+    void SetAllResources(int32_t amount);
     // The worker jobs, waiting or active, whose target is a door lever.
     int32_t CountLeverJobs() const;
     // A hut counts as frozen when its flag is set or its frost is above 0.25.
@@ -168,6 +199,18 @@ private:
     void DrawWater(Renderer& renderer);
     void DrawGround(Renderer& renderer);
     void DrawDemolitionCursor(Renderer& renderer);
+    // The tutorial takes the press (double tap: true) from the hovered object.
+    bool TutorialTakes(bool doubleTap) const;
+    bool EndsDemolitionMode(int32_t id) const;
+    void RefuseMarginPress(const FloatPoint& point);
+    void AcceptPress();
+    // The hover filters; true keeps the hovered object.
+    bool KeepsHoverInShop(const GameObject& object) const;
+    bool KeepsHoverAfterWin(const GameObject& object) const;
+    bool KeepsHoverInTutorial(const GameObject& object) const;
+    bool KeepsHoverInMiniGame(const GameObject& object) const;
+    bool KeepsHoverAtNight(const GameObject& object) const;
+    void DropHovered();
 };
 
 // One layer of caustics images drawn into the water target.

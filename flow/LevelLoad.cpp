@@ -247,8 +247,7 @@ void Level::StartWeather()
     }
     if (auto* shade = ObjectAs<ShadowMap>(weatherShade)) {
         Add(Handle(ownIndex), weatherShade);
-        shade->fogStrength =
-            weather.Fog.Enabled ? std::clamp(weather.Fog.Power / 100.0f, 0.0f, 1.0f) : 0.0f;
+        shade->Strength = weather.Fog.Enabled ? ShadowMap::StrengthOf(weather.Fog.Power) : 0.0f;
     }
     for (const MetadataNative::Lightning* lightning : weather.Lightnings) {
         New<Lightning>(static_cast<float>(lightning->Time));

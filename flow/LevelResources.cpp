@@ -158,6 +158,15 @@ std::array<int32_t, 4> Level::ResourceAmounts() const
     return amounts;
 }
 
+void Level::SetAllResources(int32_t amount)
+{
+    const std::array<int32_t, 4> amounts = ResourceAmounts();
+    const std::array<ValueObject*, 4> counters = ResourceCounters(*ObjectAs<GUI>(hud));
+    for (size_t r = 0; r < counters.size(); ++r) {
+        ChangeResourceCounter(*counters[r], static_cast<float>(amount - amounts[r]));
+    }
+}
+
 bool Level::CanAfford(const ObjectInfo* row, int32_t kind) const
 {
     if (row == nullptr || kind < kBuildCost || kind > kCollectCost) {

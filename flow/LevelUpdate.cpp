@@ -11,6 +11,7 @@
 #include "framework/media/SoundSample.h"
 #include "gui/GUI.h"
 #include "gui/InfoIcon.h"
+#include "gui/PopUpWindow.h"
 #include "hud/GoalsPanel.h"
 #include "hud/LevelCompletedManager.h"
 #include "hud/TutorialManager.h"
@@ -59,6 +60,10 @@ void Level::Update(float dt)
     GameScreen::Update(dt);
     FollowResourceGoals();
     UpdateRefusalIcon(dt);
+    if (const auto* window = ObjectAs<PopUpWindow>(popup);
+        window != nullptr && !window->open && window->fade <= 0.0f) {
+        ClosePopup();
+    }
 }
 
 void Level::UpdateClock(float dt)

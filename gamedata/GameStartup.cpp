@@ -7,6 +7,7 @@
 #include "framework/main/VideoMode.h"
 #include "framework/media/Resources.h"
 #include "framework/media/SoundManager.h"
+#include "gamedata/DeveloperWords.h"
 #include "gamedata/ObjectCatalogue.h"
 #include "gamedata/Player.h"
 #include "screens/SplashScreen.h"
@@ -40,8 +41,8 @@ void Game::Init()
     LoadPlayers(players);
     ApplyPlayerSettings(HandleCast<Player>(currentPlayer).Get());
     SetCursorFromFile(String("data\\images\\cursor.cur"));
-    for (const char* word : {"qorpdubelk", "trelkomb", "pimbertoxul", "hulfrodex"}) {
-        TypedWords::Register(String(word));
+    for (const String& word : DeveloperWords()) {
+        TypedWords::Register(word);
     }
     defaultFont = Resources::GetFont(String("Data\\Fonts\\font.font"));
     CollectAnm2Files(DirectoryInfo::Instance(), animationFiles);

@@ -8,6 +8,7 @@
 #include "framework/main/GameMain.h"
 #include "gamedata/LevelInfo.h"
 #include "gamedata/Player.h"
+#include "gui/Button.h"
 #include "screens/PauseMenu.h"
 
 namespace Game {
@@ -62,6 +63,15 @@ void GUI::Update(float dt)
     for (ValueObject* counter : {food.Get(), wood.Get(), stone.Get(), silver.Get(), people.Get()}) {
         counter->Update(dt);
     }
+}
+
+void GUI::EndDemolitionMode()
+{
+    if (Button* button = ObjectAs<Button>(demolitionButton)) {
+        button->pressed = 0;
+        button->down = false;
+    }
+    demolitionMode = false;
 }
 
 void GUI::TogglePauseMenu(Handle)

@@ -1,6 +1,7 @@
 // STAND-IN until the in-level interface bar is built: the five counters, the
 // goals panel, the demolition mode, the pause menu that the level and the
-// Escape key use, and the count of blinks each resource icon was asked for.
+// Escape key use, the count of blinks each resource icon was asked for, and
+// the menu button, shop and bonus bar the level's input reads.
 #pragma once
 
 #include "framework/core/HandleOf.h"
@@ -31,8 +32,14 @@ public:
     void BlinkResourceIcons(bool food, bool wood, bool stone, bool silver, bool people);
     void Update(float dt) override;
 
+    // Clears the button's pressed look and the mode.
+    void EndDemolitionMode();
+
     Handle pauseMenu;
     Handle demolitionButton;
+    Handle menuButton;
+    Handle shopDialog;
+    Handle bonusBar;
     bool demolitionMode = false;
     HandleOf<ValueObject> food;
     HandleOf<ValueObject> wood;

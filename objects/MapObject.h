@@ -68,6 +68,8 @@ public:
     virtual void CancelAction();
     // Says why a click did nothing: cross, sound, pop-up, highlights.
     virtual void ExplainRefusal();
+    // The trail from the main building, or for a druid object from the hut
+    // whose druid has the shortest route, as if road obstacles were gone.
     virtual void UpdateRoutePreview();
     // Clears the shown flag of every pop-up; the upkeep removes them faded.
     virtual void HideCostIcons();
@@ -89,6 +91,10 @@ public:
     // The first step of every action: pop-ups hidden, route previews faded
     // out, the cross gone at once and the tick shown.
     void ClearActionUI();
+    // The "no path" pop-up, then a trail from the start object (the main
+    // building for the empty handle) to the nearest work point, red from the
+    // first road obstacle crossed; crossed obstacles blink.
+    void BuildRoutePreview(Handle start);
     bool IsOnFire() const;
     // Any of the ten pop-ups is shown.
     bool IsInfoShown() const;

@@ -117,7 +117,7 @@ void MapObject::FadeOutRoutePreviews()
     for (const Handle& object : level->objects) {
         Handle reference = object;
         if (HandleOf<PathObject> path = Cast<PathObject>(reference)) {
-            path->fadeOut = 1.0f;
+            path->fade = 1.0f;
         }
     }
 }

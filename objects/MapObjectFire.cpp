@@ -1,38 +1,126 @@
-// STAND-IN until burning map objects and the route preview are built: a map
-// object never catches fire, draws no light, and an unreachable one shows
-// only its "no path" pop-up.
+// The fire of a map object: its burn level, glow and flickering light.
+#include "descriptors/GameObjectEditor.h"
+#include "flow/Level.h"
+#include "framework/render/Math.h"
 #include "gui/PopUpWindow.h"
+#include "objects/Animation.h"
 #include "objects/MapObject.h"
+#include "scenarios/ForestFireManager.h"
+
+#include <algorithm>
 
 namespace Game {
+
+namespace {
+
+constexpr float kFlickerRate = 3.0f;
+constexpr float kFlickerDepth = 0.4f;
+constexpr float kFlickerBase = 0.6f;
+constexpr float kSwellShare = 0.8f;
+constexpr float kSwellFloor = 0.2f;
+constexpr float kLightGrowth = 100.0f;
+constexpr float kLightAlphaRate = 3.0f;
+constexpr Color kFireLightColour{0x20, 0x20, 0, 0};
+
+// A half sine from 0 up to 1 as t goes from 0 to 1, with both ends exact.
+float SmoothStepOf(float t)
+{
+    if (t == 1.0f) {
+        return 1.0f;
+    }
+    if (t == 0.0f) {
+        return 0.0f;
+    }
+    return (Math::Sin(Math::Pi * t - Math::HalfPi) + 1.0f) / 2.0f;
+}
+
+float LightAlpha(float intensity)
+{
+    const float a = kLightAlphaRate * intensity;
+    if (a >= 1.0f) {
+        return 1.0f;
+    }
+    if (a <= 0.0f) {
+        return 0.0f;
+    }
+    return SmoothStepOf(a);
+}
+
+} // namespace
 
 bool MapObject::IsOnFire() const
 {
     return canBurn && (burning || burnLevel > 0.0f);
 }
 
-void MapObject::Ignite() {}
+void MapObject::Ignite()
+{
+    if (!canBurn) {
+        return;
+    }
+    if (!burning && instanceDescriptor != nullptr) {
+        const Level* level = Level::Current();
+        if (auto* fire =
+                level != nullptr ? ObjectAs<ForestFireManager>(level->forestFire) : nullptr) {
+            fire->AddPatchRef(instanceDescriptor->Order);
+        }
+    }
+    actionInfo = burningInfo;
+    burning = true;
+    textKey = burningTextKey;
+    if (tooltipPopUp) {
+        tooltipPopUp->closing = true;
+    }
+    if (noResourcesPopUp) {
+        noResourcesPopUp->open = false;
+    }
+}
 
-void MapObject::UpdateFire(float) {}
+void MapObject::UpdateFire(float dt)
+{
+    if (!canBurn) {
+        return;
+    }
+    if (burning) {
+        burnLevel = std::clamp(burnLevel + dt / burnTime, 0.0f, 1.0f);
+        flickerPhase += dt;
+        if (burnLevel == 1.0f) {
+            burnt = true;
+        }
+    }
+    glowing = GetFireIntensity() > 0.0f;
+    if (extinguishing) {
+        burnLevel = std::clamp(burnLevel - dt / burnTime, 0.0f, 1.0f);
+    }
+}
 
-void MapObject::DrawLight(Renderer*) {}
+void MapObject::DrawLight(Renderer* renderer)
+{
+    const float intensity = GetFireIntensity();
+    if (intensity <= 0.0f || !fireLight) {
+        return;
+    }
+    const float flicker = Math::Sin(kFlickerRate * flickerPhase) * kFlickerDepth + kFlickerBase;
+    const float swell = SmoothStepOf(flickerPhase);
+    // Without a placement record the light has no range of its own.
+    const float range = instanceDescriptor != nullptr ? instanceDescriptor->Range : 0.0f;
+    const float side = 2.0f * range + (kSwellShare * swell + kSwellFloor) * flicker * kLightGrowth;
+    const FloatPoint hotSpot = GetHotSpot();
+    const FloatPoint centre{x + hotSpot.x, y + hotSpot.y};
+    Color colour = kFireLightColour;
+    colour.a = static_cast<uint8_t>(LightAlpha(intensity) * 255.0f);
+    fireLight->DrawStretched(renderer, {centre.x - side / 2.0f, centre.y - side / 2.0f, side, side},
+                             0.0f, {0.0f, 0.0f}, colour);
+}
 
 float MapObject::GetFireIntensity()
 {
-    return 0.0f;
+    return std::clamp((burnLevel - 0.5f) * 2.0f, 0.0f, 1.0f);
 }
 
 float MapObject::GetGlow()
 {
-    return 0.0f;
-}
-
-void MapObject::UpdateRoutePreview()
-{
-    if (!noPathPopUp) {
-        ShowNoPath();
-    }
-    noPathPopUp->open = true;
+    return std::clamp(burnLevel * 2.0f, 0.0f, 1.0f);
 }
 
 } // namespace Game

@@ -1,8 +1,12 @@
-// STAND-IN until the forest fire is built: the objects the level hands it.
+// STAND-IN until the forest fire is built: the objects the level hands it and
+// the burning objects counted per fire-patch order value.
 #pragma once
 
 #include "framework/core/Array.h"
+#include "framework/core/Map.h"
 #include "objects/GameObject.h"
+
+#include <cstdint>
 
 namespace Game {
 
@@ -18,10 +22,20 @@ public:
             objects.RemoveAt(at);
         }
     }
+    // One more burning object for the patches bound to the order value.
+    void AddPatchRef(int32_t order)
+    {
+        if (const int32_t at = patchRefs.IndexOfKey(order); at >= 0) {
+            ++patchRefs.EntryAt(at).value;
+        } else {
+            patchRefs.Insert(order, 1);
+        }
+    }
     void Unlink() override { objects.Clear(); }
 
     float transition;
     Array<Handle> objects;
+    ::Map<int32_t, int32_t> patchRefs;
 };
 
 } // namespace Game

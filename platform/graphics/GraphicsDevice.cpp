@@ -502,11 +502,19 @@ void GraphicsDevice::PrepareDraw()
 
 PixelImage GraphicsDevice::ReadBackBuffer()
 {
+    return ReadSurface(*backBuffer_);
+}
+
+PixelImage GraphicsDevice::ReadSurface(Surface& surface)
+{
     PixelImage image;
-    image.width = backBuffer_->Width();
-    image.height = backBuffer_->Height();
+    if (surface.IsDepth()) {
+        return image;
+    }
+    image.width = surface.Width();
+    image.height = surface.Height();
     image.rgba.resize(size_t{image.width} * image.height * 4);
-    backBuffer_->BindForReading(gl_);
+    surface.BindForReading(gl_);
     glReadPixels(0, 0, GLsizei(image.width), GLsizei(image.height), GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
     return image;

@@ -87,6 +87,9 @@ public:
 
     // The back buffer as it stands, for screenshots and tests.
     PixelImage ReadBackBuffer();
+    // A colour surface (the back buffer or a render target) as it stands,
+    // rows in GL's order; empty for a depth surface.
+    PixelImage ReadSurface(Surface& surface);
     // Test hook: the device reports Lost for `lostChecks` calls of
     // TestCooperativeLevel, then NotReset until it is reset.
     void ForceDeviceLoss(uint32_t lostChecks = 0);

@@ -381,7 +381,8 @@ TEST(ContentBuild, WindowIconHoldsTheUsualSizes)
     EXPECT_EQ(sizes, (std::vector<int>{48, 32, 16}));
 }
 
-// The data folder, not the programs that share the game folder.
+// The data folder, not the programs that share the game folder: three demo
+// levels' pictures and everything else within a few megabytes.
 TEST(ContentBuild, DataIsSmallWithLowerCaseNames)
 {
     uintmax_t total = 0;
@@ -392,7 +393,7 @@ TEST(ContentBuild, DataIsSmallWithLowerCaseNames)
         EXPECT_EQ(name, Lower(name));
         total += entry.file_size();
     }
-    EXPECT_LT(total, 4u << 20);
+    EXPECT_LT(total, 5u << 20);
 }
 
 } // namespace

@@ -58,14 +58,16 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(level.find("\ttime1=180\t"), std::string::npos) << level;
     EXPECT_NE(level.find("\t30#1\t"), std::string::npos);
     EXPECT_NE(level.find("\t1#3>0\t"), std::string::npos);
-    EXPECT_EQ(LineOf(dump, "1"), "") << "one demo level";
+    EXPECT_NE(LineOf(dump, "1").find("\ttime1=200\t"), std::string::npos) << "level 2";
+    EXPECT_NE(LineOf(dump, "2").find("\t20#2\t"), std::string::npos) << "level 3's stone goal";
+    EXPECT_EQ(LineOf(dump, "3"), "") << "three demo levels";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
-    // The column line, the object rows, the level row, six strings, the four
-    // title texts, the nine texts of the goal line and the fourteen texts of
-    // the map objects' pop-ups.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 1u + 6u + 4u + 9u + 14u);
+    // The column line, the object rows, the three level rows, six strings, the four
+    // title texts, the nine texts of the goal line, the fourteen texts of
+    // the map objects' pop-ups and the level's "out of screen".
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 3u + 6u + 4u + 9u + 14u + 1u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -124,7 +124,7 @@ TEST_F(LevelSwitchTest, LeavingABriefingKeepsWhatTheCachesHold)
 
 TEST_F(LevelSwitchTest, ALevelCodeWithoutARowOpensTheChapterMap)
 {
-    for (int32_t code : {80, 99, 100, 102, 145}) {
+    for (int32_t code : {80, 99, 100, 104, 145}) {
         gGame->currentLevel = gGame->currentScreen;
         gGame->SetScreen(code);
         EXPECT_NE(ObjectAs<Game::Map>(gGame->currentScreen), nullptr) << code;

@@ -15,6 +15,7 @@
 #include "framework/main/GameMain.h"
 #include "framework/render/SpriteAnimation.h"
 #include "hud/TutorialManager.h"
+#include "metadata/Metadata.h"
 #include "metadata/MetadataNames.h"
 #include "objects/Animation.h"
 #include "objects/AnimationObject.h"
@@ -77,8 +78,8 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(ObjectsOf<Game::LeafShadow>().size(), 1u) << "level 1 has leaf shadows";
     const auto* fog = ObjectAs<Game::ShadowMap>(level.weatherShade);
     ASSERT_NE(fog, nullptr);
-    EXPECT_TRUE(fog->fog);
-    EXPECT_FLOAT_EQ(fog->fogStrength, 0.3f);
+    EXPECT_TRUE(fog->FogMode);
+    EXPECT_FLOAT_EQ(fog->Strength, 0.3f);
     EXPECT_TRUE(level.clockRunning);
     EXPECT_FALSE(level.completed);
     EXPECT_TRUE(level.forestFire.IsNull());
@@ -171,8 +172,8 @@ TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)
     const auto* shade = ObjectAs<Game::ShadowMap>(night.weatherShade);
     ASSERT_NE(shade, nullptr);
     EXPECT_EQ(ObjectAs<Game::Blizzard>(night.weatherShade), nullptr);
-    EXPECT_FALSE(shade->fog) << "the night shade";
-    EXPECT_EQ(shade->fogStrength, 1.0f) << "150 clamps to 1";
+    EXPECT_FALSE(shade->FogMode) << "the night shade";
+    EXPECT_EQ(shade->Strength, 1.0f) << "150 clamps to 1";
     EXPECT_EQ(ObjectsOf<Game::ShadowMap>().size(), 1u);
     EXPECT_NE(ObjectAs<Game::LevelScenarioAlchemy>(night.scenario), nullptr);
     EXPECT_TRUE(ObjectsOf<Game::LevelScenarioPlague>().empty());
@@ -183,12 +184,30 @@ TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)
     Game::Level& fog = LoadLevel(8);
     shade = ObjectAs<Game::ShadowMap>(fog.weatherShade);
     ASSERT_NE(shade, nullptr);
-    EXPECT_TRUE(shade->fog);
-    EXPECT_EQ(shade->fogStrength, 0.0f) << "-5 clamps to 0";
+    EXPECT_TRUE(shade->FogMode);
+    EXPECT_EQ(shade->Strength, 0.0f) << "-5 clamps to 0";
     EXPECT_NE(ObjectAs<Game::LevelScenarioPlague>(fog.scenario), nullptr);
 
     EXPECT_NE(ObjectAs<Game::Blizzard>(LoadLevel(9).weatherShade), nullptr);
-    EXPECT_EQ(ObjectAs<Game::ShadowMap>(Level().weatherShade)->fogStrength, 0.0f);
+    EXPECT_EQ(ObjectAs<Game::ShadowMap>(Level().weatherShade)->Strength, 0.0f);
+}
+
+TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
+{
+    const auto* night = ObjectAs<Game::ShadowMap>(LoadLevel(2).weatherShade);
+    ASSERT_NE(night, nullptr);
+    EXPECT_FALSE(night->FogMode);
+    EXPECT_EQ(ObjectsOf<Game::AnimationObject>().size(), 4u);
+
+    Game::Level& level = LoadLevel(3);
+    const auto* fog = ObjectAs<Game::ShadowMap>(level.weatherShade);
+    ASSERT_NE(fog, nullptr);
+    EXPECT_TRUE(fog->FogMode);
+    EXPECT_FLOAT_EQ(fog->Strength, 0.4f);
+    EXPECT_EQ(MetadataNative::Metadata::Instance()->Level.Weather.FogControlers.Count(), 2);
+    EXPECT_TRUE(level.groundImage);
+    EXPECT_EQ(level.groundTiles.Count(), 20);
+    EXPECT_EQ(ObjectsOf<Game::AnimationObject>().size(), 4u);
 }
 
 TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)

@@ -2,6 +2,8 @@
 
 #include "engine/app/App.h"
 #include "engine/config/Config.h"
+#include "engine/graphics/CRenderTarget.h"
+#include "engine/graphics/CSurfaceTexture.h"
 #include "engine/graphics/Graphics.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
@@ -128,6 +130,11 @@ void LevelFixture::MoveTo(int x, int y)
 platform::PixelImage LevelFixture::Screenshot()
 {
     return grGetDevice()->ReadBackBuffer();
+}
+
+platform::PixelImage LevelFixture::ReadTarget(const ResourceRef<Image>& target)
+{
+    return grGetDevice()->ReadSurface(*target->renderTarget->ColourSurface()->GetD3DSurface());
 }
 
 platform::PixelImage LevelFixture::DrawFrame()

@@ -17,6 +17,8 @@
 
 #include "engine/EngineFolderTest.h"
 #include "flow/Level.h"
+#include "framework/core/ResourceRef.h"
+#include "framework/render/Image.h"
 #include "objects/GameObject.h"
 #include "platform/graphics/GraphicsTypes.h"
 #include "tools/levelplay/HeadlessGame.h"
@@ -79,6 +81,8 @@ protected:
     static platform::PixelImage Screenshot();
     // A frame of the game as it stands, drawn without a step, and read back.
     static platform::PixelImage DrawFrame();
+    // A render-target picture (a night or fog map) as it stands.
+    static platform::PixelImage ReadTarget(const ResourceRef<Image>& target);
     // A file the game wrote into the user data folder.
     std::filesystem::path UserFile(const std::string& name) const;
     // Everything logged so far (the log is closed to read it).

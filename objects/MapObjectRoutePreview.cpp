@@ -1,0 +1,249 @@
+// The route preview of a map object the units cannot reach: the trail from
+// the building the units come out of, walked as if the road obstacles were
+// not there, and the obstacles on the way.
+#include "buildings/BoatStation.h"
+#include "buildings/BuildingObject.h"
+#include "buildings/DruidHut.h"
+#include "descriptors/GameObjectEditor.h"
+#include "descriptors/ObjectEditor.h"
+#include "flow/Level.h"
+#include "framework/render/Math.h"
+#include "gui/PopUpWindow.h"
+#include "objects/MapObject.h"
+#include "units/Human.h"
+#include "units/navigation/LevelMap.h"
+#include "units/navigation/PathMap.h"
+
+#include <algorithm>
+
+namespace Game {
+
+namespace {
+
+constexpr float kNoRouteLength = 999999.0f;
+constexpr float kNoCrossing = 100000.0f;
+constexpr int32_t kCrossedBlink = 1;
+
+IntPoint WholePosition(const GameObject& object)
+{
+    return {static_cast<int32_t>(object.x), static_cast<int32_t>(object.y)};
+}
+
+IntPoint Offset(IntPoint point, const DescriptorPoint& by)
+{
+    return {point.x + by.X, point.y + by.Y};
+}
+
+// The huts to search: those whose druid is free, else all of them.
+Array<Handle> PreviewHuts(const Level& level)
+{
+    Array<Handle> free;
+    for (const Handle& hut : level.druidHuts) {
+        const auto* druid = ObjectAs<Human>(ObjectAs<DruidHut>(hut)->druid);
+        if (druid != nullptr && !druid->busy) {
+            free.Add(hut);
+        }
+    }
+    return free.Count() > 0 ? free : level.druidHuts;
+}
+
+// The start object's placed position plus its first work point, plus its
+// build place for a building on one; false without a placement or a point.
+bool PreviewStart(const GameObject& start, IntPoint& point)
+{
+    const GameObjectEditor* placement = start.instanceDescriptor;
+    const ObjectEditor* type = start.typeDescriptor;
+    if (placement == nullptr || type == nullptr || type->EnterPoints.Count() == 0) {
+        return false;
+    }
+    point = Offset({placement->X, placement->Y}, type->EnterPoints.At(0));
+    const auto* building = dynamic_cast<const BuildingObject*>(&start);
+    if (const GameObject* place = building != nullptr ? ObjectOf(building->buildPlace) : nullptr) {
+        const IntPoint at = WholePosition(*place);
+        point = {point.x + at.x, point.y + at.y};
+    }
+    return true;
+}
+
+float PointDistance(IntPoint a, IntPoint b)
+{
+    const auto dx = static_cast<float>(b.x - a.x);
+    const auto dy = static_cast<float>(b.y - a.y);
+    return Math::Sqrt(dx * dx + dy * dy);
+}
+
+// In points, from the start through every point of the route.
+float PreviewLength(IntPoint start, const Array<RoutePoint>& route)
+{
+    float length = 0.0f;
+    IntPoint from = start;
+    for (const RoutePoint& point : route) {
+        length += PointDistance(from, {point.x, point.y});
+        from = {point.x, point.y};
+    }
+    return length;
+}
+
+struct PreviewPath {
+    // Cell columns and rows, as the search gives them.
+    Array<RoutePoint> cells;
+    // Cell centres and the goal.
+    Array<RoutePoint> points;
+};
+
+// The shortest path from the start to any work point of the object.
+bool FindPreviewPath(LevelMap& map, const MapObject& object, IntPoint start, PreviewPath& best)
+{
+    float bestLength = 0.0f;
+    bool found = false;
+    for (const DescriptorPoint& work : object.typeDescriptor->EnterPoints) {
+        const IntPoint goal = Offset(WholePosition(object), work);
+        PreviewPath path;
+        if (!map.pathMap->FindPath(start, goal, map.cellFlags.begin(), &path.cells, -1)) {
+            continue;
+        }
+        path.points = path.cells;
+        map.pathMap->CellsToPoints(path.points, goal);
+        // Measured in points on both ends.
+        const float length = PreviewLength(start, path.points);
+        if (!found || length < bestLength) {
+            best = path;
+            bestLength = length;
+            found = true;
+        }
+    }
+    return found;
+}
+
+// The first index of the path on a cell of the obstacle's outline; -1 when
+// the path does not cross it.
+int32_t FirstCrossing(const LevelMap& map, const GameObject& obstacle,
+                      const Array<RoutePoint>& cells)
+{
+    const GameObjectEditor* placement = obstacle.instanceDescriptor;
+    const ObjectEditor* type = placement != nullptr ? placement->TypeDescriptor : nullptr;
+    const int32_t set = obstacle.outlineIndex;
+    if (type == nullptr || set < 0 || set >= type->UsedPoints.Count()) {
+        return -1;
+    }
+    const IntPoint at = WholePosition(obstacle);
+    int32_t first = -1;
+    for (const IntPoint& point : type->UsedPoints.At(set)) {
+        const auto column =
+            static_cast<int32_t>(static_cast<float>(point.x + at.x) / map.pathMap->cellWidth);
+        const auto row =
+            static_cast<int32_t>(static_cast<float>(point.y + at.y) / map.pathMap->cellHeight);
+        if (column < 0 || column >= PathMap::kColumns || row < 0 || row >= PathMap::kRows) {
+            continue;
+        }
+        for (int32_t k = 0; k < cells.Count(); ++k) {
+            if (cells.At(k).x == column && cells.At(k).y == row && (first < 0 || k < first)) {
+                first = k;
+            }
+        }
+    }
+    return first;
+}
+
+void MarkCrossed(const Handle& obstacle)
+{
+    Handle reference = obstacle;
+    if (HandleOf<BoatStation> station = Cast<BoatStation>(reference)) {
+        station->SetHighlighted(kCrossedBlink);
+        BoatStationIndicator& indicator = *station->indicator;
+        const FloatPoint hotSpot = station->GetHotSpot();
+        indicator.x = station->x + hotSpot.x - indicator.w / 2.0f;
+        indicator.y = station->y + hotSpot.y - indicator.h;
+        if (!indicator.running) {
+            indicator.Start();
+        }
+    } else if (HandleOf<MapObject> object = Cast<MapObject>(reference)) {
+        object->SetHighlighted(kCrossedBlink);
+    }
+}
+
+// Blinks every crossed obstacle; the smallest path index crossed, -1 for none.
+int32_t MarkCrossedObstacles(const LevelMap& map, const Array<Handle>& roads,
+                             const Array<RoutePoint>& cells)
+{
+    int32_t first = -1;
+    for (const Handle& road : roads) {
+        const int32_t crossing = FirstCrossing(map, *ObjectOf(road), cells);
+        if (crossing < 0) {
+            continue;
+        }
+        first = first < 0 ? crossing : std::min(first, crossing);
+        MarkCrossed(road);
+    }
+    return first;
+}
+
+} // namespace
+
+void MapObject::UpdateRoutePreview()
+{
+    Level* level = Level::Current();
+    if (level == nullptr) {
+        return;
+    }
+    if (!usesDruids) {
+        BuildRoutePreview(level->mainBuilding);
+        return;
+    }
+    if (typeDescriptor == nullptr || typeDescriptor->EnterPoints.Count() == 0) {
+        return;
+    }
+    const IntPoint target = Offset(WholePosition(*this), typeDescriptor->EnterPoints.At(0));
+    float best = kNoRouteLength;
+    Handle bestHut;
+    for (const Handle& hut : PreviewHuts(*level)) {
+        const Handle druid = ObjectAs<DruidHut>(hut)->druid;
+        if (druid.IsNull()) {
+            return;
+        }
+        float length = 0.0f;
+        Level::MeasureRoute(druid, target, length);
+        if (length < best) {
+            best = length;
+            bestHut = hut;
+        }
+    }
+    BuildRoutePreview(bestHut);
+}
+
+void MapObject::BuildRoutePreview(Handle start)
+{
+    ShowRefusal(noPathPopUp, &MapObject::ShowNoPath);
+    Level* level = Level::Current();
+    if (level == nullptr) {
+        return;
+    }
+    auto* map = ObjectAs<LevelMap>(level->levelMap);
+    const GameObject* from = ObjectOf(start.IsNull() ? level->mainBuilding : start);
+    IntPoint startPoint;
+    if (map == nullptr || from == nullptr || typeDescriptor == nullptr ||
+        !PreviewStart(*from, startPoint)) {
+        return;
+    }
+    Array<Handle> roads;
+    Array<Handle> others;
+    for (const Handle& object : map->blockers) {
+        (ObjectOf(object)->roadObstacle ? roads : others).Add(object);
+    }
+    map->SetBlockedCells(map->cellFlags, others);
+    PreviewPath path;
+    if (FindPreviewPath(*map, *this, startPoint, path)) {
+        const int32_t crossing = MarkCrossedObstacles(*map, roads, path.cells);
+        const FloatPoint end = crossing < 0
+                                   ? FloatPoint{kNoCrossing, kNoCrossing}
+                                   : FloatPoint{static_cast<float>(path.points.At(crossing).x),
+                                                static_cast<float>(path.points.At(crossing).y)};
+        path.points.InsertAt(0, RoutePoint{startPoint.x, startPoint.y, 0, -1});
+        map->pathMap->SmoothRoute(map->cellFlags.begin(), path.points);
+        GameScreen::Add(Handle(level->ownIndex), NewPathObject(path.points, end));
+    }
+    // Units must not walk through the obstacles until the next refresh.
+    map->SetBlockedCells(map->cellFlags, map->blockers);
+}
+
+} // namespace Game

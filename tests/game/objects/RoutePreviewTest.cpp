@@ -1,0 +1,147 @@
+// The route preview of an unreachable map object on level 1 with every cell
+// open: the trail from the main building, red from the first road obstacle
+// on the way, the obstacles' blinks and the walk map's cells afterwards.
+#include "MapObjectLevel.h"
+
+#include "buildings/BoatStation.h"
+#include "descriptors/GameObjectEditor.h"
+#include "units/PathObject.h"
+#include "units/navigation/PathMap.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace mapobjecttest {
+namespace {
+
+class RoutePreviewTest : public MapObjectLevel {
+protected:
+    void SetUp() override
+    {
+        MapObjectLevel::SetUp();
+        for (NavCell& cell : Map().pathMap->cells) {
+            cell.value = 1;
+        }
+        Map().blockers.Clear();
+        for (uint8_t& flag : Map().cellFlags) {
+            flag = 0;
+        }
+        homeKind.EnterPoints.Add({});
+        wall.TypeDescriptor = &wallKind;
+        wallKind.UsedPoints.Resize(1);
+        for (int dy = -100; dy <= 100; dy += 5) {
+            wallKind.UsedPoints.At(0).Add(IntPoint{0, dy});
+        }
+    }
+
+    // The main building's first work point stands at (100, 400).
+    void AddHome()
+    {
+        home.X = 100;
+        home.Y = 400;
+        HandleOf<Game::MainBuilding> building = AddWorkers(1);
+        building->instanceDescriptor = &home;
+        building->typeDescriptor = &homeKind;
+    }
+
+    // A road obstacle of class T whose wall crosses the row y 400 at x.
+    template <class T> HandleOf<T> AddWall(float x)
+    {
+        HandleOf<T> rock = Put<T>({x, 400.0f, 10.0f, 10.0f});
+        rock->roadObstacle = true;
+        rock->instanceDescriptor = &wall;
+        return rock;
+    }
+
+    static std::vector<Game::PathObject*> Trails() { return ObjectsOf<Game::PathObject>(); }
+
+    Game::ObjectEditor homeKind;
+    Game::ObjectEditor wallKind;
+    Game::GameObjectEditor home;
+    Game::GameObjectEditor wall;
+    std::vector<std::unique_ptr<Game::GameObjectEditor>> placements;
+};
+
+TEST_F(RoutePreviewTest, TheTrailTurnsRedAtTheFirstObstacleAndEveryCrossedOneBlinks)
+{
+    AddHome();
+    HandleOf<Clickable> target = Put<Clickable>({800.0f, 400.0f, 10.0f, 10.0f});
+    HandleOf<Clickable> near = AddWall<Clickable>(400.0f);
+    HandleOf<Game::BoatStation> station = AddWall<Game::BoatStation>(600.0f);
+    target->UpdateRoutePreview();
+
+    EXPECT_TRUE(Shown(target->noPathPopUp));
+    ASSERT_EQ(Trails().size(), 1u);
+    const Game::PathObject& trail = *Trails().front();
+    ASSERT_LT(trail.splitIndex, trail.dots.Count());
+    const float splitX = trail.dots.At(trail.splitIndex)->x;
+    EXPECT_NEAR(splitX, 400.0f, 20.0f) << "red from the nearer obstacle";
+    EXPECT_NEAR(trail.dots.At(0)->x, 100.0f, 1.0f) << "from the main building's work point";
+    Step(1);
+    for (int32_t i = 0; i < trail.dots.Count(); ++i) {
+        EXPECT_EQ(trail.dots.At(i)->isRed, i >= trail.splitIndex ? 1 : 0) << i;
+    }
+    EXPECT_TRUE(near->attentionRising);
+    EXPECT_TRUE(station->attentionRising);
+    EXPECT_TRUE(station->indicator->running);
+    EXPECT_FALSE(target->attentionRising) << "only obstacles on the way blink";
+
+    // Afterwards the obstacles block their cells again.
+    const int32_t cell = Map().CellIndexOf({400, 400});
+    EXPECT_EQ(Map().cellFlags.At(cell) & Game::LevelMap::kBlocked, Game::LevelMap::kBlocked);
+}
+
+TEST_F(RoutePreviewTest, AClearWayIsGreenAndNoMainBuildingShowsOnlyThePopUp)
+{
+    HandleOf<Clickable> target = Put<Clickable>({800.0f, 400.0f, 10.0f, 10.0f});
+    target->UpdateRoutePreview();
+    EXPECT_TRUE(Shown(target->noPathPopUp));
+    EXPECT_TRUE(Trails().empty());
+
+    AddHome();
+    target->UpdateRoutePreview();
+    ASSERT_EQ(Trails().size(), 1u);
+    EXPECT_EQ(Trails().front()->splitIndex, Game::PathObject::kNoSplit);
+}
+
+TEST_F(RoutePreviewTest, ADruidObjectStartsAtTheHutWhoseDruidIsNearestAndAnEmptyHutStopsAll)
+{
+    AddHome();
+    HandleOf<Clickable> target = Put<Clickable>({800.0f, 400.0f, 10.0f, 10.0f});
+    target->usesDruids = true;
+    const auto addHut = [&](float druidX, int placeX, bool busy) {
+        HandleOf<Game::DruidHut> hut = AddHut();
+        auto* druid = Game::ObjectAs<Game::Druid>(hut->druid);
+        druid->x = druidX;
+        druid->y = 400.0f;
+        druid->busy = busy;
+        auto* place = new Game::GameObjectEditor();
+        place->X = placeX;
+        place->Y = 300;
+        placements.emplace_back(place);
+        hut->instanceDescriptor = place;
+        hut->typeDescriptor = &homeKind;
+        return hut;
+    };
+    addHut(200.0f, 200, false);
+    addHut(700.0f, 700, false);
+    addHut(790.0f, 750, true);
+    target->UpdateRoutePreview();
+    ASSERT_EQ(Trails().size(), 1u);
+    EXPECT_NEAR(Trails().front()->dots.At(0)->x, 700.0f, 1.0f) << "the nearer free druid";
+
+    // With every druid busy every hut is searched, and the empty one comes first.
+    for (const Handle& hut : Level().druidHuts) {
+        Game::ObjectAs<Game::Druid>(Game::ObjectAs<Game::DruidHut>(hut)->druid)->busy = true;
+    }
+    Level().druidHuts.InsertAt(0, New<Game::DruidHut>());
+    target->noPathPopUp->open = false;
+    target->UpdateRoutePreview();
+    EXPECT_EQ(Trails().size(), 1u) << "a hut without a druid ends the search";
+    EXPECT_FALSE(Shown(target->noPathPopUp));
+}
+
+} // namespace
+} // namespace mapobjecttest
