@@ -2,11 +2,6 @@
 
 add_library(kelvors_options INTERFACE)
 target_compile_options(kelvors_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
-# A batch includes its sources, so GCC takes a test fixture in an anonymous
-# namespace for one declared in a header.
-if(KELVORS_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(kelvors_options INTERFACE -Wno-subobject-linkage)
-endif()
 if(KELVORS_WERROR)
   target_compile_options(kelvors_options INTERFACE -Werror)
 endif()
@@ -57,8 +52,14 @@ function(kelvors_layer target)
   if(srcs)
     add_library(${target} STATIC ${srcs})
     target_link_libraries(${target} PUBLIC kelvors_options ${ARG_LIBS})
+    # One unit per folder: a new source meets only its own folder's names.
     if(KELVORS_UNITY)
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+      foreach(src ${srcs})
+        get_filename_component(folder ${src} DIRECTORY)
+        set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP
+                                                                             ${folder})
+      endforeach()
     endif()
   else()
     add_library(${target} INTERFACE)

@@ -2,14 +2,13 @@
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
 #include "framework/main/GameMain.h"
+#include "framework/main/VideoMode.h"
 #include "gui/Control.h"
 #include "objects/GameObject.h"
 
 namespace Game {
 
 namespace {
-
-constexpr float kScreenWidth = 1024.0f;
 
 // Controls may lie anywhere; other objects count only while some of them is
 // on the 1024-point screen.
@@ -18,7 +17,7 @@ bool OffScreen(GameObject& object)
     if (dynamic_cast<Control*>(&object) != nullptr) {
         return false;
     }
-    return object.x + object.w < 0.0f || object.x > kScreenWidth;
+    return object.x + object.w < 0.0f || object.x > float(kVirtualWidth);
 }
 
 // The object captured by the touch of id, when there is such a touch.

@@ -9,6 +9,7 @@
 #include "flow/ScreenTransforms.h"
 #include "flow/ShadowMap.h"
 #include "framework/main/GameInput.h"
+#include "framework/main/VideoMode.h"
 #include "framework/render/RenderTargetCache.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/Widescreen.h"
@@ -24,8 +25,6 @@ namespace {
 
 // The 143-point tiles widen to the 171-point margins of a 1366-point screen.
 constexpr float kMarginScale = 1.1958042f;
-constexpr float kLevelDrawScreenWidth = 1024.0f;
-constexpr float kScreenHeight = 768.0f;
 constexpr int32_t kCausticsFrames = 16;
 // The level whose caustics are fainter.
 constexpr int32_t kFaintCausticsLevel = 6;
@@ -120,12 +119,12 @@ void Level::DrawWater(Renderer& renderer)
     ResourceRef<Image> water;
     FloatRect source;
     waterImage->sprite->GetFrameImage(water, source);
-    renderer.DrawImage(water, {0.0f, 0.0f, kLevelDrawScreenWidth, kScreenHeight}, source,
+    renderer.DrawImage(water, {0.0f, 0.0f, float(kVirtualWidth), float(kVirtualHeight)}, source,
                        Color::White);
     renderer.SetBlendState(&BlendState::Additive);
     const Color tint = CausticsTint(lavaMode);
-    for (const CausticsDraw& draw :
-         PlanCaustics(waterTime, levelIndex, lavaMode, kLevelDrawScreenWidth, kScreenHeight)) {
+    for (const CausticsDraw& draw : PlanCaustics(waterTime, levelIndex, lavaMode,
+                                                 float(kVirtualWidth), float(kVirtualHeight))) {
         renderer.DrawImage(causticsImage, draw.rect, CausticsFrame(draw.frame),
                            Color{tint.r, tint.g, tint.b, draw.alpha});
     }
@@ -144,12 +143,12 @@ void Level::DrawGround(Renderer& renderer)
     if (groundImage) {
         groundImage->Draw(&renderer, {0.0f, 0.0f}, Color::White);
     }
-    const float rowHeight = kScreenHeight / static_cast<float>(groundColumns);
+    const float rowHeight = float(kVirtualHeight) / static_cast<float>(groundColumns);
     for (int32_t k = 0; k < groundTiles.Count(); ++k) {
         Animation& tile = *groundTiles.At(k);
         const FloatRect& placement = tile.sprite->bounds;
         const float x = placement.x * kMarginScale +
-                        (k % 2 == 0 ? -kWidescreenMaxOffset : kLevelDrawScreenWidth);
+                        (k % 2 == 0 ? -kWidescreenMaxOffset : float(kVirtualWidth));
         tile.DrawStretched(
             &renderer,
             {x, static_cast<float>(k / 2) * rowHeight, placement.width * kMarginScale, rowHeight},

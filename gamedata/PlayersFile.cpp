@@ -250,7 +250,9 @@ void WritePlayer(XmlBinWriter& writer, const Player& player)
     writer.WriteFloat(String("EffectsVolume"), player.EffectsVolume);
     writer.WriteBool(String("ShowTips"), player.ShowTips);
     writer.WriteBool(String("FullScreen"), player.FullScreen);
-    for (int32_t mode = 0; mode < player.Stats.Count(); ++mode) {
+    // One element per mode: a record holding more stats writes the first three.
+    for (int32_t mode = 0; mode < std::min(player.Stats.Count(), int32_t(Player::ModeCount));
+         ++mode) {
         WriteStats(writer, kStatsElements[mode], *player.Stats.At(mode));
     }
     writer.EndElement();

@@ -20,7 +20,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFullTurn = 6.2831855f;
 // Above a time scale of 1 the sets play half as fast again.
 constexpr float kFastAnimation = 1.5f;
 
@@ -215,9 +214,9 @@ int32_t ActiveObject::DirectionOf(float dx, float dy)
     const float c = std::clamp(-dy / length, -1.0f, 1.0f);
     float a = static_cast<float>(std::acos(static_cast<double>(c)));
     if (dx < 0.0f) {
-        a = kFullTurn - a;
+        a = Math::TwoPi - a;
     }
-    return DirectionOfSector(a / kFullTurn * 8.0f);
+    return DirectionOfSector(a / Math::TwoPi * 8.0f);
 }
 
 int32_t ActiveObject::DirectionOfSector(float sector)

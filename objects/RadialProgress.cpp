@@ -14,7 +14,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFullTurn = 2.0f * Math::Pi;
 constexpr float kEdgeTolerance = 0.00001f;
 constexpr float kStripWidth = 3.0f;
 // Radians over which the strip grows at the start and shrinks before the end.
@@ -50,9 +49,9 @@ constexpr std::array<PiePoint, kPieVertices> kPieTable = BuildPieTable();
 float SweepOf(float fraction)
 {
     if (fraction >= 1.0f) {
-        return kFullTurn;
+        return Math::TwoPi;
     }
-    return kFullTurn * (Math::Sin(Math::Pi * fraction - Math::HalfPi) + 1.0f) / 2.0f;
+    return Math::TwoPi * (Math::Sin(Math::Pi * fraction - Math::HalfPi) + 1.0f) / 2.0f;
 }
 
 float PieCross(PiePoint a, PiePoint b)
@@ -114,7 +113,7 @@ void DrawRadialProgress(Animation& image, Color colour, Renderer* renderer,
     points[drawn - 1] = cut;
     // The strip lies along the leading radius, inside the sweep, so that the
     // pie never reaches past its angle.
-    const float ramp = std::min({1.0f, angle / kStripRamp, (kFullTurn - angle) / kStripRamp});
+    const float ramp = std::min({1.0f, angle / kStripRamp, (Math::TwoPi - angle) / kStripRamp});
     const float width = kStripWidth * std::max(ramp, 0.0f) / std::min(frame.width, frame.height);
     const PiePoint side{-Math::Cos(angle) * width, -Math::Sin(angle) * width};
     const PiePoint cutSide{cut.x + side.x, cut.y + side.y};

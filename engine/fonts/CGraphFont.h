@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// The largest code a font holds a glyph for.
+constexpr int kMaxGlyphCode = 65535;
+
 // The engine's font interface. A code is a UTF-16 code unit; a code outside
 // the font's table reads as 0 and setters ignore it.
 class CGraphFont : public gRefCounter {

@@ -2,9 +2,10 @@
 
 #include "engine/config/Log.h"
 #include "engine/files/cFileManager.h"
+#include "engine/fonts/CGraphFont.h"
+#include "engine/fonts/SoftHyphen.h"
 #include "engine/graphics/Rounding.h"
 #include "engine/text/TextConvert.h"
-#include "engine/fonts/SoftHyphen.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kMaxCode = 65535;
 constexpr std::ptrdiff_t kMaxLine = 256;
 // Windows-1251 letters that also serve their Unicode code points.
 constexpr int kCyrillicFirst = 192;
@@ -143,7 +143,7 @@ bool cFontFH::ReadTable(const char* text, const char* end)
             ++count;
         }
         const int code = ToInt(value[0]);
-        if ((count != 4 && count != 6) || code < 0 || code > kMaxCode) {
+        if ((count != 4 && count != 6) || code < 0 || code > kMaxGlyphCode) {
             // Malformed lines are skipped, said once per file.
             if (!logged) {
                 EngineLog(1, "Sprite font %s: bad glyph line %d skipped\n", name.c_str(), line + 1);

@@ -3,10 +3,10 @@
 #include "engine/app/AppMessages.h"
 #include "engine/config/Log.h"
 #include "engine/files/cFileManager.h"
+#include "engine/fonts/SoftHyphen.h"
 #include "engine/fonts/cFontManager.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/text/TextConvert.h"
-#include "engine/fonts/SoftHyphen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,7 +15,6 @@
 namespace {
 
 // Codes are UTF-16 code units: no table grows beyond them.
-constexpr int kMaxCode = 65535;
 
 std::string FontFileName(std::string path)
 {
@@ -225,7 +224,7 @@ void cFontNG::Load(int)
                             node.attribute("height").as_int()});
     }
     LoadTexture(0);
-    glyphs.assign(static_cast<size_t>(std::clamp(biggest, -1, kMaxCode) + 1), Glyph{});
+    glyphs.assign(static_cast<size_t>(std::clamp(biggest, -1, kMaxGlyphCode) + 1), Glyph{});
     bool logged = false;
     for (pugi::xml_node node : font.child("symbols").children()) {
         Glyph* glyph = Find(node.attribute("code").as_int());

@@ -7,6 +7,7 @@ namespace Math {
 
 constexpr float Pi = 3.1415927f;
 constexpr float HalfPi = 1.5707964f;
+constexpr float TwoPi = 2.0f * Pi;
 
 float Sin(float x);
 float Cos(float x);

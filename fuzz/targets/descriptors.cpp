@@ -13,6 +13,8 @@ KELVORS_FUZZ_TARGET(descriptors)
     fuzz::WriteFile("data/settings/objects.bin", bytes);
     fuzz::WriteFile("data/settings/levels/level_01.bin", bytes);
     Game::EditorsManager registry;
+    // A level's descriptor makes its children through the game's registry.
+    Game::gEditorsManager = &registry;
     // A value that does not convert stops the file on purpose.
     for (const char* path : {"Data\\settings\\objects.bin", "Data\\settings\\Levels\\level_01.bin"}) {
         try {
@@ -26,4 +28,5 @@ KELVORS_FUZZ_TARGET(descriptors)
         entry.value->Write(writer);
         writer.EndElement();
     }
+    Game::gEditorsManager = nullptr;
 }

@@ -8,6 +8,8 @@
 #include "flow/LevelScreenRedStrip.h"
 #include "flow/ShadowMap.h"
 #include "framework/core/ObjectTable.h"
+#include "gamedata/Player.h"
+#include "gamedata/PlayersFile.h"
 #include "gui/Button.h"
 #include "gui/InfoIcon.h"
 #include "hud/TutorialManager.h"
@@ -157,7 +159,27 @@ TEST_F(LevelInputTest, TheResourceWordPutsEveryCounterAt999)
     Level().elapsed = 30.0f;
     Level().OnTypedCode(String("hulfrodex"));
     EXPECT_EQ(Level().elapsed, 0.0f);
+    // The star word rates every level of every mode at least 3, keeps a
+    // better rating and saves the profiles.
+    HandleOf<Game::Player> player = New<Game::Player>();
+    player->Name = WString(u"Ada");
+    player->Stats.At(1)->Levels.At(4)->Rating = 4;
+    gGame->players.Add(player);
+    gGame->currentPlayer = player;
+    Level().OnTypedCode(String("pimbertoxul"));
+    Array<Handle> saved;
+    Game::LoadPlayersFile(saved);
+    ASSERT_EQ(saved.Count(), 1);
+    const auto* reread = Game::ObjectAs<Game::Player>(saved.At(0));
+    for (int32_t mode = 0; mode < Game::Player::ModeCount; ++mode) {
+        for (const HandleOf<Game::LevelStats>& level : reread->Stats.At(mode)->Levels) {
+            EXPECT_EQ(level->Rating,
+                      mode == 1 && &level == &reread->Stats.At(1)->Levels.At(4) ? 4 : 3);
+        }
+    }
+    std::filesystem::remove(UserFile("players.xml"));
     // Without a current player the star word does nothing.
+    gGame->players.Clear();
     gGame->currentPlayer.Release();
     Level().OnTypedCode(String("pimbertoxul"));
     EXPECT_FALSE(std::filesystem::exists(UserFile("players.xml")));
