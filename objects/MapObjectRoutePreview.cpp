@@ -99,7 +99,7 @@ bool FindPreviewPath(LevelMap& map, const MapObject& object, IntPoint start, Pre
     for (const DescriptorPoint& work : object.typeDescriptor->EnterPoints) {
         const IntPoint goal = Offset(WholePosition(object), work);
         PreviewPath path;
-        if (!map.pathMap->FindPath(start, goal, map.cellFlags.begin(), &path.cells, -1)) {
+        if (!map.pathMap->FindPath(start, goal, map.previewFlags.begin(), &path.cells, -1)) {
             continue;
         }
         path.points = path.cells;
@@ -230,7 +230,8 @@ void MapObject::BuildRoutePreview(Handle start)
     for (const Handle& object : map->blockers) {
         (ObjectOf(object)->roadObstacle ? roads : others).Add(object);
     }
-    map->SetBlockedCells(map->cellFlags, others);
+    // The live cells stay as they are: units walk on them meanwhile.
+    map->SetBlockedCells(map->previewFlags, others);
     PreviewPath path;
     if (FindPreviewPath(*map, *this, startPoint, path)) {
         const int32_t crossing = MarkCrossedObstacles(*map, roads, path.cells);
@@ -239,11 +240,9 @@ void MapObject::BuildRoutePreview(Handle start)
                                    : FloatPoint{static_cast<float>(path.points.At(crossing).x),
                                                 static_cast<float>(path.points.At(crossing).y)};
         path.points.InsertAt(0, RoutePoint{startPoint.x, startPoint.y, 0, -1});
-        map->pathMap->SmoothRoute(map->cellFlags.begin(), path.points);
+        map->pathMap->SmoothRoute(map->previewFlags.begin(), path.points);
         GameScreen::Add(Handle(level->ownIndex), NewPathObject(path.points, end));
     }
-    // Units must not walk through the obstacles until the next refresh.
-    map->SetBlockedCells(map->cellFlags, map->blockers);
 }
 
 } // namespace Game

@@ -102,7 +102,7 @@ public:
     int32_t splineRevision = 0;
     HandleOf<Metadata::LevelMap> metadata;
     String path;
-    // The route preview's blocked cells; never read here.
+    // The route preview's blocked cells: its search leaves the live cells alone.
     Array<uint8_t> previewFlags;
     // Bit 0 blocked, bit 1 reached by workers, bit 2 reached by druids.
     Array<uint8_t> cellFlags;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -64,7 +65,12 @@ TEST_F(RoutePreviewTest, TheTrailTurnsRedAtTheFirstObstacleAndEveryCrossedOneBli
     HandleOf<Clickable> target = Put<Clickable>({800.0f, 400.0f, 10.0f, 10.0f});
     HandleOf<Clickable> near = AddWall<Clickable>(400.0f);
     HandleOf<Game::BoatStation> station = AddWall<Game::BoatStation>(600.0f);
+    // A cell no registered object blocks: the preview must not open it.
+    Map().cellFlags.At(Map().CellIndexOf({900, 900})) |= Game::LevelMap::kBlocked;
+    const Array<uint8_t> liveCells = Map().cellFlags;
     target->UpdateRoutePreview();
+    EXPECT_TRUE(std::equal(liveCells.begin(), liveCells.end(), Map().cellFlags.begin()))
+        << "the search runs on the preview's own cells";
 
     EXPECT_TRUE(Shown(target->noPathPopUp));
     ASSERT_EQ(Trails().size(), 1u);
@@ -82,9 +88,6 @@ TEST_F(RoutePreviewTest, TheTrailTurnsRedAtTheFirstObstacleAndEveryCrossedOneBli
     EXPECT_TRUE(station->indicator->running);
     EXPECT_FALSE(target->attentionRising) << "only obstacles on the way blink";
 
-    // Afterwards the obstacles block their cells again.
-    const int32_t cell = Map().CellIndexOf({400, 400});
-    EXPECT_EQ(Map().cellFlags.At(cell) & Game::LevelMap::kBlocked, Game::LevelMap::kBlocked);
 }
 
 TEST_F(RoutePreviewTest, AClearWayIsGreenAndNoMainBuildingShowsOnlyThePopUp)
