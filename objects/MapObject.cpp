@@ -21,8 +21,8 @@
 #include "objects/ObjectSelection.h"
 #include "obstacles/BearObstacle.h"
 #include "scenarios/PlagueHouse.h"
-#include "units/PathObject.h"
 #include "units/navigation/LevelMap.h"
+#include "units/navigation/PathObject.h"
 
 namespace Game {
 

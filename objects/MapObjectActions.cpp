@@ -10,7 +10,7 @@
 #include "gui/PopUpWindow.h"
 #include "objects/CostGroups.h"
 #include "objects/MapObject.h"
-#include "units/PathObject.h"
+#include "units/navigation/PathObject.h"
 #include "units/people/Human.h"
 #include "units/tasks/GlobalTaskManager.h"
 

@@ -5,8 +5,8 @@
 
 #include "buildings/BoatStation.h"
 #include "descriptors/GameObjectEditor.h"
-#include "units/PathObject.h"
 #include "units/navigation/PathMap.h"
+#include "units/navigation/PathObject.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,6 @@ TEST_F(RoutePreviewTest, TheTrailTurnsRedAtTheFirstObstacleAndEveryCrossedOneBli
     EXPECT_TRUE(station->attentionRising);
     EXPECT_TRUE(station->indicator->running);
     EXPECT_FALSE(target->attentionRising) << "only obstacles on the way blink";
-
 }
 
 TEST_F(RoutePreviewTest, AClearWayIsGreenAndNoMainBuildingShowsOnlyThePopUp)

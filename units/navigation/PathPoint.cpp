@@ -1,4 +1,4 @@
-#include "units/PathPoint.h"
+#include "units/navigation/PathPoint.h"
 
 #include "objects/Animation.h"
 

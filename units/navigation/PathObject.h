@@ -4,7 +4,7 @@
 #include "framework/core/HandleOf.h"
 #include "framework/render/FloatPoint.h"
 #include "objects/GameObject.h"
-#include "units/PathPoint.h"
+#include "units/navigation/PathPoint.h"
 #include "units/navigation/RoutePoint.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "units/PathObject.h"
+#include "units/navigation/PathObject.h"
 
 #include "flow/GameScreen.h"
 #include "flow/Level.h"
