@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/core/Handle.h"
+#include "framework/data/IntPoint.h"
 #include "metadata/native/BuildingSettings.h"
 #include "objects/MapObject.h"
 
@@ -17,6 +18,9 @@ public:
     virtual bool IsIdle() { return true; }
     // The production timer over the cost row's period.
     virtual float GetProductionProgress() { return 0.0f; }
+    // Where units go in and out: the placement, plus its build place's, plus
+    // the kind's first enter point.
+    IntPoint GetEnterPoint() const;
 
     bool broken = false;
     bool demolishing = false;

@@ -1,28 +1,84 @@
 #include "buildings/MainBuilding.h"
 
+#include "descriptors/ObjectEditor.h"
+#include "flow/GameScreen.h"
+#include "framework/core/New.h"
 #include "framework/core/String.h"
 #include "framework/media/Resources.h"
-
-#include <algorithm>
+#include "objects/Animation.h"
+#include "units/people/Worker.h"
 
 namespace Game {
 
-void MainBuilding::PlayDoor(bool goingIn)
+MainBuilding::MainBuilding() : look(NewAnimation("data\\images\\objects\\main_building\\idle"))
 {
-    doorOpen = !goingIn;
-    doorTimer = kDoorTime;
-    if (auto sound =
-            Resources::GetSound(String(goingIn ? "building_ppl_in" : "building_ppl_out"))) {
-        sound->PlayAt({x + w / 2.0f, y + h / 2.0f}, false);
+    canBurn = false;
+    w = look->GetWidth();
+    h = look->GetHeight();
+}
+
+void MainBuilding::OnAdd(Handle screen)
+{
+    BuildingObject::OnAdd(screen);
+    AddFirstWorker(screen);
+}
+
+void MainBuilding::AddFirstWorker(Handle screen)
+{
+    const HandleOf<Worker> worker = New<Worker>();
+    GameScreen::Add(screen, worker);
+    const IntPoint door = GetEnterPoint();
+    const FloatPoint spot = worker->GetHotSpot();
+    worker->SetPosition({static_cast<float>(door.x) - spot.x, static_cast<float>(door.y) - spot.y});
+    workers.Add(worker);
+}
+
+void MainBuilding::OnRemove(Handle screen)
+{
+    BuildingObject::OnRemove(screen);
+    for (const Handle& worker : workers) {
+        GameScreen::Remove(screen, worker);
     }
+    workers.Clear();
+}
+
+void MainBuilding::Unlink()
+{
+    BuildingObject::Unlink();
+    workers.Clear();
 }
 
 void MainBuilding::Update(float dt)
 {
     BuildingObject::Update(dt);
-    if (doorTimer > 0.0f) {
-        doorTimer = std::max(doorTimer - dt, 0.0f);
-        doorOpen = doorOpen && doorTimer > 0.0f;
+    doorTimer = doorTimer > 0.0f ? doorTimer - dt : 0.0f;
+}
+
+void MainBuilding::Draw(Renderer* renderer)
+{
+    look->Draw(renderer, {x, y}, Color::White);
+}
+
+void MainBuilding::OpenDoor()
+{
+    PassDoor(true, "building_ppl_out");
+}
+
+void MainBuilding::CloseDoor()
+{
+    PassDoor(false, "building_ppl_in");
+}
+
+void MainBuilding::PassDoor(bool open, const char* sound)
+{
+    const bool unchanged = doorOpen == open && doorTimer > 0.0f;
+    doorTimer = kDoorTime;
+    if (unchanged) {
+        return;
+    }
+    doorOpen = open;
+    if (auto played = Resources::GetSound(String(sound))) {
+        played->PlayAt({x, y}, false);
     }
 }
 

@@ -1,5 +1,6 @@
 // STAND-IN until the main building is built: the class the level registers,
-// the list of the settlement's workers and the door they pass.
+// its look, the settlement's workers with the first one at the door, the
+// door they pass and the counter in front.
 #pragma once
 
 #include "buildings/BuildingObject.h"
@@ -8,20 +9,37 @@
 
 namespace Game {
 
+class Animation;
+
 // The settlement's main building.
 class MainBuilding : public BuildingObject {
 public:
     static constexpr float kDoorTime = 0.5f;
 
-    // Opens the door for a unit coming out or closes it behind one going in,
-    // with its sound, for half a second.
-    void PlayDoor(bool goingIn);
+    MainBuilding();
+
+    void OnAdd(Handle screen) override;
+    void OnRemove(Handle screen) override;
+    // The workers' jobs lead back here: the list goes, or neither is freed.
+    void Unlink() override;
     void Update(float dt) override;
+    void Draw(Renderer* renderer) override;
+
+    // The sound plays unless the door is already open (or shut) and its
+    // timer still runs; the timer restarts either way.
+    void OpenDoor();
+    void CloseDoor();
 
     // The workers, in order.
     Array<Handle> workers;
+    HandleOf<Animation> look;
+    Handle workersCounter;
     bool doorOpen = false;
     float doorTimer = 0.0f;
+
+private:
+    void AddFirstWorker(Handle screen);
+    void PassDoor(bool open, const char* sound);
 };
 
 } // namespace Game

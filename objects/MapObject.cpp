@@ -75,6 +75,14 @@ MapObject::MapObject()
 
 MapObject::~MapObject() = default;
 
+void MapObject::Unlink()
+{
+    GameObject::Unlink();
+    if (selectionRing) {
+        selectionRing->owner.Release();
+    }
+}
+
 void MapObject::Init()
 {
     acceptsTouch = hoverHighlight = true;

@@ -41,6 +41,8 @@ public:
     MapObject();
     // Releases what it holds; taking the children off the screen is OnRemove's.
     ~MapObject() override;
+    // The selection ring points back at its owner: the link goes with the screen.
+    void Unlink() override;
 
     // The defaults, the icons, the ring, the bar and the sounds.
     void Init();

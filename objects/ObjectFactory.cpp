@@ -2,6 +2,7 @@
 // Rows whose class has not been built yet name it and make nothing, with a
 // log line; ids without a row make nothing, silently.
 #include "objects/ObjectFactory.h"
+#include "buildings/MainBuilding.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
@@ -36,6 +37,11 @@ Handle MakeAnimationObject(const FactoryArgs& args)
     return New<AnimationObject>(String("Data\\Images\\") + args.type->ImagePath);
 }
 
+Handle MakeMainBuilding(const FactoryArgs&)
+{
+    return New<MainBuilding>();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject}, // "Data\Images\" + image path
@@ -44,7 +50,7 @@ constexpr FactoryRow kRows[] = {
     {8, "Game::RoadWoods", nullptr},                   // screen, type
     {9, "Game::Tree", nullptr},                        // screen, type, instance
     {10, "Game::Bush", nullptr},                       // screen
-    {11, "Game::MainBuilding", nullptr},               // type, instance
+    {11, "Game::MainBuilding", MakeMainBuilding},      // type, instance
     {12, "Game::Lily", nullptr},                       // type
     {14, "Game::BuildPlace", nullptr},                 // type, instance
     {18, "Game::Nest", nullptr},                       // screen

@@ -1,6 +1,7 @@
 #include "units/people/Worker.h"
 
 #include "buildings/MainBuilding.h"
+#include "descriptors/KindEditor.h"
 #include "flow/GameScreen.h"
 #include "flow/GameplayFactors.h"
 #include "flow/Level.h"
@@ -86,6 +87,9 @@ Worker::Worker()
     mineSound = WorkerSound("worker_mine");
     boatSound = WorkerSound("worker_boat");
     waterSound = WorkerSound("fire_water");
+    if (gEditorsManager != nullptr) {
+        typeDescriptor = WorkerEditor::GetOrCreate(String("Objects\\Human"));
+    }
     BuildAnimations();
 }
 
@@ -319,7 +323,7 @@ void Worker::EnterMainBuilding(Handle step)
         return;
     }
     outside = false;
-    home->PlayDoor(true);
+    home->CloseDoor();
     DeliverResources(std::move(step));
 }
 
@@ -331,7 +335,7 @@ void Worker::LeaveMainBuilding(Handle step)
     }
     outside = true;
     if (MainBuilding* home = CurrentMainBuilding()) {
-        home->PlayDoor(false);
+        home->OpenDoor();
     }
 }
 

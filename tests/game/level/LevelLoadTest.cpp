@@ -2,6 +2,7 @@
 // files, pictures, objects, managers and weather, and the factors it resets.
 #include "../support/LevelFixture.h"
 
+#include "buildings/MainBuilding.h"
 #include "descriptors/EditorsManager.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/LevelEditor.h"
@@ -50,7 +51,7 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(level.levelNumber, 1);
     EXPECT_EQ(level.levelIndex, 0);
     ASSERT_NE(level.description, nullptr);
-    EXPECT_EQ(level.description->Objects.Count(), 11);
+    EXPECT_EQ(level.description->Objects.Count(), 12);
     const std::vector<Game::AnimationObject*> boards = ObjectsOf<Game::AnimationObject>();
     ASSERT_EQ(boards.size(), 10u) << "the oak has no class yet";
     EXPECT_EQ(boards[0]->x, 320.0f);
@@ -83,12 +84,14 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_TRUE(level.clockRunning);
     EXPECT_FALSE(level.completed);
     EXPECT_TRUE(level.forestFire.IsNull());
+    ASSERT_EQ(ObjectsOf<Game::MainBuilding>().size(), 1u);
+    EXPECT_EQ(level.mainBuilding, Handle(ObjectsOf<Game::MainBuilding>()[0]->ownIndex));
 
     const std::string log = Log();
     EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;
     EXPECT_NE(log.find("data\\settings\\levels\\level_metadata_01.bin, "
                        "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map; "
-                       "10 objects made, 1 skipped"),
+                       "11 objects made, 1 skipped"),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("type id 9 (Game::Tree) has no class yet"), std::string::npos) << log;

@@ -63,6 +63,8 @@ protected:
     void SetUp() override
     {
         LevelFixture::SetUp();
+        // The demo level's own objects would stand in the way.
+        WriteLevel(1, "");
         LoadLevel(1);
         kind.HotSpotX = 0.5f;
         kind.HotSpotY = 1.0f;

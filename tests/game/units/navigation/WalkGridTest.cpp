@@ -58,6 +58,8 @@ protected:
     {
         LevelFixture::SetUp();
         WriteLevelMetadata(1, kWalkGridPaths);
+        // The demo level's own objects would stand in the way.
+        WriteLevel(1, "");
         LoadLevel(1);
         plain.UsedPoints.Resize(1);
         plain.EnterPoints.Add({0, 0, 2});

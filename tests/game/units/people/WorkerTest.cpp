@@ -69,8 +69,15 @@ TEST_F(WorkerTest, TheDoorOpensForAnyTargetAndClosesOnlyAtHomeWithoutWorkBonus)
     unit->LeaveMainBuilding(out);
     EXPECT_TRUE(unit->outside);
     EXPECT_TRUE(home->doorOpen);
+    EXPECT_EQ(Played("building_ppl_out"), 1);
+    home->Update(0.2f);
+    home->OpenDoor();
+    EXPECT_EQ(Played("building_ppl_out"), 1) << "a door held open makes no second sound";
+    EXPECT_EQ(home->doorTimer, Game::MainBuilding::kDoorTime);
     home->Update(0.6f);
-    EXPECT_FALSE(home->doorOpen) << "the door shuts after half a second";
+    EXPECT_EQ(home->doorTimer, 0.0f);
+    home->OpenDoor();
+    EXPECT_EQ(Played("building_ppl_out"), 2) << "once its time ran out it sounds again";
 
     HandleOf<Game::Task> upgrade = New<Game::Task>(Handle(unit), Handle(home));
     upgrade->usesWorkBonus = 1;
