@@ -83,6 +83,10 @@ public:
     bool balloonDownPlayed = true;
     bool balloonUpPlayed = false;
 
+protected:
+    // The terrain group (ground, snow, water, inside) under the hot spot.
+    int32_t TerrainGroupUnderFoot() const;
+
 private:
     // The terrain-kind row under the hot spot; 0 off a level.
     int32_t TerrainUnderFoot() const;

@@ -11,6 +11,7 @@
 #include "framework/render/Random.h"
 #include "framework/render/Renderer.h"
 #include "objects/Animation.h"
+#include "units/people/FootPrint.h"
 #include "units/tasks/Task.h"
 
 #include <array>
@@ -24,6 +25,7 @@ namespace {
 constexpr float kWorkerBaseFrameTime = 0.05f;
 constexpr float kWorkerNormalSpeed = 175.0f;
 constexpr FloatPoint kWorkerBalloonShift = {90.0f, 100.0f};
+constexpr int32_t kWorkerSnowGroup = 2;
 // Boat and water sets: the data hold n, nw, w, sw and s.
 constexpr std::array<const char*, 5> kWorkerWaterFacings = {"n", "nw", "w", "sw", "s"};
 constexpr std::array<int32_t, 5> kWorkerWaterSlots = {0, 7, 6, 5, 4};
@@ -187,6 +189,19 @@ void Worker::Update(float dt)
     const Task* step = WorkerStepOf(currentStep);
     if (waitTimer == 0.0f && animationSet && step != nullptr) {
         PlayFrameSounds(*step);
+        LeaveFootPrints(*step);
+    }
+}
+
+void Worker::LeaveFootPrints(const Task& step)
+{
+    if (step.planRoute != 1 || step.route.Count() == 0 ||
+        TerrainGroupUnderFoot() != kWorkerSnowGroup) {
+        return;
+    }
+    const int32_t foot = animationSet->IsAtFrame(1) ? 1 : (animationSet->IsAtFrame(6) ? -1 : 0);
+    if (foot != 0) {
+        New<FootPrint>(foot * (direction + 1), FloatPoint{x, y}, GetHotSpot());
     }
 }
 

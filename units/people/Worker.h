@@ -55,6 +55,8 @@ private:
     HandleOf<OrientedAnimation> AddWaterSideSet(const char* action, const char* folder);
     void AddSingleSet(const char* action, const char* image, bool pingPong);
     void PlayFrameSounds(const Task& step);
+    // Prints in the snow at the walk's two step frames.
+    void LeaveFootPrints(const Task& step);
     const ResourceRef<SoundSample>* GrabSoundFor(const Task& step) const;
     void DrawBalloon(Renderer* renderer);
 };

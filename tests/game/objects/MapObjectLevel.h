@@ -96,6 +96,14 @@ protected:
         }
     }
 
+    // Every cell of that terrain kind.
+    static void PaintMap(uint8_t kind)
+    {
+        for (NavCell& cell : Map().pathMap->cells) {
+            cell.value = kind;
+        }
+    }
+
     // The four counters' start amounts, no change since.
     static void SetStock(int food, int wood, int stone, int silver)
     {

@@ -35,13 +35,6 @@ protected:
         MapObjectLevel::TearDown();
     }
 
-    static void PaintMap(uint8_t kind)
-    {
-        for (NavCell& cell : Map().pathMap->cells) {
-            cell.value = kind;
-        }
-    }
-
     // A walk to a far point: the unit is in its route phase for many frames.
     void WalkFar()
     {
