@@ -50,7 +50,7 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(level.levelNumber, 1);
     EXPECT_EQ(level.levelIndex, 0);
     ASSERT_NE(level.description, nullptr);
-    EXPECT_EQ(level.description->Objects.Count(), 11);
+    EXPECT_EQ(level.description->Objects.Count(), 13);
     const std::vector<Game::AnimationObject*> boards = ObjectsOf<Game::AnimationObject>();
     ASSERT_EQ(boards.size(), 10u) << "the oak has no class yet";
     EXPECT_EQ(boards[0]->x, 320.0f);
@@ -88,7 +88,7 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;
     EXPECT_NE(log.find("data\\settings\\levels\\level_metadata_01.bin, "
                        "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map; "
-                       "10 objects made, 1 skipped"),
+                       "12 objects made, 1 skipped"),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("type id 9 (Game::Tree) has no class yet"), std::string::npos) << log;
