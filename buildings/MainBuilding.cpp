@@ -6,6 +6,7 @@
 #include "framework/core/String.h"
 #include "framework/media/Resources.h"
 #include "objects/Animation.h"
+#include "units/marks/WorkersCounter.h"
 #include "units/people/Worker.h"
 
 namespace Game {
@@ -21,6 +22,7 @@ void MainBuilding::OnAdd(Handle screen)
 {
     BuildingObject::OnAdd(screen);
     AddFirstWorker(screen);
+    GameScreen::Add(screen, workersCounter);
 }
 
 void MainBuilding::AddFirstWorker(Handle screen)
@@ -36,6 +38,7 @@ void MainBuilding::AddFirstWorker(Handle screen)
 void MainBuilding::OnRemove(Handle screen)
 {
     BuildingObject::OnRemove(screen);
+    GameScreen::Remove(screen, workersCounter);
     for (const Handle& worker : workers) {
         GameScreen::Remove(screen, worker);
     }
@@ -51,6 +54,10 @@ void MainBuilding::Unlink()
 void MainBuilding::Update(float dt)
 {
     BuildingObject::Update(dt);
+    if (GameObject* counter = ObjectOf(workersCounter)) {
+        counter->SetPosition({x, y});
+        SyncAttachedDepth(workersCounter, 1.0f);
+    }
     doorTimer = doorTimer > 0.0f ? doorTimer - dt : 0.0f;
 }
 

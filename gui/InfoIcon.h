@@ -17,6 +17,10 @@ namespace Game {
 // click on the object under it. Drawn in map space.
 class InfoIcon : public GameObject {
 public:
+    static constexpr int32_t kNormalMode = 0;
+    // The owner cannot be reached.
+    static constexpr int32_t kUnreachableMode = 2;
+
     // Hidden, without an image.
     InfoIcon();
     // A missing image throws ProgramError naming it.
@@ -58,6 +62,8 @@ public:
     bool fading = false;
     // Keeps the pointer's moves, entries and leaves from the owner.
     bool hoverForwardingOff = false;
+    // Set by the owner; the icon family itself does not read it.
+    int32_t displayMode = kNormalMode;
 
 protected:
     // Hidden at once, on its own descriptor, forwarding everything.

@@ -210,6 +210,13 @@ public:
     float burnTime = 2.0f;
     bool extinguishing = false;
 
+protected:
+    // A new pop-up of that lifetime in the slot, on the current level.
+    HandleOf<PopUpWindow> MakePopUp(HandleOf<PopUpWindow>& slot, float lifetime);
+    // Layout next to the object, for dt < 0 (just made) the snap to full
+    // strength, then the centring of the first rows.
+    void FinishRows(PopUpWindow& popUp, int32_t rows, float dt);
+
 private:
     static bool PopUpShown(const HandleOf<PopUpWindow>& popUp);
     // The height of the name row's first item + 1; halfLine its half, snapped.
@@ -245,10 +252,6 @@ private:
     // The cost group ShowNoResourcesInfo counts; null for all four at 0.
     const ObjectInfo* NoResourcesGroup(int32_t& kind);
     void ShowMessage(HandleOf<PopUpWindow>& slot, const WString& text);
-    // A pop-up of three seconds in the slot, on the current level.
-    HandleOf<PopUpWindow> MakePopUp(HandleOf<PopUpWindow>& slot, float lifetime);
-    // Layout, the first-show snap and the centring of the first rows.
-    void FinishRows(PopUpWindow& popUp, int32_t rows, float dt);
     // Rows 0 to 2 of a tooltip: the name, the profit and the cost row.
     void BuildCostRows(PopUpWindow& popUp, const WString& profitTitle, const WString& costTitle,
                        bool druidIcon, int32_t rows);

@@ -9,6 +9,7 @@
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
 #include "objects/AnimationObject.h"
+#include "units/marks/Waymark.h"
 
 #include <algorithm>
 #include <iterator>
@@ -42,6 +43,11 @@ Handle MakeMainBuilding(const FactoryArgs&)
     return New<MainBuilding>();
 }
 
+Handle MakeWaymark(const FactoryArgs& args)
+{
+    return New<Waymark>(args.type);
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject}, // "Data\Images\" + image path
@@ -70,7 +76,7 @@ constexpr FactoryRow kRows[] = {
     {39, "Game::Totem", nullptr},                      // type, instance
     {40, "Game::Gate", nullptr},                       // type
     {41, "Game::TreasureChest", nullptr},              // type, instance
-    {42, "Game::Waymark", nullptr},                    // type
+    {42, "Game::Waymark", MakeWaymark},                // type
     {43, "Game::Wisps", nullptr},                      // none
     {45, "Game::TutorialZone", nullptr},               // instance
     {46, "Game::WheatField", nullptr},                 // type

@@ -64,10 +64,12 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
+    EXPECT_NE(LineOf(dump, "waymark").find("\ttime_cost=3\twood_cost=5\t"), std::string::npos);
     // The column line, the object rows, the three level rows, six strings, the four
-    // title texts, the nine texts of the goal line, the fourteen texts of
-    // the map objects' pop-ups and the level's "out of screen".
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 3u + 6u + 4u + 9u + 14u + 1u);
+    // title texts, the ten texts of the goal line, the fourteen texts of
+    // the map objects' pop-ups, the level's "out of screen" and the waymarks'
+    // three names and three texts.
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 3u + 6u + 4u + 10u + 14u + 1u + 6u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -51,7 +51,7 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(level.levelNumber, 1);
     EXPECT_EQ(level.levelIndex, 0);
     ASSERT_NE(level.description, nullptr);
-    EXPECT_EQ(level.description->Objects.Count(), 12);
+    EXPECT_EQ(level.description->Objects.Count(), 14);
     const std::vector<Game::AnimationObject*> boards = ObjectsOf<Game::AnimationObject>();
     ASSERT_EQ(boards.size(), 10u) << "the oak has no class yet";
     EXPECT_EQ(boards[0]->x, 320.0f);
@@ -91,7 +91,7 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;
     EXPECT_NE(log.find("data\\settings\\levels\\level_metadata_01.bin, "
                        "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map; "
-                       "11 objects made, 1 skipped"),
+                       "13 objects made, 1 skipped"),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("type id 9 (Game::Tree) has no class yet"), std::string::npos) << log;

@@ -66,11 +66,13 @@ TEST_F(TraceObserverTest, AClickShowsTheJobThePaymentAndTheSound)
     StartTrace();
     std::ostringstream start;
     observer.PrintStart(start);
-    EXPECT_NE(start.str().find("0.000 Objects\\stump#0 init blocking=0 interactive=1\n"
-                               "0.000 - res 7 0 0 2\n"
-                               "0.000 - people 1/2\n"),
+    EXPECT_NE(start.str().find("0.000 Objects\\stump#0 init blocking=0 interactive=1\n"),
               std::string::npos)
         << start.str();
+    EXPECT_NE(start.str().find("0.000 - res 7 0 0 2\n"
+                               "0.000 - people 1/2\n"),
+              std::string::npos)
+        << "after the level's own objects: " << start.str();
 
     levelplay::PostMove(kStumpX, kStumpY);
     levelplay::PostClick(kStumpX, kStumpY, false);

@@ -1,0 +1,69 @@
+// The standard job a map object's action orders: paid, refundable, one
+// approach and one work plan per unit, callbacks on the first unit's step
+// only, departures staggered, queued once.
+#include "../../objects/MapObjectLevel.h"
+
+#include "framework/core/ObjectTable.h"
+#include "units/tasks/WorkOrder.h"
+
+#include <gtest/gtest.h>
+
+namespace mapobjecttest {
+namespace {
+
+class Ordering : public Clickable {
+public:
+    void OnStart(Handle) {}
+};
+
+TEST_F(MapObjectLevel, AStandardJobPaysPlansEachUnitAndQueuesOnce)
+{
+    Game::ObjectInfo row;
+    row.TimeCost = 4.0f;
+    row.WoodCost = 6;
+    row.FoodCost = 2;
+    row.PeopelsCost = 2;
+    SetStock(10, 10, 0, 0);
+    HandleOf<Ordering> object = Put<Ordering>({400.0f, 400.0f, 20.0f, 20.0f}, &row);
+    Game::WorkStep step;
+    step.action = String("pick");
+    step.duration = row.TimeCost;
+    step.onStart = Delegate(object.Index(), &Ordering::OnStart);
+
+    const uint32_t state = ObjectTable::Instance->randomState;
+    HandleOf<Game::GlobalTask> job = Game::OrderStandardJob(*object, row, step);
+    EXPECT_EQ(object->workProgress, 0.0f);
+    EXPECT_EQ(Level().ResourceAmounts(), (std::array<int32_t, 4>{8, 4, 0, 0}));
+    EXPECT_EQ(job->target, Handle(object));
+    EXPECT_EQ(job->unitsNeeded, 2);
+    EXPECT_EQ(job->cost.FoodProfit, 2);
+    EXPECT_EQ(job->cost.WoodProfit, 6);
+    ASSERT_EQ(job->approachPlans.Count(), 2);
+    EXPECT_EQ(HandleOf<Game::Task>(job->approachPlans.At(1))->finalTarget, Handle(object));
+    ASSERT_EQ(job->workPlans.Count(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        const HandleOf<Game::Task> plan(job->workPlans.At(i));
+        ASSERT_EQ(plan->steps.Count(), 2);
+        const HandleOf<Game::Task> work(plan->steps.At(0));
+        EXPECT_EQ(work->action, String("pick"));
+        EXPECT_EQ(work->duration, 4.0f);
+        EXPECT_EQ(work->currentTarget, Handle(object));
+        EXPECT_EQ(work->onStart.IsEmpty(), i != 0) << "only the first unit reports";
+        const HandleOf<Game::Task> wait(plan->steps.At(1));
+        EXPECT_EQ(wait->action, String("idle"));
+        if (i == 0) {
+            EXPECT_EQ(wait->duration, 0.0f);
+        } else {
+            EXPECT_GE(wait->duration, 1.0f);
+            EXPECT_LE(wait->duration, 1.5f);
+        }
+    }
+    EXPECT_EQ(ObjectTable::Instance->randomState, state * 214013u + 2531011u)
+        << "one draw, for the second unit";
+    ASSERT_EQ(WorkerJobs().queue.Count(), 1);
+    WorkerJobs().Enqueue(job);
+    EXPECT_EQ(WorkerJobs().queue.Count(), 1);
+}
+
+} // namespace
+} // namespace mapobjecttest

@@ -1,0 +1,61 @@
+#include "units/tasks/WorkOrder.h"
+
+#include "flow/Level.h"
+#include "framework/core/New.h"
+#include "framework/render/Random.h"
+#include "objects/CostGroups.h"
+#include "objects/MapObject.h"
+#include "units/tasks/GlobalTask.h"
+#include "units/tasks/GlobalTaskManager.h"
+#include "units/tasks/Task.h"
+
+namespace Game {
+
+namespace {
+
+// Unit i's plan: the work step, then a wait of 0 for the first unit and
+// i + up to half a second for the others.
+Handle NewWorkPlan(const Handle& target, const WorkStep& step, int32_t i)
+{
+    HandleOf<Task> plan = New<Task>(Handle());
+    HandleOf<Task> work(NewActionTask(Handle(), step.duration, step.workBonus));
+    work->action = step.action;
+    work->currentTarget = target;
+    if (i == 0) {
+        work->onStart = step.onStart;
+        work->onProgress = step.onProgress;
+        work->onFinish = step.onFinish;
+    }
+    plan->steps.Add(work);
+    const float wait = i == 0 ? 0.0f : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
+    plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
+    return plan;
+}
+
+} // namespace
+
+HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
+                                      const WorkStep& step)
+{
+    object.ClearActionUI();
+    object.workProgress = 0.0f;
+    Level& level = *Level::Current();
+    const Handle target(object.ownIndex);
+    level.SpendResources(&row, kBuildCost, target);
+    HandleOf<GlobalTask> job(NewGlobalTask());
+    job->target = target;
+    job->unitsNeeded = row.PeopelsCost;
+    const std::array<int32_t, 4> paid = CostOf(row, kBuildCost).resources;
+    job->cost.FoodProfit = paid[0];
+    job->cost.WoodProfit = paid[1];
+    job->cost.StoneProfit = paid[2];
+    job->cost.SilverProfit = paid[3];
+    for (int32_t i = 0; i < job->unitsNeeded; ++i) {
+        job->approachPlans.Add(New<Task>(Handle(), target));
+        job->workPlans.Add(NewWorkPlan(target, step, i));
+    }
+    ObjectAs<GlobalTaskManager>(level.workerTasks)->Enqueue(job);
+    return job;
+}
+
+} // namespace Game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/core/Delegate.h"
+#include "framework/core/HandleOf.h"
+#include "framework/core/String.h"
+
+namespace Game {
+
+class GlobalTask;
+class MapObject;
+class ObjectInfo;
+
+// What each unit of a standard job does once at the target: a timed step
+// on the spot. Only the first unit's step reports back through the callbacks.
+struct WorkStep {
+    String action;
+    float duration = 0.0f;
+    bool workBonus = true;
+    Delegate onStart;
+    Delegate onProgress;
+    Delegate onFinish;
+};
+
+// The job a map object's action orders: its action display cleared and its
+// work timer at 0 (queued); the row's build costs paid and kept for a refund;
+// for each unit the row asks for, a walk to the object and a work plan of the
+// step followed by an idle step that staggers the units' departures; queued
+// with the level's worker jobs unless it waits there already.
+HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
+                                      const WorkStep& step);
+
+} // namespace Game
