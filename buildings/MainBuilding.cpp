@@ -11,7 +11,9 @@
 
 namespace Game {
 
-MainBuilding::MainBuilding() : look(NewAnimation("data\\images\\objects\\main_building\\idle"))
+MainBuilding::MainBuilding()
+    : look(NewAnimation("data\\images\\objects\\main_building\\idle")),
+      workersCounter(New<WorkersCounter>())
 {
     canBurn = false;
     w = look->GetWidth();
