@@ -382,7 +382,8 @@ TEST(ContentBuild, WindowIconHoldsTheUsualSizes)
 }
 
 // The data folder, not the programs that share the game folder: three demo
-// levels' pictures and everything else within a few megabytes.
+// levels' pictures, the worker's poses and everything else within a few
+// megabytes.
 TEST(ContentBuild, DataIsSmallWithLowerCaseNames)
 {
     uintmax_t total = 0;
@@ -393,7 +394,7 @@ TEST(ContentBuild, DataIsSmallWithLowerCaseNames)
         EXPECT_EQ(name, Lower(name));
         total += entry.file_size();
     }
-    EXPECT_LT(total, 5u << 20);
+    EXPECT_LT(total, 8u << 20);
 }
 
 } // namespace

@@ -315,7 +315,7 @@ TEST(ContentEffect, IndexListsTheEffectsTheGameAsksFor)
         EXPECT_NE(std::find(effects.begin(), effects.end(), effect), effects.end()) << effect;
 }
 
-// Each effect loads with its own pictures, keeps a few dozen particles near
+// Each effect loads with its own pictures, shows a few dozen particles near
 // where it stands while it emits, and dies out once it stops.
 TEST(ContentEffect, EveryIndexedEffectRunsInTheKit)
 {
@@ -336,8 +336,11 @@ TEST(ContentEffect, EveryIndexedEffectRunsInTheKit)
 
         std::unique_ptr<pp::IEffectInstance> instance(file->CreateInstance(0));
         float time = 0;
+        // A one-shot burst shows its particles at once, a steady effect keeps them.
+        Play(*instance, time, 0.2f, true);
+        const int burst = instance->GetParticleCount();
         Play(*instance, time, 4, true);
-        EXPECT_GE(instance->GetParticleCount(), 5);
+        EXPECT_GE(std::max(burst, instance->GetParticleCount()), 5);
         EXPECT_LE(instance->GetParticleCount(), 200);
         instance->Render();
         ASSERT_EQ(kit.device.drawn.size(), size_t(instance->GetParticleCount()) * 4);

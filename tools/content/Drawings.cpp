@@ -11,7 +11,7 @@ Drawing FindDrawing(const Command& command)
         {"gradient", DrawGradient}, {"glow", DrawGlow},         {"rect", DrawRect},
         {"ellipse", DrawEllipse},   {"path", DrawPath},         {"text", DrawText},
         {"tree", DrawTree},         {"house", DrawHouse},       {"cloud", DrawCloud},
-        {"settler", DrawSettler},   {"caustics", DrawCaustics},
+        {"settler", DrawSettler},   {"caustics", DrawCaustics}, {"boat", DrawBoat},
     };
     auto found = drawings.find(command.name);
     if (found == drawings.end())

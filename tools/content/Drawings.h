@@ -19,11 +19,12 @@ void DrawEllipse(cairo_t* cr, const Command& command);
 void DrawPath(cairo_t* cr, const Command& command);
 void DrawText(cairo_t* cr, const Command& command);
 
-// Simple figures (Figures.cpp, Settler.cpp, Caustics.cpp).
+// Simple figures (Figures.cpp, Settler.cpp, Caustics.cpp, Boat.cpp).
 void DrawTree(cairo_t* cr, const Command& command);
 void DrawHouse(cairo_t* cr, const Command& command);
 void DrawCloud(cairo_t* cr, const Command& command);
 void DrawSettler(cairo_t* cr, const Command& command);
 void DrawCaustics(cairo_t* cr, const Command& command);
+void DrawBoat(cairo_t* cr, const Command& command);
 
 } // namespace content

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "tools/content/Drawings.h"
+#include "tools/content/Gear.h"
 #include "tools/content/Paint.h"
 
 namespace content {
@@ -27,14 +30,23 @@ struct Colors {
     Rgba skin, tunic, trousers, boots, hat;
 };
 
+// A working pose: the arms raised forward from hanging (radians; the walk
+// swings them when not given), the upper body leant forward from the hip,
+// what the working hand holds and what the back carries.
+struct Pose {
+    std::optional<double> arm, other;
+    double lean = 0;
+    std::string tool, load;
+};
+
 // Which way the settler looks, clockwise from up the screen; the west side
 // is the east side mirrored by the game.
 enum class Facing { North, NorthEast, East, SouthEast, South };
 
 class Settler {
 public:
-    Settler(cairo_t* cr, double unit, const Colors& colors, Facing facing)
-        : cr(cr), u(unit), c(colors), facing(facing)
+    Settler(cairo_t* cr, double unit, const Colors& colors, Facing facing, Pose pose)
+        : cr(cr), u(unit), c(colors), facing(facing), pose(std::move(pose))
     {
     }
 
@@ -50,12 +62,17 @@ private:
     void Limb(std::initializer_list<Point> points, double width, Rgba color) const;
     void Line(Point a, Point b, double width, Rgba color) const;
     void DrawLeg(Point hip, const Leg& leg, double shade) const;
-    void DrawArm(Point shoulder, double swing, double shade) const;
+    void DrawArm(Point shoulder, double swing, double shade, const std::string& tool = {}) const;
+    // Draws under the upper body's lean about the hip.
+    template <class F> void Leaned(Point hip, F draw) const;
     void DrawBody(Point hip) const;
     void DrawHead(Point hip) const;
     void DrawSide(double x, double ground, double phase, double stride);
     // Seen from the front (south) or the back (north).
     void DrawFacingUs(double x, double ground, double phase, double stride) const;
+    void DrawTunicFacingUs(double x, double hipY) const;
+    // The arms seen from the front or back; a raised arm is foreshortened.
+    void DrawArmsFacingUs(double x, double hipY, double swing) const;
     void DrawRoundHead(Point head) const;
     void DrawHat(Point head, double brimHalfWidth) const;
 
@@ -63,6 +80,7 @@ private:
     double u;
     Colors c;
     Facing facing;
+    Pose pose;
 };
 
 Settler::Leg Settler::LegPose(double swing, double bend) const
@@ -102,15 +120,40 @@ void Settler::DrawLeg(Point hip, const Leg& leg, double shade) const
     Limb({at(leg.ankle), at(leg.toe)}, 6.5 * u, Darker(c.boots, shade));
 }
 
-void Settler::DrawArm(Point shoulder, double swing, double shade) const
+// The direction a held tool points, from the swing of its arm and forearm:
+// on along the forearm, an oar down to the water; a bucket hangs from its
+// bail and tips as the arm rises.
+double ToolAngle(const std::string& tool, double swing, double forearm)
+{
+    if (tool == "bucket")
+        return -swing;
+    if (tool == "oar") // held upright, its blade in the water
+        return swing - 70 * kDegree;
+    return forearm + 5 * kDegree;
+}
+
+void Settler::DrawArm(Point shoulder, double swing, double shade, const std::string& tool) const
 {
     Point elbow = Along(shoulder, swing, 15 * u);
-    Point wrist = Along(elbow, swing + 35 * kDegree, 13 * u);
+    const double forearm = swing + 35 * kDegree;
+    Point wrist = Along(elbow, forearm, 13 * u);
+    if (!tool.empty())
+        DrawHandTool(cr, tool, wrist.x, wrist.y, ToolAngle(tool, swing, forearm), 1, u);
     Limb({shoulder, elbow, wrist}, 7 * u, Darker(c.tunic, shade));
     cairo_arc(cr, wrist.x, wrist.y, 3.4 * u, 0, 2 * M_PI);
     PaintPath(cr, {Darker(c.skin, shade), {}, kInk, 1.2 * u});
-    Line(elbow, Along(elbow, swing + 35 * kDegree, 10 * u), 5.5 * u, Darker(c.skin, shade));
+    Line(elbow, Along(elbow, forearm, 10 * u), 5.5 * u, Darker(c.skin, shade));
     Line(shoulder, elbow, 7 * u, Darker(c.tunic, shade));
+}
+
+template <class F> void Settler::Leaned(Point hip, F draw) const
+{
+    cairo_save(cr);
+    cairo_translate(cr, hip.x, hip.y);
+    cairo_rotate(cr, pose.lean);
+    cairo_translate(cr, -hip.x, -hip.y);
+    draw();
+    cairo_restore(cr);
 }
 
 void Settler::DrawBody(Point hip) const
@@ -181,12 +224,16 @@ void Settler::DrawSide(double x, double ground, double phase, double stride)
     double reach = std::max({near.ankle.y, far.ankle.y, near.toe.y, far.toe.y});
     Point hip{x, ground - 3.5 * u - reach};
     Point shoulder{hip.x + 2.5 * u, hip.y - 27 * u};
-    DrawArm(shoulder, 22 * kDegree * s, 0.25);
+    Leaned(hip, [&] { DrawArm(shoulder, pose.other.value_or(22 * kDegree * s), 0.25); });
     DrawLeg(hip, far, 0.25);
     DrawLeg(hip, near, 0);
-    DrawBody(hip);
-    DrawHead(hip);
-    DrawArm(shoulder, -22 * kDegree * s, 0);
+    Leaned(hip, [&] {
+        if (!pose.load.empty())
+            DrawBundle(cr, hip.x - 14 * u, hip.y - 20 * u, 8, 12, u);
+        DrawBody(hip);
+        DrawHead(hip);
+        DrawArm(shoulder, pose.arm.value_or(-22 * kDegree * s), 0, pose.tool);
+    });
 }
 
 void Settler::DrawFacingUs(double x, double ground, double phase, double stride) const
@@ -207,6 +254,27 @@ void Settler::DrawFacingUs(double x, double ground, double phase, double stride)
         cairo_restore(cr);
         PaintPath(cr, {c.boots, {}, kInk, 1 * u});
     }
+    // Leaning towards or away from us shortens the upper body.
+    cairo_save(cr);
+    cairo_translate(cr, 0, hipY);
+    cairo_scale(cr, 1, std::cos(pose.lean));
+    cairo_translate(cr, 0, -hipY);
+    if (!pose.load.empty() && !back)
+        DrawBundle(cr, x, hipY - 29 * u, 13, 11, u);
+    if (back)
+        DrawArmsFacingUs(x, hipY, s);
+    DrawTunicFacingUs(x, hipY);
+    if (!pose.load.empty() && back)
+        DrawBundle(cr, x, hipY - 17 * u, 11, 13, u);
+    if (!back)
+        DrawArmsFacingUs(x, hipY, s);
+    DrawRoundHead({x, hipY - 43 * u});
+    cairo_restore(cr);
+}
+
+void Settler::DrawTunicFacingUs(double x, double hipY) const
+{
+    const bool back = facing == Facing::North;
     cairo_move_to(cr, x - 11 * u, hipY + 9 * u); // tunic, straight on
     cairo_curve_to(cr, x - 12 * u, hipY - 10 * u, x - 12 * u, hipY - 24 * u, x - 9 * u,
                    hipY - 31 * u);
@@ -222,14 +290,49 @@ void Settler::DrawFacingUs(double x, double ground, double phase, double stride)
         cairo_rectangle(cr, x - 2 * u, hipY - 4.5 * u, 4 * u, 5 * u);
         PaintPath(cr, {Rgba{0.93, 0.77, 0.3, 1}, {}, kInk, 0.8 * u});
     }
+    if (!pose.load.empty() && !back) { // the bundle's straps over the shoulders
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, x + side * 6 * u, hipY - 32 * u);
+            cairo_line_to(cr, x + side * 8 * u, hipY - 14 * u);
+            PaintPath(cr, {{}, {}, Rgba{0.4, 0.26, 0.14, 1}, 2 * u});
+        }
+    }
+}
+
+void Settler::DrawArmsFacingUs(double x, double hipY, double swing) const
+{
+    // Forward is towards us from the front and away from the back: seen from
+    // above, it drops a little down or up the screen and splays outwards.
+    const double depth = facing == Facing::North ? -0.35 : 0.35;
     for (double side : {-1.0, 1.0}) { // arms swing against the legs
         const Point shoulder{x + side * 11 * u, hipY - 28 * u};
-        const Point hand{x + side * 13 * u, hipY - 2 * u - side * s * 4 * u};
-        Limb({shoulder, {shoulder.x + side * 2 * u, hipY - 15 * u}, hand}, 7 * u, c.tunic);
+        const std::optional<double>& raised = side > 0 ? pose.arm : pose.other;
+        if (!raised) {
+            const Point hand{x + side * 13 * u, hipY - 2 * u - side * swing * 4 * u};
+            Limb({shoulder, {shoulder.x + side * 2 * u, hipY - 15 * u}, hand}, 7 * u, c.tunic);
+            cairo_arc(cr, hand.x, hand.y, 3.4 * u, 0, 2 * M_PI);
+            PaintPath(cr, {c.skin, {}, kInk, 1.2 * u});
+            continue;
+        }
+        auto project = [&](Point from, double angle, double length) {
+            const double forward = std::sin(angle) * length;
+            return Point{from.x + side * (0.3 * forward + 0.1 * length),
+                         from.y + std::cos(angle) * length + depth * forward};
+        };
+        const double forearm = *raised + 35 * kDegree;
+        const Point elbow = project(shoulder, *raised, 15 * u);
+        const Point hand = project(elbow, forearm, 13 * u);
+        const std::string tool = side > 0 ? pose.tool : std::string();
+        if (!tool.empty()) {
+            const double angle = ToolAngle(tool, *raised, forearm);
+            const Point tip = project({0, 0}, angle, 1);
+            DrawHandTool(cr, tool, hand.x, hand.y, std::atan2(tip.x, tip.y),
+                         std::hypot(tip.x, tip.y), u);
+        }
+        Limb({shoulder, elbow, hand}, 7 * u, c.tunic);
         cairo_arc(cr, hand.x, hand.y, 3.4 * u, 0, 2 * M_PI);
         PaintPath(cr, {c.skin, {}, kInk, 1.2 * u});
     }
-    DrawRoundHead({x, hipY - 43 * u});
 }
 
 void Settler::DrawRoundHead(Point head) const
@@ -278,29 +381,61 @@ void Settler::DrawHat(Point head, double brimHalfWidth) const
     PaintPath(cr, {c.hat, Darker(c.hat, 0.2), kInk, 1.2 * u});
 }
 
+// An angle option in degrees, "A" or "A:B": a range is swept from A to B and
+// back over the phase, smoothly, B reached at the half. Empty is not given.
+std::optional<double> SweptAngle(const Command& command, const std::string& key, double phase)
+{
+    const std::string text = command.Text(key, "");
+    if (text.empty())
+        return std::nullopt;
+    const size_t colon = text.find(':');
+    try {
+        const double from = ParseNumber(text.substr(0, colon));
+        const double to = colon == std::string::npos ? from : ParseNumber(text.substr(colon + 1));
+        return (from + (to - from) * (1 - std::cos(2 * M_PI * phase)) / 2) * kDegree;
+    } catch (const std::invalid_argument& e) {
+        command.Fail(key + ": " + e.what());
+    }
+}
+
 } // namespace
 
-// settler X Y HEIGHT [phase=] [facing=n|ne|e|se|s] [stand=1] [tunic=] [trousers=]
-// [hat=] [skin=] [boots=]: a settler walking (or standing) towards the facing
-// (to the right unless given), feet at X, Y, at the given walk phase (0..1).
+// settler X Y HEIGHT [phase=] [facing=n|ne|e|se|s|sw|w|nw] [stand=1] [arm=] [other=]
+// [lean=] [tool=] [load=bundle] [spin=] [tunic=] [trousers=] [hat=] [skin=] [boots=]:
+// a settler walking (or standing) towards the facing (to the right unless
+// given; the west side mirrors the east), feet at X, Y, at the given walk
+// phase (0..1). `arm` (the working hand, holding `tool`) and `other` raise the
+// arms forward and `lean` bends the body, in degrees, "A:B" sweeping over the
+// phase; `spin` turns the whole figure about its middle.
 void DrawSettler(cairo_t* cr, const Command& command)
 {
-    static const std::map<std::string, Facing> facings = {{"n", Facing::North},
-                                                          {"ne", Facing::NorthEast},
-                                                          {"e", Facing::East},
-                                                          {"se", Facing::SouthEast},
-                                                          {"s", Facing::South}};
+    static const std::map<std::string, std::pair<Facing, bool>> facings = {
+        {"n", {Facing::North, false}}, {"ne", {Facing::NorthEast, false}},
+        {"e", {Facing::East, false}},  {"se", {Facing::SouthEast, false}},
+        {"s", {Facing::South, false}}, {"sw", {Facing::SouthEast, true}},
+        {"w", {Facing::East, true}},   {"nw", {Facing::NorthEast, true}}};
     const auto facing = facings.find(command.Text("facing", "e"));
     if (facing == facings.end())
-        command.Fail("a facing is n, ne, e, se or s");
+        command.Fail("a facing is n, ne, e, se, s, sw, w or nw");
     Colors colors{ColorOption(command, "skin", {0.95, 0.76, 0.56, 1}),
                   ColorOption(command, "tunic", {0.25, 0.5, 0.75, 1}),
                   ColorOption(command, "trousers", {0.45, 0.33, 0.23, 1}),
                   ColorOption(command, "boots", {0.26, 0.17, 0.11, 1}),
                   ColorOption(command, "hat", {0.9, 0.76, 0.42, 1})};
-    Settler settler(cr, command.Number(2) / 110, colors, facing->second);
-    settler.Draw(command.Number(0), command.Number(1), command.Option("phase", 0),
-                 command.Option("stand", 0) != 0);
+    const double phase = command.Option("phase", 0);
+    Pose pose{SweptAngle(command, "arm", phase), SweptAngle(command, "other", phase),
+              SweptAngle(command, "lean", phase).value_or(0), command.Text("tool", ""),
+              command.Text("load", "")};
+    if (!pose.tool.empty() && !IsHandTool(pose.tool))
+        command.Fail("a tool is hammer, axe, pick, sword, oar or bucket");
+    if (!pose.load.empty() && pose.load != "bundle")
+        command.Fail("the load is a bundle");
+    const double x = command.Number(0), y = command.Number(1), height = command.Number(2);
+    cairo_translate(cr, x, y - height / 2);
+    cairo_rotate(cr, command.Option("spin", 0) * kDegree);
+    cairo_scale(cr, facing->second.second ? -1 : 1, 1);
+    Settler settler(cr, height / 110, colors, facing->second.first, std::move(pose));
+    settler.Draw(0, height / 2, phase, command.Option("stand", 0) != 0);
 }
 
 } // namespace content

@@ -32,6 +32,7 @@ protected:
     void TearDown() override
     {
         Game::ResetGameplayFactors();
+        unit = {}; // its effects go before the particle library does
         MapObjectLevel::TearDown();
     }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace mapobjecttest {
 namespace {
 
@@ -25,6 +27,7 @@ protected:
     void TearDown() override
     {
         Game::ResetGameplayFactors();
+        unit = {}; // its effects go before the particle library does
         MapObjectLevel::TearDown();
     }
 
@@ -39,6 +42,58 @@ TEST_F(WorkerTest, RunAndCarryFramesFollowTheWalkSpeed)
         EXPECT_NEAR(unit->runSet->Slot(2)->frameTime, 175.0f / speed * 0.05f, 1e-6f);
         EXPECT_NEAR(unit->carrySet->Slot(6)->frameTime, 175.0f / speed * 0.05f, 1e-6f);
     }
+}
+
+// Every pose of the built data, in all eight directions, with the frames the
+// game listens for, each cut from inside a picture that exists.
+TEST_F(WorkerTest, EveryPoseHasItsFramesInEveryDirection)
+{
+    const std::pair<const char*, int32_t> minimumFrames[] = {
+        {"idle", 1},  {"move", 8},   {"carry", 8},  {"build", 10}, {"demolish", 10}, {"action", 10},
+        {"axe", 10},  {"pick", 10},  {"talk", 10},  {"wait", 10},  {"boat", 10},     {"water", 20},
+        {"sword", 2}, {"happy1", 2}, {"happy2", 2}, {"air", 2},    {"ferry", 1},     {"roll", 2}};
+    for (const auto& [action, frames] : minimumFrames) {
+        Handle found;
+        ASSERT_TRUE(unit->animations.Find(String(action), found)) << action;
+        const HandleOf<Game::OrientedAnimation> set(found);
+        for (int32_t direction = 0; direction < Game::OrientedAnimation::kDirections; ++direction) {
+            const Game::Animation* slot = set->Slot(direction);
+            ASSERT_TRUE(slot != nullptr && slot->sprite) << action << " " << direction;
+            EXPECT_GE(slot->sprite->FrameCount(), frames) << action << " " << direction;
+            for (SpriteFrame& frame : slot->sprite->frames) {
+                for (AnimationSprite& sprite : frame) {
+                    const SpriteImage picture = slot->sprite->GetSpriteImage(sprite);
+                    ASSERT_TRUE(picture.image) << action << " image " << int(sprite.image);
+                    EXPECT_LE(picture.source.x + picture.source.width, 1.0f) << action;
+                    EXPECT_LE(picture.source.y + picture.source.height, 1.0f) << action;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(unit->emptyBoatSet->Slot(6)->sprite);
+}
+
+// The axe swing is drawn, and is not the walk: the two frames differ.
+TEST_F(WorkerTest, TheAxePoseIsNotTheWalk)
+{
+    unit->outside = true;
+    unit->SetPosition({400.0f, 300.0f});
+    Step();
+    auto drawnAs = [&](const char* action) {
+        Handle set;
+        unit->animations.Find(String(action), set);
+        unit->animationSet = HandleOf<Game::OrientedAnimation>(set);
+        unit->animationSet->currentDirection = 2;
+        return DrawFrame();
+    };
+    const platform::PixelImage walk = drawnAs("move");
+    const platform::PixelImage axe = drawnAs("axe");
+    ASSERT_EQ(walk.rgba.size(), axe.rgba.size());
+    int32_t differing = 0;
+    for (size_t i = 0; i < walk.rgba.size(); i += 4) {
+        differing += walk.rgba[i] != axe.rgba[i] || walk.rgba[i + 1] != axe.rgba[i + 1] ? 1 : 0;
+    }
+    EXPECT_GT(differing, 50);
 }
 
 TEST_F(WorkerTest, WaterSetsMirrorTheWestSideEastward)
