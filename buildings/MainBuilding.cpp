@@ -58,7 +58,7 @@ void MainBuilding::Update(float dt)
     BuildingObject::Update(dt);
     if (GameObject* counter = ObjectOf(workersCounter)) {
         counter->SetPosition({x, y});
-        SyncAttachedDepth(workersCounter, 1.0f);
+        counter->SyncAttachedDepth(Handle(ownIndex), 1.0f);
     }
     doorTimer = doorTimer > 0.0f ? doorTimer - dt : 0.0f;
 }

@@ -28,10 +28,13 @@ ParticleEffect::ParticleEffect(const String& effectName)
 
 ParticleEffect::~ParticleEffect()
 {
-    delete instance;
-    if (ParticleLibrary::Instance != nullptr) {
-        ParticleLibrary::Instance->ReleaseEffectFile(name);
+    // An effect that outlives the library cannot call its code any more; the
+    // instance went with the library.
+    if (ParticleLibrary::Instance == nullptr) {
+        return;
     }
+    delete instance;
+    ParticleLibrary::Instance->ReleaseEffectFile(name);
 }
 
 void ParticleEffect::Update(float target, float emitUntil)

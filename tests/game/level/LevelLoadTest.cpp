@@ -85,7 +85,18 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_FALSE(level.completed);
     EXPECT_TRUE(level.forestFire.IsNull());
     ASSERT_EQ(ObjectsOf<Game::MainBuilding>().size(), 1u);
-    EXPECT_EQ(level.mainBuilding, Handle(ObjectsOf<Game::MainBuilding>()[0]->ownIndex));
+    Game::MainBuilding& home = *ObjectsOf<Game::MainBuilding>()[0];
+    EXPECT_EQ(level.mainBuilding, Handle(home.ownIndex));
+    ASSERT_EQ(home.workers.Count(), 1) << "one worker waits at the door";
+    const Game::GameObject& worker = *Game::ObjectOf(home.workers.At(0));
+    const FloatPoint foot = worker.GetHotSpot();
+    EXPECT_EQ(worker.x + foot.x, 423.0f + 82.0f);
+    EXPECT_EQ(worker.y + foot.y, 203.0f + 242.0f);
+    Step(1);
+    const Game::GameObject& counter = *Game::ObjectOf(home.workersCounter);
+    EXPECT_EQ(counter.x, home.x);
+    EXPECT_EQ(counter.y, home.y);
+    EXPECT_GT(counter.DepthKey(), home.DepthKey()) << "drawn in front of the building";
 
     const std::string log = Log();
     EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;

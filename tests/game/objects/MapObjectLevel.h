@@ -63,14 +63,18 @@ protected:
     void SetUp() override
     {
         LevelFixture::SetUp();
-        // The demo level's own objects would stand in the way.
-        WriteLevel(1, "");
+        if (!withDemoObjects) {
+            WriteLevel(1, "");
+        }
         LoadLevel(1);
         kind.HotSpotX = 0.5f;
         kind.HotSpotY = 1.0f;
         kind.EnterPoints.Add({});
         kind.EnterPoints.Add({});
     }
+
+    // Level 1's own objects stand in the way of most tests.
+    bool withDemoObjects = false;
 
     static Game::GUI& Hud() { return *Game::ObjectAs<Game::GUI>(Level().hud); }
     static Game::GlobalTaskManager& WorkerJobs()

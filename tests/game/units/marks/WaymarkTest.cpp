@@ -24,6 +24,7 @@ class WaymarkTest : public MapObjectLevel {
 protected:
     void SetUp() override
     {
+        withDemoObjects = true;
         MapObjectLevel::SetUp();
         for (Game::Waymark* mark : ObjectsOf<Game::Waymark>()) {
             (mark->typeDescriptor->Variant == 0 ? shore : island) =

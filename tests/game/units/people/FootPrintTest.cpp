@@ -105,6 +105,11 @@ protected:
         unit->outside = true;
         Game::GameScreen::Add(gGame->currentLevel, unit);
     }
+    void TearDown() override
+    {
+        unit = {}; // its effects go before the particle library does
+        FootPrintTest::TearDown();
+    }
 
     struct Left {
         int frame;

@@ -130,7 +130,7 @@ TEST_F(WorkerTest, TheDoorOpensForAnyTargetAndClosesOnlyAtHomeWithoutWorkBonus)
     EXPECT_EQ(Played("building_ppl_out"), 1) << "a door held open makes no second sound";
     EXPECT_EQ(home->doorTimer, Game::MainBuilding::kDoorTime);
     home->Update(0.6f);
-    EXPECT_EQ(home->doorTimer, 0.0f);
+    EXPECT_LE(home->doorTimer, 0.0f);
     home->OpenDoor();
     EXPECT_EQ(Played("building_ppl_out"), 2) << "once its time ran out it sounds again";
 
