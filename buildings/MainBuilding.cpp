@@ -1,5 +1,6 @@
 #include "buildings/MainBuilding.h"
 
+#include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
@@ -16,8 +17,7 @@ MainBuilding::MainBuilding()
       workersCounter(New<WorkersCounter>())
 {
     canBurn = false;
-    w = look->GetWidth();
-    h = look->GetHeight();
+    UpdateBounds();
 }
 
 void MainBuilding::OnAdd(Handle screen)
@@ -63,9 +63,21 @@ void MainBuilding::Update(float dt)
     doorTimer = doorTimer > 0.0f ? doorTimer - dt : 0.0f;
 }
 
+void MainBuilding::UpdateBounds()
+{
+    const FloatRect& bounds = look->sprite->bounds;
+    if (instanceDescriptor != nullptr) {
+        x = static_cast<float>(instanceDescriptor->X) + bounds.x;
+        y = static_cast<float>(instanceDescriptor->Y) + bounds.y;
+    }
+    w = bounds.width;
+    h = bounds.height;
+}
+
 void MainBuilding::Draw(Renderer* renderer)
 {
-    look->Draw(renderer, {x, y}, Color::White);
+    const FloatRect& bounds = look->sprite->bounds;
+    look->Draw(renderer, {x - bounds.x, y - bounds.y}, Color::White);
 }
 
 void MainBuilding::OpenDoor()

@@ -23,6 +23,8 @@ public:
     // The workers' jobs lead back here: the list goes, or neither is freed.
     void Unlink() override;
     void Update(float dt) override;
+    // The look's rectangle at the placement.
+    void UpdateBounds() override;
     void Draw(Renderer* renderer) override;
 
     // The sound plays unless the door is already open (or shut) and its

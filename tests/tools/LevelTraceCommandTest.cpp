@@ -25,7 +25,8 @@ TEST_F(LevelTraceCommand, TheSameRunTwiceGivesTheSameBytes)
     const std::string first = out.str();
     ASSERT_EQ(Trace({"1", "5", "2", "press:500,300@0.5", "key:Escape@1", "key:Escape@1.2"}), 0);
     EXPECT_EQ(out.str(), first);
-    EXPECT_TRUE(first.starts_with("0.000 Objects\\waymark_0#0 init blocking=1 interactive=1\n"
+    EXPECT_TRUE(first.starts_with("0.000 Objects\\MainBuilding#0 init blocking=1 interactive=1\n"
+                                  "0.000 Objects\\waymark_0#0 init blocking=1 interactive=1\n"
                                   "0.000 Objects\\waymark_1#0 init blocking=1 interactive=1\n"
                                   "0.000 - res "))
         << "the level's map objects, then its counters: " << first;

@@ -91,7 +91,7 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     const Game::GameObject& worker = *Game::ObjectOf(home.workers.At(0));
     const FloatPoint foot = worker.GetHotSpot();
     EXPECT_EQ(worker.x + foot.x, 423.0f + 82.0f);
-    EXPECT_EQ(worker.y + foot.y, 203.0f + 242.0f);
+    EXPECT_EQ(worker.y + foot.y, 233.0f + 242.0f);
     Step(1);
     const Game::GameObject& counter = *Game::ObjectOf(home.workersCounter);
     EXPECT_EQ(counter.x, home.x);

@@ -38,9 +38,9 @@ const Replay kReplays[] = {
      // Out of the door, over the snow, by boat over the river, the reading,
      // and two seconds later home the same way.
      {"1.003 Objects\\waymark_0#0 work queued", "1.003 - res 15 15 10 0", "1.003 - people 0/1",
-      "1.003 - sound building_ppl_out", "2.958 Objects\\Human#0 task boat",
-      "5.644 Objects\\Human#0 task action", "8.636 - goal 57 1/1", "8.653 - people 1/1",
-      "10.693 Objects\\Human#0 task walk", "18.190 - sound building_ppl_in",
+      "1.003 - sound building_ppl_out", "2.839 Objects\\Human#0 task boat",
+      "5.508 Objects\\Human#0 task action", "8.500 - goal 57 1/1", "8.517 - people 1/1",
+      "10.557 Objects\\Human#0 task walk", "15.130 - sound building_ppl_in",
       "20.009 - sound wrongclick", "20.009 - sound worker_no_path"}},
     {"level 1 paused for a second",
      1,
