@@ -46,7 +46,7 @@ TEST_F(MetadataDemoContentTest, StartUpAndBothLevelsReadTheirSettings)
     LoadMetadata();
     Metadata& root = *Metadata::Instance();
     EXPECT_EQ(root.Objects.Buildings.Houses.House3.FactoriesField.BuildingFields.Image.Path,
-              String("data\\images\\objects\\house\\idle"));
+              String("data\\images\\objects\\buildings\\house3\\idle"));
     EXPECT_EQ(root.Objects.OtherSettings.Field_0.WheatBundles.Count(), 3);
     EXPECT_FLOAT_EQ(root.Objects.BonusesSettings.MoveSpeed.Value, 1.5f);
     EXPECT_FALSE(root.Level.Loaded);
