@@ -114,7 +114,7 @@ TEST_F(MetadataDump, TheDemoSettingsReadAsTheGameReadsThem)
              "Objects.Buildings.Base.FactoriesField.BuildingFields.Image.Path = "
              "data\\images\\objects\\main_building\\idle",
              "Objects.Buildings.Houses.House1.FactoriesField.BuildingFields.SmokeParticles[0].Path = "
-             "data\\particles\\house_smoke.pyro",
+             "data\\particles\\building_smoke",
              "Objects.Bridges.Bridge_0.LightSources[0].Light.Path = data\\images\\effects\\glow",
              "Objects.OtherSettings.Indian_totem_red.LightSources.count = 1",
              "Objects.BonusesSettings.FreezeTime.Duration = 15",

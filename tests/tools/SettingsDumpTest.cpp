@@ -67,9 +67,10 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(LineOf(dump, "waymark").find("\ttime_cost=3\twood_cost=5\t"), std::string::npos);
     // The column line, the object rows, the three level rows, six strings, the four
     // title texts, the ten texts of the goal line, the fourteen texts of
-    // the map objects' pop-ups, the level's "out of screen" and the waymarks'
-    // three names and three texts.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 3u + 6u + 4u + 10u + 14u + 1u + 6u);
+    // the map objects' pop-ups, the level's "out of screen", the waymarks'
+    // three names and three texts, the 25 goals of houses and the druids' hut,
+    // and the buildings' 27 names and the cannot-repair text.
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 3u + 6u + 4u + 10u + 14u + 1u + 6u + 25u + 27u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

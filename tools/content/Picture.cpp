@@ -25,6 +25,10 @@ bool ReadHeader(Picture& picture, const Command& command)
         picture.scale = command.Number(0);
         if (!(picture.scale > 0.0))
             command.Fail("the scale must be above 0");
+        if (command.args.size() > 1) {
+            picture.scaleX = command.Number(1);
+            picture.scaleY = command.Number(2);
+        }
     } else if (command.name == "sizes") {
         for (size_t i = 0; i < command.args.size(); ++i)
             picture.sizes.push_back(static_cast<int>(command.Number(i)));
@@ -56,7 +60,10 @@ Surface Render(const Picture& picture, int width, int height)
 {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     cairo_t* cr = cairo_create(surface.get());
-    cairo_scale(cr, picture.scale * width / picture.width, picture.scale * height / picture.height);
+    cairo_scale(cr, double(width) / picture.width, double(height) / picture.height);
+    cairo_translate(cr, picture.scaleX, picture.scaleY);
+    cairo_scale(cr, picture.scale, picture.scale);
+    cairo_translate(cr, -picture.scaleX, -picture.scaleY);
     try {
         for (const Command& command : picture.commands) {
             cairo_save(cr);

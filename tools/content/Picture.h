@@ -16,14 +16,16 @@ struct SurfaceDeleter {
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 // A drawing source: its header lines (`canvas W H [mask]`, `hotspot X Y`,
-// `sizes 16 32 48`, `scale F`) and the drawing commands that follow.
+// `sizes 16 32 48`, `scale F [X Y]`) and the drawing commands that follow.
 struct Picture {
     int width = 0, height = 0;
     bool mask = false;
     int hotX = 0, hotY = 0;
-    // The drawing's coordinates are multiplied by it, so that one source
-    // draws a picture in several sizes on canvases of their own.
+    // The drawing's coordinates are multiplied by it about the point
+    // (scaleX, scaleY), so that one source draws a picture in several sizes,
+    // on canvases of their own or grown about a foot that stays put.
     double scale = 1.0;
+    double scaleX = 0.0, scaleY = 0.0;
     std::vector<int> sizes;
     std::vector<Command> commands;
 };

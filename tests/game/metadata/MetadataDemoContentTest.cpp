@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,7 +50,7 @@ TEST_F(MetadataDemoContentTest, StartUpAndBothLevelsReadTheirSettings)
     LoadMetadata();
     Metadata& root = *Metadata::Instance();
     EXPECT_EQ(root.Objects.Buildings.Houses.House3.FactoriesField.BuildingFields.Image.Path,
-              String("data\\images\\objects\\house\\idle"));
+              String("data\\images\\objects\\buildings\\house3\\idle"));
     EXPECT_EQ(root.Objects.OtherSettings.Field_0.WheatBundles.Count(), 3);
     EXPECT_FLOAT_EQ(root.Objects.BonusesSettings.MoveSpeed.Value, 1.5f);
     EXPECT_FALSE(root.Level.Loaded);
@@ -78,6 +82,66 @@ TEST_F(MetadataDemoContentTest, TheLightsDrawTheGlowSprite)
     HandleOf<Game::Animation> light = bridge->GetLightSource(1)->GetLight();
     ASSERT_FALSE(light->sprite.IsNull());
     EXPECT_EQ(light->sprite->FrameCount(), 2);
+}
+
+// A look that the game asks for by name and the data lack is simply not
+// drawn, and a missing effect file stops only its own effect: nothing else
+// tells that a name went wrong.
+TEST_F(MetadataDemoContentTest, TheBuildingsLooksAndEffectsAreInTheData)
+{
+    LoadMetadata();
+    LoadSpriteAnimations();
+    const auto isSprite = [](const std::string& key) {
+        return !Resources::GetSpriteAnimation(String(key.c_str())).IsNull();
+    };
+    const std::string buildings = "data\\images\\objects\\buildings\\";
+    std::vector<std::string> named = {buildings + "druidhut\\snow",
+                                      buildings + "druidhut\\moss",
+                                      buildings + "druidhut\\decoration",
+                                      buildings + "buildingplace\\ground",
+                                      buildings + "buildingplace\\stone",
+                                      buildings + "buildingplace\\snow",
+                                      buildings + "buildingplace\\table",
+                                      buildings + "woodfactory1\\ice",
+                                      "data\\images\\gui\\icons\\builds_load",
+                                      "data\\images\\gui\\icons\\grab_load"};
+    for (int kind = 1; kind <= 6; ++kind) {
+        const std::string house = buildings + "house" + std::to_string(kind) + "\\";
+        named.push_back(house + "snow");
+        named.push_back(house + "snow_broken");
+        if (kind <= 4)
+            named.push_back(house + "decoration");
+    }
+    for (const std::string& key : named)
+        EXPECT_TRUE(isSprite(key)) << key;
+
+    Houses& houses = Metadata::Instance()->Objects.Buildings.Houses;
+    std::vector<BuildingFields*> records = {
+        &Metadata::Instance()->Objects.Buildings.DruidHut.BuildingFields};
+    for (House* house : {&houses.House1, &houses.House2, &houses.House3, &houses.House4,
+                         &houses.House5, &houses.House6})
+        records.push_back(&house->FactoriesField.BuildingFields);
+    for (BuildingFields* record : records) {
+        for (const Animation* look :
+             {&record->Image, &record->Broken, &record->NullPhase, &record->NullPhaseFlag})
+            EXPECT_TRUE(isSprite(look->Path.Chars())) << look->Path.Chars();
+        // Houses 5 and 6 have no festive dress and no lights.
+        if (record->DecorLight.LightList.Count() > 0) {
+            EXPECT_TRUE(isSprite(record->DecorLight.Light.Path.Chars()));
+        }
+        // The druids' hut never burns: it has no burned look.
+        if (record != records.front()) {
+            EXPECT_TRUE(isSprite(record->Burned.Path.Chars())) << record->Image.Path.Chars();
+        }
+        for (MetaList<ParticlesItem>* effects : {&record->SmokeParticles, &record->FireParticles}) {
+            for (int32_t i = 0; i < effects->Count(); ++i) {
+                std::string file = std::string(effects->At(i)->Path.Chars()) + ".pyro";
+                std::replace(file.begin(), file.end(), '\\', '/');
+                EXPECT_TRUE(std::filesystem::exists(file)) << file;
+            }
+        }
+    }
+    Resources::Clear();
 }
 
 } // namespace
