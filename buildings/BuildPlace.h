@@ -31,6 +31,8 @@ public:
 
     bool available = true;
     float fade = 1.0f;
+    // 1 on levels with festive decorations, else 0.
+    float festive = 0.0f;
 };
 
 } // namespace Game

@@ -1,4 +1,5 @@
-// STAND-IN until buildings are built: a house's class, which map objects test.
+// STAND-IN until houses are built: a house's class, which map objects test,
+// set up on the building base with the first kind's looks.
 #pragma once
 
 #include "buildings/BuildingObject.h"
@@ -6,6 +7,9 @@
 namespace Game {
 
 // A settler's house.
-class House : public BuildingObject {};
+class House : public BuildingObject {
+public:
+    House();
+};
 
 } // namespace Game

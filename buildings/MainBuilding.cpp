@@ -6,17 +6,33 @@
 #include "framework/core/New.h"
 #include "framework/core/String.h"
 #include "framework/media/Resources.h"
+#include "metadata/Metadata.h"
+#include "metadata/wrappers/Buildings.h"
 #include "objects/Animation.h"
 #include "units/marks/WorkersCounter.h"
 #include "units/people/Worker.h"
 
 namespace Game {
 
-MainBuilding::MainBuilding()
-    : look(NewAnimation("data\\images\\objects\\main_building\\idle")),
-      workersCounter(New<WorkersCounter>())
+MainBuilding::MainBuilding(ObjectEditor* type, GameObjectEditor* instance)
+    : workersCounter(New<WorkersCounter>())
 {
+    Init(type, instance);
+}
+
+void MainBuilding::Init(ObjectEditor* type, GameObjectEditor* instance)
+{
+    typeDescriptor = type;
+    instanceDescriptor = instance;
     canBurn = false;
+    InitBuilding();
+    MetadataNative::FactoriesField& record =
+        MetadataNative::Metadata::Instance()->Objects.Buildings.Base.FactoriesField;
+    buildingFields = New<Metadata::FactoriesField>(&record)->GetFields();
+    buildProgress = 1.0f;
+    if (instance != nullptr) {
+        productionTimer = instance->DeltaRefreshTime;
+    }
     UpdateBounds();
 }
 
@@ -61,23 +77,6 @@ void MainBuilding::Update(float dt)
         counter->SyncAttachedDepth(Handle(ownIndex), 1.0f);
     }
     doorTimer = doorTimer > 0.0f ? doorTimer - dt : 0.0f;
-}
-
-void MainBuilding::UpdateBounds()
-{
-    const FloatRect& bounds = look->sprite->bounds;
-    if (instanceDescriptor != nullptr) {
-        x = static_cast<float>(instanceDescriptor->X) + bounds.x;
-        y = static_cast<float>(instanceDescriptor->Y) + bounds.y;
-    }
-    w = bounds.width;
-    h = bounds.height;
-}
-
-void MainBuilding::Draw(Renderer* renderer)
-{
-    const FloatRect& bounds = look->sprite->bounds;
-    look->Draw(renderer, {x - bounds.x, y - bounds.y}, Color::White);
 }
 
 void MainBuilding::OpenDoor()

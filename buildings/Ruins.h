@@ -1,4 +1,5 @@
-// STAND-IN until buildings are built: the ruins' class, which map objects test.
+// STAND-IN until the ruins are built: their class, which map objects test,
+// and their construction on the building base.
 #pragma once
 
 #include "buildings/BuildingObject.h"
@@ -6,6 +7,12 @@
 namespace Game {
 
 // What is left of a building.
-class Ruins : public BuildingObject {};
+class Ruins : public BuildingObject {
+public:
+    Ruins() { Init(); }
+
+    // The ruins' looks, then the shared set-up.
+    void Init();
+};
 
 } // namespace Game

@@ -69,7 +69,7 @@ LightCircle LightOf(const GameObject& object)
     // Without a placement record the light has no range.
     float range = object.instanceDescriptor != nullptr ? object.instanceDescriptor->Range : 0.0f;
     if (const auto* building = dynamic_cast<const BuildingObject*>(&object)) {
-        range = building->settings != nullptr ? building->settings->FireRange : 0.0f;
+        range = building->buildingFields ? building->buildingFields->record->FireRange : 0.0f;
     }
     light.radius = kNightLightShare * range;
     return light;

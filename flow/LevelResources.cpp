@@ -24,7 +24,6 @@ namespace Game {
 namespace {
 
 constexpr Color kSpendColour{255, 0, 0, 255};
-constexpr float kHutFrostLimit = 0.25f;
 constexpr float kSourceScreenRight = 1024.0f;
 constexpr float kSourceScreenBottom = 768.0f;
 constexpr const char* kMainBuildingKey = "main building";
@@ -118,7 +117,7 @@ int32_t Level::CountLeverJobs() const
 
 bool Level::IsHutFrozen(const BuildingObject& hut)
 {
-    return hut.frozen || hut.frostLevel > kHutFrostLimit;
+    return hut.IsFrozen();
 }
 
 Level* Level::Current()

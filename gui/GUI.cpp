@@ -9,6 +9,7 @@
 #include "gamedata/LevelInfo.h"
 #include "gamedata/Player.h"
 #include "gui/Button.h"
+#include "hud/DemolitionButtonArrowTip.h"
 #include "screens/PauseMenu.h"
 
 namespace Game {
@@ -33,6 +34,7 @@ GUI::GUI(Handle level)
     goalsPanel = New<GoalsPanel>();
     goalsPanel->layer = kPanelLayer;
     GameScreen::Add(level, goalsPanel);
+    demolitionTip = GameScreen::Add(level, New<DemolitionButtonArrowTip>());
 }
 
 void GUI::ResetForLevel()

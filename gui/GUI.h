@@ -40,6 +40,8 @@ public:
     Handle menuButton;
     Handle shopDialog;
     Handle bonusBar;
+    // The arrow at the demolition button that a burnt-out building shows.
+    Handle demolitionTip;
     bool demolitionMode = false;
     HandleOf<ValueObject> food;
     HandleOf<ValueObject> wood;

@@ -273,6 +273,18 @@ void StartVoiceLine(ResourceRef<SoundInstance>& slot, const char* name)
     }
 }
 
+void PlayEffectSound(const char* name, const FloatPoint& at)
+{
+    const EngineRef<SoundSample> sample = Resources::GetSound(String(name));
+    if (!sample) {
+        return;
+    }
+    ResourceRef<SoundInstance> played = sample->PlayAt(at, false);
+    if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
+        ambient->voices.Add(played);
+    }
+}
+
 // --- Small creators.
 
 Handle NewSmallGreenBar()

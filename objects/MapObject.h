@@ -63,6 +63,9 @@ public:
     // tutorial and fire; subclasses call it from their own update.
     void Update(float dt) override;
     void DrawLight(Renderer* renderer) override;
+    // The flickering fire light on the hot spot, twice the range wide and
+    // more as it swells.
+    void DrawFireLight(Renderer* renderer, float range);
 
     // The action a click starts; the base has none.
     virtual void DoAction();
@@ -91,6 +94,14 @@ public:
     virtual void DrawFire(Renderer* renderer);
     virtual float GetFireIntensity();
     virtual float GetGlow();
+    // The water step's callbacks that buildings, bridges and stations share:
+    // the fire stops rising at full strength, then dies down as the step
+    // runs (work timer = the step's share, burn level = 1 - that share).
+    void OnWaterStart(Handle step);
+    void OnWaterProgress(Handle step);
+    // The fire intensity of bridges and stations: only the last quarter of
+    // the burn level shows flames.
+    float LateFireIntensity() const;
 
     // The first step of every action: pop-ups hidden, route previews faded
     // out, the cross gone at once and the tick shown.
@@ -211,6 +222,8 @@ public:
     bool extinguishing = false;
 
 protected:
+    // A message pop-up in the slot, laid out next to the object.
+    void ShowMessage(HandleOf<PopUpWindow>& slot, const WString& text);
     // A new pop-up of that lifetime in the slot, on the current level.
     HandleOf<PopUpWindow> MakePopUp(HandleOf<PopUpWindow>& slot, float lifetime);
     // Layout next to the object, for dt < 0 (just made) the snap to full
@@ -251,7 +264,6 @@ private:
                               const ObjectInfo* row, int32_t kind, float dt);
     // The cost group ShowNoResourcesInfo counts; null for all four at 0.
     const ObjectInfo* NoResourcesGroup(int32_t& kind);
-    void ShowMessage(HandleOf<PopUpWindow>& slot, const WString& text);
     // Rows 0 to 2 of a tooltip: the name, the profit and the cost row.
     void BuildCostRows(PopUpWindow& popUp, const WString& profitTitle, const WString& costTitle,
                        bool druidIcon, int32_t rows);
@@ -296,6 +308,9 @@ bool IsQuestFlowers(const Handle& object);
 // Starts the named voice line in the slot unless the slot's line still
 // plays; the new play joins the ambient sound manager's voices.
 void StartVoiceLine(ResourceRef<SoundInstance>& slot, const char* name);
+// Plays the sound at the point; the play joins the ambient sound manager's
+// list.
+void PlayEffectSound(const char* name, const FloatPoint& at);
 
 // Pop-up items and small objects of the map objects.
 Handle NewSmallGreenBar();

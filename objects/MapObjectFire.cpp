@@ -6,6 +6,7 @@
 #include "objects/Animation.h"
 #include "objects/MapObject.h"
 #include "scenarios/ForestFireManager.h"
+#include "units/tasks/Task.h"
 
 #include <algorithm>
 
@@ -96,14 +97,18 @@ void MapObject::UpdateFire(float dt)
 
 void MapObject::DrawLight(Renderer* renderer)
 {
+    // Without a placement record the light has no range of its own.
+    DrawFireLight(renderer, instanceDescriptor != nullptr ? instanceDescriptor->Range : 0.0f);
+}
+
+void MapObject::DrawFireLight(Renderer* renderer, float range)
+{
     const float intensity = GetFireIntensity();
     if (intensity <= 0.0f || !fireLight) {
         return;
     }
     const float flicker = Math::Sin(kFlickerRate * flickerPhase) * kFlickerDepth + kFlickerBase;
     const float swell = SmoothStepOf(flickerPhase);
-    // Without a placement record the light has no range of its own.
-    const float range = instanceDescriptor != nullptr ? instanceDescriptor->Range : 0.0f;
     const float side = 2.0f * range + (kSwellShare * swell + kSwellFloor) * flicker * kLightGrowth;
     const FloatPoint hotSpot = GetHotSpot();
     const FloatPoint centre{x + hotSpot.x, y + hotSpot.y};
@@ -116,6 +121,24 @@ void MapObject::DrawLight(Renderer* renderer)
 float MapObject::GetFireIntensity()
 {
     return std::clamp((burnLevel - 0.5f) * 2.0f, 0.0f, 1.0f);
+}
+
+void MapObject::OnWaterStart(Handle)
+{
+    burning = false;
+    burnLevel = 1.0f;
+}
+
+void MapObject::OnWaterProgress(Handle step)
+{
+    const float share = StepFraction(step);
+    workProgress = share;
+    burnLevel = 1.0f - share;
+}
+
+float MapObject::LateFireIntensity() const
+{
+    return std::clamp((burnLevel - 0.75f) * 4.0f, 0.0f, 1.0f);
 }
 
 float MapObject::GetGlow()

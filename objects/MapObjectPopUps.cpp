@@ -485,9 +485,7 @@ void MapObject::ShowHoveredTooltip(float dt)
 {
     HidePopUp(demolitionTooltipPopUp);
     const auto* building = dynamic_cast<BuildingObject*>(this);
-    const bool ownShown = building != nullptr &&
-                          ObjectAs<PopUpWindow>(building->popUp) != nullptr &&
-                          ObjectAs<PopUpWindow>(building->popUp)->open;
+    const bool ownShown = building != nullptr && building->ruinsPopUp && building->ruinsPopUp->open;
     if (PopUpShown(cantUsePopUp) || PopUpShown(noQuestPopUp) || PopUpShown(noResourcesPopUp) ||
         PopUpShown(noUpgradeResourcesPopUp) || PopUpShown(noUpgradesPopUp) ||
         PopUpShown(noPathPopUp) || PopUpShown(noUnitsPopUp) || ownShown) {

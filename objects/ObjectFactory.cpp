@@ -38,9 +38,9 @@ Handle MakeAnimationObject(const FactoryArgs& args)
     return New<AnimationObject>(String("Data\\Images\\") + args.type->ImagePath);
 }
 
-Handle MakeMainBuilding(const FactoryArgs&)
+Handle MakeMainBuilding(const FactoryArgs& args)
 {
-    return New<MainBuilding>();
+    return New<MainBuilding>(args.type, args.instance);
 }
 
 Handle MakeWaymark(const FactoryArgs& args)

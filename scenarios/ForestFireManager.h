@@ -31,6 +31,13 @@ public:
             patchRefs.Insert(order, 1);
         }
     }
+    // One burning object fewer for the patches bound to the order value.
+    void ReleasePatchRef(int32_t order)
+    {
+        if (const int32_t at = patchRefs.IndexOfKey(order); at >= 0) {
+            --patchRefs.EntryAt(at).value;
+        }
+    }
     void Unlink() override { objects.Clear(); }
 
     float transition;

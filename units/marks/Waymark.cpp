@@ -125,8 +125,7 @@ void Waymark::OnReadStarted(Handle)
 
 void Waymark::OnReadProgress(Handle step)
 {
-    const auto* task = ObjectAs<Task>(step);
-    readProgress = workProgress = task->duration > 0.0f ? task->elapsed / task->duration : -1.0f;
+    readProgress = workProgress = StepFraction(step);
 }
 
 void Waymark::OnReadDone(Handle)

@@ -61,4 +61,10 @@ Handle NewNamedTask(const String& action, const Handle& unit, float duration)
     return New<Task>(unit, action, true, duration);
 }
 
+float StepFraction(const Handle& step)
+{
+    const auto* task = static_cast<const Task*>(static_cast<__BaseClass__*>(step.Get()));
+    return task->duration > 0.0f ? task->elapsed / task->duration : -1.0f;
+}
+
 } // namespace Game

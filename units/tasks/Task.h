@@ -72,4 +72,8 @@ Handle NewMoveTask(const Handle& unit, const Handle& target);
 Handle NewActionTask(const Handle& unit, float duration, bool workBonus);
 Handle NewNamedTask(const String& action, const Handle& unit, float duration);
 
+// The share of its time a step has run: elapsed over duration, -1 for a step
+// without a positive duration.
+float StepFraction(const Handle& step);
+
 } // namespace Game

@@ -27,6 +27,10 @@ Handle NewWorkPlan(const Handle& target, const WorkStep& step, int32_t i)
         work->onFinish = step.onFinish;
     }
     plan->steps.Add(work);
+    if (step.carryTo) {
+        plan->steps.Add(New<Task>(Handle(), step.carryTo, String("carry")));
+        return plan;
+    }
     const float wait = i == 0 ? 0.0f : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
     plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
     return plan;
@@ -41,11 +45,12 @@ HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
     object.workProgress = 0.0f;
     Level& level = *Level::Current();
     const Handle target(object.ownIndex);
-    level.SpendResources(&row, kBuildCost, target);
+    level.SpendResources(&row, step.costKind, target);
     HandleOf<GlobalTask> job(NewGlobalTask());
     job->target = target;
-    job->unitsNeeded = row.PeopelsCost;
-    const std::array<int32_t, 4> paid = CostOf(row, kBuildCost).resources;
+    const CostGroup group = CostOf(row, step.costKind);
+    job->unitsNeeded = group.people;
+    const std::array<int32_t, 4> paid = group.resources;
     job->cost.FoodProfit = paid[0];
     job->cost.WoodProfit = paid[1];
     job->cost.StoneProfit = paid[2];

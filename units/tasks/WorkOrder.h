@@ -3,6 +3,9 @@
 #include "framework/core/Delegate.h"
 #include "framework/core/HandleOf.h"
 #include "framework/core/String.h"
+#include "objects/CostGroups.h"
+
+#include <cstdint>
 
 namespace Game {
 
@@ -19,13 +22,18 @@ struct WorkStep {
     Delegate onStart;
     Delegate onProgress;
     Delegate onFinish;
+    // The row's group that is paid and refunded and says how many units come.
+    int32_t costKind = kBuildCost;
+    // Set: each plan ends with a carry to it in place of the idle step.
+    Handle carryTo;
 };
 
 // The job a map object's action orders: its action display cleared and its
-// work timer at 0 (queued); the row's build costs paid and kept for a refund;
-// for each unit the row asks for, a walk to the object and a work plan of the
-// step followed by an idle step that staggers the units' departures; queued
-// with the level's worker jobs unless it waits there already.
+// work timer at 0 (queued); the row's group of the step's cost kind paid and
+// kept for a refund; for each unit that group asks for, a walk to the object
+// and a work plan of the step followed by an idle step that staggers the
+// units' departures (or a carry); queued with the level's worker jobs unless
+// it waits there already.
 HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
                                       const WorkStep& step);
 

@@ -135,7 +135,7 @@ TEST_F(LevelResources, FreePeopleLeaveOutLeversAndInHardcoreTheBusy)
     hut->frozen = true;
     EXPECT_FALSE(Level().HasFreePeople(&pair, 3)) << "a frozen hut does not count";
     hut->frozen = false;
-    hut->frostLevel = 0.26f;
+    hut->iceLevel = 0.26f;
     EXPECT_FALSE(Level().HasFreePeople(&pair, 3));
 }
 

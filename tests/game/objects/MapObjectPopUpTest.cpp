@@ -261,7 +261,7 @@ TEST_P(MapObjectNoUnits, TheMessageSaysWhyNoUnitComes)
     for (int i = 0; i < c.huts; ++i) {
         HandleOf<Game::DruidHut> hut = AddHut();
         hut->workProgress = c.hutsBusy ? 0.5f : -1.0f;
-        hut->frostLevel = c.hutsFrozen ? 0.3f : 0.25f;
+        hut->iceLevel = c.hutsFrozen ? 0.3f : 0.25f;
     }
     HandleOf<Clickable> object = Put<Clickable>(kTipSpot, &row);
     object->usesDruids = c.druids;

@@ -2,6 +2,7 @@
 // batches, the common start, voice lines, cancelling with its refund texts.
 #include "../../objects/MapObjectLevel.h"
 
+#include "buildings/House.h"
 #include "buildings/ShuttleStation.h"
 #include "framework/core/ObjectTable.h"
 #include "gamedata/Player.h"
@@ -135,7 +136,7 @@ TEST_F(TaskManagerTest, AJobThatNeedsNobodyIsDispatchedSilently)
 
 TEST_F(TaskManagerTest, VoiceLinesFollowTheTargetAndPlayerSwitchesThemOff)
 {
-    HandleOf<Game::BuildingObject> building = Put<Game::BuildingObject>({100, 100, 10, 10});
+    HandleOf<Game::House> building = Put<Game::House>({100, 100, 10, 10});
     HandleOf<Game::ShuttleStation> station = Put<Game::ShuttleStation>({100, 100, 10, 10});
     Game::GlobalTask job;
     job.target = building;
