@@ -308,7 +308,7 @@ TEST_F(BuildingLooksTest, HalfwayTheLowerHalfOfTheBuildingShows)
 {
     HandleOf<Game::House> house = PlaceHouse();
     const int left = static_cast<int>(house->x + house->w / 2.0f);
-    const int upper = static_cast<int>(house->y + house->h * 0.3f);
+    const int upper = static_cast<int>(house->y + house->h * 0.4f);
     const int lower = static_cast<int>(house->y + house->h * 0.85f);
     house->buildProgress = 1.0f;
     Step();
@@ -339,8 +339,8 @@ TEST_F(BuildingLooksTest, IceFollowsTheEaseOutCurveOnASnowyPlace)
     house->UpdateBounds();
     Step();
     const MetadataNative::BuildingFields& record = *house->buildingFields->record;
-    const int px = static_cast<int>(house->x) + record.IceOffset.x + 48;
-    const int py = static_cast<int>(house->y) + record.IceOffset.y + 24;
+    const int px = static_cast<int>(house->x) + record.IceOffset.x + 64;
+    const int py = static_cast<int>(house->y) + record.IceOffset.y + 60;
     const struct {
         float level;
         float alpha;
