@@ -40,7 +40,9 @@ Rgba Mix(Rgba from, Rgba to, double t)
 
 Rgba ColorOption(const Command& command, const std::string& key, Rgba fallback)
 {
-    return command.Has(key) ? ParseColor(command.Text(key, ""), command) : fallback;
+    // An empty colour keeps the default, so a source can pass on an unset `let`.
+    const std::string text = command.Text(key, "");
+    return text.empty() ? fallback : ParseColor(text, command);
 }
 
 Style StyleOf(const Command& command)

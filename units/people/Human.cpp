@@ -8,6 +8,7 @@
 #include "framework/main/GameMain.h"
 #include "framework/main/TerrainKinds.h"
 #include "framework/media/Resources.h"
+#include "objects/MapObject.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
 #include "units/navigation/Spline.h"
@@ -273,8 +274,7 @@ void Human::Draw(Renderer* renderer)
         ActiveObject::Draw(renderer);
     }
     if (walkSpeed >= kHumanRunDustSpeed && balloonBlend == 0.0f) {
-        runDust->DrawParticles(renderer);
-        walkDust->DrawParticles(renderer);
+        DrawDust(renderer);
     }
 }
 
@@ -336,6 +336,30 @@ void Human::StopWork()
     ClearRunQueue();
     busy = IsCarrying();
     sentHome = true;
+}
+
+void Human::QueueWaitDoneStep()
+{
+    const Handle step = AddStep();
+    HumanStepOf(step)->onStart = Delegate(ownIndex, &Human::OnWaitDoneAdapter);
+    OnTaskQueued(step);
+}
+
+Handle Human::AddReturnStep(const Handle& home, const String& action)
+{
+    const Handle step = AddStep(home, action);
+    Task& task = *HumanStepOf(step);
+    task.onStart = Delegate(ownIndex, &Human::OnReturnedToBaseAdapter);
+    task.duration = 0.5f;
+    return step;
+}
+
+void Human::WalkHome(MapObject& home)
+{
+    home.ClearWorkerSlots();
+    HandleOf<Task> walk = New<Task>(Handle(ownIndex), Handle(home.ownIndex));
+    walk->onFinish = Delegate(ownIndex, &Human::DeliverResourcesAdapter);
+    runQueue.Add(Handle(walk));
 }
 
 void Human::OnWaitDoneAdapter(Handle step)

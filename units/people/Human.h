@@ -10,16 +10,27 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace Game {
 
+class MapObject;
+class OrientedAnimation;
 class ParticlesObject;
+class Task;
 
 // A settler walking the level: picks its movement mode (walk, balloon,
 // ferry, boat, hidden inside) and dust each frame, waits when told, carries
 // a load from sources to the level's counters and goes home when idle.
 class Human : public ActiveObject {
 public:
+    // A frame of the walk that presses a foot into the snow: sign +1 for the
+    // print of kind direction + 1, -1 for the other foot.
+    struct FootFrame {
+        int32_t frame;
+        int32_t sign;
+    };
+
     Human();
     ~Human() override;
 
@@ -61,6 +72,11 @@ public:
     std::array<int32_t, 4> CarriedAmounts() const;
     bool IsCarrying() const;
 
+    // The balloon's scale for a blend: 0 at 0, 1 at 1, a quarter sine between.
+    static float BalloonScale(float blend);
+    // The balloon's alpha factor k of 255: blend squared, truncated.
+    static int32_t BalloonAlpha(float blend);
+
     ObjectInfo carriedLoad;
     HandleOf<Animation> ferryBag;
     HandleOf<ParticlesObject> collectEffect;
@@ -86,6 +102,33 @@ public:
 protected:
     // The terrain group (ground, snow, water, inside) under the hot spot.
     int32_t TerrainGroupUnderFoot() const;
+    // Prints on snow while the step walks its route, at the frames given.
+    void LeaveFootPrints(const Task& step, std::span<const FootFrame> frames);
+    void PlayHere(const ResourceRef<SoundSample>& sound) const;
+
+    // A set from the five facings folder\facing; each facing but n and s
+    // also fills its mirror image across the north-south line.
+    HandleOf<OrientedAnimation> AddFacingSet(const char* action, const String& folder,
+                                             const std::array<const char*, 5>& facings);
+    // One sprite in all eight facings; mirrorWest turns n and the west half.
+    HandleOf<OrientedAnimation> AddSingleSet(const char* action, const String& image, bool pingPong,
+                                             bool mirrorWest);
+    // Names the actions "idle" and "move" and starts on the idle set at a
+    // random time, so that idle walkers do not breathe in step.
+    void StandIdle(const HandleOf<OrientedAnimation>& idle);
+    // The current set (through the balloon when it is balloonSet), then the
+    // ferry bag.
+    void DrawFigure(Renderer* renderer, const OrientedAnimation* balloonSet);
+    void DrawDust(Renderer* renderer);
+
+    // A step of the task being composed whose start ends the wait.
+    void QueueWaitDoneStep();
+    // A half-second step home with the action, of the task being composed;
+    // the caller queues it.
+    Handle AddReturnStep(const Handle& home, const String& action);
+    // Frees the home's work points and walks there behind the queue,
+    // delivering at the end.
+    void WalkHome(MapObject& home);
 
 private:
     // The terrain-kind row under the hot spot; 0 off a level.
@@ -101,6 +144,7 @@ private:
     void CheckIdle(float dt);
     void ShowLoadTexts() const;
     void BookLoad();
+    void DrawBalloon(Renderer* renderer);
 };
 
 } // namespace Game

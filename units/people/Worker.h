@@ -28,11 +28,6 @@ public:
     void LeaveMainBuilding(Handle step) override;
     void StopWork() override;
 
-    // The balloon's scale for a blend: 0 at 0, 1 at 1, a quarter sine between.
-    static float BalloonScale(float blend);
-    // The balloon's alpha factor k of 255: blend squared, truncated.
-    static int32_t BalloonAlpha(float blend);
-
     HandleOf<OrientedAnimation> runSet;
     HandleOf<OrientedAnimation> carrySet;
     ResourceRef<SoundSample> buildSound;
@@ -53,12 +48,8 @@ private:
     void BuildAnimations();
     HandleOf<OrientedAnimation> AddSet(const char* action, const char* folder);
     HandleOf<OrientedAnimation> AddWaterSideSet(const char* action, const char* folder);
-    void AddSingleSet(const char* action, const char* image, bool pingPong);
     void PlayFrameSounds(const Task& step);
-    // Prints in the snow at the walk's two step frames.
-    void LeaveFootPrints(const Task& step);
     const ResourceRef<SoundSample>* GrabSoundFor(const Task& step) const;
-    void DrawBalloon(Renderer* renderer);
 };
 
 // The level's main building, null without one.

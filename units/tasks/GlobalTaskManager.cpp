@@ -212,7 +212,12 @@ bool GlobalTaskManager::CancelIn(Array<Handle>& jobs, const Handle& object)
         if (job.target != object) {
             continue;
         }
+        // A druid without a hut keeps its queue when it stops: the refunded
+        // job must not go on behind its walk home.
         for (const Handle& unit : job.units) {
+            if (auto* active = ObjectAs<ActiveObject>(unit)) {
+                active->ClearRunQueue();
+            }
             if (auto* human = ObjectAs<Human>(unit)) {
                 human->StopWork();
             }
