@@ -43,15 +43,17 @@ bool BuildingObject::IsFrozen() const
     return frozen || frostLevel > kBuildingFrostLimit;
 }
 
-bool BuildingObject::CanAffordNextRow() const
+bool BuildingObject::HasUpgradeRow() const
 {
     const ObjectInfo* next = upgradeInfo;
-    if (next == nullptr || (next->WoodCost == 0 && next->StoneCost == 0 && next->SilverCost == 0 &&
-                            next->FoodCost == 0)) {
-        return false;
-    }
+    return next != nullptr && (next->WoodCost != 0 || next->StoneCost != 0 ||
+                               next->SilverCost != 0 || next->FoodCost != 0);
+}
+
+bool BuildingObject::CanAffordNextRow() const
+{
     const Level* level = Level::Current();
-    return level != nullptr && level->CanAfford(next, kBuildCost);
+    return HasUpgradeRow() && level != nullptr && level->CanAfford(upgradeInfo, kBuildCost);
 }
 
 void BuildingObject::StartBuildJob()

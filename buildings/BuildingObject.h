@@ -34,8 +34,9 @@ public:
     IntPoint PlacementPoint() const;
     // The flag, or frost above a quarter.
     bool IsFrozen() const;
-    // False without a next row or with its four build costs all 0; else
-    // whether the level covers the next row's build costs.
+    // A next row with a build cost: an all-zero row is no upgrade.
+    bool HasUpgradeRow() const;
+    // Whether the level covers the next row's build costs, when there is one.
     bool CanAffordNextRow() const;
 
     // The base's shared set-up, jobs and looks; subclasses call them.

@@ -175,8 +175,7 @@ float House::GetProductionProgress()
 
 void House::UpdateUpgradeIcons(bool show)
 {
-    const bool offered =
-        upgradeInfo != nullptr && show && !broken && !IsFrozen() && !AllGoalsComplete();
+    const bool offered = HasUpgradeRow() && show && !broken && !IsFrozen() && !AllGoalsComplete();
     if (!offered) {
         upgradeIcon->Disappear(0.0f);
         upgradeGrayIcon->Disappear(0.0f);
