@@ -122,12 +122,16 @@ bool House::CanUpgrade() const
     return step < MaxStep() && !broken && CanAffordNextRow();
 }
 
+std::array<Handle, 8> House::AttachedObjects() const
+{
+    return {shieldIcon,  silverIcon, upgradeIcon,     upgradeGrayIcon,
+            upgradeDust, smoke,      starIcons.At(0), starIcons.At(1)};
+}
+
 void House::OnAdd(Handle screen)
 {
     BuildingObject::OnAdd(screen);
-    const Handle attached[] = {shieldIcon,  silverIcon, upgradeIcon,     upgradeGrayIcon,
-                               upgradeDust, smoke,      starIcons.At(0), starIcons.At(1)};
-    for (const Handle& object : attached) {
+    for (const Handle& object : AttachedObjects()) {
         GameScreen::Add(screen, object);
     }
 }
@@ -135,9 +139,7 @@ void House::OnAdd(Handle screen)
 void House::OnRemove(Handle screen)
 {
     BuildingObject::OnRemove(screen);
-    const Handle attached[] = {shieldIcon,  silverIcon, upgradeIcon,     upgradeGrayIcon,
-                               upgradeDust, smoke,      starIcons.At(0), starIcons.At(1)};
-    for (const Handle& object : attached) {
+    for (const Handle& object : AttachedObjects()) {
         GameScreen::Remove(screen, object);
     }
 }

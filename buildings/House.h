@@ -8,6 +8,7 @@
 #include "framework/media/SoundSample.h"
 #include "metadata/native/BuildingSettings.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Game {
@@ -95,6 +96,8 @@ private:
     void PlaceUpgradeIcons(float dt);
     void FollowUpgradeIcons();
     void FollowSmoke();
+    // The icons and effects that join and leave the screen with the house.
+    std::array<Handle, 8> AttachedObjects() const;
     // The hot spot in level points.
     FloatPoint HotSpotPoint() const;
 };
