@@ -40,7 +40,7 @@ void RefreshWalkGrid()
 void FreePlace(BuildPlace& place)
 {
     place.empty = true;
-    place.buildingFlag = false;
+    place.placedBroken = false;
     place.hoverHighlight = place.selectable = true;
 }
 
@@ -102,7 +102,7 @@ void BuildingObject::OnRepairDone(Handle)
     broken = false;
     if (auto* place = ObjectAs<BuildPlace>(buildPlace)) {
         place->empty = false;
-        place->buildingFlag = false;
+        place->placedBroken = false;
     }
     OnBuildFinished();
     PlayEffectSound("work_finish", {x, y});

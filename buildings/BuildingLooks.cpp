@@ -155,9 +155,9 @@ void BuildingObject::DrawDecorations(Renderer* renderer)
         return;
     }
     DrawLookRevealed(renderer, *decorationLook, Shifted(at, record.DecorationsOffest),
-                     buildProgress, Color::White.WithAlpha(place->festive));
+                     buildProgress, Color::White.WithAlpha(place->festiveFactor));
     if (buildingFields->GetImage()->sprite && buildProgress == 1.0f) {
-        DrawLights(renderer, place->festive);
+        DrawLights(renderer, place->festiveFactor);
     }
 }
 

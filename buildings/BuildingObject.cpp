@@ -221,15 +221,38 @@ void BuildingObject::UpdateBounds()
     }
 }
 
-IntPoint BuildingObject::GetEnterPoint() const
+IntPoint BuildingObject::PlacementPoint() const
 {
     const FloatPoint at = PlacementPoint(instanceDescriptor);
-    IntPoint point{static_cast<int32_t>(at.x), static_cast<int32_t>(at.y)};
+    return {static_cast<int32_t>(at.x), static_cast<int32_t>(at.y)};
+}
+
+IntPoint BuildingObject::GetEnterPoint() const
+{
+    IntPoint point = PlacementPoint();
     if (typeDescriptor != nullptr && typeDescriptor->EnterPoints.Count() > 0) {
         point.x += typeDescriptor->EnterPoints.At(0).X;
         point.y += typeDescriptor->EnterPoints.At(0).Y;
     }
     return point;
+}
+
+bool BuildingObject::HasUpgradeRow() const
+{
+    const ObjectInfo* next = upgradeInfo;
+    return next != nullptr && (next->WoodCost != 0 || next->StoneCost != 0 ||
+                               next->SilverCost != 0 || next->FoodCost != 0);
+}
+
+bool BuildingObject::CanAffordNextRow() const
+{
+    const Level* level = Level::Current();
+    return HasUpgradeRow() && level != nullptr && level->CanAfford(upgradeInfo, kBuildCost);
+}
+
+void BuildingObject::OnWorkProgress(Handle step)
+{
+    workProgress = StepFraction(step);
 }
 
 bool BuildingObject::IsFrozen() const

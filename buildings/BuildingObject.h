@@ -94,6 +94,13 @@ public:
     bool IsBurntOut() const;
     // "House" and the kind number, "DruidHut" or "Building".
     String KindName() const;
+    // An upgrade row with any cost; an all-zero row is no upgrade.
+    bool HasUpgradeRow() const;
+    bool CanAffordNextRow() const;
+    // The work timer follows the step: elapsed over duration, -1 without one.
+    void OnWorkProgress(Handle step);
+    // The placement, plus its build place's.
+    IntPoint PlacementPoint() const;
 
     GameObjectEditor* sharedEditor = nullptr;
     GameObjectEditor* placementEditor = nullptr;

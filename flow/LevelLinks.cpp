@@ -116,7 +116,7 @@ void Level::LinkBuildPlaces()
             continue;
         }
         auto* buildPlace = ObjectAs<BuildPlace>(place);
-        if (buildPlace != nullptr && !buildPlace->empty && !buildPlace->buildingFlag) {
+        if (buildPlace != nullptr && !buildPlace->empty && !buildPlace->placedBroken) {
             continue;
         }
         const bool free = !IsCovered(objects, place,
@@ -161,7 +161,7 @@ void Level::RecountGoals()
     GoalItem& goal = *panel->GetGoal(GoalItem::kRestoreSettlementGoal);
     for (const Handle& object : objects) {
         const auto* place = ObjectAs<BuildPlace>(object);
-        if (place != nullptr && (place->empty || place->buildingFlag)) {
+        if (place != nullptr && (place->empty || place->placedBroken)) {
             goal.Reset();
             return;
         }

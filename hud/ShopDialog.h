@@ -1,6 +1,8 @@
-// STAND-IN until the build shop is built: its open flag and its Hide.
+// STAND-IN until the build shop is built: its open flag, its Hide, the
+// place a purchase goes to and its Show.
 #pragma once
 
+#include "framework/core/Handle.h"
 #include "gui/Control.h"
 
 namespace Game {
@@ -8,9 +10,12 @@ namespace Game {
 // The shop of the buildings a level offers.
 class ShopDialog : public Control {
 public:
+    void Show() { open = true; }
     void Hide() { open = false; }
 
     bool open = false;
+    // The build place a purchase is put on.
+    Handle targetPlace;
 };
 
 } // namespace Game

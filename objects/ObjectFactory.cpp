@@ -2,6 +2,7 @@
 // Rows whose class has not been built yet name it and make nothing, with a
 // log line; ids without a row make nothing, silently.
 #include "objects/ObjectFactory.h"
+#include "buildings/BuildPlace.h"
 #include "buildings/MainBuilding.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
@@ -38,6 +39,11 @@ Handle MakeAnimationObject(const FactoryArgs& args)
     return New<AnimationObject>(String("Data\\Images\\") + args.type->ImagePath);
 }
 
+Handle MakeBuildPlace(const FactoryArgs& args)
+{
+    return New<BuildPlace>(args.type, args.instance);
+}
+
 Handle MakeMainBuilding(const FactoryArgs& args)
 {
     return New<MainBuilding>(args.type, args.instance);
@@ -58,7 +64,7 @@ constexpr FactoryRow kRows[] = {
     {10, "Game::Bush", nullptr},                       // screen
     {11, "Game::MainBuilding", MakeMainBuilding},      // type, instance
     {12, "Game::Lily", nullptr},                       // type
-    {14, "Game::BuildPlace", nullptr},                 // type, instance
+    {14, "Game::BuildPlace", MakeBuildPlace},          // type, instance
     {18, "Game::Nest", nullptr},                       // screen
     {19, "Game::Fire", nullptr},                       // type, instance
     {20, "Game::RoadPit", nullptr},                    // type

@@ -1,0 +1,48 @@
+#include "buildings/BuildingEvents.h"
+
+#include "environment/AmbientSoundManager.h"
+#include "flow/Game.h"
+#include "flow/Level.h"
+#include "framework/main/GameMain.h"
+#include "framework/media/Resources.h"
+#include "hud/ExpirienceManager.h"
+#include "hud/GoalItem.h"
+#include "hud/GoalsPanel.h"
+
+namespace Game {
+
+HandleOf<GoalItem> LevelGoal(int32_t number)
+{
+    if (Level::Current() == nullptr) {
+        return HandleOf<GoalItem>();
+    }
+    return GoalsPanel::OfCurrentLevel().GetGoal(number);
+}
+
+void AdvanceGoal(const Handle& goal, const Handle& source)
+{
+    if (auto* item = ObjectAs<GoalItem>(goal)) {
+        item->AddProgress(1, source);
+    }
+}
+
+void ReportExperience(const String& key)
+{
+    if (auto* experience = ObjectAs<ExpirienceManager>(gGame->experience)) {
+        experience->AddExperience(key);
+    }
+}
+
+void PlayAmbientSound(const char* name, const FloatPoint& at)
+{
+    const EngineRef<SoundSample> sample = Resources::GetSound(String(name));
+    if (!sample) {
+        return;
+    }
+    ResourceRef<SoundInstance> played = sample->PlayAt(at, false);
+    if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
+        ambient->voices.Add(played);
+    }
+}
+
+} // namespace Game

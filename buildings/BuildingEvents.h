@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/core/Handle.h"
+#include "framework/core/HandleOf.h"
+#include "framework/core/String.h"
+#include "framework/render/FloatPoint.h"
+
+#include <cstdint>
+
+namespace Game {
+
+class GoalItem;
+
+// The level's goal of that number; the empty handle outside a level.
+HandleOf<GoalItem> LevelGoal(int32_t number);
+// One step of the goal, from the source.
+void AdvanceGoal(const Handle& goal, const Handle& source);
+// The experience the key is worth, for the current player.
+void ReportExperience(const String& key);
+// A one-shot sound at the point, kept in the ambient sound manager's list.
+void PlayAmbientSound(const char* name, const FloatPoint& at);
+
+} // namespace Game
