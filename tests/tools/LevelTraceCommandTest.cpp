@@ -25,11 +25,17 @@ TEST_F(LevelTraceCommand, TheSameRunTwiceGivesTheSameBytes)
     const std::string first = out.str();
     ASSERT_EQ(Trace({"1", "5", "2", "press:500,300@0.5", "key:Escape@1", "key:Escape@1.2"}), 0);
     EXPECT_EQ(out.str(), first);
-    EXPECT_TRUE(first.starts_with("0.000 Objects\\MainBuilding#0 init blocking=1 interactive=1\n"
-                                  "0.000 Objects\\waymark_0#0 init blocking=1 interactive=1\n"
-                                  "0.000 Objects\\waymark_1#0 init blocking=1 interactive=1\n"
-                                  "0.000 - res "))
-        << "the level's map objects, then its counters: " << first;
+    EXPECT_TRUE(
+        first.starts_with("0.000 Objects\\MainBuilding#0 init blocking=1 interactive=1\n"
+                          "0.000 Objects\\waymark_0#0 init blocking=1 interactive=1\n"
+                          "0.000 Objects\\waymark_1#0 init blocking=1 interactive=1\n"
+                          "0.000 Objects\\BuildingPlace#0 init blocking=0 interactive=1\n"
+                          "0.000 Objects\\Buildings\\House1#0 init blocking=1 interactive=1\n"))
+        << "the level's map objects in placement order: " << first;
+    EXPECT_NE(first.find("0.000 Objects\\BuildingPlace#3 init blocking=0 interactive=0\n"
+                         "0.000 - res "),
+              std::string::npos)
+        << "then its counters: " << first;
 }
 
 TEST_F(LevelTraceCommand, RefusesBadScriptsBeforeAnyStep)

@@ -135,6 +135,7 @@ TEST_F(GoalsTest, ReachingAGoalRecountsTheSettlementButReachingTheSettlementDoes
 {
     SetGoal(GoalItem::kRestoreSettlementGoal, 1, 1);
     SetGoal(kQuestA, 1, 2);
+    WriteLevel(1, ""); // the demo's own places would count
     LoadLevel(1);
     HandleOf<Game::BuildPlace> open = New<Game::BuildPlace>();
     Level().objects.Add(open);

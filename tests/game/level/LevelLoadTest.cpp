@@ -51,8 +51,13 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(level.levelNumber, 1);
     EXPECT_EQ(level.levelIndex, 0);
     ASSERT_NE(level.description, nullptr);
-    EXPECT_EQ(level.description->Objects.Count(), 14);
-    const std::vector<Game::AnimationObject*> boards = ObjectsOf<Game::AnimationObject>();
+    EXPECT_EQ(level.description->Objects.Count(), 18);
+    std::vector<Game::AnimationObject*> boards;
+    for (Game::AnimationObject* object : ObjectsOf<Game::AnimationObject>()) {
+        if (object->instanceDescriptor != nullptr) {
+            boards.push_back(object);
+        }
+    }
     ASSERT_EQ(boards.size(), 10u) << "the oak has no class yet";
     EXPECT_EQ(boards[0]->x, 320.0f);
     EXPECT_EQ(boards[0]->w, 128.0f);
@@ -102,7 +107,7 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;
     EXPECT_NE(log.find("data\\settings\\levels\\level_metadata_01.bin, "
                        "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map; "
-                       "13 objects made, 1 skipped"),
+                       "17 objects made, 1 skipped"),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("type id 9 (Game::Tree) has no class yet"), std::string::npos) << log;

@@ -237,6 +237,7 @@ TEST_F(LevelRunTest, PitsAndFlowersNeedOneSizeAndLookOnlyAtTheirBlockers)
 
 TEST_F(LevelRunTest, GoalThirtySevenWaitsForEveryBuildPlace)
 {
+    WriteLevel(1, ""); // the demo's own places would count
     Game::Level& level = LoadLevel(1);
     Kinds k;
     Game::GoalItem& settled = *Hud().goalsPanel->GetGoal(37);
@@ -388,6 +389,7 @@ TEST_F(LevelRowTest, GoalThirtySevenTakesItsTargetFromTheRowWhenItHasNone)
 {
     AddLevelRows(1);
     gGame->levelsInfo.At(0).Goals.At(37).Amount = 3;
+    WriteLevel(1, ""); // the demo's own places would count
     Game::Level& level = LoadLevel(1);
     Game::GoalItem& settled = *Game::ObjectAs<Game::GUI>(level.hud)->goalsPanel->GetGoal(37);
     settled.ownTarget = 0;

@@ -101,8 +101,8 @@ TEST(Replay, EveryDemoLevelEndsAsRecorded)
 
 TEST(Replay, NothingHappensUnlessTheClockOrTheInputSaysSo)
 {
-    // Level 1 holds only decorations: after its first steps the trace is the
-    // star clock alone.
+    // Left alone, level 1 only sees its prebuilt house's first batch, which
+    // then waits for a worker to fetch it.
     levelplay::TraceRequest request;
     request.gameFolder = KELVORS_GAME_DIR;
     request.durationMs = 20000;
@@ -111,7 +111,7 @@ TEST(Replay, NothingHappensUnlessTheClockOrTheInputSaysSo)
     ASSERT_EQ(levelplay::TraceLevel(request, out, err), 0) << err.str();
     const std::vector<std::string> lines = Lines(out.str());
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "0.527 - sound game_start") << out.str();
+    EXPECT_EQ(lines.back(), "4.012 - sound building_resource_generation_completed") << out.str();
 }
 
 } // namespace
