@@ -11,6 +11,8 @@
 #include "environment/AmbientSoundManager.h"
 #include "environment/WaterSurface.h"
 #include "flow/Game.h"
+#include "flow/GameScreen.h"
+#include "flow/ShadowMap.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/Random.h"
@@ -285,6 +287,10 @@ TEST_F(LevelRunTest, RegisteredObjectsJoinTheWalkMapsListsAndTheMainBuilding)
 TEST_F(LevelRunTest, LevelOneShowsGroundWaterWithCausticsBoardsAndCounters)
 {
     LoadLevel(1);
+    // The morning fog drifts at random over the boards.
+    for (Game::ShadowMap* fog : ObjectsOf<Game::ShadowMap>()) {
+        Game::GameScreen::Remove(gGame->currentLevel, Handle(fog->ownIndex));
+    }
     Step(3);
     const platform::PixelImage frame = Screenshot();
     const Rgb grass = Pixel(frame, 900, 60);
