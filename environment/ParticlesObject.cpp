@@ -29,9 +29,9 @@ void ParticlesObject::Start(float startTime)
     m_time = startTime;
     m_startTime = startTime;
     playing = true;
-    if (registers && !m_screen && gGame != nullptr && gGame->currentScreen) {
-        m_screen = gGame->currentScreen;
-        GameScreen::Add(m_screen, Handle(ownIndex, true));
+    if (registers && m_screenIndex == 0 && gGame != nullptr && gGame->currentScreen) {
+        m_screenIndex = gGame->currentScreen.Index();
+        GameScreen::Add(gGame->currentScreen, Handle(ownIndex, true));
     }
 }
 
@@ -42,7 +42,7 @@ void ParticlesObject::Stop()
 
 void ParticlesObject::Unlink()
 {
-    m_screen = Handle();
+    m_screenIndex = 0;
     GameObject::Unlink();
 }
 
@@ -64,12 +64,12 @@ void ParticlesObject::Update(float dt)
 void ParticlesObject::LeaveWhenDone()
 {
     const bool alive = m_effect->instance != nullptr && m_effect->instance->GetParticleCount() > 0;
-    if (!m_screen || alive || m_time <= m_startTime) {
+    if (m_screenIndex == 0 || alive || m_time <= m_startTime) {
         return;
     }
     playing = false;
-    const Handle screen = m_screen;
-    m_screen = Handle();
+    const Handle screen(m_screenIndex);
+    m_screenIndex = 0;
     GameScreen::Remove(screen, Handle(ownIndex, true));
 }
 

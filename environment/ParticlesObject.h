@@ -40,7 +40,8 @@ private:
     // A self-registering effect leaves its screen once nothing is left of it.
     void LeaveWhenDone();
 
-    Handle m_screen;
+    // Not counted: the screen holds the effect, and its going unlinks it.
+    int32_t m_screenIndex = 0;
     EngineRef<ParticleEffect> m_effect;
     float m_time = 0.0f;
     float m_emitUntil = 0.0f;
