@@ -1,10 +1,8 @@
 #include "buildings/BuildingEvents.h"
 
-#include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/main/GameMain.h"
-#include "framework/media/Resources.h"
 #include "hud/ExpirienceManager.h"
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
@@ -30,18 +28,6 @@ void ReportExperience(const String& key)
 {
     if (auto* experience = ObjectAs<ExpirienceManager>(gGame->experience)) {
         experience->AddExperience(key);
-    }
-}
-
-void PlayAmbientSound(const char* name, const FloatPoint& at)
-{
-    const EngineRef<SoundSample> sample = Resources::GetSound(String(name));
-    if (!sample) {
-        return;
-    }
-    ResourceRef<SoundInstance> played = sample->PlayAt(at, false);
-    if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
-        ambient->voices.Add(played);
     }
 }
 

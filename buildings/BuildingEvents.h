@@ -3,7 +3,6 @@
 #include "framework/core/Handle.h"
 #include "framework/core/HandleOf.h"
 #include "framework/core/String.h"
-#include "framework/render/FloatPoint.h"
 
 #include <cstdint>
 
@@ -17,7 +16,5 @@ HandleOf<GoalItem> LevelGoal(int32_t number);
 void AdvanceGoal(const Handle& goal, const Handle& source);
 // The experience the key is worth, for the current player.
 void ReportExperience(const String& key);
-// A one-shot sound at the point, kept in the ambient sound manager's list.
-void PlayAmbientSound(const char* name, const FloatPoint& at);
 
 } // namespace Game

@@ -88,7 +88,7 @@ void DruidHut::OnBuildFinished()
     ReportExperience(String("action_build_druid_hut"));
     AdvanceGoal(LevelGoal(kDruidHutGoal), Handle(ownIndex));
     GiveDruid();
-    PlayAmbientSound("house_finish", {x, y});
+    PlayEffectSound("house_finish", {x, y});
     const Level* level = Level::Current();
     if (auto* map = level != nullptr ? ObjectAs<LevelMap>(level->levelMap) : nullptr) {
         map->Refresh(true, false);

@@ -181,7 +181,7 @@ void House::OnBuildFinished()
         level->builtCounts.at(kindNumber) += 1;
     }
     UpdateUpgradeIcons(true);
-    PlayAmbientSound("house_finish", {x, y});
+    PlayEffectSound("house_finish", {x, y});
 }
 
 void House::OnDemolishFinished()

@@ -160,7 +160,7 @@ void House::OnUpgradeFinished(Handle)
     ReportExperience(upgradeKey);
     AdvanceGoal(goalLink, Handle(ownIndex));
     goalLink = step == 1 ? Handle(LevelGoal(kSecondUpgradeGoal + kindNumber)) : Handle();
-    PlayAmbientSound("house_upgrade_finish", {x, y});
+    PlayEffectSound("house_upgrade_finish", {x, y});
     step += 1;
     SelectUpgradeRow();
 }
