@@ -259,6 +259,11 @@ void CheckSprite(const pugi::xml_node& sprite, const std::string& base)
               picture.width);
     EXPECT_LE(sprite.attribute("top").as_int() + sprite.attribute("height").as_int(),
               picture.height);
+    // The renderer draws a sheet as one whole texture, which only a side of a
+    // power of two gets; any other sheet lands in an atlas and draws wrong.
+    const auto powerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    EXPECT_TRUE(powerOfTwo(picture.width) && powerOfTwo(picture.height))
+        << picture.width << " x " << picture.height;
     // Opaque pictures (water, margins) are never hit-tested: they need no mask.
     if (!picture.HasAlpha()) {
         return;

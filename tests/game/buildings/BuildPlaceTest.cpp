@@ -6,6 +6,7 @@
 #include "buildings/DruidHut.h"
 #include "gui/InfoIcon.h"
 #include "hud/ArrowIcon.h"
+#include "objects/AnimationObject.h"
 #include "units/people/Druid.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,10 @@ protected:
 
 // Placements of level 2: by "Building" value, with a head start.
 class PlacedBuildingsTest : public leveltest::LevelFixture {};
+
+using leveltest::Near;
+using leveltest::Pixel;
+using leveltest::Rgb;
 
 std::string Placement(int x, int building, const char* extra = "")
 {
@@ -131,3 +136,23 @@ TEST_F(BuildPlaceTest, AnUnreachablePlaceRefusesWithoutRestartingItsVoiceLine)
 }
 
 } // namespace
+// Drawn alone, so that only the sign can change the pixels at its spot.
+TEST_F(PlacedBuildingsTest, AnEmptyPlaceShowsItsSign)
+{
+    WriteLevel(2, Placement(100, 0));
+    LoadLevel(2);
+    Step(2);
+    Game::AnimationObject& sign = *ObjectsOf<BuildPlace>()[0]->sign;
+    for (const Handle& object : Level().objects) {
+        Game::ObjectOf(object)->readyToDraw = Game::ObjectOf(object) == &sign;
+    }
+    // On the board, clear of the hammer; the sprite stands at (2, 62) from the
+    // placement.
+    const int x = 100 + 2 + 5;
+    const int y = 400 + 62 + 15;
+    const Rgb board = Pixel(DrawFrame(), x, y);
+    sign.colour.a = 0;
+    const Rgb bare = Pixel(DrawFrame(), x, y);
+    EXPECT_TRUE(Near(board, {0xe2, 0xc4, 0x8e}, 40)) << board.r << "," << board.g << "," << board.b;
+    EXPECT_FALSE(Near(board, bare, 40));
+}

@@ -15,6 +15,7 @@
 #include "gui/ProgressBar.h"
 #include "metadata/Metadata.h"
 #include "metadata/wrappers/Buildings.h"
+#include "metadata/wrappers/DecorLight.h"
 #include "objects/CostGroups.h"
 #include "scenarios/ForestFireManager.h"
 
@@ -366,6 +367,31 @@ TEST_F(BuildingLooksTest, IceFollowsTheEaseOutCurveOnASnowyPlace)
         // The crust's own alpha and the level's meet in eight bits.
         EXPECT_TRUE(Near(shown, mixed, 4)) << c.level << ": " << shown.r << ' ' << shown.g;
     }
+}
+
+TEST_F(BuildingLooksTest, FestiveLightsTwinkleEachInItsOwnPhaseOnlyOnAFestivePlace)
+{
+    HandleOf<Game::House> house = PlaceHouse();
+    house->buildProgress = 1.0f;
+    HandleOf<Game::BuildPlace> place = Put<Game::BuildPlace>({0.0f, 0.0f, 1.0f, 1.0f});
+    house->buildPlace = place;
+    Step();
+    const Game::Metadata::DecorLight& decor = *house->buildingFields->GetDecorLight();
+    // The first bulb's middle; the bulb image is centred on its point.
+    const Game::IntPoint bulb = decor.GetLightListItem(0);
+    const int bx = static_cast<int>(house->x) + decor.record->Offset.x + bulb.x;
+    const int by = static_cast<int>(house->y) + decor.record->Offset.y + bulb.y;
+    // The twinkle runs sin(4 t + i): the first bulb at its brightest, then out.
+    const float brightest = 0.3926991f;
+    const float dark = 1.1780972f;
+    const auto bulbAt = [&](float festive, float clock) {
+        place->festiveFactor = festive;
+        house->clock = clock;
+        const Rgb shown = DrawnAt(bx, by);
+        return shown.r + shown.g + shown.b;
+    };
+    EXPECT_EQ(bulbAt(0.0f, brightest), bulbAt(0.0f, dark)) << "no lights off the festive levels";
+    EXPECT_GT(bulbAt(1.0f, brightest), bulbAt(1.0f, dark) + 60) << "lit at its peak, out at 3/8 pi";
 }
 
 // --- The wrappers.

@@ -5,7 +5,6 @@
 
 #include "buildings/FoodSource.h"
 #include "gui/FloatText.h"
-#include "gui/FormattedText.h"
 #include "npcs/DoorLever.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +15,6 @@ namespace {
 class LevelResources : public MapObjectLevel {
 protected:
     static Game::ValueObject& WoodCounter() { return *Hud().wood; }
-
-    // The float text's laid-out glyphs are the string's symbols in its font.
-    static bool Spells(const Game::FloatText& label, const WString& expected)
-    {
-        const auto& laidOut = *Game::ObjectAs<Game::FormattedText>(label.text);
-        bool same = laidOut.glyphs.Count() == expected.Length();
-        for (int32_t i = 0; same && i < expected.Length(); ++i) {
-            same = laidOut.glyphs.At(i).symbol == laidOut.font->GetSymbol(expected[i]);
-        }
-        return same;
-    }
 };
 
 TEST_F(LevelResources, TheAmountTruncatesTheChangeTowardZero)

@@ -16,6 +16,7 @@
 #include "framework/main/GameMain.h"
 #include "framework/media/SoundManager.h"
 #include "gamedata/TextInfo.h"
+#include "gui/FloatText.h"
 #include "gui/FormattedText.h"
 #include "gui/GUI.h"
 #include "gui/PopUpWindow.h"
@@ -106,6 +107,17 @@ protected:
         for (NavCell& cell : Map().pathMap->cells) {
             cell.value = kind;
         }
+    }
+
+    // The float text's laid-out glyphs are the string's symbols in its font.
+    static bool Spells(const Game::FloatText& label, const WString& expected)
+    {
+        const auto& laidOut = *Game::ObjectAs<Game::FormattedText>(label.text);
+        bool same = laidOut.glyphs.Count() == expected.Length();
+        for (int32_t i = 0; same && i < expected.Length(); ++i) {
+            same = laidOut.glyphs.At(i).symbol == laidOut.font->GetSymbol(expected[i]);
+        }
+        return same;
     }
 
     // The four counters' start amounts, no change since.
