@@ -31,6 +31,13 @@ protected:
         ASSERT_TRUE(house) << "level 1 has a standing house";
     }
 
+    // The house's effects must go while the particle library is still loaded.
+    void TearDown() override
+    {
+        house = HandleOf<Game::House>();
+        MapObjectLevel::TearDown();
+    }
+
     // Frames until the condition holds; false when the seconds ran out first.
     bool StepUntil(const std::function<bool()>& done, int seconds)
     {
