@@ -196,12 +196,15 @@ TEST_F(HarbourLevelTest, OnlyTheBuiltCrossingsLeadOffTheWestLand)
     EXPECT_FALSE(Reached(reach, kMiddleLand)) << "river and crossings closed";
     EXPECT_FALSE(Reached(reach, kEastLand));
     EXPECT_FALSE(Reached(reach, kOnTheStage));
+    EXPECT_TRUE(Reached(reach, {280 - 5, 290 + 30})) << "the rope bridge's builders' spot";
+    EXPECT_TRUE(Reached(reach, {170 + 40, 540 + 60})) << "the ship place's";
 
     for (const std::vector<Rect>* crossing : {&kPontoon, &kRopeBridge}) {
         Array<uint8_t> one = closed;
         SetCells(one, *crossing, false);
         reach = Reach(one);
         EXPECT_TRUE(Reached(reach, kMiddleLand)) << "over one crossing";
+        EXPECT_TRUE(Reached(reach, {600 + 40, 190 + 100})) << "the shuttle station's door";
         EXPECT_FALSE(Reached(reach, kEastLand)) << "the strait needs the ferry";
     }
     Array<uint8_t> stage = closed;
