@@ -60,17 +60,20 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(level.find("\t1#3>0\t"), std::string::npos);
     EXPECT_NE(LineOf(dump, "1").find("\ttime1=200\t"), std::string::npos) << "level 2";
     EXPECT_NE(LineOf(dump, "2").find("\t20#2\t"), std::string::npos) << "level 3's stone goal";
-    EXPECT_EQ(LineOf(dump, "3"), "") << "three demo levels";
+    const std::string harbour = LineOf(dump, "3");
+    EXPECT_NE(harbour.find("\twood_start=200\t"), std::string::npos) << harbour;
+    EXPECT_NE(harbour.find("\t2#6\t"), std::string::npos) << "level 4's two cargo loads";
+    EXPECT_EQ(LineOf(dump, "4"), "") << "four demo levels";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
     EXPECT_NE(LineOf(dump, "waymark").find("\ttime_cost=3\twood_cost=5\t"), std::string::npos);
-    // The column line, the object rows, the three level rows, six strings, the four
-    // title texts, the ten texts of the goal line, the fourteen texts of
-    // the map objects' pop-ups, the level's "out of screen", the waymarks'
-    // three names and three texts, the 25 goals of houses and the druids' hut,
-    // and the buildings' 27 names and the cannot-repair text.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 3u + 6u + 4u + 10u + 14u + 1u + 6u + 25u + 27u);
+    // The column line, the object rows, the four level rows, six strings, the four
+    // title texts, the ten texts of the goal line and the harbour's five, the
+    // fourteen texts of the map objects' pop-ups, the level's "out of screen",
+    // the waymarks' three names and three texts, the 25 goals of houses and the
+    // druids' hut, and the buildings' 27 names and the cannot-repair text.
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 4u + 6u + 4u + 10u + 5u + 14u + 1u + 6u + 25u + 27u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -124,7 +124,8 @@ TEST_F(LevelSwitchTest, LeavingABriefingKeepsWhatTheCachesHold)
 
 TEST_F(LevelSwitchTest, ALevelCodeWithoutARowOpensTheChapterMap)
 {
-    for (int32_t code : {80, 99, 100, 104, 145}) {
+    const int32_t pastTheLast = 101 + gGame->levelsInfo.Count();
+    for (int32_t code : {80, 99, 100, pastTheLast, 145}) {
         gGame->currentLevel = gGame->currentScreen;
         gGame->SetScreen(code);
         EXPECT_NE(ObjectAs<Game::Map>(gGame->currentScreen), nullptr) << code;

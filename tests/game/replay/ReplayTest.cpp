@@ -49,6 +49,15 @@ const Replay kReplays[] = {
      {"press:500,300@1", "key:Escape@2", "key:Escape@3"},
      // The second star goes at 180 s of level time, which stood still while paused.
      {"0.000 - stars 3", "0.527 - sound game_start", "181.033 - stars 2"}},
+    {"level 4, the harbour, left alone",
+     4,
+     5,
+     "1",
+     {},
+     {"0.000 Objects\\MainBuilding#0 init blocking=1 interactive=1", "0.000 - res 100 200 100 100",
+      "0.000 - people 1/1", "0.000 - goal 4 0/1", "0.000 - goal 59 0/1", "0.000 - goal 63 0/1",
+      "0.000 - goal 69 0/1", "0.000 - goal 82 0/2", "0.000 - goal 109 0/1", "0.000 - stars 3",
+      "0.527 - sound game_start"}},
 };
 
 std::vector<std::string> Lines(const std::string& text)
