@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace mapobjecttest {
 namespace {
 
@@ -170,10 +173,16 @@ TEST_P(MapObjectClick, AClickActsCancelsOrExplains)
     EXPECT_EQ(object->selectionRing->ringColour, acted ? Game::kRingGreen : c.ring);
 
     if (c.voice != nullptr) {
+        // The first click's sound may have ended by now: look for a new one.
+        const std::vector<const SoundInstance*> earlier = Playing("wrongclick");
         Click(kSpotX, kSpotY);
         Step();
         EXPECT_EQ(Played(c.voice), 1) << "a line still playing is not started again";
-        EXPECT_EQ(Played("wrongclick"), 2);
+        bool again = false;
+        for (const SoundInstance* instance : Playing("wrongclick")) {
+            again = again || std::find(earlier.begin(), earlier.end(), instance) == earlier.end();
+        }
+        EXPECT_TRUE(again) << "the refusal sounds on every click";
     }
 }
 

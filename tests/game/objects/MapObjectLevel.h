@@ -30,6 +30,7 @@
 #include "units/tasks/Task.h"
 
 #include <string>
+#include <vector>
 
 namespace mapobjecttest {
 
@@ -183,14 +184,19 @@ protected:
     }
 
     // Plays of the named sound that the sound manager keeps.
-    static int Played(const std::string& name)
+    static int Played(const std::string& name) { return static_cast<int>(Playing(name).size()); }
+
+    // The live instances of the sound.
+    static std::vector<const SoundInstance*> Playing(const std::string& name)
     {
-        int count = 0;
+        std::vector<const SoundInstance*> found;
         for (const EngineRef<SoundInstance>& instance : SoundManager::Instance->Instances()) {
             const EngineSound* sound = instance->sound;
-            count += sound != nullptr && SoundStem(sound->name.c_str()) == name ? 1 : 0;
+            if (sound != nullptr && SoundStem(sound->name.c_str()) == name) {
+                found.push_back(instance.Get());
+            }
         }
-        return count;
+        return found;
     }
 
     // The file name of a sound without its folder and extension.
