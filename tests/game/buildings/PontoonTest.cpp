@@ -104,6 +104,9 @@ TEST_F(PontoonTest, WorkersBuildItCellByCellAndAWorkerThenWalksAcross)
         const int wood = Wood();
         ClickAt(static_cast<int>(at.x), static_cast<int>(at.y));
         EXPECT_EQ(Wood(), wood - 10) << "cell " << cell;
+        ASSERT_EQ(WorkerJobs().queue.Count(), 1);
+        EXPECT_EQ(Game::VoiceLineOf(*Game::ObjectAs<Game::GlobalTask>(WorkerJobs().queue.At(0))),
+                  String("worker_will_fix"));
         ASSERT_TRUE(StepUntil([&] { return pontoon.stageProgress > 0.0f; }, 10)) << cell;
         EXPECT_FALSE(pontoon.selectable) << "not clickable while built";
         ClickAt(static_cast<int>(at.x), static_cast<int>(at.y));
