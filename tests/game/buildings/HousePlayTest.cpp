@@ -27,6 +27,12 @@ protected:
         }
         ASSERT_TRUE(house) << "level 1 has a standing house";
     }
+    // The house goes before the game that holds its effects.
+    void TearDown() override
+    {
+        house = HandleOf<Game::House>();
+        MapObjectLevel::TearDown();
+    }
 
     void ClickHouse()
     {
