@@ -43,6 +43,8 @@ constexpr PontoonAngle kPontoonAngles[] = {
      &PontoonRecords::PontoonSettings_150_r},
 };
 
+// The pontoon goal.
+constexpr int32_t kPontoonGoal = 63;
 constexpr float kPontoonBobRate = 2.0f;
 constexpr float kPontoonPhaseStep = Math::Pi / 3.0f;
 
@@ -51,11 +53,11 @@ ObjectEditor* PontoonStageKind(const String& name)
     return PontoonEditor::GetOrCreate(name);
 }
 
-constexpr StagedCrossing::Rules kPontoonRules = {"Objects\\Pontoon_", 63, "work_finish",
+constexpr StagedCrossing::Rules kPontoonRules = {"Objects\\Pontoon_", kPontoonGoal, "work_finish",
                                                  &PontoonStageKind};
 
 // One picture of a draw sequence; cell 0 is a stop, which ends the glow pass.
-struct CellDraw {
+struct PontoonDraw {
     int32_t cell;
     bool placeholder;
     bool faded;
@@ -65,39 +67,49 @@ struct CellDraw {
     int32_t pair;
 };
 
-struct CellDrawSequence {
+struct PontoonDrawSequence {
     int32_t count;
-    CellDraw steps[6];
+    PontoonDraw steps[6];
 };
 
-constexpr CellDraw kCellStop = {0, false, false, false, 0};
+constexpr PontoonDraw kPontoonStop = {0, false, false, false, 0};
 
-constexpr CellDraw Placeholder(int32_t cell, bool faded = false, bool outOfGlow = false)
+constexpr PontoonDraw PontoonPlaceholder(int32_t cell, bool faded = false, bool outOfGlow = false)
 {
     return {cell, true, faded, outOfGlow, 0};
 }
 
-constexpr CellDraw Cell(int32_t cell, bool faded = false, int32_t pair = 0)
+constexpr PontoonDraw PontoonCell(int32_t cell, bool faded = false, int32_t pair = 0)
 {
     return {cell, false, faded, false, pair};
 }
 
 // By cells built; the cell under way fades in.
-constexpr CellDrawSequence kNormalCellDraws[] = {
-    {4, {Placeholder(2, true, true), Placeholder(1), kCellStop, Cell(1, true)}},
-    {5, {Placeholder(3, true, true), Placeholder(2), kCellStop, Cell(2, true), Cell(1)}},
-    {5, {Placeholder(3), kCellStop, Cell(3, true), Cell(2), Cell(1)}},
-    {3, {Cell(3, false, 1), Cell(2, false, 2), Cell(1, false, 3)}},
+constexpr PontoonDrawSequence kNormalPontoonDraws[] = {
+    {4,
+     {PontoonPlaceholder(2, true, true), PontoonPlaceholder(1), kPontoonStop,
+      PontoonCell(1, true)}},
+    {5,
+     {PontoonPlaceholder(3, true, true), PontoonPlaceholder(2), kPontoonStop, PontoonCell(2, true),
+      PontoonCell(1)}},
+    {5,
+     {PontoonPlaceholder(3), kPontoonStop, PontoonCell(3, true), PontoonCell(2), PontoonCell(1)}},
+    {3, {PontoonCell(3, false, 1), PontoonCell(2, false, 2), PontoonCell(1, false, 3)}},
 };
 
-constexpr CellDrawSequence kReversedCellDraws[] = {
-    {5, {Placeholder(1), kCellStop, Placeholder(2, true), kCellStop, Cell(1, true)}},
-    {6, {Placeholder(2), kCellStop, Placeholder(3, true), kCellStop, Cell(1), Cell(2, true)}},
-    {5, {Placeholder(3), kCellStop, Cell(1), Cell(2), Cell(3, true)}},
-    {3, {Cell(1, false, 3), Cell(2, false, 2), Cell(3, false, 1)}},
+constexpr PontoonDrawSequence kReversedPontoonDraws[] = {
+    {5,
+     {PontoonPlaceholder(1), kPontoonStop, PontoonPlaceholder(2, true), kPontoonStop,
+      PontoonCell(1, true)}},
+    {6,
+     {PontoonPlaceholder(2), kPontoonStop, PontoonPlaceholder(3, true), kPontoonStop,
+      PontoonCell(1), PontoonCell(2, true)}},
+    {5,
+     {PontoonPlaceholder(3), kPontoonStop, PontoonCell(1), PontoonCell(2), PontoonCell(3, true)}},
+    {3, {PontoonCell(1, false, 3), PontoonCell(2, false, 2), PontoonCell(3, false, 1)}},
 };
 
-const PontoonAngle* AngleOf(int32_t variant)
+const PontoonAngle* PontoonAngleOf(int32_t variant)
 {
     return VariantRow(kPontoonAngles, std::abs(variant) - 1);
 }
@@ -111,14 +123,14 @@ Pontoon::Pontoon(ObjectEditor* type)
 
 bool Pontoon::HasVariant(int32_t variant)
 {
-    return AngleOf(variant) != nullptr;
+    return PontoonAngleOf(variant) != nullptr;
 }
 
 void Pontoon::Init(ObjectEditor* type)
 {
     typeDescriptor = type;
     reversed = false;
-    if (const PontoonAngle* angle = type != nullptr ? AngleOf(type->Variant) : nullptr) {
+    if (const PontoonAngle* angle = type != nullptr ? PontoonAngleOf(type->Variant) : nullptr) {
         reversed = type->Variant < 0;
         cellImage = NewCrossingPicture("pontoon", angle->folder, "cell", angle->mirrored);
         placeholderImage = NewCrossingPicture(
@@ -176,9 +188,10 @@ void Pontoon::UpdateBounds()
 void Pontoon::Draw(Renderer* renderer)
 {
     const bool glowPass = renderer->GetBlendState() != nullptr;
-    const CellDrawSequence& sequence = (reversed ? kReversedCellDraws : kNormalCellDraws)[stage];
+    const PontoonDrawSequence& sequence =
+        (reversed ? kReversedPontoonDraws : kNormalPontoonDraws)[stage];
     for (int32_t i = 0; i < sequence.count; ++i) {
-        const CellDraw& step = sequence.steps[i];
+        const PontoonDraw& step = sequence.steps[i];
         if (step.cell == 0 && glowPass) {
             return;
         }

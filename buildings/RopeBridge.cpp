@@ -23,13 +23,16 @@ constexpr RopeBridgeLook kRopeBridgeLooks[] = {
     {"210", "30", "30", true}, {"60", "150", "30", true},
 };
 
+// The bridge goal.
+constexpr int32_t kRopeBridgeGoal = 4;
+
 ObjectEditor* RopeBridgeStageKind(const String& name)
 {
     return RopeBridgeEditor::GetOrCreate(name);
 }
 
-constexpr StagedCrossing::Rules kRopeBridgeRules = {"Objects\\RopeBridge_", 4, "bridge_ready",
-                                                    &RopeBridgeStageKind};
+constexpr StagedCrossing::Rules kRopeBridgeRules = {"Objects\\RopeBridge_", kRopeBridgeGoal,
+                                                    "bridge_ready", &RopeBridgeStageKind};
 
 } // namespace
 
