@@ -1,9 +1,12 @@
 // The object factory: one table from type id to the creator of its class.
 // Rows whose class has not been built yet name it and make nothing, with a
-// log line; ids without a row make nothing, silently.
+// log line, as do creators that refuse the kind; ids without a row make
+// nothing, silently.
 #include "objects/ObjectFactory.h"
 #include "buildings/BuildPlace.h"
 #include "buildings/MainBuilding.h"
+#include "buildings/Pontoon.h"
+#include "buildings/RopeBridge.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
@@ -47,6 +50,27 @@ Handle MakeBuildPlace(const FactoryArgs& args)
 Handle MakeMainBuilding(const FactoryArgs& args)
 {
     return New<MainBuilding>(args.type, args.instance);
+}
+
+// A variant the class has no pictures for would draw through empty images.
+template <class T> Handle MakeForVariant(const FactoryArgs& args, const char* className)
+{
+    if (!T::HasVariant(args.type->Variant)) {
+        LogPrintf("Object factory: %s has no variant %d; \"%s\" made nothing", className,
+                  args.type->Variant, args.type->Name.Chars());
+        return {};
+    }
+    return New<T>(args.type);
+}
+
+Handle MakePontoon(const FactoryArgs& args)
+{
+    return MakeForVariant<Pontoon>(args, "Game::Pontoon");
+}
+
+Handle MakeRopeBridge(const FactoryArgs& args)
+{
+    return MakeForVariant<RopeBridge>(args, "Game::RopeBridge");
 }
 
 Handle MakeWaymark(const FactoryArgs& args)
@@ -104,8 +128,8 @@ constexpr FactoryRow kRows[] = {
     {76, "Game::ForestRestorator", nullptr},           // none
     {77, "Game::RoadIce", nullptr},                    // none
     {86, "Game::RoadStone", nullptr},                  // type
-    {88, "Game::Pontoon", nullptr},                    // type
-    {91, "Game::RopeBridge", nullptr},                 // type
+    {88, "Game::Pontoon", MakePontoon},                // type
+    {91, "Game::RopeBridge", MakeRopeBridge},          // type
     {94, "Game::QuestCrateBox", nullptr},              // none
     {95, "Game::StonePillar", nullptr},                // type
     {96, "Game::MapAttraction", nullptr},              // type
@@ -243,6 +267,9 @@ Handle GameScreen::CreateObject(ObjectEditor* type, GameObjectEditor* instance)
         return {};
     }
     Handle object = row->create(FactoryArgs{Handle(ownIndex), type, instance});
+    if (object.IsNull()) {
+        return {};
+    }
     Bind(*ObjectOf(object), type, instance);
     return object;
 }

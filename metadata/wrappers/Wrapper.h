@@ -35,6 +35,7 @@ using ForestFire = Wrapper<MetadataNative::ForestFire>;
 using LevelBonus = Wrapper<MetadataNative::LevelBonus>;
 using Lightning = Wrapper<MetadataNative::Lightning>;
 using MetaColor = Wrapper<MetadataNative::MetaColor>;
+using PontoonSettings = Wrapper<MetadataNative::PontoonSettings>;
 using StairSettings = Wrapper<MetadataNative::StairSettings>;
 using StoneFallSettings = Wrapper<MetadataNative::StoneFallSettings>;
 using TutorialTip = Wrapper<MetadataNative::TutorialTip>;

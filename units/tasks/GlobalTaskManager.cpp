@@ -2,6 +2,7 @@
 
 #include "buildings/BuildingObject.h"
 #include "buildings/ShuttleStation.h"
+#include "buildings/StagedCrossing.h"
 #include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
@@ -43,6 +44,10 @@ bool VoicesSilenced(const GlobalTask& job)
 
 bool NeedsRepair(const Handle& target)
 {
+    // Pontoons and rope bridges are mended, stage by stage.
+    if (ObjectAs<StagedCrossing>(target) != nullptr) {
+        return true;
+    }
     if (const auto* building = ObjectAs<BuildingObject>(target)) {
         return !building->demolishing && building->broken;
     }

@@ -7,12 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace mapobjecttest {
 namespace {
 
-constexpr int kFramesPerSecond = 59;
 // On the house's front wall.
 constexpr int kHouseX = 359;
 constexpr int kHouseY = 100;
@@ -31,23 +28,11 @@ protected:
         ASSERT_TRUE(house) << "level 1 has a standing house";
     }
 
-    // The house's effects must go while the particle library is still loaded.
+    // The house goes before the game that holds its effects.
     void TearDown() override
     {
         house = HandleOf<Game::House>();
         MapObjectLevel::TearDown();
-    }
-
-    // Frames until the condition holds; false when the seconds ran out first.
-    bool StepUntil(const std::function<bool()>& done, int seconds)
-    {
-        for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
-            if (done()) {
-                return true;
-            }
-            Step();
-        }
-        return done();
     }
 
     void ClickHouse()

@@ -29,6 +29,7 @@
 #include "units/tasks/GlobalTaskManager.h"
 #include "units/tasks/Task.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ protected:
     {
         LevelFixture::SetUp();
         if (!withDemoObjects) {
-            WriteLevel(1, "");
+            WriteLevel(1, levelObjects);
         }
         LoadLevel(1);
         kind.HotSpotX = 0.5f;
@@ -77,6 +78,21 @@ protected:
 
     // Level 1's own objects stand in the way of most tests.
     bool withDemoObjects = false;
+    // The <editor> elements placed in their stead.
+    std::string levelObjects;
+
+    // Frames until the condition holds; false when the seconds ran out first.
+    bool StepUntil(const std::function<bool()>& done, int seconds)
+    {
+        constexpr int kStepsPerSecond = 59;
+        for (int frame = 0; frame < seconds * kStepsPerSecond; ++frame) {
+            if (done()) {
+                return true;
+            }
+            Step();
+        }
+        return done();
+    }
 
     static Game::GUI& Hud() { return *Game::ObjectAs<Game::GUI>(Level().hud); }
     static Game::GlobalTaskManager& WorkerJobs()
