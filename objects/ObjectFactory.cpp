@@ -4,6 +4,7 @@
 #include "objects/ObjectFactory.h"
 #include "buildings/BuildPlace.h"
 #include "buildings/MainBuilding.h"
+#include "buildings/ShuttleStation.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
@@ -49,6 +50,18 @@ Handle MakeMainBuilding(const FactoryArgs& args)
     return New<MainBuilding>(args.type, args.instance);
 }
 
+// Only the variants with pictures and ferry settings make a station.
+Handle MakeShuttleStation(const FactoryArgs& args)
+{
+    if (!ShuttleStation::HasLooks(args.type->Variant)) {
+        LogPrintf("Object factory: \"%s\" is a shuttle station of variant %d, which has no "
+                  "pictures; made nothing",
+                  args.type->Name.Chars(), args.type->Variant);
+        return {};
+    }
+    return New<ShuttleStation>(args.type, args.instance);
+}
+
 Handle MakeWaymark(const FactoryArgs& args)
 {
     return New<Waymark>(args.type);
@@ -71,7 +84,7 @@ constexpr FactoryRow kRows[] = {
     {21, "Game::RoadPuddle", nullptr},                 // type
     {24, "Game::EditParticlesObject", nullptr},        // type, instance
     {25, "Game::Geyser", nullptr},                     // type
-    {26, "Game::ShuttleStation", nullptr},             // type, instance
+    {26, "Game::ShuttleStation", MakeShuttleStation},  // type, instance
     {27, "Game::DecorationObject", nullptr},           // screen, type
     {28, "Game::FishingNet", nullptr},                 // screen, type, instance
     {29, "Game::QuestChest", nullptr},                 // type
@@ -243,7 +256,10 @@ Handle GameScreen::CreateObject(ObjectEditor* type, GameObjectEditor* instance)
         return {};
     }
     Handle object = row->create(FactoryArgs{Handle(ownIndex), type, instance});
-    Bind(*ObjectOf(object), type, instance);
+    // A creator refuses what its class cannot show, and says why.
+    if (GameObject* made = ObjectOf(object)) {
+        Bind(*made, type, instance);
+    }
     return object;
 }
 
