@@ -183,7 +183,7 @@ TEST_F(ShuttleStationTest, ItStartsBrokenWithBothPathsClosedAndItsBoatAtTheWayOv
     EXPECT_TRUE(station->selectable);
     EXPECT_FALSE(ObjectsOf<Game::Waymark>().front()->reachable) << "the island is cut off";
 
-    // The hut's cells are blocked; the water under the way over is not land.
+    // The hut blocks its cells.
     EXPECT_NE(Map().cellFlags.At(Map().CellIndexOf({200, 470})) & Game::LevelMap::kBlocked, 0);
 
     Step();
