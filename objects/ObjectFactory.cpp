@@ -7,6 +7,7 @@
 #include "buildings/MainBuilding.h"
 #include "buildings/Pontoon.h"
 #include "buildings/RopeBridge.h"
+#include "buildings/ShuttleStation.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
@@ -53,24 +54,35 @@ Handle MakeMainBuilding(const FactoryArgs& args)
 }
 
 // A variant the class has no pictures for would draw through empty images.
-template <class T> Handle MakeForVariant(const FactoryArgs& args, const char* className)
+bool KnownVariantOrLog(bool known, const FactoryArgs& args, const char* className)
 {
-    if (!T::HasVariant(args.type->Variant)) {
-        LogPrintf("Object factory: %s has no variant %d; \"%s\" made nothing", className,
-                  args.type->Variant, args.type->Name.Chars());
-        return {};
+    if (!known) {
+        LogPrintf("Object factory: \"%s\" is a %s of variant %d, which has no pictures; made "
+                  "nothing",
+                  args.type->Name.Chars(), className, args.type->Variant);
     }
-    return New<T>(args.type);
+    return known;
 }
 
 Handle MakePontoon(const FactoryArgs& args)
 {
-    return MakeForVariant<Pontoon>(args, "Game::Pontoon");
+    const bool known = Pontoon::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::Pontoon") ? New<Pontoon>(args.type) : Handle();
 }
 
 Handle MakeRopeBridge(const FactoryArgs& args)
 {
-    return MakeForVariant<RopeBridge>(args, "Game::RopeBridge");
+    const bool known = RopeBridge::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::RopeBridge") ? New<RopeBridge>(args.type)
+                                                              : Handle();
+}
+
+Handle MakeShuttleStation(const FactoryArgs& args)
+{
+    const bool known = ShuttleStation::HasLooks(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::ShuttleStation")
+               ? New<ShuttleStation>(args.type, args.instance)
+               : Handle();
 }
 
 Handle MakeWaymark(const FactoryArgs& args)
@@ -95,7 +107,7 @@ constexpr FactoryRow kRows[] = {
     {21, "Game::RoadPuddle", nullptr},                 // type
     {24, "Game::EditParticlesObject", nullptr},        // type, instance
     {25, "Game::Geyser", nullptr},                     // type
-    {26, "Game::ShuttleStation", nullptr},             // type, instance
+    {26, "Game::ShuttleStation", MakeShuttleStation},  // type, instance
     {27, "Game::DecorationObject", nullptr},           // screen, type
     {28, "Game::FishingNet", nullptr},                 // screen, type, instance
     {29, "Game::QuestChest", nullptr},                 // type
@@ -267,10 +279,10 @@ Handle GameScreen::CreateObject(ObjectEditor* type, GameObjectEditor* instance)
         return {};
     }
     Handle object = row->create(FactoryArgs{Handle(ownIndex), type, instance});
-    if (object.IsNull()) {
-        return {};
+    // A creator refuses what its class cannot show, and says why.
+    if (GameObject* made = ObjectOf(object)) {
+        Bind(*made, type, instance);
     }
-    Bind(*ObjectOf(object), type, instance);
     return object;
 }
 

@@ -68,14 +68,19 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
     EXPECT_NE(LineOf(dump, "waymark").find("\ttime_cost=3\twood_cost=5\t"), std::string::npos);
+    EXPECT_NE(LineOf(dump, "shuttle_station")
+                  .find("\ttime_cost=5\twood_cost=30\tstone_cost=10\tsilver_cost=0\tfood_cost=0\t"
+                        "peopels_cost=1\t"),
+              std::string::npos)
+        << LineOf(dump, "shuttle_station");
     // The column line, the object rows, the four level rows, six strings, the four
     // title texts, the ten texts of the goal line and the harbour's five, the
     // fourteen texts of the map objects' pop-ups, the level's "out of screen",
-    // the waymarks' three names and three texts, the 25 goals of houses and the
-    // druids' hut, the buildings' 27 names and the cannot-repair text, and the
-    // pontoon's and the rope bridge's names.
+    // the waymarks' three names and three texts, the shuttle station's name,
+    // the 25 goals of houses and the druids' hut, the buildings' 27 names and
+    // the cannot-repair text, and the pontoon's and the rope bridge's names.
     EXPECT_EQ(Lines(dump).size(),
-              1u + 159u + 4u + 6u + 4u + 10u + 5u + 14u + 1u + 6u + 25u + 27u + 2u);
+              1u + 159u + 4u + 6u + 4u + 10u + 5u + 14u + 1u + 6u + 1u + 25u + 27u + 2u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

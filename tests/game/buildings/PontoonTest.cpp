@@ -211,9 +211,9 @@ TEST_F(PontoonTest, CrossingsOfVariantsWithoutPicturesAreNotMade)
         EXPECT_EQ(refused.TypeDescriptor != nullptr, c.made);
     }
     const std::string log = Log();
-    EXPECT_NE(log.find("Game::Pontoon has no variant 0"), std::string::npos) << log;
-    EXPECT_NE(log.find("Game::Pontoon has no variant -7"), std::string::npos);
-    EXPECT_NE(log.find("Game::RopeBridge has no variant 5"), std::string::npos);
+    EXPECT_NE(log.find("Game::Pontoon of variant 0"), std::string::npos) << log;
+    EXPECT_NE(log.find("Game::Pontoon of variant -7"), std::string::npos);
+    EXPECT_NE(log.find("Game::RopeBridge of variant 5"), std::string::npos);
 }
 
 TEST_F(PontoonTest, TheBobbingIsDrawnFromTheSharedGeneratorInOrder)

@@ -94,7 +94,7 @@ TEST_F(HarbourLevelTest, LoadsItsPicturesHallAndPlacements)
         int32_t x, y, order;
     };
     const std::vector<Placed> expected{{30, 170, -1},  {290, 60, -1}, {280, 290, -1},
-                                       {600, 190, -1}, {170, 540, 0}, {300, 550, 0},
+                                       {600, 190, 0},  {170, 540, 0}, {300, 550, 0},
                                        {1060, 600, 0}, {1060, 690, 1}};
     ASSERT_EQ(level.description->Objects.Count(), static_cast<int32_t>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {

@@ -54,10 +54,11 @@ const Replay kReplays[] = {
      5,
      "1",
      {},
-     {"0.000 Objects\\MainBuilding#0 init blocking=1 interactive=1", "0.000 - res 100 200 100 100",
-      "0.000 - people 1/1", "0.000 - goal 4 0/1", "0.000 - goal 59 0/1", "0.000 - goal 63 0/1",
-      "0.000 - goal 69 0/1", "0.000 - goal 82 0/2", "0.000 - goal 109 0/1", "0.000 - stars 3",
-      "0.527 - sound game_start"}},
+     {"0.000 Objects\\MainBuilding#0 init blocking=1 interactive=1",
+      "0.000 Objects\\ShuttleStation#0 init blocking=1 interactive=1",
+      "0.000 - res 100 200 100 100", "0.000 - people 1/1", "0.000 - goal 4 0/1",
+      "0.000 - goal 59 0/1", "0.000 - goal 63 0/1", "0.000 - goal 69 0/1", "0.000 - goal 82 0/2",
+      "0.000 - goal 109 0/1", "0.000 - stars 3", "0.527 - sound game_start"}},
 };
 
 std::vector<std::string> Lines(const std::string& text)

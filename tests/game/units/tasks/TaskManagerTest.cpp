@@ -137,7 +137,9 @@ TEST_F(TaskManagerTest, AJobThatNeedsNobodyIsDispatchedSilently)
 TEST_F(TaskManagerTest, VoiceLinesFollowTheTargetAndPlayerSwitchesThemOff)
 {
     HandleOf<Game::House> building = Put<Game::House>({100, 100, 10, 10});
-    HandleOf<Game::ShuttleStation> station = Put<Game::ShuttleStation>({100, 100, 10, 10});
+    Game::ShuttleStationEditor stationKind;
+    stationKind.Variant = 1;
+    HandleOf<Game::ShuttleStation> station = New<Game::ShuttleStation>(&stationKind, nullptr);
     Game::GlobalTask job;
     job.target = building;
     EXPECT_EQ(Game::VoiceLineOf(job), String("worker_will_build"));

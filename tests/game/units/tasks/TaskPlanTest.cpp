@@ -157,8 +157,15 @@ TEST_F(TaskPlanTest, AFerryClaimDuringPlanningRefreshesOnceItEnds)
 {
     Game::MainBuildingEditor hallType;
     Place<Game::MainBuilding>({512, 470}, hallType);
-    Game::ObjectEditor stationType;
-    const auto station = Place<Game::ShuttleStation>({200, 500}, stationType);
+    types.push_back(std::make_unique<Game::ShuttleStationEditor>());
+    types.back()->Variant = 1;
+    placements.push_back(std::make_unique<Game::GameObjectEditor>());
+    placements.back()->TypeDescriptor = types.back().get();
+    placements.back()->X = 200;
+    placements.back()->Y = 500;
+    const HandleOf<Game::ShuttleStation> station =
+        New<Game::ShuttleStation>(types.back().get(), placements.back().get());
+    Level().AddObject(station);
     station->forwardPathName = String("ferry_there");
     station->backPathName = String("ferry_back");
     Grid().SetPathEnabled(String("ferry_there"), false);
