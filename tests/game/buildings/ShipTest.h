@@ -1,0 +1,91 @@
+#pragma once
+
+// Ships on a level 1 written by the test: its objects and its splines, the
+// random source seeded, stepped at 17 ms.
+
+#include "HouseLevel.h"
+
+#include "buildings/Ship.h"
+#include "framework/core/ObjectTable.h"
+#include "units/navigation/Spline.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace shiptest {
+
+constexpr float kStep = 0.017f;
+constexpr int kStepsPerSecond = 59;
+
+class ShipLevel : public buildingtest::HouseLevel {
+protected:
+    // The level is written and loaded by each test.
+    void SetUp() override
+    {
+        LevelFixture::SetUp();
+        ObjectTable::Instance->randomState = 1234u;
+    }
+
+    // A level spline through the points, open and both ways.
+    static std::string Path(const std::string& name, const std::vector<IntPoint>& points)
+    {
+        std::string xml = R"(<field><simplefield name="Name" value=")" + name +
+                          R"("/><simplelist name="Points">)";
+        for (const IntPoint& point : points) {
+            xml += R"(<simplefield value=")" + std::to_string(point.x) + "; " +
+                   std::to_string(point.y) + R"("/>)";
+        }
+        return xml + "</simplelist></field>";
+    }
+
+    // A placed object of the kind.
+    static std::string Placed(const std::string& kind, int x, int y, int order,
+                              const std::string& more = "")
+    {
+        return R"(<editor name="Objects\)" + kind + R"(" type="3" x=")" + std::to_string(x) +
+               R"(" y=")" + std::to_string(y) + R"(" order=")" + std::to_string(order) + "\" " +
+               more + "/>";
+    }
+
+    // Level 1 with only these objects and these splines.
+    Game::Level& Load(const std::string& objects, const std::string& paths)
+    {
+        WriteLevelMetadata(1, R"(<field name="LevelMap"><list name="Splines">)" + paths +
+                                  "</list></field>");
+        WriteLevel(1, objects);
+        return LoadLevel(1);
+    }
+
+    template <class T> static T& Nth(size_t i)
+    {
+        const std::vector<T*> found = ObjectsOf<T>();
+        EXPECT_LT(i, found.size());
+        return *found.at(i);
+    }
+
+    // Steps until the condition holds; false when the seconds ran out.
+    bool StepUntil(const std::function<bool()>& done, float seconds)
+    {
+        for (int frame = 0; frame < static_cast<int>(seconds * kStepsPerSecond); ++frame) {
+            if (done()) {
+                return true;
+            }
+            Step();
+        }
+        return done();
+    }
+
+    // Where the ship's rectangle starts.
+    static IntPoint Corner(const Game::Ship& ship)
+    {
+        return {static_cast<int32_t>(std::lround(ship.x)),
+                static_cast<int32_t>(std::lround(ship.y))};
+    }
+};
+
+} // namespace shiptest
