@@ -6,6 +6,7 @@
 #include "buildings/ShipConstructable.h"
 #include "environment/BoatWave.h"
 #include "framework/media/SoundInstance.h"
+#include "framework/render/Math.h"
 #include "metadata/wrappers/LevelMap.h"
 
 #include <cmath>
@@ -169,6 +170,126 @@ TEST_F(ShipVoyageTest, TheStageRowsNotTheKeysDecideRowAndText)
         EXPECT_EQ(ship.selectable && ship.acceptsTouch, c.row) << c.stage;
         EXPECT_EQ(ship.textKey, String(c.key)) << c.stage;
     }
+}
+
+using leveltest::Pixel;
+
+// A north-east ship being built at (400, 300).
+class ShipPictureTest : public ShipLevel {
+protected:
+    void SetUp() override
+    {
+        ShipLevel::SetUp();
+        Load(Placed("ship_ne_good", 400, 300, 0), "");
+        ship = &Nth<ShipConstructable>(0);
+        Step();
+    }
+
+    // Pixels of the ship's rectangle (and a margin) that differ by more
+    // than a little.
+    int Differing(const platform::PixelImage& a, const platform::PixelImage& b) const
+    {
+        int count = 0;
+        for (int y = static_cast<int>(ship->y) - 60; y < static_cast<int>(ship->y + ship->h); ++y) {
+            for (int x = static_cast<int>(ship->x) - 60;
+                 x < static_cast<int>(ship->x + ship->w) + 60; ++x) {
+                count += leveltest::Near(Pixel(a, x, y), Pixel(b, x, y), 8) ? 0 : 1;
+            }
+        }
+        return count;
+    }
+
+    ShipConstructable* ship = nullptr;
+};
+
+TEST_F(ShipPictureTest, TheBobMovesThePictureTwoPointsAndNotTheShip)
+{
+    ship->stage = 5;
+    const platform::PixelImage ground = DrawFrame();
+    ship->stage = 0;
+    ship->bobPhase = 0.0f;
+    const platform::PixelImage level = DrawFrame();
+    ship->bobPhase = Math::HalfPi;
+    const platform::PixelImage low = DrawFrame();
+    EXPECT_EQ(Corner(*ship), (IntPoint{400, 300}));
+    int shown = 0;
+    int moved = 0;
+    for (int y = 300; y < 420; ++y) {
+        for (int x = 400; x < 560; ++x) {
+            if (leveltest::Near(Pixel(ground, x, y), Pixel(level, x, y), 8)) {
+                continue;
+            }
+            ++shown;
+            moved += leveltest::Near(Pixel(level, x, y), Pixel(low, x, y + 2), 8) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(shown, 1000);
+    EXPECT_GT(moved, shown * 95 / 100) << "the same picture two rows down";
+}
+
+TEST_F(ShipPictureTest, TheNextStageFadesInOverTheCurrentOne)
+{
+    // On the finished ship's sail, where the hull being built shows nothing.
+    const IntPoint sail{400 + 75, 300 + 25};
+    const auto read = [&](float fade) {
+        ship->nextStageFade = fade;
+        return Pixel(DrawFrame(), sail.x, sail.y);
+    };
+    const leveltest::Rgb ground = read(0.0f);
+    const leveltest::Rgb canvas = read(1.0f);
+    ASSERT_FALSE(leveltest::Near(ground, canvas, 40));
+    const leveltest::Rgb half = read(0.5f);
+    const auto mix = [](int under, int over) { return under + (over - under) * 127 / 255; };
+    EXPECT_TRUE(leveltest::Near(
+        half, {mix(ground.r, canvas.r), mix(ground.g, canvas.g), mix(ground.b, canvas.b)}, 2));
+    ship->stage = 1;
+    EXPECT_TRUE(leveltest::Near(read(0.0f), read(1.0f), 0)) << "no stage after the last";
+}
+
+TEST_F(ShipPictureTest, TheHighlightPassDrawsTheShipOnlyWhileOnePulseRuns)
+{
+    const platform::PixelImage plain = DrawFrame();
+    ship->hoverFade = 1.0f;
+    EXPECT_EQ(Differing(plain, DrawFrame()), 0) << "no pulse";
+    ship->highlightPulse = 0.5f;
+    EXPECT_GT(Differing(plain, DrawFrame()), 1000) << "the white pulse";
+    ship->attentionPulse = 0.5f;
+    EXPECT_EQ(Differing(plain, DrawFrame()), 0) << "both pulses";
+}
+
+// The wake alone, strong, plain and mirrored.
+TEST_F(ShipPictureTest, AMirroredWakeFlipsAboutTheShipsMiddleRow)
+{
+    ship->stage = 5;
+    const platform::PixelImage calm = DrawFrame();
+    ship->wave->intensity = 1.0f;
+    ship->wave->phase = 0.3f;
+    const auto middle = [&] {
+        const platform::PixelImage frame = DrawFrame();
+        double sumX = 0.0;
+        double sumY = 0.0;
+        int count = 0;
+        for (int y = 0; y < 740; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                if (!leveltest::Near(Pixel(calm, x, y), Pixel(frame, x, y), 8)) {
+                    sumX += x;
+                    sumY += y;
+                    ++count;
+                }
+            }
+        }
+        EXPECT_GT(count, 100);
+        return std::pair{sumX / count, sumY / count};
+    };
+    const auto [x, y] = middle();
+    ship->waveMirrored = true;
+    const auto [mirroredX, mirroredY] = middle();
+    EXPECT_NEAR(mirroredX, x, 1.0);
+    // Mirrored about the middle row, then doubled about the wake's own
+    // middle: the two means lie about twice the one less the other.
+    const double shipMiddle = ship->y + ship->h / 2.0f;
+    const double wakeMiddle = ship->wave->y + ship->wave->h / 2.0f;
+    EXPECT_NEAR(mirroredY, 4.0 * shipMiddle - 2.0 * wakeMiddle - y, 1.5);
 }
 
 } // namespace

@@ -6,13 +6,16 @@
 #include "HouseLevel.h"
 
 #include "buildings/Ship.h"
+#include "descriptors/GameObjectEditor.h"
 #include "framework/core/ObjectTable.h"
+#include "framework/media/Resources.h"
 #include "units/navigation/Spline.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,12 +83,35 @@ protected:
         return done();
     }
 
+    // A ship as the factory makes it, of a kind of class K with that variant
+    // placed with that order; the fixture keeps both descriptors.
+    template <class S, class K> HandleOf<S> Made(int32_t variant, int32_t order)
+    {
+        kinds.push_back(std::make_unique<K>());
+        kinds.back()->Variant = variant;
+        placements.push_back(std::make_unique<Game::GameObjectEditor>());
+        placements.back()->TypeDescriptor = kinds.back().get();
+        placements.back()->Order = order;
+        return New<S>(kinds.back().get(), placements.back().get());
+    }
+
+    // The animation binds the picture of that path, mirrored or not.
+    static bool Shows(const Handle& animation, const String& path, bool mirrored)
+    {
+        const auto* image = Game::ObjectAs<Game::Animation>(animation);
+        return image != nullptr && image->mirrorX == mirrored &&
+               image->sprite.Get() == Resources::GetSpriteAnimation(path).Get();
+    }
+
     // Where the ship's rectangle starts.
     static IntPoint Corner(const Game::Ship& ship)
     {
         return {static_cast<int32_t>(std::lround(ship.x)),
                 static_cast<int32_t>(std::lround(ship.y))};
     }
+
+    std::vector<std::unique_ptr<Game::ObjectEditor>> kinds;
+    std::vector<std::unique_ptr<Game::GameObjectEditor>> placements;
 };
 
 } // namespace shiptest
