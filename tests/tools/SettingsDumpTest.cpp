@@ -69,8 +69,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // title texts, the ten texts of the goal line, the fourteen texts of
     // the map objects' pop-ups, the level's "out of screen", the waymarks'
     // three names and three texts, the 25 goals of houses and the druids' hut,
-    // and the buildings' 27 names and the cannot-repair text.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 3u + 6u + 4u + 10u + 14u + 1u + 6u + 25u + 27u);
+    // the buildings' 27 names and the cannot-repair text, and the ships'
+    // three names and three goals.
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 3u + 6u + 4u + 10u + 14u + 1u + 6u + 25u + 27u + 6u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
