@@ -31,6 +31,13 @@ protected:
         ASSERT_TRUE(house) << "level 1 has a standing house";
     }
 
+    // The house and its smoke go before the particle library does.
+    void TearDown() override
+    {
+        house.Release();
+        MapObjectLevel::TearDown();
+    }
+
     // Frames until the condition holds; false when the seconds ran out first.
     bool StepUntil(const std::function<bool()>& done, int seconds)
     {
