@@ -1,4 +1,5 @@
 #include "buildings/BuildPlace.h"
+#include "buildings/BuildingEvents.h"
 
 #include "buildings/DruidHut.h"
 #include "buildings/Factory.h"
@@ -134,9 +135,7 @@ void BuildPlace::Place(Handle building)
     empty = false;
     placedBroken = placed.broken;
     hoverHighlight = selectable = false;
-    if (auto* map = level != nullptr ? ObjectAs<LevelMap>(level->levelMap) : nullptr) {
-        map->Refresh(true, false);
-    }
+    RefreshLevelWalkGrid();
 }
 
 bool BuildPlace::Build(Handle building)

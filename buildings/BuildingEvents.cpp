@@ -6,6 +6,7 @@
 #include "hud/ExpirienceManager.h"
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
+#include "units/navigation/LevelMap.h"
 
 namespace Game {
 
@@ -28,6 +29,14 @@ void ReportExperience(const String& key)
 {
     if (auto* experience = ObjectAs<ExpirienceManager>(gGame->experience)) {
         experience->AddExperience(key);
+    }
+}
+
+void RefreshLevelWalkGrid()
+{
+    const Level* level = Level::Current();
+    if (auto* map = level != nullptr ? ObjectAs<LevelMap>(level->levelMap) : nullptr) {
+        map->Refresh(true, false);
     }
 }
 

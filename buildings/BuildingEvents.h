@@ -16,5 +16,8 @@ HandleOf<GoalItem> LevelGoal(int32_t number);
 void AdvanceGoal(const Handle& goal, const Handle& source);
 // The experience the key is worth, for the current player.
 void ReportExperience(const String& key);
+// Works the current level's walk grid out again after a change of what blocks
+// it, with the units' routes; nothing outside a level.
+void RefreshLevelWalkGrid();
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // The building's build, repair and demolition jobs, their cancel and the
 // click rules.
 #include "buildings/BuildPlace.h"
+#include "buildings/BuildingEvents.h"
 #include "buildings/BuildingObject.h"
 #include "buildings/DruidHut.h"
 #include "descriptors/GameObjectEditor.h"
@@ -27,14 +28,6 @@ namespace Game {
 namespace {
 
 constexpr float kUpgradeEffectLift = 20.0f;
-
-void RefreshWalkGrid()
-{
-    const Level* level = Level::Current();
-    if (auto* map = level != nullptr ? ObjectAs<LevelMap>(level->levelMap) : nullptr) {
-        map->Refresh(true, false);
-    }
-}
 
 // The place's bytes that a building standing on it sets.
 void FreePlace(BuildPlace& place)
@@ -187,7 +180,7 @@ void BuildingObject::CancelAction()
         demolishing = false;
         OnDemolishFinished();
     }
-    RefreshWalkGrid();
+    RefreshLevelWalkGrid();
 }
 
 void BuildingObject::DoAction()
@@ -201,7 +194,7 @@ void BuildingObject::DoAction()
             } else {
                 ExplainRefusal();
             }
-            RefreshWalkGrid();
+            RefreshLevelWalkGrid();
         } else {
             StartDemolitionJob();
         }

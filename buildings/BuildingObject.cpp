@@ -1,6 +1,7 @@
 // The building base: its set-up, its own copy of its placement and its
 // per-frame bookkeeping.
 #include "buildings/BuildingObject.h"
+#include "buildings/BuildingEvents.h"
 
 #include "buildings/BuildPlace.h"
 #include "buildings/DruidHut.h"
@@ -170,11 +171,7 @@ void BuildingObject::OnRemove(Handle screen)
         instanceDescriptor = sharedEditor;
     }
     MapObject::OnRemove(screen);
-    if (const Level* level = Level::Current()) {
-        if (auto* map = ObjectAs<LevelMap>(level->levelMap)) {
-            map->Refresh(true, false);
-        }
-    }
+    RefreshLevelWalkGrid();
     for (const Handle& child : {Handle(workBar), Handle(meltingIcon), Handle(upgradeEffect)}) {
         GameScreen::Remove(screen, child);
     }

@@ -89,10 +89,7 @@ void DruidHut::OnBuildFinished()
     AdvanceGoal(LevelGoal(kDruidHutGoal), Handle(ownIndex));
     GiveDruid();
     PlayEffectSound("house_finish", {x, y});
-    const Level* level = Level::Current();
-    if (auto* map = level != nullptr ? ObjectAs<LevelMap>(level->levelMap) : nullptr) {
-        map->Refresh(true, false);
-    }
+    RefreshLevelWalkGrid();
 }
 
 void DruidHut::OnDemolishFinished()

@@ -1,4 +1,5 @@
 #include "buildings/RopeBridge.h"
+#include "buildings/BuildingEvents.h"
 
 #include "descriptors/KindEditor.h"
 #include "flow/Game.h"

@@ -21,14 +21,6 @@ constexpr const char* kCrossingDustEffect = "data\\particles\\build_dust.pyro";
 
 } // namespace
 
-void RefreshLevelWalkGrid()
-{
-    const Level* level = Level::Current();
-    if (auto* map = level != nullptr ? ObjectAs<LevelMap>(level->levelMap) : nullptr) {
-        map->Refresh(true, false);
-    }
-}
-
 HandleOf<Animation> NewCrossingPicture(const char* kind, const char* folder, const char* name,
                                        bool mirrored)
 {

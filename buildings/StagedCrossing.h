@@ -72,9 +72,6 @@ private:
     const Rules* m_rules = nullptr;
 };
 
-// Works the walk grid out again, with the units' routes; nothing outside a level.
-void RefreshLevelWalkGrid();
-
 // The picture "data\images\objects\bridges\" + kind + "\" + folder + "\" + name,
 // mirrored horizontally when asked; a missing one ends the program.
 HandleOf<Animation> NewCrossingPicture(const char* kind, const char* folder, const char* name,

@@ -7,6 +7,9 @@
 #include "buildings/MainBuilding.h"
 #include "buildings/Pontoon.h"
 #include "buildings/RopeBridge.h"
+#include "buildings/ShipConstructable.h"
+#include "buildings/ShipPlace.h"
+#include "buildings/ShipTransport.h"
 #include "buildings/ShuttleStation.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
@@ -85,6 +88,21 @@ Handle MakeShuttleStation(const FactoryArgs& args)
                : Handle();
 }
 
+Handle MakeShip(const FactoryArgs& args)
+{
+    return New<ShipConstructable>(args.type, args.instance);
+}
+
+Handle MakeShipTransport(const FactoryArgs& args)
+{
+    return New<ShipTransport>(args.type, args.instance);
+}
+
+Handle MakeShipPlace(const FactoryArgs&)
+{
+    return New<ShipPlace>();
+}
+
 Handle MakeWaymark(const FactoryArgs& args)
 {
     return New<Waymark>(args.type);
@@ -154,7 +172,7 @@ constexpr FactoryRow kRows[] = {
     {112, "Game::StoneFall", nullptr},                 // type, instance
     {124, "Game::DruidBearPlayground", nullptr},       // type, instance
     {127, "Game::Cole", nullptr},                      // none
-    {134, "Game::ShipConstructable", nullptr},         // type, instance
+    {134, "Game::ShipConstructable", MakeShip},        // type, instance
     {135, "Game::SnowMan", nullptr},                   // none
     {137, "Game::RoadWeb", nullptr},                   // type
     {138, "Game::DecorationLizzard", nullptr},         // type
@@ -170,7 +188,7 @@ constexpr FactoryRow kRows[] = {
     {157, "Game::VendorSledge", nullptr},              // none
     {158, "Game::Preacher", nullptr},                  // none
     {159, "Game::Trader9", nullptr},                   // none
-    {160, "Game::ShipTransport", nullptr},             // type, instance
+    {160, "Game::ShipTransport", MakeShipTransport},   // type, instance
     {161, "Game::BoatStation", nullptr},               // type
     {162, "Game::Druid16", nullptr},                   // none
     {163, "Game::Indian17", nullptr},                  // none
@@ -195,7 +213,7 @@ constexpr FactoryRow kRows[] = {
     {185, "Game::BurnedIndian", nullptr},              // type
     {186, "Game::TotemPiece", nullptr},                // type
     {187, "Game::TotemOfRain", nullptr},               // none
-    {188, "Game::ShipPlace", nullptr},                 // none
+    {188, "Game::ShipPlace", MakeShipPlace},           // none
     {189, "Game::EndingGate", nullptr},                // type
     {190, "Game::ForestFirePatch", nullptr},           // type
     {191, "Game::BurnedQuestIndian", nullptr},         // none

@@ -56,7 +56,8 @@ HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
     job->cost.StoneProfit = paid[2];
     job->cost.SilverProfit = paid[3];
     for (int32_t i = 0; i < job->unitsNeeded; ++i) {
-        job->approachPlans.Add(New<Task>(Handle(), target));
+        job->approachPlans.Add(step.carryApproach ? New<Task>(Handle(), target, String("carry"))
+                                                  : New<Task>(Handle(), target));
         job->workPlans.Add(NewWorkPlan(target, step, i));
     }
     ObjectAs<GlobalTaskManager>(level.workerTasks)->Enqueue(job);

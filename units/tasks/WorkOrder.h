@@ -26,6 +26,8 @@ struct WorkStep {
     int32_t costKind = kBuildCost;
     // Set: each plan ends with a carry to it in place of the idle step.
     Handle carryTo;
+    // Set: each unit walks to the object carrying goods.
+    bool carryApproach = false;
 };
 
 // The job a map object's action orders: its action display cleared and its
