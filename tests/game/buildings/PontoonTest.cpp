@@ -149,32 +149,78 @@ TEST_F(PontoonTest, TheVariantPicksPicturesSettingsAndForm)
     struct Case {
         const char* kind;
         const char* angleName;
+        const char* folder;
         bool reversed;
         bool mirrored;
         const char* placeholder;
         PontoonRecord PontoonRecords::*settings;
+        Game::IntPoint third;
     };
-    const String folder("data\\images\\objects\\bridges\\pontoon\\pontoon_30\\");
     auto& records = MetadataNative::Metadata::Instance()->Objects.OtherSettings;
-    for (const Case& c : {Case{"Objects\\Pontoon_30", "30", false, false, "cell_broken",
-                               &PontoonRecords::PontoonSettings_30},
-                          Case{"Objects\\Pontoon_30_r_c", "30_r", true, false, "cell_reversed",
-                               &PontoonRecords::PontoonSettings_30_r},
-                          Case{"Objects\\Pontoon_120_b", "120", false, true, "cell_broken",
-                               &PontoonRecords::PontoonSettings_120},
-                          Case{"Objects\\Pontoon_120_r", "120_r", true, true, "cell_reversed",
-                               &PontoonRecords::PontoonSettings_120_r}}) {
+    for (const Case& c : {Case{"Objects\\Pontoon_30",
+                               "30",
+                               "pontoon_30",
+                               false,
+                               false,
+                               "cell_broken",
+                               &PontoonRecords::PontoonSettings_30,
+                               {72, 40}},
+                          Case{"Objects\\Pontoon_30_r_c",
+                               "30_r",
+                               "pontoon_30",
+                               true,
+                               false,
+                               "cell_reversed",
+                               &PontoonRecords::PontoonSettings_30_r,
+                               {72, 40}},
+                          Case{"Objects\\Pontoon_45",
+                               "45",
+                               "pontoon_45",
+                               false,
+                               false,
+                               "cell_broken",
+                               &PontoonRecords::PontoonSettings_45,
+                               {60, 60}},
+                          Case{"Objects\\Pontoon_120_b",
+                               "120",
+                               "pontoon_30",
+                               false,
+                               true,
+                               "cell_broken",
+                               &PontoonRecords::PontoonSettings_120,
+                               {0, 40}},
+                          Case{"Objects\\Pontoon_120_r",
+                               "120_r",
+                               "pontoon_30",
+                               true,
+                               true,
+                               "cell_reversed",
+                               &PontoonRecords::PontoonSettings_120_r,
+                               {0, 40}},
+                          Case{"Objects\\Pontoon_150_r",
+                               "150_r",
+                               "pontoon_60",
+                               true,
+                               true,
+                               "cell_reversed",
+                               &PontoonRecords::PontoonSettings_150_r,
+                               {0, 72}}}) {
+        const String folder =
+            String("data\\images\\objects\\bridges\\pontoon\\") + String(c.folder) + String("\\");
         HandleOf<Game::Pontoon> pontoon = New<Game::Pontoon>(Kind(c.kind));
         EXPECT_EQ(pontoon->angleName, String(c.angleName)) << c.kind;
         EXPECT_EQ(pontoon->reversed, c.reversed) << c.kind;
         EXPECT_EQ(pontoon->cellImage->sprite.Get(),
-                  Resources::GetSpriteAnimation(folder + String("cell")).Get());
+                  Resources::GetSpriteAnimation(folder + String("cell")).Get())
+            << c.kind;
         EXPECT_EQ(pontoon->placeholderImage->sprite.Get(),
                   Resources::GetSpriteAnimation(folder + String(c.placeholder)).Get())
             << c.kind;
         EXPECT_EQ(pontoon->cellImage->mirrorX, c.mirrored) << c.kind;
         EXPECT_EQ(pontoon->placeholderImage->mirrorX, c.mirrored) << c.kind;
         EXPECT_EQ(pontoon->settings->record, &(records.*c.settings)) << c.kind;
+        EXPECT_EQ(pontoon->settings->record->ThirdOffset.x, c.third.x) << c.kind;
+        EXPECT_EQ(pontoon->settings->record->ThirdOffset.y, c.third.y) << c.kind;
         EXPECT_EQ(pontoon->buildDust->typeDescriptor->Name,
                   String("Objects\\Pontoon_") + String(c.angleName) + String("\\BuildDustSmall"));
     }
