@@ -66,12 +66,7 @@ void RopeBridge::Init(ObjectEditor* type)
 
 void RopeBridge::UpdateBounds()
 {
-    const FloatRect& frame = repaired->sprite->bounds;
-    const FloatPoint placed = PlacedPosition();
-    x = placed.x + frame.x;
-    y = placed.y + frame.y;
-    w = frame.width;
-    h = frame.height;
+    FitToSprite(PlacedPosition(), repaired.Get());
 }
 
 void RopeBridge::Draw(Renderer* renderer)

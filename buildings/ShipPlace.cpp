@@ -67,12 +67,7 @@ void ShipPlace::Update(float dt)
 
 void ShipPlace::UpdateBounds()
 {
-    const FloatPoint at = PlacedPoint(*this);
-    const FloatRect sprite = repairedImage->sprite->bounds;
-    x = at.x + sprite.x;
-    y = at.y + sprite.y;
-    w = sprite.width;
-    h = sprite.height;
+    FitToSprite(PlacedPoint(*this), repairedImage.Get());
 }
 
 void ShipPlace::Draw(Renderer* renderer)

@@ -156,15 +156,7 @@ const MetadataNative::FerrySettings& ShuttleStation::Ferry() const
 
 void ShuttleStation::UpdateBounds()
 {
-    const FloatPoint at = Placement();
-    FloatRect bounds{};
-    if (stationImage && stationImage->sprite) {
-        bounds = stationImage->sprite->bounds;
-    }
-    x = at.x + bounds.x;
-    y = at.y + bounds.y;
-    w = bounds.width;
-    h = bounds.height;
+    FitToSprite(Placement(), stationImage.Get());
 }
 
 void ShuttleStation::Draw(Renderer* renderer)

@@ -4,6 +4,7 @@
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/Renderer.h"
+#include "objects/Animation.h"
 
 #include <cmath>
 
@@ -116,6 +117,16 @@ void GameObject::SetPosition(const FloatPoint& point)
 {
     x = point.x;
     y = point.y;
+}
+
+void GameObject::FitToSprite(const FloatPoint& at, const Animation* picture)
+{
+    const FloatRect bounds =
+        picture != nullptr && picture->sprite ? picture->sprite->bounds : FloatRect{};
+    x = at.x + bounds.x;
+    y = at.y + bounds.y;
+    w = bounds.width;
+    h = bounds.height;
 }
 
 float GameObject::DepthKey() const

@@ -14,6 +14,7 @@ class Renderer;
 
 namespace Game {
 
+class Animation;
 class GameObjectEditor;
 class ObjectEditor;
 
@@ -66,6 +67,9 @@ public:
     // The type descriptor's hot spot in points; (0, 0) without one.
     FloatPoint GetHotSpot() const;
     void SetPosition(const FloatPoint& point);
+    // The rectangle of the picture's sprite placed at the point; an empty one
+    // at the point when the picture has no sprite.
+    void FitToSprite(const FloatPoint& at, const Animation* picture);
     // The drawing order: y + hot-spot y share of h + the descriptor's depth
     // offset (the bottom edge without a descriptor), plus layer x 1000.
     float DepthKey() const;

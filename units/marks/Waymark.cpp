@@ -81,15 +81,7 @@ void Waymark::Update(float dt)
 
 void Waymark::UpdateBounds()
 {
-    const FloatPoint at = SignPlacement(*this);
-    FloatRect bounds{};
-    if (signImage && signImage->sprite) {
-        bounds = signImage->sprite->bounds;
-    }
-    x = at.x + bounds.x;
-    y = at.y + bounds.y;
-    w = bounds.width;
-    h = bounds.height;
+    FitToSprite(SignPlacement(*this), signImage.Get());
 }
 
 void Waymark::Draw(Renderer* renderer)
