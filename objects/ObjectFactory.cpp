@@ -3,6 +3,7 @@
 // log line, as do creators that refuse the kind; ids without a row make
 // nothing, silently.
 #include "objects/ObjectFactory.h"
+#include "buildings/Bridge.h"
 #include "buildings/BuildPlace.h"
 #include "buildings/MainBuilding.h"
 #include "buildings/Pontoon.h"
@@ -44,6 +45,12 @@ struct FactoryRow {
 Handle MakeAnimationObject(const FactoryArgs& args)
 {
     return New<AnimationObject>(String("Data\\Images\\") + args.type->ImagePath);
+}
+
+// Bridges and stairs: every kind number has a look, at worst the default one.
+Handle MakeBridge(const FactoryArgs& args)
+{
+    return New<Bridge>(args.type, args.instance);
 }
 
 Handle MakeBuildPlace(const FactoryArgs& args)
@@ -112,7 +119,7 @@ Handle MakeWaymark(const FactoryArgs& args)
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject}, // "Data\Images\" + image path
     {6, "Game::Wave", nullptr},                        // type, instance
-    {7, "Game::Bridge", nullptr},                      // type, instance
+    {7, "Game::Bridge", MakeBridge},                   // type, instance
     {8, "Game::RoadWoods", nullptr},                   // screen, type
     {9, "Game::Tree", nullptr},                        // screen, type, instance
     {10, "Game::Bush", nullptr},                       // screen

@@ -1,5 +1,6 @@
 #include "units/tasks/GlobalTaskManager.h"
 
+#include "buildings/Bridge.h"
 #include "buildings/BuildingObject.h"
 #include "buildings/ShuttleStation.h"
 #include "buildings/StagedCrossing.h"
@@ -44,8 +45,9 @@ bool VoicesSilenced(const GlobalTask& job)
 
 bool NeedsRepair(const Handle& target)
 {
-    // Pontoons and rope bridges are mended, stage by stage.
-    if (ObjectAs<StagedCrossing>(target) != nullptr) {
+    // Pontoons and rope bridges are mended, stage by stage; bridges and
+    // stairs are mended or, burnt, rebuilt.
+    if (ObjectAs<StagedCrossing>(target) != nullptr || ObjectAs<Bridge>(target) != nullptr) {
         return true;
     }
     if (const auto* building = ObjectAs<BuildingObject>(target)) {

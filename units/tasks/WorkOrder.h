@@ -6,6 +6,7 @@
 #include "objects/CostGroups.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Game {
 
@@ -38,5 +39,9 @@ struct WorkStep {
 // it waits there already.
 HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
                                       const WorkStep& step);
+// The same with several timed steps that each unit works one after another;
+// the first step's cost kind and approach, the last step's carry count.
+HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
+                                      std::span<const WorkStep> steps);
 
 } // namespace Game

@@ -1,9 +1,9 @@
 #pragma once
 
-// Pontoons and rope bridges on level 1's pictures over a walk map of their
-// own: land everywhere but a river (300 <= x < 400), which only the
-// corridors of the crossings a test places cross; the main building on the
-// west bank with its one worker.
+// Pontoons, rope bridges and bridges on level 1's pictures over a walk map
+// of their own: land everywhere but a river (300 <= x < 400 unless the test
+// moves it), which only the corridors of the crossings a test places cross;
+// the main building on the west bank with its one worker.
 
 #include "HouseLevel.h"
 
@@ -29,6 +29,10 @@ protected:
         PaintRiver(corridors);
         Step();
     }
+
+    // The river's banks, set before SetUpCrossings.
+    float riverWest = 300.0f;
+    float riverEast = 400.0f;
 
     // The level's only object of class T.
     template <class T> T& Only()
@@ -87,14 +91,14 @@ protected:
     }
 
 private:
-    static void PaintRiver(const std::vector<FloatRect>& corridors)
+    void PaintRiver(const std::vector<FloatRect>& corridors) const
     {
         Game::LevelMap& map = Map();
         for (int32_t row = 0; row < PathMap::kRows; ++row) {
             for (int32_t column = 0; column < PathMap::kColumns; ++column) {
                 const float x = (static_cast<float>(column) + 0.5f) * map.pathMap->cellWidth;
                 const float y = (static_cast<float>(row) + 0.5f) * map.pathMap->cellHeight;
-                bool open = x < 300.0f || x >= 400.0f;
+                bool open = x < riverWest || x >= riverEast;
                 for (const FloatRect& corridor : corridors) {
                     open = open || (x >= corridor.x && x < corridor.x + corridor.width &&
                                     y >= corridor.y && y < corridor.y + corridor.height);
