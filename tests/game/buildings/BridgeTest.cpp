@@ -36,9 +36,6 @@ protected:
         SetUpCrossings(R"(<editor name="Objects\Bridge_0" type="3" x="615" y="328" broken="true"/>)"
                        R"(<editor name="Objects\waymark_0" type="3" x="860" y="360"/>)",
                        {kDeck});
-        // The test level's settlement has one worker.
-        gGame->objectsInfo.Bridge.PeopelsCost = 1;
-        gGame->objectsInfo.BurningBridge.PeopelsCost = 1;
     }
 
     static Game::Worker& TheWorker()
@@ -323,6 +320,34 @@ TEST_F(BridgeTest, StairsCarryASecondRingAndKindsWithoutRowsRepairPlainly)
         EXPECT_EQ(plain->outlineIndex, 1) << c.kind;
     }
     EXPECT_TRUE(Standalone(999)->selectionRing->big);
+}
+
+// The demo's farmland: the broken bridge's cells are exactly the walk map's
+// gap in the river, so the waymark on the east bank waits for its repair.
+class DemoBridgeTest : public leveltest::LevelFixture {};
+
+TEST_F(DemoBridgeTest, TheFarmlandsBridgeIsTheOnlyWayToTheEastBank)
+{
+    LoadLevel(5);
+    Step();
+    Game::Bridge* bridge = nullptr;
+    Game::Bridge* stair = nullptr;
+    for (Game::Bridge* piece : ObjectsOf<Game::Bridge>()) {
+        (piece->stairRing ? stair : bridge) = piece;
+    }
+    ASSERT_NE(bridge, nullptr);
+    ASSERT_NE(stair, nullptr);
+    EXPECT_EQ(stair->actionInfo, &gGame->objectsInfo.Stair);
+    EXPECT_TRUE(stair->selectable);
+    const std::vector<Game::Waymark*> signs = ObjectsOf<Game::Waymark>();
+    ASSERT_EQ(signs.size(), 1u);
+    EXPECT_FALSE(signs.front()->reachable);
+    EXPECT_TRUE(bridge->reachable) << "mended from the west bank";
+
+    bridge->OnRepairStart(Handle());
+    bridge->OnRepairDone(Handle());
+    Step();
+    EXPECT_TRUE(signs.front()->reachable);
 }
 
 } // namespace
