@@ -14,7 +14,7 @@ namespace Game {
 namespace {
 
 // Unit i's plan: the work step, then a wait of 0 for the first unit and
-// i + up to half a second for the others.
+// i + up to half a second for the others, or a carry, or both.
 Handle NewWorkPlan(const Handle& target, const WorkStep& step, int32_t i)
 {
     HandleOf<Task> plan = New<Task>(Handle());
@@ -27,12 +27,13 @@ Handle NewWorkPlan(const Handle& target, const WorkStep& step, int32_t i)
         work->onFinish = step.onFinish;
     }
     plan->steps.Add(work);
+    if (!step.carryTo || step.idleBeforeCarry) {
+        const float wait = i == 0 ? 0.0f : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
+        plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
+    }
     if (step.carryTo) {
         plan->steps.Add(New<Task>(Handle(), step.carryTo, String("carry")));
-        return plan;
     }
-    const float wait = i == 0 ? 0.0f : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
-    plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
     return plan;
 }
 
