@@ -119,5 +119,31 @@ TEST_F(FishingNetTest, TheReadyLookFadesInByItsFramesAndAOneFrameLookShowsAtOnce
     DrawFrame();
 }
 
+// Demo level 5's net in the river, gathered from the west bank.
+class FarmlandNetTest : public FoodLevel {
+protected:
+    void SetUp() override
+    {
+        withDemoObjects = true;
+        MapObjectLevel::SetUp();
+        LoadLevel(5);
+        Step();
+    }
+};
+
+TEST_F(FarmlandNetTest, TheNetInTheRiverFillsAndTheWorkerGathersItFromTheBank)
+{
+    Game::FishingNet& net = Only<Game::FishingNet>();
+    ASSERT_TRUE(StepUntil([&] { return net.selectable; }, 10)) << "it fills after 6 s";
+    const int food = Food();
+    const size_t texts = ObjectsOf<Game::FloatText>().size();
+    ClickAt(686, 150);
+    ASSERT_EQ(WorkerJobCount(), 1);
+    ASSERT_TRUE(StepUntil([&] { return Food() > food; }, 30));
+    EXPECT_EQ(Food(), food + gGame->objectsInfo.FishingNet.FoodProfit);
+    EXPECT_TRUE(GainShown(texts, gGame->objectsInfo.FishingNet.FoodProfit));
+    EXPECT_EQ(net.currentLook, net.emptyImage);
+}
+
 } // namespace
 } // namespace buildingtest
