@@ -139,6 +139,8 @@ TEST_F(FarmlandNetTest, TheNetInTheRiverFillsAndTheWorkerGathersItFromTheBank)
     const size_t texts = ObjectsOf<Game::FloatText>().size();
     ClickAt(686, 150);
     ASSERT_EQ(WorkerJobCount(), 1);
+    ASSERT_TRUE(StepUntil([&] { return net.foodShare < 1.0f; }, 20));
+    EXPECT_LT(TheWorker().x, 640.0f) << "he gathers from the west bank";
     ASSERT_TRUE(StepUntil([&] { return Food() > food; }, 30));
     EXPECT_EQ(Food(), food + gGame->objectsInfo.FishingNet.FoodProfit);
     EXPECT_TRUE(GainShown(texts, gGame->objectsInfo.FishingNet.FoodProfit));
