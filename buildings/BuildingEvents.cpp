@@ -7,6 +7,8 @@
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
 #include "units/navigation/LevelMap.h"
+#include "units/people/Worker.h"
+#include "units/tasks/Task.h"
 
 namespace Game {
 
@@ -29,6 +31,14 @@ void ReportExperience(const String& key)
 {
     if (auto* experience = ObjectAs<ExpirienceManager>(gGame->experience)) {
         experience->AddExperience(key);
+    }
+}
+
+void BookGainAtSource(const Handle& step, const ObjectInfo& row, const Handle& source)
+{
+    const auto* task = ObjectAs<Task>(step);
+    if (auto* worker = task != nullptr ? ObjectAs<Worker>(task->unit) : nullptr) {
+        worker->ShowResourceGain(row, source, true);
     }
 }
 

@@ -9,6 +9,7 @@
 namespace Game {
 
 class GoalItem;
+class ObjectInfo;
 
 // The level's goal of that number; the empty handle outside a level.
 HandleOf<GoalItem> LevelGoal(int32_t number);
@@ -16,6 +17,9 @@ HandleOf<GoalItem> LevelGoal(int32_t number);
 void AdvanceGoal(const Handle& goal, const Handle& source);
 // The experience the key is worth, for the current player.
 void ReportExperience(const String& key);
+// The row's profits booked at once through the step's unit, shown over him,
+// when he is a worker; other units book nothing.
+void BookGainAtSource(const Handle& step, const ObjectInfo& row, const Handle& source);
 // Works the current level's walk grid out again after a change of what blocks
 // it, with the units' routes; nothing outside a level.
 void RefreshLevelWalkGrid();

@@ -241,7 +241,7 @@ void Level::HighlightResourceSources(bool food, bool wood, bool stone, bool silv
             return;
         }
         const auto* source = ObjectAs<FoodSource>(entry);
-        if (source == nullptr || source->regrowth == 1.0f) {
+        if (source == nullptr || source->foodShare == 1.0f) {
             object.SetHighlighted(0);
         }
     });

@@ -5,6 +5,9 @@
 #include "objects/ObjectFactory.h"
 #include "buildings/Bridge.h"
 #include "buildings/BuildPlace.h"
+#include "buildings/Bush.h"
+#include "buildings/FishingNet.h"
+#include "buildings/FoodField.h"
 #include "buildings/MainBuilding.h"
 #include "buildings/Pontoon.h"
 #include "buildings/RopeBridge.h"
@@ -115,6 +118,22 @@ Handle MakeWaymark(const FactoryArgs& args)
     return New<Waymark>(args.type);
 }
 
+// Food fields and food sources.
+Handle MakeBush(const FactoryArgs& args)
+{
+    return New<Bush>(args.screen);
+}
+
+Handle MakeFishingNet(const FactoryArgs& args)
+{
+    return New<FishingNet>(args.screen, args.type, args.instance);
+}
+
+Handle MakeFoodField(const FactoryArgs& args)
+{
+    return New<FoodField>(args.type);
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject}, // "Data\Images\" + image path
@@ -122,7 +141,7 @@ constexpr FactoryRow kRows[] = {
     {7, "Game::Bridge", MakeBridge},                   // type, instance
     {8, "Game::RoadWoods", nullptr},                   // screen, type
     {9, "Game::Tree", nullptr},                        // screen, type, instance
-    {10, "Game::Bush", nullptr},                       // screen
+    {10, "Game::Bush", MakeBush},                      // screen
     {11, "Game::MainBuilding", MakeMainBuilding},      // type, instance
     {12, "Game::Lily", nullptr},                       // type
     {14, "Game::BuildPlace", MakeBuildPlace},          // type, instance
@@ -134,7 +153,7 @@ constexpr FactoryRow kRows[] = {
     {25, "Game::Geyser", nullptr},                     // type
     {26, "Game::ShuttleStation", MakeShuttleStation},  // type, instance
     {27, "Game::DecorationObject", nullptr},           // screen, type
-    {28, "Game::FishingNet", nullptr},                 // screen, type, instance
+    {28, "Game::FishingNet", MakeFishingNet},          // screen, type, instance
     {29, "Game::QuestChest", nullptr},                 // type
     {30, "Game::RoadThorns", nullptr},                 // screen
     {34, "Game::QuestFlowers", nullptr},               // type
@@ -211,7 +230,7 @@ constexpr FactoryRow kRows[] = {
     {176, "Game::Boiler", nullptr},                    // none
     {177, "Game::BoilerDruid", nullptr},               // none
     {178, "Game::FanZone", nullptr},                   // type
-    {179, "Game::FoodField", nullptr},                 // type
+    {179, "Game::FoodField", MakeFoodField},           // type
     {180, "Game::GoldenVein", nullptr},                // type
     {181, "Game::HeadHunter", nullptr},                // none
     {182, "Game::HeadHuntersVictim", nullptr},         // type

@@ -81,10 +81,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // the level's "out of screen", the waymarks' three names and three texts,
     // the shuttle station's name, the 25 goals of houses and the druids' hut,
     // the buildings' 27 names and the cannot-repair text, the pontoon's and the
-    // rope bridge's names, the ships' three names, and the wooden bridge's,
-    // the burning bridge's and the stair's names.
+    // rope bridge's names, the ships' three names, the wooden bridge's, the
+    // burning bridge's and the stair's names, and the food field's three stage
+    // names with the bush's and the fishing net's.
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 5u + 6u + 4u + 10u + 5u + 11u + 14u + 1u + 6u + 1u +
-                                      25u + 27u + 2u + 3u + 3u);
+                                      25u + 27u + 2u + 3u + 3u + 5u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

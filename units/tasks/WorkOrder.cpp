@@ -14,7 +14,7 @@ namespace Game {
 namespace {
 
 // Unit i's plan: the work steps, then a wait of 0 for the first unit and
-// i + up to half a second for the others.
+// i + up to half a second for the others, or a carry, or both.
 Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_t i)
 {
     HandleOf<Task> plan = New<Task>(Handle());
@@ -29,12 +29,14 @@ Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_
         }
         plan->steps.Add(work);
     }
-    if (const Handle& carryTo = steps.back().carryTo) {
-        plan->steps.Add(New<Task>(Handle(), carryTo, String("carry")));
-        return plan;
+    const WorkStep& last = steps.back();
+    if (!last.carryTo || last.idleBeforeCarry) {
+        const float wait = i == 0 ? 0.0f : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
+        plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
     }
-    const float wait = i == 0 ? 0.0f : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
-    plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
+    if (last.carryTo) {
+        plan->steps.Add(New<Task>(Handle(), last.carryTo, String("carry")));
+    }
     return plan;
 }
 

@@ -27,6 +27,8 @@ struct WorkStep {
     int32_t costKind = kBuildCost;
     // Set: each plan ends with a carry to it in place of the idle step.
     Handle carryTo;
+    // With carryTo: the idle step stays, and the carry comes after it.
+    bool idleBeforeCarry = false;
     // Set: each unit walks to the object carrying goods.
     bool carryApproach = false;
 };

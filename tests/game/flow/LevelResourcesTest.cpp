@@ -154,7 +154,7 @@ TEST_F(LevelResources, SourcesOnScreenThatYieldAShortResourceBlink)
     HandleOf<Clickable> unreachable = Put<Clickable>({500, 200, 40, 40}, &wood);
     unreachable->reachable = false;
     HandleOf<Game::FoodSource> regrowing = Put<Game::FoodSource>({600, 200, 40, 40}, &food);
-    regrowing->regrowth = 0.9f;
+    regrowing->foodShare = 0.9f;
     HandleOf<Game::FoodSource> grown = Put<Game::FoodSource>({700, 200, 40, 40}, &food);
 
     Level().HighlightResourceSources(true, true, false, false);
