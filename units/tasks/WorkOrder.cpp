@@ -31,6 +31,9 @@ Handle NewWorkPlan(const Handle& target, const WorkStep& step, int32_t i)
         plan->steps.Add(New<Task>(Handle(), step.carryTo, String("carry")));
         return plan;
     }
+    if (!step.idleAfter) {
+        return plan;
+    }
     const float wait = i == 0 ? 0.0f : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
     plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
     return plan;
