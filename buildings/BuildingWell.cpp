@@ -86,10 +86,9 @@ void BuildingWell::OnRemove(Handle screen)
 
 void BuildingWell::Update(float dt)
 {
-    for (GameObject* effect :
-         {static_cast<GameObject*>(waterEffect.Get()), static_cast<GameObject*>(buildDust.Get())}) {
-        effect->SetPosition({x + w / 2.0f, y + h / 2.0f});
-    }
+    const FloatPoint centre = {x + w / 2.0f, y + h / 2.0f};
+    waterEffect->SetPosition(centre);
+    buildDust->SetPosition(centre);
     if (placeObject) {
         placeObject->SetPosition({x, y});
     }

@@ -3,6 +3,7 @@
 #include "ShipTest.h"
 
 #include "buildings/AirShip.h"
+#include "buildings/BuildingWell.h"
 #include "environment/ParticlesObject.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
@@ -281,6 +282,23 @@ TEST_F(AirShipTest, TwoWorkersBuildTheSailAtWorkPointsFourAndFive)
     ASSERT_TRUE(StepUntil([&] { return ship.stage == 2; }, 5.0f));
     EXPECT_EQ(sailGoal.current, 1);
     EXPECT_EQ(ship.textKey, String("air ship 2 info"));
+}
+
+TEST_F(AirShipTest, OnTheFarmlandTheShipAndTheWellStandWhereTheWorkersReachThem)
+{
+    LoadLevel(5);
+    Step();
+    const std::vector<AirShip*> ships = ObjectsOf<AirShip>();
+    const std::vector<Game::BuildingWell*> wells = ObjectsOf<Game::BuildingWell>();
+    ASSERT_EQ(ships.size(), 1u);
+    ASSERT_EQ(wells.size(), 1u);
+    EXPECT_EQ(Corner(*ships[0]), (IntPoint{60, 470 + 16}));
+    EXPECT_EQ(wells[0]->x, 540.0f);
+    EXPECT_EQ(wells[0]->y, 190.0f);
+    EXPECT_TRUE(ships[0]->reachable);
+    EXPECT_TRUE(wells[0]->reachable);
+    EXPECT_TRUE(ships[0]->goalLink);
+    EXPECT_TRUE(wells[0]->goalLink);
 }
 
 } // namespace
