@@ -3,8 +3,10 @@
 // log line, as do creators that refuse the kind; ids without a row make
 // nothing, silently.
 #include "objects/ObjectFactory.h"
+#include "buildings/AirShip.h"
 #include "buildings/Bridge.h"
 #include "buildings/BuildPlace.h"
+#include "buildings/BuildingWell.h"
 #include "buildings/Bush.h"
 #include "buildings/FishingNet.h"
 #include "buildings/FoodField.h"
@@ -111,6 +113,17 @@ Handle MakeShipTransport(const FactoryArgs& args)
 Handle MakeShipPlace(const FactoryArgs&)
 {
     return New<ShipPlace>();
+}
+
+// The air ship and the well
+Handle MakeBuildingWell(const FactoryArgs& args)
+{
+    return New<BuildingWell>(args.screen, args.type);
+}
+
+Handle MakeAirShip(const FactoryArgs&)
+{
+    return New<AirShip>();
 }
 
 Handle MakeWaymark(const FactoryArgs& args)
@@ -254,8 +267,8 @@ constexpr FactoryRow kRows[] = {
     {200, "Game::Indian28", nullptr},                  // none
     {201, "Game::PlagueRatNest", nullptr},             // type
     {203, "Game::PlagueHouse", nullptr},               // type, instance
-    {204, "Game::BuildingWell", nullptr},              // screen, type
-    {205, "Game::AirShip", nullptr},                   // none
+    {204, "Game::BuildingWell", MakeBuildingWell},     // screen, type
+    {205, "Game::AirShip", MakeAirShip},               // none
     {206, "Game::PlagueRatTutorObject", nullptr},      // none
 };
 

@@ -51,8 +51,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(house.find("\ttime_cost=10\twood_cost=20\t"), std::string::npos) << house;
     EXPECT_NE(house.find("\tpeopels_cost=1\t"), std::string::npos);
     EXPECT_NE(LineOf(dump, "stonefactory2").find("\ttime collect cost=2.5\t"), std::string::npos);
-    EXPECT_NE(LineOf(dump, "air ship 2").find("\tavailable_on_level=0"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "plague rat nest 3").find("\tavailable_on_level=0"), std::string::npos)
         << "a kind the sheet lacks";
+    EXPECT_NE(LineOf(dump, "air ship 2").find("\tpeopels_cost=2\t"), std::string::npos);
     const std::string level = LineOf(dump, "0");
     ASSERT_EQ(Tabs(level), 14u + 126u);
     EXPECT_NE(level.find("\ttime1=180\t"), std::string::npos) << level;
@@ -82,10 +83,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // the shuttle station's name, the 25 goals of houses and the druids' hut,
     // the buildings' 27 names and the cannot-repair text, the pontoon's and the
     // rope bridge's names, the ships' three names, the wooden bridge's, the
-    // burning bridge's and the stair's names, and the food field's three stage
-    // names with the bush's and the fishing net's.
+    // burning bridge's and the stair's names, the food field's three stage
+    // names with the bush's and the fishing net's, and the air ship's three
+    // and the well's.
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 5u + 6u + 4u + 10u + 5u + 11u + 14u + 1u + 6u + 1u +
-                                      25u + 27u + 2u + 3u + 3u + 5u);
+                                      25u + 27u + 2u + 3u + 3u + 5u + 4u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -30,7 +30,7 @@ Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_
         plan->steps.Add(work);
     }
     const WorkStep& last = steps.back();
-    if (!last.carryTo || last.idleBeforeCarry) {
+    if (last.idleAfter && (!last.carryTo || last.idleBeforeCarry)) {
         const float wait = i == 0 ? 0.0f : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
         plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
     }

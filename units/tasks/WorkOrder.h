@@ -31,13 +31,15 @@ struct WorkStep {
     bool idleBeforeCarry = false;
     // Set: each unit walks to the object carrying goods.
     bool carryApproach = false;
+    // Cleared: no idle step, every unit leaves as soon as its work step ends.
+    bool idleAfter = true;
 };
 
 // The job a map object's action orders: its action display cleared and its
 // work timer at 0 (queued); the row's group of the step's cost kind paid and
 // kept for a refund; for each unit that group asks for, a walk to the object
 // and a work plan of the step followed by an idle step that staggers the
-// units' departures (or a carry); queued with the level's worker jobs unless
+// units' departures (or a carry, or nothing); queued with the level's worker jobs unless
 // it waits there already.
 HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
                                       const WorkStep& step);
