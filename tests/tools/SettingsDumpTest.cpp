@@ -53,7 +53,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(LineOf(dump, "stonefactory2").find("\ttime collect cost=2.5\t"), std::string::npos);
     EXPECT_NE(LineOf(dump, "plague rat nest 3").find("\tavailable_on_level=0"), std::string::npos)
         << "a kind the sheet lacks";
-    EXPECT_NE(LineOf(dump, "air ship 2").find("\tpeopels_cost=2\t"), std::string::npos);
+    EXPECT_NE(LineOf(dump, "air ship 2").find("\tsilver_cost=5\t"), std::string::npos);
     const std::string level = LineOf(dump, "0");
     ASSERT_EQ(Tabs(level), 14u + 126u);
     EXPECT_NE(level.find("\ttime1=180\t"), std::string::npos) << level;
