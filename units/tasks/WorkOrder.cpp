@@ -13,22 +13,24 @@ namespace Game {
 
 namespace {
 
-// Unit i's plan: the work step, then a wait of 0 for the first unit and
+// Unit i's plan: the work steps, then a wait of 0 for the first unit and
 // i + up to half a second for the others.
-Handle NewWorkPlan(const Handle& target, const WorkStep& step, int32_t i)
+Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_t i)
 {
     HandleOf<Task> plan = New<Task>(Handle());
-    HandleOf<Task> work(NewActionTask(Handle(), step.duration, step.workBonus));
-    work->action = step.action;
-    work->currentTarget = target;
-    if (i == 0) {
-        work->onStart = step.onStart;
-        work->onProgress = step.onProgress;
-        work->onFinish = step.onFinish;
+    for (const WorkStep& step : steps) {
+        HandleOf<Task> work(NewActionTask(Handle(), step.duration, step.workBonus));
+        work->action = step.action;
+        work->currentTarget = target;
+        if (i == 0) {
+            work->onStart = step.onStart;
+            work->onProgress = step.onProgress;
+            work->onFinish = step.onFinish;
+        }
+        plan->steps.Add(work);
     }
-    plan->steps.Add(work);
-    if (step.carryTo) {
-        plan->steps.Add(New<Task>(Handle(), step.carryTo, String("carry")));
+    if (const Handle& carryTo = steps.front().carryTo) {
+        plan->steps.Add(New<Task>(Handle(), carryTo, String("carry")));
         return plan;
     }
     const float wait = i == 0 ? 0.0f : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
@@ -41,6 +43,13 @@ Handle NewWorkPlan(const Handle& target, const WorkStep& step, int32_t i)
 HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
                                       const WorkStep& step)
 {
+    return OrderStandardJob(object, row, std::span<const WorkStep>(&step, 1));
+}
+
+HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
+                                      std::span<const WorkStep> steps)
+{
+    const WorkStep& step = steps.front();
     object.ClearActionUI();
     object.workProgress = 0.0f;
     Level& level = *Level::Current();
@@ -58,7 +67,7 @@ HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
     for (int32_t i = 0; i < job->unitsNeeded; ++i) {
         job->approachPlans.Add(step.carryApproach ? New<Task>(Handle(), target, String("carry"))
                                                   : New<Task>(Handle(), target));
-        job->workPlans.Add(NewWorkPlan(target, step, i));
+        job->workPlans.Add(NewWorkPlan(target, steps, i));
     }
     ObjectAs<GlobalTaskManager>(level.workerTasks)->Enqueue(job);
     return job;

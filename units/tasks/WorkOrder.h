@@ -6,6 +6,7 @@
 #include "objects/CostGroups.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Game {
 
@@ -38,5 +39,9 @@ struct WorkStep {
 // it waits there already.
 HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
                                       const WorkStep& step);
+// The same with several work steps in a row, each with the first unit's
+// callbacks; the cost kind, the approach and the carry are the first step's.
+HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
+                                      std::span<const WorkStep> steps);
 
 } // namespace Game
