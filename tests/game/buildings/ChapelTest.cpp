@@ -3,6 +3,7 @@
 // restores it stage by stage, each paid from its own copied row.
 #include "../support/LevelFixture.h"
 
+#include "buildings/BoatStation.h"
 #include "buildings/Chapel.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
@@ -150,6 +151,36 @@ TEST_F(ChapelTest, ItWaitsForItsGoalsGroupThenIsRestoredInThreeStages)
     const platform::PixelImage frame = Screenshot();
     EXPECT_TRUE(Lit(leveltest::Pixel(frame, kWallX, kWallY), grass)) << "the walls";
     EXPECT_TRUE(Lit(leveltest::Pixel(frame, kTowerX, kTowerY), grass)) << "the bell tower";
+}
+
+} // namespace
+
+namespace {
+
+// The demo farmland as it ships: the landing can be mended at once, the
+// chapel waits for the food field.
+class FarmlandTest : public leveltest::LevelFixture {};
+
+TEST_F(FarmlandTest, TheLandingTakesAClickAndTheChapelWaitsForTheFoodField)
+{
+    LoadLevel(5);
+    ASSERT_EQ(ObjectsOf<Game::Chapel>().size(), 1u);
+    Step(2);
+    Game::Chapel& chapel = *ObjectsOf<Game::Chapel>().front();
+    EXPECT_FALSE(chapel.selectable);
+    EXPECT_FALSE(Game::GoalsPanel::OfCurrentLevel().GetGoal(97)->IsCompleted());
+    Click(364, 330);
+    Step();
+    EXPECT_EQ(chapel.workProgress, -1.0f);
+
+    ASSERT_EQ(ObjectsOf<Game::BoatStation>().size(), 1u);
+    Game::BoatStation& landing = *ObjectsOf<Game::BoatStation>().front();
+    EXPECT_TRUE(landing.selectable);
+    MoveTo(600, 650);
+    Step();
+    Click(600, 650);
+    Step();
+    EXPECT_EQ(landing.workProgress, 0.0f) << "its repair is queued";
 }
 
 } // namespace
