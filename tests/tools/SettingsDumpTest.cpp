@@ -81,9 +81,10 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // the level's "out of screen", the waymarks' three names and three texts,
     // the shuttle station's name, the 25 goals of houses and the druids' hut,
     // the buildings' 27 names and the cannot-repair text, the pontoon's and the
-    // rope bridge's names, and the ships' three names.
-    EXPECT_EQ(Lines(dump).size(),
-              1u + 159u + 5u + 6u + 4u + 10u + 5u + 11u + 14u + 1u + 6u + 1u + 25u + 27u + 2u + 3u);
+    // rope bridge's names, the ships' three names, and the boat station's two
+    // names and the chapel's three stages.
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 5u + 6u + 4u + 10u + 5u + 11u + 14u + 1u + 6u + 1u +
+                                      25u + 27u + 2u + 3u + 5u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

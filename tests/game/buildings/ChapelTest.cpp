@@ -157,11 +157,11 @@ TEST_F(ChapelTest, ItWaitsForItsGoalsGroupThenIsRestoredInThreeStages)
 
 namespace {
 
-// The demo farmland as it ships: the landing can be mended at once, the
-// chapel waits for the food field.
+// The demo farmland as it ships: the chapel waits for the food field, the
+// landing can be mended at once.
 class FarmlandTest : public leveltest::LevelFixture {};
 
-TEST_F(FarmlandTest, TheLandingTakesAClickAndTheChapelWaitsForTheFoodField)
+TEST_F(FarmlandTest, TheChapelWaitsForTheFoodFieldAndTheLandingTakesAClick)
 {
     LoadLevel(5);
     ASSERT_EQ(ObjectsOf<Game::Chapel>().size(), 1u);
@@ -172,6 +172,20 @@ TEST_F(FarmlandTest, TheLandingTakesAClickAndTheChapelWaitsForTheFoodField)
     Click(364, 330);
     Step();
     EXPECT_EQ(chapel.workProgress, -1.0f);
+
+    Game::GoalItem& field = *Game::GoalsPanel::OfCurrentLevel().GetGoal(97);
+    field.AddProgress(1, Handle());
+    for (int i = 0; i < 600 && !field.IsCompleted(); ++i) {
+        Step();
+    }
+    Step();
+    EXPECT_TRUE(field.IsCompleted());
+    EXPECT_TRUE(chapel.selectable) << "the food field built, the chapel opens";
+    MoveTo(330, 350);
+    Step();
+    Click(330, 350);
+    Step();
+    EXPECT_EQ(chapel.workProgress, 0.0f) << "its first stage is queued";
 
     ASSERT_EQ(ObjectsOf<Game::BoatStation>().size(), 1u);
     Game::BoatStation& landing = *ObjectsOf<Game::BoatStation>().front();
