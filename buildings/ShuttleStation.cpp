@@ -129,7 +129,7 @@ void ShuttleStation::PlaceBoat(LevelMap* map)
     if (!path) {
         LogPrintf("Shuttle station: the level has no path \"%s\"; the boat waits at the station",
                   forwardPathName.Chars());
-        const FloatPoint at = Placement();
+        const FloatPoint at = PlacedPosition();
         boatX = at.x;
         boatY = at.y;
         return;
@@ -140,14 +140,6 @@ void ShuttleStation::PlaceBoat(LevelMap* map)
     boatY = start.y - static_cast<float>(offset.y);
 }
 
-FloatPoint ShuttleStation::Placement() const
-{
-    if (instanceDescriptor == nullptr) {
-        return {x, y};
-    }
-    return {static_cast<float>(instanceDescriptor->X), static_cast<float>(instanceDescriptor->Y)};
-}
-
 const MetadataNative::FerrySettings& ShuttleStation::Ferry() const
 {
     static const MetadataNative::FerrySettings kNoFerrySettings;
@@ -156,13 +148,13 @@ const MetadataNative::FerrySettings& ShuttleStation::Ferry() const
 
 void ShuttleStation::UpdateBounds()
 {
-    FitToSprite(Placement(), stationImage.Get());
+    FitToSprite(PlacedPosition(), stationImage.Get());
 }
 
 void ShuttleStation::Draw(Renderer* renderer)
 {
     wake->Draw(renderer);
-    const FloatPoint at = Placement();
+    const FloatPoint at = PlacedPosition();
     if (repairProgress != 1.0f && brokenImage) {
         brokenImage->Draw(renderer, at, Color::White.WithAlpha(1.0f - repairProgress));
     }

@@ -90,7 +90,6 @@ private:
     void ApplyLook(int32_t variant);
     // The boat at the forward path's start, or at the placement without it.
     void PlaceBoat(LevelMap* map);
-    FloatPoint Placement() const;
     // The current level's walk grid; null without one.
     static LevelMap* CurrentGrid();
     const MetadataNative::FerrySettings& Ferry() const;

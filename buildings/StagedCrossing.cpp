@@ -102,14 +102,6 @@ void StagedCrossing::OnStageDone(Handle)
     RefreshLevelWalkGrid();
 }
 
-FloatPoint StagedCrossing::PlacedPosition() const
-{
-    if (instanceDescriptor == nullptr) {
-        return {x, y};
-    }
-    return {static_cast<float>(instanceDescriptor->X), static_cast<float>(instanceDescriptor->Y)};
-}
-
 void StagedCrossing::TakeNextStageKind()
 {
     const String& name = typeDescriptor->Name;

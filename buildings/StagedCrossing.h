@@ -48,9 +48,6 @@ public:
     void OnBuildProgress(Handle step);
     void OnStageDone(Handle step);
 
-    // The placement's position; the object's own without a placement.
-    FloatPoint PlacedPosition() const;
-
     HandleOf<ParticlesObject> buildDust;
     // Names the dust's kinds: "30", "150_r", ...
     String angleName;

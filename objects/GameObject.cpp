@@ -1,5 +1,6 @@
 #include "objects/GameObject.h"
 
+#include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
@@ -127,6 +128,14 @@ void GameObject::FitToSprite(const FloatPoint& at, const Animation* picture)
     y = at.y + bounds.y;
     w = bounds.width;
     h = bounds.height;
+}
+
+FloatPoint GameObject::PlacedPosition() const
+{
+    if (instanceDescriptor == nullptr) {
+        return {x, y};
+    }
+    return {static_cast<float>(instanceDescriptor->X), static_cast<float>(instanceDescriptor->Y)};
 }
 
 float GameObject::DepthKey() const

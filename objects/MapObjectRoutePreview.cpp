@@ -9,6 +9,7 @@
 #include "flow/Level.h"
 #include "framework/render/Math.h"
 #include "gui/PopUpWindow.h"
+#include "hud/ArrowIcon.h"
 #include "objects/MapObject.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
@@ -150,13 +151,11 @@ void MarkCrossed(const Handle& obstacle)
     Handle reference = obstacle;
     if (HandleOf<BoatStation> station = Cast<BoatStation>(reference)) {
         station->SetHighlighted(kCrossedBlink);
-        BoatStationIndicator& indicator = *station->indicator;
+        ArrowIcon& arrow = *station->hintArrow;
         const FloatPoint hotSpot = station->GetHotSpot();
-        indicator.x = station->x + hotSpot.x - indicator.w / 2.0f;
-        indicator.y = station->y + hotSpot.y - indicator.h;
-        if (!indicator.running) {
-            indicator.Start();
-        }
+        // Show does nothing while the arrow is up.
+        arrow.Show(0.0f,
+                   {station->x + hotSpot.x - arrow.w / 2.0f, station->y + hotSpot.y - arrow.h});
     } else if (HandleOf<MapObject> object = Cast<MapObject>(reference)) {
         object->SetHighlighted(kCrossedBlink);
     }

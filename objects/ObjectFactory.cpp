@@ -4,10 +4,12 @@
 // nothing, silently.
 #include "objects/ObjectFactory.h"
 #include "buildings/AirShip.h"
+#include "buildings/BoatStation.h"
 #include "buildings/Bridge.h"
 #include "buildings/BuildPlace.h"
 #include "buildings/BuildingWell.h"
 #include "buildings/Bush.h"
+#include "buildings/Chapel.h"
 #include "buildings/FishingNet.h"
 #include "buildings/FoodField.h"
 #include "buildings/MainBuilding.h"
@@ -147,6 +149,17 @@ Handle MakeFoodField(const FactoryArgs& args)
     return New<FoodField>(args.type);
 }
 
+// Boat and air stations, and the chapel.
+Handle MakeBoatStation(const FactoryArgs& args)
+{
+    return New<BoatStation>(args.type);
+}
+
+Handle MakeChapel(const FactoryArgs& args)
+{
+    return New<Chapel>(args.type, args.instance);
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject}, // "Data\Images\" + image path
@@ -221,14 +234,14 @@ constexpr FactoryRow kRows[] = {
     {151, "Game::DemolishableObject", nullptr},        // type
     {152, "Game::Druid5", nullptr},                    // none
     {153, "Game::DecorationNPCBuilder", nullptr},      // type
-    {154, "Game::BoatStation", nullptr},               // type
+    {154, "Game::BoatStation", MakeBoatStation},       // type
     {155, "Game::Trader", nullptr},                    // instance
-    {156, "Game::Chapel", nullptr},                    // none
+    {156, "Game::Chapel", MakeChapel},                 // type, instance
     {157, "Game::VendorSledge", nullptr},              // none
     {158, "Game::Preacher", nullptr},                  // none
     {159, "Game::Trader9", nullptr},                   // none
     {160, "Game::ShipTransport", MakeShipTransport},   // type, instance
-    {161, "Game::BoatStation", nullptr},               // type
+    {161, "Game::BoatStation", MakeBoatStation},       // type
     {162, "Game::Druid16", nullptr},                   // none
     {163, "Game::Indian17", nullptr},                  // none
     {164, "Game::CaveEntrance", nullptr},              // type

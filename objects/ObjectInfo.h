@@ -9,7 +9,8 @@ namespace Game {
 // One cost row of an object kind, upgrade step or burning state: what its
 // action costs and yields, what collecting from it and demolishing it cost
 // and yield, its production period, slots and the level the shop offers it
-// from. A value record: objects that need values of their own copy it whole.
+// from. A value record: objects that need values of their own copy it whole;
+// a copy takes every value but not the source's place in the object table.
 //
 // The cost groups, by the kind number the level's resource operations take:
 // 0 build (WoodCost to PeopelsCost), 1 demolition (DemolitionWoodCost to

@@ -150,7 +150,12 @@ protected:
     // grid leaves `reachable` as the test sets it.
     template <class T> HandleOf<T> Put(const FloatRect& rect, Game::ObjectInfo* row = nullptr)
     {
-        HandleOf<T> object = New<T>();
+        return Place(New<T>(), rect, row);
+    }
+    // The same for an object made by the caller.
+    template <class T>
+    HandleOf<T> Place(HandleOf<T> object, const FloatRect& rect, Game::ObjectInfo* row = nullptr)
+    {
         object->typeDescriptor = &kind;
         object->SetPosition({rect.x, rect.y});
         object->w = rect.width;

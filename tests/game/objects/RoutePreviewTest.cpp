@@ -5,6 +5,8 @@
 
 #include "buildings/BoatStation.h"
 #include "descriptors/GameObjectEditor.h"
+#include "descriptors/KindEditor.h"
+#include "hud/ArrowIcon.h"
 #include "units/navigation/PathMap.h"
 #include "units/navigation/PathObject.h"
 
@@ -42,9 +44,9 @@ protected:
     }
 
     // A road obstacle of class T whose wall crosses the row y 400 at x.
-    template <class T> HandleOf<T> AddWall(float x)
+    template <class T, class... Args> HandleOf<T> AddWall(float x, Args... args)
     {
-        HandleOf<T> rock = Put<T>({x, 400.0f, 10.0f, 10.0f});
+        HandleOf<T> rock = Place(New<T>(args...), {x, 400.0f, 10.0f, 10.0f});
         rock->roadObstacle = true;
         rock->instanceDescriptor = &wall;
         return rock;
@@ -64,7 +66,8 @@ TEST_F(RoutePreviewTest, TheTrailTurnsRedAtTheFirstObstacleAndEveryCrossedOneBli
     AddHome();
     HandleOf<Clickable> target = Put<Clickable>({800.0f, 400.0f, 10.0f, 10.0f});
     HandleOf<Clickable> near = AddWall<Clickable>(400.0f);
-    HandleOf<Game::BoatStation> station = AddWall<Game::BoatStation>(600.0f);
+    HandleOf<Game::BoatStation> station = AddWall<Game::BoatStation>(
+        600.0f, Game::BoatStationEditor::GetOrCreate(String("Objects\\Boat_station_0")));
     // A cell no registered object blocks: the preview must not open it.
     Map().cellFlags.At(Map().CellIndexOf({900, 900})) |= Game::LevelMap::kBlocked;
     const Array<uint8_t> liveCells = Map().cellFlags;
@@ -85,7 +88,7 @@ TEST_F(RoutePreviewTest, TheTrailTurnsRedAtTheFirstObstacleAndEveryCrossedOneBli
     }
     EXPECT_TRUE(near->attentionRising);
     EXPECT_TRUE(station->attentionRising);
-    EXPECT_TRUE(station->indicator->running);
+    EXPECT_TRUE(station->hintArrow->shown);
     EXPECT_FALSE(target->attentionRising) << "only obstacles on the way blink";
 }
 
