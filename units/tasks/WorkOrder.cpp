@@ -21,7 +21,7 @@ Handle NewWorkPlan(const Handle& target, const WorkStep& step, int32_t i)
     HandleOf<Task> work(NewActionTask(Handle(), step.duration, step.workBonus));
     work->action = step.action;
     work->currentTarget = target;
-    if (i == 0) {
+    if (i == 0 || step.everyUnitReports) {
         work->onStart = step.onStart;
         work->onProgress = step.onProgress;
         work->onFinish = step.onFinish;
