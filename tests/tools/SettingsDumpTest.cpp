@@ -63,7 +63,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     const std::string harbour = LineOf(dump, "3");
     EXPECT_NE(harbour.find("\twood_start=200\t"), std::string::npos) << harbour;
     EXPECT_NE(harbour.find("\t2#6\t"), std::string::npos) << "level 4's two cargo loads";
-    EXPECT_EQ(LineOf(dump, "4"), "") << "four demo levels";
+    EXPECT_NE(LineOf(dump, "4").find("\t1#10>97\t"), std::string::npos)
+        << "level 5's chapel waits for the food field";
+    EXPECT_EQ(LineOf(dump, "5"), "") << "five demo levels";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
@@ -73,15 +75,15 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the four level rows, six strings, the four
-    // title texts, the ten texts of the goal line and the harbour's five, the
-    // fourteen texts of the map objects' pop-ups, the level's "out of screen",
-    // the waymarks' three names and three texts, the shuttle station's name,
-    // the 25 goals of houses and the druids' hut, the buildings' 27 names and
-    // the cannot-repair text, the pontoon's and the rope bridge's names, and the
-    // ships' three names.
+    // The column line, the object rows, the five level rows, six strings, the
+    // four title texts, the ten texts of the goal line, the harbour's five and
+    // the farmland's eleven, the fourteen texts of the map objects' pop-ups,
+    // the level's "out of screen", the waymarks' three names and three texts,
+    // the shuttle station's name, the 25 goals of houses and the druids' hut,
+    // the buildings' 27 names and the cannot-repair text, the pontoon's and the
+    // rope bridge's names, and the ships' three names.
     EXPECT_EQ(Lines(dump).size(),
-              1u + 159u + 4u + 6u + 4u + 10u + 5u + 14u + 1u + 6u + 1u + 25u + 27u + 2u + 3u);
+              1u + 159u + 5u + 6u + 4u + 10u + 5u + 11u + 14u + 1u + 6u + 1u + 25u + 27u + 2u + 3u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
