@@ -80,10 +80,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // the farmland's eleven, the fourteen texts of the map objects' pop-ups,
     // the level's "out of screen", the waymarks' three names and three texts,
     // the shuttle station's name, the 25 goals of houses and the druids' hut,
-    // the buildings' 27 names and the cannot-repair text, the pontoon's and the
+    // the buildings' 27 names and the cannot-repair text, the farm's and the
+    // windmill's eight names, the pontoon's and the
     // rope bridge's names, and the ships' three names.
-    EXPECT_EQ(Lines(dump).size(),
-              1u + 159u + 5u + 6u + 4u + 10u + 5u + 11u + 14u + 1u + 6u + 1u + 25u + 27u + 2u + 3u);
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 5u + 6u + 4u + 10u + 5u + 11u + 14u + 1u + 6u + 1u +
+                                      25u + 27u + 8u + 2u + 3u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
