@@ -2,9 +2,14 @@
 #include "buildings/BuildingEvents.h"
 
 #include "buildings/DruidHut.h"
-#include "buildings/Factory.h"
+#include "buildings/FoodFactory.h"
+#include "buildings/FoodFactory2.h"
 #include "buildings/House.h"
 #include "buildings/Ruins.h"
+#include "buildings/StoneFactory.h"
+#include "buildings/StoneFactory2.h"
+#include "buildings/WoodFactory.h"
+#include "buildings/WoodFactory2.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "flow/Game.h"
@@ -32,10 +37,28 @@ Handle MakePlacedHouse(int32_t kind)
     return New<House>(kind);
 }
 
-// The factories stand in until production builds their classes.
-Handle MakePlacedFactory(int32_t)
+// Farm, lumber mill, stone pit, then their improved kinds.
+Handle MakePlacedFactory(int32_t kind)
 {
-    return New<Factory>();
+    switch (kind) {
+    case 0:
+        return New<FoodFactory>();
+    case 1:
+        return New<WoodFactory>();
+    case 2:
+        return New<StoneFactory>();
+    case 3:
+        return New<FoodFactory2>();
+    case 4:
+        return New<WoodFactory2>(uint8_t{0});
+    default:
+        return New<StoneFactory2>();
+    }
+}
+
+Handle MakeFlaggedLumberMill(int32_t)
+{
+    return New<WoodFactory2>(uint8_t{1});
 }
 
 Handle MakePlacedHut(int32_t)
@@ -60,7 +83,7 @@ constexpr PlacedBuildingRun kPlacedBuildings[] = {
     {1, 6, MakePlacedHouse, false},    {7, 12, MakePlacedFactory, false},
     {13, 13, MakePlacedHut, false},    {14, 19, MakePlacedHouse, true},
     {20, 25, MakePlacedFactory, true}, {26, 26, MakePlacedHut, true},
-    {27, 27, MakePlacedRuins, true},   {28, 28, MakePlacedFactory, false},
+    {27, 27, MakePlacedRuins, true},   {28, 28, MakeFlaggedLumberMill, false},
 };
 
 const PlacedBuildingRun* PlacedRunOf(int32_t value)

@@ -5,7 +5,13 @@
 
 #include "buildings/BuildPlace.h"
 #include "buildings/DruidHut.h"
+#include "buildings/FoodFactory.h"
+#include "buildings/FoodFactory2.h"
 #include "buildings/House.h"
+#include "buildings/StoneFactory.h"
+#include "buildings/StoneFactory2.h"
+#include "buildings/WoodFactory.h"
+#include "buildings/WoodFactory2.h"
 #include "descriptors/ObjectEditor.h"
 #include "environment/ParticlesObject.h"
 #include "flow/Game.h"
@@ -144,8 +150,20 @@ String BuildingObject::KindName() const
     if (dynamic_cast<const House*>(this) != nullptr) {
         return String("House") + String::FromInt(kindNumber, 0);
     }
-    if (dynamic_cast<const DruidHut*>(this) != nullptr) {
-        return String("DruidHut");
+    const struct {
+        bool matches;
+        const char* name;
+    } kinds[] = {{dynamic_cast<const WoodFactory*>(this) != nullptr, "WoodFactory1"},
+                 {dynamic_cast<const WoodFactory2*>(this) != nullptr, "WoodFactory2"},
+                 {dynamic_cast<const FoodFactory*>(this) != nullptr, "FoodFactory"},
+                 {dynamic_cast<const FoodFactory2*>(this) != nullptr, "FoodFactory2"},
+                 {dynamic_cast<const StoneFactory*>(this) != nullptr, "StoneFactory"},
+                 {dynamic_cast<const StoneFactory2*>(this) != nullptr, "StoneFactory2"},
+                 {dynamic_cast<const DruidHut*>(this) != nullptr, "DruidHut"}};
+    for (const auto& kind : kinds) {
+        if (kind.matches) {
+            return String(kind.name);
+        }
     }
     return String("Building");
 }

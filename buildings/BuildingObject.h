@@ -92,7 +92,8 @@ public:
     void SetBroken();
     // Burnt and no longer on fire.
     bool IsBurntOut() const;
-    // "House" and the kind number, "DruidHut" or "Building".
+    // "House" and the kind number, the factory kind's name, "DruidHut" or
+    // "Building".
     String KindName() const;
     // An upgrade row with any cost; an all-zero row is no upgrade.
     bool HasUpgradeRow() const;

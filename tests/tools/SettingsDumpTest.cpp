@@ -81,13 +81,14 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // the farmland's eleven, the fourteen texts of the map objects' pop-ups,
     // the level's "out of screen", the waymarks' three names and three texts,
     // the shuttle station's name, the 25 goals of houses and the druids' hut,
-    // the buildings' 27 names and the cannot-repair text, the pontoon's and the
-    // rope bridge's names, the ships' three names, the wooden bridge's, the
-    // burning bridge's and the stair's names, the food field's three stage
-    // names with the bush's and the fishing net's, the air ship's three and the
-    // well's, and the boat station's two names and the chapel's three stages.
+    // the buildings' 27 names and the cannot-repair text, the farm's and the
+    // windmill's eight names, the pontoon's and the rope bridge's names, the
+    // ships' three names, the wooden bridge's, the burning bridge's and the
+    // stair's names, the food field's three stage names with the bush's and
+    // the fishing net's, the air ship's three and the well's, and the boat
+    // station's two names and the chapel's three stages.
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 5u + 6u + 4u + 10u + 5u + 11u + 14u + 1u + 6u + 1u +
-                                      25u + 27u + 2u + 3u + 3u + 5u + 4u + 5u);
+                                      25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -22,7 +22,7 @@ Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_
         HandleOf<Task> work(NewActionTask(Handle(), step.duration, step.workBonus));
         work->action = step.action;
         work->currentTarget = target;
-        if (i == 0) {
+        if (i == 0 || step.everyUnitReports) {
             work->onStart = step.onStart;
             work->onProgress = step.onProgress;
             work->onFinish = step.onFinish;

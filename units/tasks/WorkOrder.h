@@ -15,7 +15,8 @@ class MapObject;
 class ObjectInfo;
 
 // What each unit of a standard job does once at the target: a timed step
-// on the spot. Only the first unit's step reports back through the callbacks.
+// on the spot. Only the first unit's step reports back through the callbacks,
+// unless every unit's does.
 struct WorkStep {
     String action;
     float duration = 0.0f;
@@ -23,6 +24,9 @@ struct WorkStep {
     Delegate onStart;
     Delegate onProgress;
     Delegate onFinish;
+    // Set: each unit's step carries the callbacks (a collection, where each
+    // unit books what he brings out).
+    bool everyUnitReports = false;
     // The row's group that is paid and refunded and says how many units come.
     int32_t costKind = kBuildCost;
     // Set: each plan ends with a carry to it in place of the idle step.

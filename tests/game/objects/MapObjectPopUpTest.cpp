@@ -3,7 +3,7 @@
 // of the no-units message and the missing-resources pop-up.
 #include "MapObjectLevel.h"
 
-#include "buildings/Factory.h"
+#include "buildings/FoodFactory.h"
 #include "buildings/House.h"
 #include "gui/ProgressBar.h"
 #include "gui/WidgetStyle.h"
@@ -78,7 +78,7 @@ TEST_F(MapObjectPopUps, ABrokenBuildingHasNoProfitRowAndItsCostOnTheFirstLine)
     row.WoodProfit = 3;
     row.StoneCost = 2;
     SetStock(0, 0, 5, 0);
-    auto factory = Put<Game::Factory>(kTipSpot, &row);
+    auto factory = Put<Game::FoodFactory>(kTipSpot, &row);
     factory->broken = true;
     factory->isHovered = true;
     Step();

@@ -3,7 +3,7 @@
 #include "MapObjectLevel.h"
 
 #include "buildings/BuildPlace.h"
-#include "buildings/Factory.h"
+#include "buildings/FoodFactory.h"
 #include "buildings/House.h"
 #include "buildings/Ruins.h"
 #include "framework/render/Random.h"
@@ -96,14 +96,14 @@ const ReadinessCase kReadinessCases[] = {
     {"BuildingDemolition", MAKE(Make<Game::House>()), true, kDemolition},
     {"BrokenBuilding",
      [](MapObjectLevel& f) {
-         auto object = MAKE(Make<Game::Factory>())(f);
+         auto object = MAKE(Make<Game::FoodFactory>())(f);
          Game::ObjectAs<Game::BuildingObject>(Handle(object))->broken = true;
          return object;
      },
      false, kBuild},
     {"MainBuildingUpgrade", MAKE(Make<Game::MainBuilding>()), false, kUpgrade},
     {"MainBuildingComplete", MAKE(Make<Game::MainBuilding>(false)), false, kNone},
-    {"Factory", MAKE(Make<Game::Factory>()), false, kCollect},
+    {"Factory", MAKE(Make<Game::FoodFactory>()), false, kCollect},
     {"HouseWithStock", [](MapObjectLevel& f) { return Stocked(MAKE(Make<Game::House>())(f)); },
      false, kCollect},
     {"HouseWithoutStock", MAKE(Make<Game::House>()), false, kUpgrade},
@@ -254,10 +254,10 @@ TEST_F(MapObjectLevel, BuildingsRingsByTheirClassAndPlace)
     auto upgradable = Put<Game::House>({300, 420, 40, 40}, &row);
     upgradable->upgradeInfo = &upgrade;
     auto ruins = Put<Game::Ruins>({400, 420, 40, 40}, &row);
-    auto burnt = Put<Game::Factory>({500, 420, 40, 40}, &row);
+    auto burnt = Put<Game::FoodFactory>({500, 420, 40, 40}, &row);
     burnt->burnt = true;
     auto plague = Put<Game::PlagueHouse>({600, 420, 40, 40}, &row);
-    auto placed = Put<Game::Factory>({700, 420, 40, 40}, &row);
+    auto placed = Put<Game::FoodFactory>({700, 420, 40, 40}, &row);
     placed->buildPlace = New<Game::BuildPlace>();
     Game::ObjectAs<Game::BuildPlace>(placed->buildPlace)->SetAvailable(false);
     Step();
