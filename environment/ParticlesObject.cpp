@@ -27,7 +27,7 @@ void ParticlesObject::Start(float startTime)
     // A fresh instance: the old one's particles would jump to the new place.
     m_effect = Resources::GetParticleEffect(path);
     m_time = startTime;
-    m_startTime = startTime;
+    m_hadParticles = false;
     playing = true;
     if (registers && m_screenIndex == 0 && gGame != nullptr && gGame->currentScreen) {
         m_screenIndex = gGame->currentScreen.Index();
@@ -64,7 +64,10 @@ void ParticlesObject::Update(float dt)
 void ParticlesObject::LeaveWhenDone()
 {
     const bool alive = m_effect->instance != nullptr && m_effect->instance->GetParticleCount() > 0;
-    if (m_screenIndex == 0 || alive || m_time <= m_startTime) {
+    m_hadParticles = m_hadParticles || alive;
+    // A playing effect may not have emitted its first particle yet; only a
+    // stopped one or a burst that has played out is done.
+    if (m_screenIndex == 0 || alive || (playing && !m_hadParticles)) {
         return;
     }
     playing = false;

@@ -45,7 +45,7 @@ private:
     EngineRef<ParticleEffect> m_effect;
     float m_time = 0.0f;
     float m_emitUntil = 0.0f;
-    float m_startTime = 0.0f;
+    bool m_hadParticles = false;
 };
 
 // A stopped effect bound to the descriptor, with one reference.

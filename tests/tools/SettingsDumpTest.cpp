@@ -64,7 +64,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     const std::string harbour = LineOf(dump, "3");
     EXPECT_NE(harbour.find("\twood_start=200\t"), std::string::npos) << harbour;
     EXPECT_NE(harbour.find("\t2#6\t"), std::string::npos) << "level 4's two cargo loads";
-    EXPECT_NE(LineOf(dump, "4").find("\t1#10>97\t"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "4").find("\t1#8>97\t"), std::string::npos)
         << "level 5's chapel waits for the food field";
     EXPECT_EQ(LineOf(dump, "5"), "") << "five demo levels";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
@@ -78,7 +78,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << LineOf(dump, "shuttle_station");
     // The column line, the object rows, the five level rows, six strings, the
     // four title texts, the ten texts of the goal line, the harbour's five and
-    // the farmland's eleven, the fourteen texts of the map objects' pop-ups,
+    // the farmland's nine, the fourteen texts of the map objects' pop-ups,
     // the level's "out of screen", the waymarks' three names and three texts,
     // the shuttle station's name, the 25 goals of houses and the druids' hut,
     // the buildings' 27 names and the cannot-repair text, the farm's and the
@@ -87,7 +87,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // stair's names, the food field's three stage names with the bush's and
     // the fishing net's, the air ship's three and the well's, and the boat
     // station's two names and the chapel's three stages.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 5u + 6u + 4u + 10u + 5u + 11u + 14u + 1u + 6u + 1u +
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 5u + 6u + 4u + 10u + 5u + 9u + 14u + 1u + 6u + 1u +
                                       25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u);
 }
 
