@@ -200,7 +200,8 @@ TEST_F(BoatStationTest, ABurntStationIsPutOutAndRebuiltAndCountsItsGoalAgain)
     EXPECT_TRUE(station->fireEffect->playing);
     EXPECT_NEAR(station->GetFireIntensity(), (station->burnLevel - 0.75f) * 4.0f, 1e-5f);
     ASSERT_TRUE(StepUntil(60 * 2, [&] { return station->burnt; }));
-    Step();
+    Step(60); // the last flames play out
+    ASSERT_TRUE(StepUntilEverybodyIsIn(60 * 30)) << "nobody on the jetty";
     const leveltest::Rgb charred = leveltest::Pixel(Screenshot(), kPlankX, kPlankY);
     EXPECT_LT(charred.r, 90) << "the burnt jetty alone: " << charred.r;
 

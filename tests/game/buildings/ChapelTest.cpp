@@ -10,11 +10,8 @@
 #include "gamedata/LevelInfo.h"
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
-#include "units/people/Worker.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -151,12 +148,7 @@ TEST_F(ChapelTest, ItWaitsForItsGoalsGroupThenIsRestoredInThreeStages)
     EXPECT_FALSE(chapel->selectable);
     ClickChapel();
     EXPECT_EQ(chapel->workProgress, -1.0f) << "finished for good";
-    // Read the walls with nobody standing in front of them.
-    ASSERT_TRUE(StepUntil(60 * 30, [&] {
-        const std::vector<Game::Worker*> workers = ObjectsOf<Game::Worker>();
-        return std::none_of(workers.begin(), workers.end(),
-                            [](const Game::Worker* worker) { return worker->outside; });
-    }));
+    ASSERT_TRUE(StepUntilEverybodyIsIn(60 * 30)) << "nobody in front of the walls";
     const platform::PixelImage frame = Screenshot();
     EXPECT_TRUE(Lit(leveltest::Pixel(frame, kWallX, kWallY), grass)) << "the walls";
     EXPECT_TRUE(Lit(leveltest::Pixel(frame, kTowerX, kTowerY), grass)) << "the bell tower";

@@ -11,7 +11,9 @@
 #include "platform/graphics/GraphicsDevice.h"
 #include "support/TempDir.h"
 #include "tools/levelplay/HeadlessGame.h"
+#include "units/people/Human.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace leveltest {
@@ -115,6 +117,19 @@ void LevelFixture::Step(int frames)
     for (int i = 0; i < frames; ++i) {
         levelplay::Step(true);
     }
+}
+
+bool LevelFixture::StepUntilEverybodyIsIn(int frames)
+{
+    const auto everybodyIn = [] {
+        const std::vector<Game::Human*> humans = ObjectsOf<Game::Human>();
+        return std::none_of(humans.begin(), humans.end(),
+                            [](const Game::Human* human) { return human->outside; });
+    };
+    for (int i = 0; i < frames && !everybodyIn(); ++i) {
+        Step();
+    }
+    return everybodyIn();
 }
 
 void LevelFixture::Click(int x, int y, bool right)

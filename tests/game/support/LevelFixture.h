@@ -77,6 +77,9 @@ protected:
     void Click(int x, int y, bool right = false);
     // The pointer moved there with no button held.
     void MoveTo(int x, int y);
+    // Steps until every settler is inside again (at most `frames`), so that
+    // nobody stands in front of what a test reads back; false when one stays out.
+    bool StepUntilEverybodyIsIn(int frames);
     // The last frame drawn.
     static platform::PixelImage Screenshot();
     // A frame of the game as it stands, drawn without a step, and read back.
