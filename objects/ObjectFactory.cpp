@@ -13,6 +13,8 @@
 #include "buildings/FishingNet.h"
 #include "buildings/FoodField.h"
 #include "buildings/MainBuilding.h"
+#include "buildings/Mushrooms.h"
+#include "buildings/Nest.h"
 #include "buildings/Pontoon.h"
 #include "buildings/RopeBridge.h"
 #include "buildings/ShipConstructable.h"
@@ -149,6 +151,17 @@ Handle MakeFoodField(const FactoryArgs& args)
     return New<FoodField>(args.type);
 }
 
+// Mushroom fields and nests.
+Handle MakeMushrooms(const FactoryArgs&)
+{
+    return New<Mushrooms>();
+}
+
+Handle MakeNest(const FactoryArgs& args)
+{
+    return New<Nest>(args.screen);
+}
+
 // Boat and air stations, and the chapel.
 Handle MakeBoatStation(const FactoryArgs& args)
 {
@@ -171,7 +184,7 @@ constexpr FactoryRow kRows[] = {
     {11, "Game::MainBuilding", MakeMainBuilding},      // type, instance
     {12, "Game::Lily", nullptr},                       // type
     {14, "Game::BuildPlace", MakeBuildPlace},          // type, instance
-    {18, "Game::Nest", nullptr},                       // screen
+    {18, "Game::Nest", MakeNest},                      // screen
     {19, "Game::Fire", nullptr},                       // type, instance
     {20, "Game::RoadPit", nullptr},                    // type
     {21, "Game::RoadPuddle", nullptr},                 // type
@@ -217,7 +230,7 @@ constexpr FactoryRow kRows[] = {
     {96, "Game::MapAttraction", nullptr},              // type
     {97, "Game::BrokenBoat", nullptr},                 // none
     {98, "Game::LevelCompletedWorkerZone", nullptr},   // none
-    {100, "Game::Mushrooms", nullptr},                 // none
+    {100, "Game::Mushrooms", MakeMushrooms},           // none
     {104, "Game::SpiderObstacle", nullptr},            // type
     {105, "Game::CaveDoor", nullptr},                  // type
     {107, "Game::RoomTop", nullptr},                   // type
