@@ -1,14 +1,18 @@
 // The main building on level 1's pictures over open land with the demo rows:
 // its production under the production factor, its upgrade worked by three
-// workers, its upgrade icons, its door sounds and the running people.
+// workers, its upgrade icons, its door sounds and the running people; and on
+// demo level 6, upgraded to the level's cap by clicks.
 #include "FoodLevel.h"
 
+#include "buildings/Mushrooms.h"
+#include "buildings/Nest.h"
 #include "environment/AmbientSoundManager.h"
 #include "flow/GameplayFactors.h"
 #include "framework/core/ObjectTable.h"
 #include "gamedata/LevelInfo.h"
 #include "gui/InfoIcon.h"
 #include "hud/GoalItem.h"
+#include "hud/GoalsPanel.h"
 #include "objects/Animation.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +243,76 @@ TEST_F(MainBuildingTest, PeopleRunWhileAWorkerIsOutAtWorkUnlessTheLevelIsPaused)
     ASSERT_TRUE(StepUntilEverybodyIsIn(60 * 20));
     Step();
     EXPECT_EQ(Played("people_run"), 0) << "everybody home";
+}
+
+} // namespace
+
+namespace {
+
+// Demo level 6, the forest clearing, as the player finds it: the hall at
+// (40, 280), the mushroom field and the nest to the south, the cap at step 3
+// and two upgrades to make.
+class ForestClearingHallTest : public leveltest::LevelFixture {
+protected:
+    void SetUp() override
+    {
+        LevelFixture::SetUp();
+        LoadLevel(6);
+        Step();
+    }
+
+    static Game::MainBuilding& Hall()
+    {
+        return *Game::ObjectAs<Game::MainBuilding>(Level().mainBuilding);
+    }
+
+    // The hall's wall clicked, the pointer brought there first; then frames
+    // until its step is reached.
+    bool Upgrade(int32_t step)
+    {
+        MoveTo(152, 440);
+        Step();
+        Click(152, 440);
+        for (int frame = 0; frame < 60 * 90 && Hall().step < step; ++frame) {
+            Step();
+        }
+        return Hall().step == step;
+    }
+
+    // The upgrade sign beside the roof: its arrow's green.
+    static bool SignShown()
+    {
+        const leveltest::Rgb arrow = leveltest::Pixel(Screenshot(), 238, 381);
+        return arrow.g > 150 && arrow.r < 150 && arrow.b < 120;
+    }
+};
+
+TEST_F(ForestClearingHallTest, TheHallIsUpgradedTwiceToTheCapWithAWorkerMoreEachTime)
+{
+    Game::MainBuilding& hall = Hall();
+    EXPECT_EQ(hall.x, 40.0f);
+    EXPECT_EQ(hall.workers.Count(), 1);
+    ASSERT_EQ(ObjectsOf<Game::Mushrooms>().size(), 1u);
+    ASSERT_EQ(ObjectsOf<Game::Nest>().size(), 1u);
+    EXPECT_EQ(ObjectsOf<Game::Mushrooms>()[0]->x, 340.0f);
+    EXPECT_EQ(ObjectsOf<Game::Nest>()[0]->y, 650.0f);
+    Step(30);
+    EXPECT_TRUE(hall.upgradeIcon->shown);
+    EXPECT_TRUE(SignShown());
+    const Game::GoalItem& goal =
+        *Game::GoalsPanel::OfCurrentLevel().GetGoal(Game::MainBuilding::kUpgradeGoal);
+
+    ASSERT_TRUE(Upgrade(2));
+    EXPECT_EQ(hall.workers.Count(), 2);
+    EXPECT_EQ(goal.current, 1);
+    ASSERT_TRUE(Upgrade(3)) << "two workers for the second step";
+    EXPECT_EQ(hall.workers.Count(), 3);
+    EXPECT_EQ(goal.current, 2);
+    EXPECT_EQ(hall.actionInfo, &gGame->objectsInfo.MainBuildingUp3);
+    Step(30);
+    EXPECT_FALSE(hall.upgradeIcon->shown) << "the level's cap";
+    EXPECT_FALSE(hall.upgradeIconGray->shown);
+    EXPECT_FALSE(SignShown());
 }
 
 } // namespace
