@@ -138,6 +138,14 @@ TEST_F(MainBuildingTest, ThreeWorkersUpgradeItButOnlyTheFirstDrivesTheWork)
     const HandleOf<Game::Task> first(Handle(PlanStep(0, 0).ownIndex));
 
     ASSERT_TRUE(StepUntil([&] { return hall.upgrading; }, 20)) << "the first worker starts";
+    Step(60);
+    for (const Handle& unit : hall.workers) {
+        const auto& worker = *Game::ObjectAs<Game::Worker>(unit);
+        EXPECT_TRUE(worker.outside && worker.busy) << "at work in view, taken";
+    }
+    Array<Handle> called;
+    Level().ChooseWorkersForTask(1, called, Level().mainBuilding);
+    EXPECT_EQ(called.Count(), 0) << "no other job calls a worker away from the upgrade";
     ASSERT_TRUE(StepUntil([&] { return hall.pulseTime < 0.05f; }, 3)) << "a hammer blow";
     EXPECT_NEAR(hall.workProgress, first->elapsed / first->duration, 1e-3f);
     const int32_t food = Stock()[0];

@@ -82,6 +82,20 @@ const Replay kReplays[] = {
       "14.110 - goal 4 1/1", "14.110 - sound bridge_ready",
       "15.062 Objects\\BuildDustSmall\\bridge_0#0 gone", "20.009 Objects\\waymark_0#0 work queued",
       "24.752 Objects\\Human#0 task action", "27.744 - goal 57 1/1"}},
+    {"level 6, the hall upgraded while the mushrooms wait for a worker",
+     6,
+     5,
+     "22",
+     {"press:152,440@1", "press:372,632@3"},
+     // The one worker stays at the upgrade; the new one takes the mushrooms.
+     {"0.000 Objects\\mushrooms#0 init blocking=1 interactive=1",
+      "0.000 Objects\\nest#0 init blocking=1 interactive=1", "0.000 - goal 12 0/2",
+      "0.017 Objects\\nest#0 interactive 0", "1.003 Objects\\MainBuilding#0 work queued",
+      "1.003 - res 80 110 80 80", "1.003 - people 0/1", "1.003 - sound building_ppl_out",
+      "1.037 Objects\\MainBuilding#0 work working", "3.009 Objects\\mushrooms#0 work queued",
+      "21.029 Objects\\Human#1 new", "21.029 Objects\\MainBuilding#0 work idle",
+      "21.029 - people 1/2", "21.029 - goal 12 1/2", "21.029 - sound base_upgrade_finish",
+      "21.046 - sound building_ppl_out"}},
 };
 
 std::vector<std::string> Lines(const std::string& text)
