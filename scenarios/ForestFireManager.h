@@ -5,6 +5,7 @@
 #include "framework/core/Array.h"
 #include "framework/core/Map.h"
 #include "objects/GameObject.h"
+#include "objects/MapObject.h"
 
 #include <cstdint>
 
@@ -39,6 +40,20 @@ public:
         }
     }
     void Unlink() override { objects.Clear(); }
+
+    // The end of the level's fire (the totem of rain): every listed object on
+    // fire stops burning and dies down.
+    void StopFire()
+    {
+        stopped = true;
+        for (const Handle& object : objects) {
+            if (auto* burnable = ObjectAs<MapObject>(object); burnable && burnable->IsOnFire()) {
+                burnable->burning = false;
+                burnable->extinguishing = true;
+            }
+        }
+    }
+    bool stopped = false;
 
     float transition;
     Array<Handle> objects;
