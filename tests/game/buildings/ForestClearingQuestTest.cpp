@@ -1,0 +1,51 @@
+// The forest clearing as it ships: its ruins refuse a click with their
+// notice, its column waits for a second worker, and its totem of rain takes
+// the first stage at once.
+#include "QuestLevel.h"
+
+#include "buildings/Kolonna.h"
+#include "buildings/Ruins.h"
+#include "buildings/TotemOfRain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ForestClearingQuestTest : public buildingtest::QuestLevel {
+protected:
+    void SetUp() override
+    {
+        LevelFixture::SetUp();
+        LoadLevel(6);
+        Step(2);
+    }
+};
+
+TEST_F(ForestClearingQuestTest, TheRuinsRefuseTheColumnWaitsForTwoWorkersTheTotemStarts)
+{
+    ASSERT_EQ(ObjectsOf<Game::Ruins>().size(), 1u);
+    Game::Ruins& ruins = *ObjectsOf<Game::Ruins>().front();
+    ClickAt(static_cast<int>(ruins.x) + 30, static_cast<int>(ruins.y) + 90);
+    EXPECT_TRUE(Shown(ruins.ruinsPopUp));
+    EXPECT_EQ(WorkerJobCount(), 0);
+
+    ASSERT_EQ(ObjectsOf<Game::Kolonna>().size(), 1u);
+    Game::Kolonna& column = *ObjectsOf<Game::Kolonna>().front();
+    EXPECT_TRUE(column.selectable) << "its goal waits for no other";
+    ClickAt(392, 400);
+    EXPECT_EQ(column.workProgress, -1.0f) << "one worker of two";
+    AddSecondWorker();
+    Step();
+    ClickAt(392, 400);
+    EXPECT_EQ(column.workProgress, 0.0f);
+
+    ASSERT_EQ(ObjectsOf<Game::TotemOfRain>().size(), 1u);
+    Game::TotemOfRain& totem = *ObjectsOf<Game::TotemOfRain>().front();
+    EXPECT_NE(Game::TotemOfRain::FirstDruid(Level()), nullptr) << "the hut's druid";
+    EXPECT_TRUE(totem.selectable);
+    ClickAt(552, 400);
+    EXPECT_EQ(totem.workProgress, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return totem.stage == 1 && column.stateNumber == 1; }, 60));
+}
+
+} // namespace
