@@ -1,6 +1,7 @@
 // The forest clearing as it ships: its ruins refuse a click with their
-// notice, its column waits for a second worker, and its totem of rain takes
-// the first stage at once.
+// notice, and its column and totem of rain take their first click at once;
+// the level's one worker mends the column and then raises the totem's first
+// stage.
 #include "QuestLevel.h"
 
 #include "buildings/Kolonna.h"
@@ -21,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(ForestClearingQuestTest, TheRuinsRefuseTheColumnWaitsForTwoWorkersTheTotemStarts)
+TEST_F(ForestClearingQuestTest, TheRuinsRefuseTheColumnAndTheTotemAreWorkedInTurn)
 {
     ASSERT_EQ(ObjectsOf<Game::Ruins>().size(), 1u);
     Game::Ruins& ruins = *ObjectsOf<Game::Ruins>().front();
@@ -32,10 +33,6 @@ TEST_F(ForestClearingQuestTest, TheRuinsRefuseTheColumnWaitsForTwoWorkersTheTote
     ASSERT_EQ(ObjectsOf<Game::Kolonna>().size(), 1u);
     Game::Kolonna& column = *ObjectsOf<Game::Kolonna>().front();
     EXPECT_TRUE(column.selectable) << "its goal waits for no other";
-    ClickAt(392, 400);
-    EXPECT_EQ(column.workProgress, -1.0f) << "one worker of two";
-    AddSecondWorker();
-    Step();
     ClickAt(392, 400);
     EXPECT_EQ(column.workProgress, 0.0f);
 

@@ -26,6 +26,8 @@ protected:
                        R"(<editor name="Objects\Kolonna" type="3" x="250" y="300"/>)";
         QuestLevel::SetUp();
         column = TheOne<Game::Kolonna>();
+        // A repair for two workers.
+        gGame->objectsInfo.Kolonna.PeopelsCost = 2;
         AddSecondWorker();
         SetStock(0, 0, 50, 0);
         SetGoal(Game::Kolonna::kGoal, 1, {kEarlierGoal});
