@@ -82,6 +82,21 @@ const Replay kReplays[] = {
       "14.110 - goal 4 1/1", "14.110 - sound bridge_ready",
       "15.062 Objects\\BuildDustSmall\\bridge_0#0 gone", "20.009 Objects\\waymark_0#0 work queued",
       "24.752 Objects\\Human#0 task action", "27.744 - goal 57 1/1"}},
+    {"level 6, the lumber mill and the stone pit collected",
+     6,
+     5,
+     "15",
+     {"press:344,100@1", "press:534,100@6"},
+     // The pit's kind is named after the improved pit; the saw sounds once
+     // the work look is full, the second click waits for the worker.
+     {"0.000 Objects\\Buildings\\WoodFactory1#0 init blocking=1 interactive=1",
+      "0.000 Objects\\Buildings\\StoneFactory2#0 init blocking=1 interactive=1",
+      "1.003 Objects\\Buildings\\WoodFactory1#0 work queued",
+      "4.063 Objects\\Buildings\\WoodFactory1#0 work working", "4.403 - sound saw",
+      "6.001 Objects\\Buildings\\StoneFactory2#0 work queued",
+      "6.052 Objects\\Buildings\\WoodFactory1#0 work idle", "6.052 - res 80 155 100 80",
+      "12.682 Objects\\Human#0 task pick", "14.671 Objects\\Buildings\\StoneFactory2#0 work idle",
+      "14.671 - res 80 155 104 80"}},
 };
 
 std::vector<std::string> Lines(const std::string& text)
