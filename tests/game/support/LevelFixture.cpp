@@ -60,8 +60,10 @@ fs::path LevelFixture::WriteWork(const std::string& name, const std::string& byt
 void LevelFixture::SetUp()
 {
     EngineFolderTest::SetUp();
-    // The engine empties its cache folder, where the GL driver would keep shaders.
-    SetEnv("MESA_SHADER_CACHE_DISABLE", "true");
+    // The engine empties its cache folder, where the GL driver would keep
+    // shaders; one folder beside the game keeps them for every test.
+    SetEnv("MESA_SHADER_CACHE_DIR",
+           (fs::path(KELVORS_GAME_DIR).parent_path() / "shader-cache").string());
     LinkData();
     // Sounds end by the game's clock, as they would for a player, however
     // fast or slow the steps run.
