@@ -29,7 +29,6 @@
 #include "units/tasks/GlobalTaskManager.h"
 #include "units/tasks/Task.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,19 +79,6 @@ protected:
     bool withDemoObjects = false;
     // The <editor> elements placed in their stead.
     std::string levelObjects;
-
-    // Frames until the condition holds; false when the seconds ran out first.
-    bool StepUntil(const std::function<bool()>& done, int seconds)
-    {
-        constexpr int kStepsPerSecond = 59;
-        for (int frame = 0; frame < seconds * kStepsPerSecond; ++frame) {
-            if (done()) {
-                return true;
-            }
-            Step();
-        }
-        return done();
-    }
 
     static Game::GUI& Hud() { return *Game::ObjectAs<Game::GUI>(Level().hud); }
     static Game::GlobalTaskManager& WorkerJobs()
