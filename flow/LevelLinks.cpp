@@ -52,7 +52,7 @@ bool IsOneOf(int32_t type, std::initializer_list<int32_t> types)
 bool MeetsBlockerConditions(const Handle& object)
 {
     if (const auto* tree = ObjectAs<Tree>(object)) {
-        return tree->standing;
+        return tree->present;
     }
     if (const auto* nest = ObjectAs<SuperSpiderNest>(object)) {
         return nest->presence != 0.0f;

@@ -86,9 +86,10 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // ships' three names, the wooden bridge's, the burning bridge's and the
     // stair's names, the food field's three stage names with the bush's and
     // the fishing net's, the air ship's three and the well's, and the boat
-    // station's two names and the chapel's three stages.
+    // station's two names and the chapel's three stages, and the trees' three
+    // names.
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 5u + 6u + 4u + 10u + 5u + 9u + 14u + 1u + 6u + 1u +
-                                      25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u);
+                                      25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 3u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
