@@ -66,7 +66,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(harbour.find("\t2#6\t"), std::string::npos) << "level 4's two cargo loads";
     EXPECT_NE(LineOf(dump, "4").find("\t1#8>97\t"), std::string::npos)
         << "level 5's chapel waits for the food field";
-    EXPECT_EQ(LineOf(dump, "5"), "") << "five demo levels";
+    EXPECT_NE(LineOf(dump, "5").find("\t1#9>107\t"), std::string::npos)
+        << "level 6's druids wait for the totem's two stages";
+    EXPECT_EQ(LineOf(dump, "6"), "") << "six demo levels";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
@@ -76,20 +78,19 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the five level rows, six strings, the
-    // four title texts, the ten texts of the goal line, the harbour's five and
-    // the farmland's nine, the fourteen texts of the map objects' pop-ups,
-    // the level's "out of screen", the waymarks' three names and three texts,
-    // the shuttle station's name, the 25 goals of houses and the druids' hut,
-    // the buildings' 27 names and the cannot-repair text, the farm's and the
-    // windmill's eight names, the pontoon's and the rope bridge's names, the
-    // ships' three names, the wooden bridge's, the burning bridge's and the
+    // The column line, the object rows, the six level rows, six strings, the
+    // four title texts, the ten texts of the goal line, the harbour's five,
+    // the farmland's nine and the forest clearing's six, the fourteen texts of the map objects'
+    // pop-ups, the level's "out of screen", the waymarks' three names and three texts, the shuttle
+    // station's name, the 25 goals of houses and the druids' hut, the buildings' 27 names and the
+    // cannot-repair text, the farm's and the windmill's eight names, the pontoon's and the rope
+    // bridge's names, the ships' three names, the wooden bridge's, the burning bridge's and the
     // stair's names, the food field's three stage names with the bush's and
     // the fishing net's, the air ship's three and the well's, and the boat
     // station's two names and the chapel's three stages, and the trees' three
     // names.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 5u + 6u + 4u + 10u + 5u + 9u + 14u + 1u + 6u + 1u +
-                                      25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 3u);
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 6u + 6u + 4u + 10u + 5u + 9u + 6u + 14u + 1u + 6u +
+                                      1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 3u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

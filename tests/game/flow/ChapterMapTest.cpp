@@ -16,15 +16,15 @@ using ChapterMapTest = LevelFixture;
 
 TEST_F(ChapterMapTest, ACaptionStartsItsLevelsBriefingAndAnyOtherClickLevelOne)
 {
-    ASSERT_EQ(gGame->levelsInfo.Count(), 5);
+    ASSERT_EQ(gGame->levelsInfo.Count(), 6);
     HandleOf<Game::Map> map = New<Game::Map>();
-    // Five captions 160 apart about the middle, on the row at 480.
+    // Six captions 160 apart about the middle, on the row at 480.
     const struct {
         FloatPoint at;
         int32_t code;
-    } cases[] = {{{832.0f, 490.0f}, 5},
-                 {{352.0f, 490.0f}, 2},
-                 {{192.0f, 490.0f}, Game::ScreenCode::ChapterComic},
+    } cases[] = {{{912.0f, 490.0f}, 6},
+                 {{272.0f, 490.0f}, 2},
+                 {{112.0f, 490.0f}, Game::ScreenCode::ChapterComic},
                  {{512.0f, 300.0f}, Game::ScreenCode::ChapterComic}};
     for (const auto& c : cases) {
         map->OnTouchDown(c.at, 0);
