@@ -133,6 +133,36 @@ TEST_F(TreeOnLevelOne, ThreeWorkersChopTheFrontOakWhichIsCreditedOnceAndOpensIts
     EXPECT_EQ(goal.current, 1);
 }
 
+// --- Level 6 as the demo has it: a wood in the south-east with one fir
+// burning, a fruit tree and two trees alone.
+
+class TreeOnLevelSix : public leveltest::LevelFixture {};
+
+TEST_F(TreeOnLevelSix, TheForestClearingHasTwelveTreesOneFirBurningAndATreeGoalOfThree)
+{
+    LoadLevel(6);
+    Step();
+    const std::vector<Game::Tree*> trees = ObjectsOf<Game::Tree>();
+    ASSERT_EQ(trees.size(), 12u);
+    int burning = 0;
+    int fruit = 0;
+    for (const Game::Tree* tree : trees) {
+        const FloatPoint foot = FootOf(*tree);
+        EXPECT_TRUE(CellBlocked(foot.x - 10.0f, foot.y - 5.0f)) << foot.x << " " << foot.y;
+        if (tree->burning) {
+            ++burning;
+            EXPECT_TRUE(tree->burnt);
+            EXPECT_EQ(tree->burnLevel, 1.0f);
+            EXPECT_TRUE(tree->fireParticles->playing);
+            EXPECT_EQ(foot.x, 900.0f);
+        }
+        fruit += tree->actionInfo == &gGame->objectsInfo.FruitTree ? 1 : 0;
+    }
+    EXPECT_EQ(burning, 1);
+    EXPECT_EQ(fruit, 1);
+    EXPECT_EQ(Game::GoalsPanel::OfCurrentLevel().GetGoal(9)->GetTarget(), 3);
+}
+
 // --- Open ground with the main building and its worker.
 
 class TreeTest : public FoodLevel {
@@ -447,7 +477,8 @@ TEST_F(TreeTest, ShadowAndFoliageLieUnderTheTreeFadeWithItsFallAndLeaveWithIt)
     EXPECT_FALSE(autumn.shadowPlacement.Visible);
     EXPECT_EQ(autumn.foliage->x, 650.0f);
     EXPECT_EQ(autumn.x, 650.0f);
-    EXPECT_EQ(autumn.h, 256.0f);
+    EXPECT_EQ(autumn.y, 92.0f) << "the frame starts 32 below the placement";
+    EXPECT_EQ(autumn.h, 224.0f);
 
     ChopByHand(autumn);
     Seconds(1.4f);

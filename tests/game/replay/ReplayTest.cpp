@@ -92,6 +92,14 @@ const Replay kReplays[] = {
       "14.110 - goal 4 1/1", "14.110 - sound bridge_ready",
       "15.062 Objects\\BuildDustSmall\\bridge_0#0 gone", "20.009 Objects\\waymark_0#0 work queued",
       "24.752 Objects\\Human#0 task action", "27.744 - goal 57 1/1"}},
+    {"level 6, a pine of the wood chopped",
+     6,
+     5,
+     "9",
+     {"press:690,470@1"},
+     {"0.000 Objects\\Trees\\Pine#0 init blocking=1 interactive=1", "0.000 - goal 9 0/3",
+      "1.003 Objects\\Trees\\Pine#0 work queued", "4.199 Objects\\Human#0 task axe",
+      "8.194 - res 80 160 100 80", "8.194 - goal 9 1/3", "8.194 - sound tree_fall"}},
 };
 
 std::vector<std::string> Lines(const std::string& text)
