@@ -6,6 +6,7 @@
 // looks.
 #include "FoodLevel.h"
 
+#include "buildings/BuildPlace.h"
 #include "buildings/Tree.h"
 #include "descriptors/EditorsManager.h"
 #include "descriptors/GameObjectEditor.h"
@@ -169,7 +170,9 @@ class TreeTest : public FoodLevel {
 protected:
     void SetUp() override
     {
-        SetUpFood(R"(<editor name="Objects\Trees\Oak" type="3" x="400" y="300"/>)");
+        // The build place lies under the oak's lower middle.
+        SetUpFood(R"(<editor name="Objects\Trees\Oak" type="3" x="400" y="300"/>
+                     <editor name="Objects\BuildingPlace" type="3" x="400" y="440"/>)");
         oak = HandleOf<Game::Tree>(Handle(Only<Game::Tree>().ownIndex));
     }
 
@@ -356,9 +359,14 @@ TEST_F(TreeTest, WateringLeavesTheFirCharredAndItIsThenChoppedForTheTreesWood)
 
 TEST_F(TreeTest, RestoreDrawsThreeNumbersInOrderAndTheCutTreeGrowsBackIn)
 {
+    const Game::BuildPlace& place = Only<Game::BuildPlace>();
+    EXPECT_FALSE(place.available);
     ChopByHand(*oak);
-    Seconds(2.1f);
+    Seconds(1.9f);
+    EXPECT_FALSE(place.available) << "still falling";
+    Seconds(0.2f);
     ASSERT_FALSE(oak->present);
+    EXPECT_TRUE(place.available) << "the fallen tree relinks the build places";
     ASSERT_FALSE(CellBlocked(FootOf(*oak).x - 10.0f, FootOf(*oak).y - 5.0f));
 
     ObjectTable::Instance->randomState = 1234;
