@@ -84,8 +84,8 @@ HandleOf<Animation> TreeAnimation(const TreeKind& kind, const char* name, bool w
 }
 
 // A ground look under the objects; the shadows take the tree's placement.
-HandleOf<AnimationObject> NewGroundLook(const Handle& screen, const TreeKind& kind,
-                                        const char* name, GameObjectEditor* placement)
+HandleOf<AnimationObject> NewTreeGroundLook(const Handle& screen, const TreeKind& kind,
+                                            const char* name, GameObjectEditor* placement)
 {
     HandleOf<AnimationObject> look = New<AnimationObject>(TreePicture(kind, name));
     look->instanceDescriptor = placement;
@@ -94,7 +94,7 @@ HandleOf<AnimationObject> NewGroundLook(const Handle& screen, const TreeKind& ki
     return look;
 }
 
-void SetLookAlpha(const HandleOf<AnimationObject>& look, float alpha)
+void SetTreeLookAlpha(const HandleOf<AnimationObject>& look, float alpha)
 {
     if (look) {
         look->colour.a = static_cast<uint8_t>(alpha * 255.0f);
@@ -135,28 +135,17 @@ void Tree::Init(Handle screen, ObjectEditor* type, GameObjectEditor* instance)
     if (instance != nullptr) {
         instance->TypeDescriptor = type;
     }
-    actionInfo = &gGame->objectsInfo.Tree;
-    textKey = String("tree info");
     burningInfo = &gGame->objectsInfo.BurningTree;
     burningTextKey = String("burning tree info");
     burnTime = kTreeBurnTime;
     const int32_t kind = type != nullptr ? type->Variant : 0;
-    const TreeKind& look = *FindTreeKind(kind);
     LoadPictures(kind);
     UseOwnRow();
     busyIcon = NewAnimation("data\\images\\gui\\icons\\chop_load");
     fallSound = ResourceRef<SoundSample>(Resources::GetSound(String("tree_fall")));
     growSound = ResourceRef<SoundSample>(Resources::GetSound(String("tree_grow")));
     restoring = false;
-    shadowPlacement.Visible = false;
-    shadow = NewGroundLook(screen, look, "shadow", &shadowPlacement);
-    if (look.burns) {
-        burntShadow = NewGroundLook(screen, look, "burn_shadow", &shadowPlacement);
-        burntShadow->colour.a = 0;
-    }
-    if (look.foliage) {
-        foliage = NewGroundLook(screen, look, "foliage", nullptr);
-    }
+    AddGroundLooks(screen, kind);
     fruitShare = 1.0f;
     shakeClock = 100.0f;
     fallProgress = 0.0f;
@@ -174,6 +163,20 @@ void Tree::Init(Handle screen, ObjectEditor* type, GameObjectEditor* instance)
     RefreshLevelWalkGrid();
     if (instance != nullptr && instance->Burning) {
         StartPlacedFire(*instance);
+    }
+}
+
+void Tree::AddGroundLooks(Handle screen, int32_t kind)
+{
+    const TreeKind& look = *FindTreeKind(kind);
+    shadowPlacement.Visible = false;
+    shadow = NewTreeGroundLook(screen, look, "shadow", &shadowPlacement);
+    if (look.burns) {
+        burntShadow = NewTreeGroundLook(screen, look, "burn_shadow", &shadowPlacement);
+        burntShadow->colour.a = 0;
+    }
+    if (look.foliage) {
+        foliage = NewTreeGroundLook(screen, look, "foliage", nullptr);
     }
 }
 
@@ -360,14 +363,14 @@ void Tree::UpdateGroundLooks()
     const float living = burnt ? 0.0f : 1.0f;
     if (restoring) {
         const float f = restoreFade * visibility;
-        SetLookAlpha(shadow, f);
-        SetLookAlpha(burntShadow, 1.0f - f);
+        SetTreeLookAlpha(shadow, f);
+        SetTreeLookAlpha(burntShadow, 1.0f - f);
     } else {
-        SetLookAlpha(shadow, (1.0f - glow) * visibility * living);
-        SetLookAlpha(burntShadow, (burnt ? 1.0f : glow) * visibility);
+        SetTreeLookAlpha(shadow, (1.0f - glow) * visibility * living);
+        SetTreeLookAlpha(burntShadow, (burnt ? 1.0f : glow) * visibility);
     }
     if (foliage) {
-        SetLookAlpha(foliage, (1.0f - glow) * visibility * living);
+        SetTreeLookAlpha(foliage, (1.0f - glow) * visibility * living);
         const FloatPoint at = PlacedPosition();
         foliage->SetPosition(at);
     }

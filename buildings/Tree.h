@@ -104,6 +104,8 @@ public:
 
 private:
     void LoadPictures(int32_t kind);
+    // The shadows and the foliage, on the screen.
+    void AddGroundLooks(Handle screen, int32_t kind);
     void TakePlacementFlags(const GameObjectEditor& instance);
     void StartPlacedFire(const GameObjectEditor& instance);
     // The kind's own row and text, not the burning ones.

@@ -36,7 +36,7 @@ WorkStep TreeStep(const char* action, float duration)
 }
 
 // The unit's animation has just entered the frame.
-bool UnitAtFrame(const Handle& step, int32_t frame)
+bool TreeUnitAtFrame(const Handle& step, int32_t frame)
 {
     const auto* task = ObjectAs<Task>(step);
     const auto* unit = task != nullptr ? ObjectAs<ActiveObject>(task->unit) : nullptr;
@@ -73,7 +73,7 @@ void Tree::OnChopProgress(Handle step)
 {
     const float share = StepFraction(step);
     workProgress = share;
-    if (UnitAtFrame(step, kChopShakeFrame)) {
+    if (TreeUnitAtFrame(step, kChopShakeFrame)) {
         shakeClock = 0.0f;
     }
     if (share >= kTreeFallShare && fallProgress == 0.0f) {
