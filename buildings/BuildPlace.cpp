@@ -50,7 +50,7 @@ Handle MakePlacedFactory(int32_t kind)
     case 3:
         return New<FoodFactory2>();
     case 4:
-        return New<WoodFactory2>(uint8_t{0});
+        return New<WoodFactory2>(false);
     default:
         return New<StoneFactory2>();
     }
@@ -58,7 +58,7 @@ Handle MakePlacedFactory(int32_t kind)
 
 Handle MakeFlaggedLumberMill(int32_t)
 {
-    return New<WoodFactory2>(uint8_t{1});
+    return New<WoodFactory2>(true);
 }
 
 Handle MakePlacedHut(int32_t)

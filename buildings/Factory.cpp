@@ -3,9 +3,14 @@
 #include "buildings/BuildingEvents.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/KindEditor.h"
+#include "engine/config/Log.h"
+#include "engine/sound/Sound.h"
 #include "environment/ParticlesObject.h"
+#include "flow/Game.h"
 #include "flow/GameplayFactors.h"
 #include "flow/Level.h"
+#include "framework/main/GameMain.h"
+#include "framework/media/Resources.h"
 #include "objects/Animation.h"
 #include "units/people/Worker.h"
 #include "units/tasks/Task.h"
@@ -41,6 +46,16 @@ void Factory::InitKind(const char* infoKey, ObjectInfo* row, const char* typeNam
     instanceDescriptor->TypeDescriptor = typeDescriptor;
     buildingFields = std::move(fields);
     InitBuilding();
+}
+
+void Factory::InitClicks(int32_t demolishGoal, const char* burningKey, const char* burnedKey)
+{
+    extraFade = 0.0f;
+    hoverHighlight = selectable = true;
+    goalLink = LevelGoal(demolishGoal);
+    burningInfo = &gGame->objectsInfo.BurningBuilding;
+    burningTextKey = String(burningKey);
+    burnedTextKey = String(burnedKey);
 }
 
 void Factory::LoadSeasonLooks(const char* folder)
@@ -92,12 +107,7 @@ void Factory::DoAction()
     if (level != nullptr && level->DemolitionMode()) {
         StartDemolitionJob();
     } else if (IsBurntOut()) {
-        if (wrongClickSound) {
-            wrongClickSound->PlayAt({x, y}, false);
-        }
-        HideCostIcons();
-        ShowCannotRepairPopUp();
-        ruinsPopUp->open = true;
+        RefuseRepair();
     } else if (broken) {
         if (CanRepair()) {
             StartRepairJob();
@@ -109,9 +119,14 @@ void Factory::DoAction()
 
 void Factory::StartCollect()
 {
+    OrderCollect("action");
+}
+
+void Factory::OrderCollect(const char* action)
+{
     busyIcon = NewAnimation("data\\images\\gui\\icons\\grab_load");
     WorkStep step;
-    step.action = String("action");
+    step.action = String(action);
     step.duration = actionInfo->TimeCollectCost / ProductionSpeedFactor;
     step.workBonus = true;
     step.onStart = Delegate(ownIndex, &Factory::PlayWorkerSound);
@@ -124,13 +139,33 @@ void Factory::StartCollect()
     OrderStandardJob(*this, *actionInfo, step);
 }
 
+bool Factory::RefusesTimelessCollect()
+{
+    if (actionInfo->TimeCollectCost > 0.0f) {
+        return false;
+    }
+    if (wrongClickSound) {
+        wrongClickSound->PlayAt({x, y}, false);
+    }
+    LogPrintf("%s: the cost row has no \"time collect cost\"; the collection is refused",
+              KindName().Chars());
+    return true;
+}
+
 void Factory::PlayWorkerSound(Handle step)
+{
+    LetWorkerIn(std::move(step), true);
+}
+
+void Factory::LetWorkerIn(Handle step, bool hidden)
 {
     if (Worker* worker = CollectingWorker(ObjectAs<Task>(step))) {
         if (worker->enterSound) {
             worker->enterSound->PlayAt({x, y}, false);
         }
-        worker->outside = false;
+        if (hidden) {
+            worker->outside = false;
+        }
     }
 }
 
@@ -145,6 +180,11 @@ void Factory::OnCollectProgress(Handle step)
 
 void Factory::OnCollectDone(Handle step)
 {
+    LetWorkerOut(std::move(step), true);
+}
+
+void Factory::LetWorkerOut(Handle step, bool wasHidden)
+{
     workProgress = -1.0f;
     almostDone = false;
     Worker* worker = CollectingWorker(ObjectAs<Task>(step));
@@ -154,9 +194,36 @@ void Factory::OnCollectDone(Handle step)
     if (worker->leaveSound) {
         worker->leaveSound->PlayAt({x, y}, false);
     }
-    worker->outside = true;
+    if (wasHidden) {
+        worker->outside = true;
+    }
     worker->ShowResourceGain(*actionInfo, Handle(ownIndex), true);
     ReportExperience(String("action_collect_resources"));
+}
+
+void Factory::PlayWorkSound(const Handle& step)
+{
+    const auto* task = ObjectAs<Task>(step);
+    if (task == nullptr) {
+        return;
+    }
+    const bool shortened = actionInfo->TimeCollectCost > task->duration;
+    ResourceRef<SoundSample>& sound = shortened ? secondSound : firstSound;
+    ResourceRef<SoundInstance>& playing = shortened ? secondSoundInstance : firstSoundInstance;
+    playing = sound ? sound->PlayAt({x, y}, false) : ResourceRef<SoundInstance>();
+}
+
+ResourceRef<SoundSample> Factory::SlotSound(const char* name)
+{
+    return ResourceRef<SoundSample>(Resources::GetSound(String(name)));
+}
+
+void Factory::StopSound(ResourceRef<SoundInstance>& playing)
+{
+    if (playing) {
+        sndStop(playing->sound);
+        playing.Release();
+    }
 }
 
 void Factory::DrawFire(Renderer* renderer)
@@ -166,6 +233,16 @@ void Factory::DrawFire(Renderer* renderer)
 }
 
 void Factory::DrawAnimation(Renderer*) {}
+
+FloatPoint Factory::OffsetPoint(const IntPoint& anchor, const IntPoint& offset)
+{
+    return {static_cast<float>(anchor.x + offset.x), static_cast<float>(anchor.y + offset.y)};
+}
+
+FloatPoint Factory::ClipPoint(const IntPoint& anchor, Metadata::Clip& clip)
+{
+    return OffsetPoint(anchor, clip.GetAnimation()->record->Offset);
+}
 
 void Factory::Advance(Animation& look, float dt)
 {

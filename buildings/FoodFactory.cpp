@@ -24,12 +24,6 @@ HandleOf<Animation> NewFarmLook(const char* name)
     return look;
 }
 
-FloatPoint ClipPoint(const IntPoint& anchor, Metadata::Clip& clip)
-{
-    const IntPoint offset = clip.GetAnimation()->record->Offset;
-    return {static_cast<float>(anchor.x + offset.x), static_cast<float>(anchor.y + offset.y)};
-}
-
 } // namespace
 
 FoodFactory::FoodFactory()
@@ -49,12 +43,7 @@ void FoodFactory::Init()
     idleLook = NewFarmLook("farm_idle");
     workLook = NewFarmLook("farm_work");
     workPauseLook = NewFarmLook("farm_work_pause");
-    extraFade = 0.0f;
-    hoverHighlight = selectable = true;
-    goalLink = LevelGoal(kDemolishGoal);
-    burningInfo = &gGame->objectsInfo.BurningBuilding;
-    burningTextKey = String("burning food factory 1 info");
-    burnedTextKey = String("burned food factory 1 info");
+    InitClicks(kDemolishGoal, "burning food factory 1 info", "burned food factory 1 info");
 }
 
 void FoodFactory::OnBuildFinished()

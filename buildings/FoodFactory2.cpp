@@ -4,12 +4,10 @@
 #include "flow/Game.h"
 #include "flow/GameplayFactors.h"
 #include "framework/main/GameMain.h"
-#include "framework/media/Resources.h"
 #include "framework/render/Math.h"
 #include "framework/render/Renderer.h"
 #include "metadata/Metadata.h"
 #include "objects/Animation.h"
-#include "units/tasks/Task.h"
 
 #include <algorithm>
 
@@ -23,11 +21,6 @@ constexpr float kCrossNear = 1.0f;
 constexpr float kCrossFar = 10000.0f;
 constexpr float kCrossDegree = 3.14159265f / 180.0f;
 constexpr float kInitialCrossSpeed = 0.5f;
-
-ResourceRef<SoundSample> WindmillSound(const char* name)
-{
-    return ResourceRef<SoundSample>(Resources::GetSound(String(name)));
-}
 
 } // namespace
 
@@ -49,14 +42,9 @@ void FoodFactory2::Init()
     burningCrossLook =
         NewAnimation("data\\images\\objects\\buildings\\foodfactory2\\burning_cross");
     crossSpeed = kInitialCrossSpeed;
-    extraFade = 0.0f;
-    hoverHighlight = selectable = true;
-    goalLink = LevelGoal(kDemolishGoal);
-    firstSound = WindmillSound("windmill_start_work");
-    secondSound = WindmillSound("windmill_start_work_short");
-    burningInfo = &gGame->objectsInfo.BurningBuilding;
-    burningTextKey = String("burning food factory 2 info");
-    burnedTextKey = String("burned food factory 2 info");
+    firstSound = SlotSound("windmill_start_work");
+    secondSound = SlotSound("windmill_start_work_short");
+    InitClicks(kDemolishGoal, "burning food factory 2 info", "burned food factory 2 info");
 }
 
 void FoodFactory2::OnBuildFinished()
@@ -73,14 +61,7 @@ void FoodFactory2::OnDemolishFinished()
 void FoodFactory2::PlayWorkerSound(Handle step)
 {
     Factory::PlayWorkerSound(step);
-    const auto* task = ObjectAs<Task>(step);
-    if (task == nullptr) {
-        return;
-    }
-    const bool shortened = actionInfo->TimeCollectCost > task->duration;
-    ResourceRef<SoundSample>& sound = shortened ? secondSound : firstSound;
-    ResourceRef<SoundInstance>& playing = shortened ? secondSoundInstance : firstSoundInstance;
-    playing = sound ? sound->PlayAt({x, y}, false) : ResourceRef<SoundInstance>();
+    PlayWorkSound(step);
 }
 
 void FoodFactory2::Update(float dt)

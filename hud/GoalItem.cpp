@@ -1,5 +1,14 @@
 #include "hud/GoalItem.h"
 
+#include "buildings/BuildPlace.h"
+#include "buildings/DruidHut.h"
+#include "buildings/FoodFactory.h"
+#include "buildings/FoodFactory2.h"
+#include "buildings/House.h"
+#include "buildings/StoneFactory.h"
+#include "buildings/StoneFactory2.h"
+#include "buildings/WoodFactory.h"
+#include "buildings/WoodFactory2.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
@@ -16,6 +25,7 @@
 #include "objects/MapObject.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Game {
 
@@ -27,12 +37,83 @@ constexpr float kGoalLineY = 748.0f;
 // Between the token and the caption.
 constexpr float kGoalTokenGap = 4.0f;
 
-// The kinds whose objects are found by their class and state (houses,
-// factories, build places, the druid hut, the gate key); they blink once
-// those classes are built. Every other kind finds its objects by their link.
-bool HighlightsByClass(int32_t goalKind)
+template <class T> bool IsA(const BuildingObject& building)
 {
-    return (goalKind >= 13 && goalKind <= 49) || goalKind == 53 || goalKind == 55;
+    return dynamic_cast<const T*>(&building) != nullptr;
+}
+
+// The factory classes in the order of their goals: farm, lumber mill, stone
+// pit, then the improved three.
+constexpr std::array<bool (*)(const BuildingObject&), 6> kGoalFactoryClasses = {
+    IsA<FoodFactory>,  IsA<WoodFactory>,  IsA<StoneFactory>,
+    IsA<FoodFactory2>, IsA<WoodFactory2>, IsA<StoneFactory2>};
+
+bool IsHouseOfVariant(const BuildingObject& building, int32_t variant)
+{
+    return IsA<House>(building) && building.kindNumber == variant;
+}
+
+// An intact house of the variant that has not gone past the step.
+bool IsHouseUpTo(const BuildingObject& building, int32_t variant, int32_t step)
+{
+    return IsHouseOfVariant(building, variant) && !building.broken &&
+           static_cast<const House&>(building).step <= step;
+}
+
+// A run of building goal kinds whose objects are found by class and state;
+// each kind is told its offset in the run.
+struct GoalClassRun {
+    int32_t first;
+    int32_t last;
+    bool (*matches)(const BuildingObject& building, int32_t offset);
+};
+
+constexpr GoalClassRun kGoalClassRuns[] = {
+    {13, 18, [](const BuildingObject& b, int32_t i) { return IsHouseOfVariant(b, i) && b.broken; }},
+    {19, 24,
+     [](const BuildingObject& b, int32_t i) { return kGoalFactoryClasses.at(i)(b) && b.broken; }},
+    {25, 30,
+     [](const BuildingObject& b, int32_t i) { return IsHouseOfVariant(b, i) && !b.broken; }},
+    {31, 36,
+     [](const BuildingObject& b, int32_t i) { return kGoalFactoryClasses.at(i)(b) && !b.broken; }},
+    {38, 43, [](const BuildingObject& b, int32_t i) { return IsHouseUpTo(b, i, 1); }},
+    {44, 49, [](const BuildingObject& b, int32_t i) { return IsHouseUpTo(b, i, 2); }},
+    {53, 53, [](const BuildingObject& b, int32_t) { return IsA<DruidHut>(b) && b.broken; }},
+};
+
+constexpr int32_t kRestoreGoal = 37;
+// The gate key's goal: the key has no class here, so nothing blinks.
+constexpr int32_t kGateKeyGoal = 55;
+
+// Restoring the settlement: every empty build place, and every broken
+// building on one.
+bool BlinksForRestoring(const Handle& object)
+{
+    if (const auto* place = ObjectAs<BuildPlace>(object)) {
+        return place->empty;
+    }
+    const auto* building = ObjectAs<BuildingObject>(object);
+    return building != nullptr && building->buildPlace && building->broken;
+}
+
+// Building goals find their objects by class and state, the other kinds by
+// the objects' link to the goal.
+bool BlinksForGoal(int32_t goalKind, const Handle& object, const Handle& goal)
+{
+    if (goalKind == kGateKeyGoal) {
+        return false;
+    }
+    if (goalKind == kRestoreGoal) {
+        return BlinksForRestoring(object);
+    }
+    for (const GoalClassRun& run : kGoalClassRuns) {
+        if (goalKind >= run.first && goalKind <= run.last) {
+            const auto* building = ObjectAs<BuildingObject>(object);
+            return building != nullptr && run.matches(*building, goalKind - run.first);
+        }
+    }
+    const auto* linked = ObjectAs<MapObject>(object);
+    return linked != nullptr && linked->goalLink == goal;
 }
 
 // The white blink of SetHighlighted.
@@ -243,14 +324,10 @@ void GoalItem::Draw(Renderer* renderer)
 
 void GoalItem::HighlightGoalObjects()
 {
-    if (HighlightsByClass(kind)) {
-        return;
-    }
     const Handle self(ownIndex, true);
     for (const Handle& object : ObjectAs<Level>(gGame->currentLevel)->objects) {
-        auto* served = ObjectAs<MapObject>(object);
-        if (served != nullptr && served->goalLink == self) {
-            served->SetHighlighted(kGoalBlink);
+        if (BlinksForGoal(kind, object, self)) {
+            ObjectAs<MapObject>(object)->SetHighlighted(kGoalBlink);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "buildings/Chapel.h"
 #include "buildings/FishingNet.h"
 #include "buildings/FoodField.h"
+#include "buildings/Kolonna.h"
 #include "buildings/MainBuilding.h"
 #include "buildings/Pontoon.h"
 #include "buildings/RopeBridge.h"
@@ -19,6 +20,7 @@
 #include "buildings/ShipPlace.h"
 #include "buildings/ShipTransport.h"
 #include "buildings/ShuttleStation.h"
+#include "buildings/TotemOfRain.h"
 #include "buildings/Tree.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
@@ -170,6 +172,17 @@ Handle MakeChapel(const FactoryArgs& args)
     return New<Chapel>(args.type, args.instance);
 }
 
+// The column and the totem of rain.
+Handle MakeKolonna(const FactoryArgs&)
+{
+    return New<Kolonna>();
+}
+
+Handle MakeTotemOfRain(const FactoryArgs&)
+{
+    return New<TotemOfRain>();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject}, // "Data\Images\" + image path
@@ -261,7 +274,7 @@ constexpr FactoryRow kRows[] = {
     {169, "Game::TicTacToeCell", nullptr},             // none
     {170, "Game::TicTacToeSpawnZone", nullptr},        // none
     {171, "Game::SantaDeer", nullptr},                 // type
-    {173, "Game::Kolonna", nullptr},                   // none
+    {173, "Game::Kolonna", MakeKolonna},               // none
     {174, "Game::ArenaTrash", nullptr},                // type
     {176, "Game::Boiler", nullptr},                    // none
     {177, "Game::BoilerDruid", nullptr},               // none
@@ -274,7 +287,7 @@ constexpr FactoryRow kRows[] = {
     {184, "Game::BurningVigvam", nullptr},             // type
     {185, "Game::BurnedIndian", nullptr},              // type
     {186, "Game::TotemPiece", nullptr},                // type
-    {187, "Game::TotemOfRain", nullptr},               // none
+    {187, "Game::TotemOfRain", MakeTotemOfRain},       // none
     {188, "Game::ShipPlace", MakeShipPlace},           // none
     {189, "Game::EndingGate", nullptr},                // type
     {190, "Game::ForestFirePatch", nullptr},           // type

@@ -7,6 +7,7 @@
 #include "framework/core/Array.h"
 #include "framework/core/Map.h"
 #include "objects/GameObject.h"
+#include "objects/MapObject.h"
 
 #include <cstdint>
 
@@ -50,6 +51,23 @@ public:
         trees.Clear();
         objects.Clear();
     }
+
+    // The end of the level's fire (the totem of rain): every listed object on
+    // fire stops burning and dies down.
+    void StopFire()
+    {
+        stopped = true;
+        for (const Array<Handle>* list : {&trees, &objects}) {
+            for (const Handle& object : *list) {
+                if (auto* burnable = ObjectAs<MapObject>(object);
+                    burnable && burnable->IsOnFire()) {
+                    burnable->burning = false;
+                    burnable->extinguishing = true;
+                }
+            }
+        }
+    }
+    bool stopped = false;
 
     float transition;
     Array<Handle> trees;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Level 1 with its main building, a farm and a windmill on build places, and
-// a second worker, for the factory and farm tests.
+// Level 1 with its main building and factories on build places, for the
+// factory, farm, mill and pit tests.
 
 #include "../objects/MapObjectLevel.h"
 
@@ -11,43 +11,19 @@
 #include "units/tasks/GlobalTask.h"
 #include "units/tasks/Task.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace buildingtest {
 
-class FarmLevel : public mapobjecttest::MapObjectLevel {
+// Helpers for a level whose factories stand on build places.
+class FactoryLevel : public mapobjecttest::MapObjectLevel {
 protected:
-    void SetUp() override
-    {
-        levelObjects =
-            R"(<editor name="Objects\MainBuilding" type="3" x="423" y="233"/>)"
-            R"(<editor name="Objects\BuildingPlace" type="3" x="540" y="80" building="7"/>)"
-            R"(<editor name="Objects\BuildingPlace" type="3" x="305" y="10" building="10"/>)";
-        MapObjectLevel::SetUp();
-        farm = HandleOf<Game::FoodFactory>(Handle(ObjectsOf<Game::FoodFactory>().at(0)->ownIndex));
-        mill =
-            HandleOf<Game::FoodFactory2>(Handle(ObjectsOf<Game::FoodFactory2>().at(0)->ownIndex));
-    }
-
-    // The buildings go before the game that holds their effects.
     void TearDown() override
     {
-        farm = HandleOf<Game::FoodFactory>();
-        mill = HandleOf<Game::FoodFactory2>();
         Game::ProductionSpeedFactor = 1.0f;
         MapObjectLevel::TearDown();
-    }
-
-    // A second worker at the main building's door.
-    static HandleOf<Game::Worker> AddSecondWorker()
-    {
-        auto& home = *Game::ObjectAs<Game::MainBuilding>(Level().mainBuilding);
-        const auto& first = *Game::ObjectAs<Game::Worker>(home.workers.At(0));
-        HandleOf<Game::Worker> worker = New<Game::Worker>();
-        Game::GameScreen::Add(gGame->currentLevel, worker);
-        worker->SetPosition({first.x + 12.0f, first.y});
-        home.workers.Add(worker);
-        return worker;
     }
 
     // A click on the building's wall, the pointer brought there first.
@@ -59,6 +35,18 @@ protected:
         Step();
         Click(x, y);
         Step();
+    }
+
+    // A play of the sound that was not among the earlier ones.
+    static bool PlayedSince(const std::vector<const SoundInstance*>& earlier,
+                            const std::string& name)
+    {
+        for (const SoundInstance* instance : Playing(name)) {
+            if (std::find(earlier.begin(), earlier.end(), instance) == earlier.end()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The collect step of unit slot i of the factory's job, waiting or running.
@@ -74,6 +62,30 @@ protected:
             }
         }
         return nullptr;
+    }
+};
+
+// A farm and a windmill on build places.
+class FarmLevel : public FactoryLevel {
+protected:
+    void SetUp() override
+    {
+        levelObjects =
+            R"(<editor name="Objects\MainBuilding" type="3" x="423" y="233"/>)"
+            R"(<editor name="Objects\BuildingPlace" type="3" x="540" y="80" building="7"/>)"
+            R"(<editor name="Objects\BuildingPlace" type="3" x="305" y="10" building="10"/>)";
+        FactoryLevel::SetUp();
+        farm = HandleOf<Game::FoodFactory>(Handle(ObjectsOf<Game::FoodFactory>().at(0)->ownIndex));
+        mill =
+            HandleOf<Game::FoodFactory2>(Handle(ObjectsOf<Game::FoodFactory2>().at(0)->ownIndex));
+    }
+
+    // The buildings go before the game that holds their effects.
+    void TearDown() override
+    {
+        farm = HandleOf<Game::FoodFactory>();
+        mill = HandleOf<Game::FoodFactory2>();
+        FactoryLevel::TearDown();
     }
 
     HandleOf<Game::FoodFactory> farm;

@@ -222,8 +222,8 @@ TEST_F(FactoryPlacementsTest, PlacementsMakeTheirFactoryKinds)
         EXPECT_EQ(made[i]->broken, cases[i].broken) << cases[i].building;
         EXPECT_TRUE(made[i]->IsIdle());
     }
-    EXPECT_EQ(ObjectsOf<Game::WoodFactory2>().at(0)->flag, 0);
-    EXPECT_EQ(ObjectsOf<Game::WoodFactory2>().at(1)->flag, 1);
+    EXPECT_EQ(ObjectsOf<Game::WoodFactory2>().at(0)->testVariant, false);
+    EXPECT_EQ(ObjectsOf<Game::WoodFactory2>().at(1)->testVariant, true);
 }
 
 } // namespace

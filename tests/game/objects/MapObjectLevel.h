@@ -180,6 +180,18 @@ protected:
         return building;
     }
 
+    // A second worker at the level's main building's door, beside its first.
+    static HandleOf<Game::Worker> AddSecondWorker()
+    {
+        auto& home = *Game::ObjectAs<Game::MainBuilding>(Level().mainBuilding);
+        const auto& first = *Game::ObjectAs<Game::Worker>(home.workers.At(0));
+        HandleOf<Game::Worker> worker = New<Game::Worker>();
+        Game::GameScreen::Add(gGame->currentLevel, worker);
+        worker->SetPosition({first.x + 12.0f, first.y});
+        home.workers.Add(worker);
+        return worker;
+    }
+
     // A finished druid hut with a druid (or none), on the level's list.
     static HandleOf<Game::DruidHut> AddHut(bool withDruid = true)
     {
