@@ -21,6 +21,7 @@
 #include "buildings/ShipTransport.h"
 #include "buildings/ShuttleStation.h"
 #include "buildings/TotemOfRain.h"
+#include "buildings/Tree.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
@@ -135,6 +136,15 @@ Handle MakeWaymark(const FactoryArgs& args)
     return New<Waymark>(args.type);
 }
 
+// Trees: only the kinds that have pictures.
+Handle MakeTree(const FactoryArgs& args)
+{
+    const bool known = Tree::HasImages(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::Tree")
+               ? New<Tree>(args.screen, args.type, args.instance)
+               : Handle();
+}
+
 // Food fields and food sources.
 Handle MakeBush(const FactoryArgs& args)
 {
@@ -179,7 +189,7 @@ constexpr FactoryRow kRows[] = {
     {6, "Game::Wave", nullptr},                        // type, instance
     {7, "Game::Bridge", MakeBridge},                   // type, instance
     {8, "Game::RoadWoods", nullptr},                   // screen, type
-    {9, "Game::Tree", nullptr},                        // screen, type, instance
+    {9, "Game::Tree", MakeTree},                       // screen, type, instance
     {10, "Game::Bush", MakeBush},                      // screen
     {11, "Game::MainBuilding", MakeMainBuilding},      // type, instance
     {12, "Game::Lily", nullptr},                       // type

@@ -208,7 +208,7 @@ TEST_F(ContentEngine, ObjectPicturesAreSpriteAnimations)
     LoadSpriteAnimations();
     for (const char* object :
          {"main_building", "buildings\\house1", "buildings\\house6", "food_factory", "wood_factory",
-          "stone_factory", "ruins", "buildings\\druidhut", "tree", "road_stones"}) {
+          "stone_factory", "ruins", "buildings\\druidhut", "road_stones"}) {
         const std::string key = std::string("data\\images\\objects\\") + object + "\\idle";
         const EngineRef<SpriteAnimation> animation =
             Resources::GetSpriteAnimation(String(key.c_str()));

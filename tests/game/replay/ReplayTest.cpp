@@ -49,6 +49,16 @@ const Replay kReplays[] = {
      {"press:500,300@1", "key:Escape@2", "key:Escape@3"},
      // The second star goes at 180 s of level time, which stood still while paused.
      {"0.000 - stars 3", "0.527 - sound game_start", "181.033 - stars 2"}},
+    {"level 1, the front oak chopped",
+     1,
+     5,
+     "11",
+     {"press:50,330@1"},
+     // The worker chops for four seconds; the wood is booked at the tree
+     // before he walks home.
+     {"1.003 Objects\\Trees\\Oak#2 work queued", "3.723 Objects\\Trees\\Oak#2 interactive 0",
+      "3.723 Objects\\Human#0 task axe", "7.718 - res 15 30 10 0", "7.718 - goal 9 1/3",
+      "7.718 - sound tree_fall", "7.752 Objects\\Human#0 task carry"}},
     {"level 4, the harbour, left alone",
      4,
      5,
@@ -97,6 +107,14 @@ const Replay kReplays[] = {
       "6.052 Objects\\Buildings\\WoodFactory1#0 work idle", "6.052 - res 80 155 100 80",
       "12.682 Objects\\Human#0 task pick", "14.671 Objects\\Buildings\\StoneFactory2#0 work idle",
       "14.671 - res 80 155 104 80"}},
+    {"level 6, a pine of the wood chopped",
+     6,
+     5,
+     "9",
+     {"press:690,470@1"},
+     {"0.000 Objects\\Trees\\Pine#0 init blocking=1 interactive=1", "0.000 - goal 9 0/3",
+      "1.003 Objects\\Trees\\Pine#0 work queued", "4.199 Objects\\Human#0 task axe",
+      "8.194 - res 80 160 100 80", "8.194 - goal 9 1/3", "8.194 - sound tree_fall"}},
 };
 
 std::vector<std::string> Lines(const std::string& text)
