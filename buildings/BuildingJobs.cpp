@@ -15,7 +15,9 @@
 #include "gui/InfoIcon.h"
 #include "gui/PopUpWindow.h"
 #include "hud/DemolitionButtonArrowTip.h"
+#include "objects/ActiveObject.h"
 #include "objects/ObjectSelection.h"
+#include "objects/OrientedAnimation.h"
 #include "units/navigation/LevelMap.h"
 #include "units/people/Human.h"
 #include "units/people/Worker.h"
@@ -28,6 +30,8 @@ namespace Game {
 namespace {
 
 constexpr float kUpgradeEffectLift = 20.0f;
+// The frame of the build look in which the hammer lands.
+constexpr int32_t kHammerBlowFrame = 3;
 
 // The place's bytes that a building standing on it sets.
 void FreePlace(BuildPlace& place)
@@ -137,6 +141,14 @@ void BuildingObject::OnDemolitionDone(Handle step)
 
 void BuildingObject::OnBuildFinished()
 {
+    CelebrateUpgrade();
+    if (Level* level = Level::Current()) {
+        level->RecountGoals();
+    }
+}
+
+void BuildingObject::CelebrateUpgrade()
+{
     FloatPoint at = PlacementPoint(placementEditor);
     const float spotX = typeDescriptor != nullptr ? typeDescriptor->HotSpotX : 0.0f;
     upgradeEffect->SetPosition({at.x + spotX * w, at.y - kUpgradeEffectLift});
@@ -145,9 +157,22 @@ void BuildingObject::OnBuildFinished()
     if (upgradeSound) {
         upgradeSound->PlayAt({x, y}, false);
     }
-    if (Level* level = Level::Current()) {
-        level->RecountGoals();
-    }
+}
+
+void BuildingObject::StartUpgradeDust(ParticlesObject& dust)
+{
+    dust.SyncAttachedDepth(Handle(ownIndex), 1.0f);
+    const GameObject* place = ObjectOf(buildPlace);
+    const GameObject& centre = place != nullptr ? *place : *this;
+    dust.SetPosition({centre.x + centre.w * 0.5f, centre.y + centre.h * 0.5f});
+    dust.Start(0.0f);
+}
+
+bool BuildingObject::IsHammerBlow(const Handle& step)
+{
+    const auto* task = ObjectAs<Task>(step);
+    const auto* unit = task != nullptr ? ObjectAs<ActiveObject>(task->unit) : nullptr;
+    return unit != nullptr && unit->animationSet && unit->animationSet->IsAtFrame(kHammerBlowFrame);
 }
 
 void BuildingObject::OnDemolishFinished()

@@ -14,6 +14,7 @@ namespace Game {
 namespace {
 
 constexpr int kBuildingIceCurve = 3;
+constexpr int kHammerPulseCurve = 10;
 constexpr float kLightTwinkleRate = 4.0f;
 constexpr float kLightPeak = 0.75f;
 
@@ -50,6 +51,20 @@ void DrawLookRevealed(Renderer* renderer, Animation& look, const FloatPoint& at,
                             -fraction * source.height};
         renderer->DrawImage(std::move(picture.image), target, cut, colour);
     }
+}
+
+Transform2D BuildingObject::PushHammerPulse(Renderer* renderer, bool pulsing, float pulseTime) const
+{
+    const Transform2D saved = renderer->transform2D;
+    if (pulsing) {
+        const float s = EaseCurves[kHammerPulseCurve].Evaluate(pulseTime);
+        // The pulse acts in map space, before the view's transform.
+        Transform2D pulse =
+            Transform2D::AboutPivot(Transform2D::Scale(s), {x + w * 0.5f, y + h * 0.5f});
+        pulse.Multiply(saved);
+        renderer->transform2D = pulse;
+    }
+    return saved;
 }
 
 void BuildingObject::DrawRevealed(Renderer* renderer, const HandleOf<Animation>& look,

@@ -8,6 +8,7 @@
 #include "framework/core/String.h"
 #include "framework/data/IntPoint.h"
 #include "framework/media/SoundSample.h"
+#include "framework/render/Transform2D.h"
 #include "metadata/wrappers/BuildingFields.h"
 #include "objects/MapObject.h"
 
@@ -105,6 +106,18 @@ public:
     void OnWorkProgress(Handle step);
     // The placement, plus its build place's.
     IntPoint PlacementPoint() const;
+    // The upgrade-completed particles restarted over the placement's hot
+    // spot, 20 points up, and their sound.
+    void CelebrateUpgrade();
+    // An upgrade's dust just in front of the building, started over the
+    // middle of its build place or, on none, of itself.
+    void StartUpgradeDust(ParticlesObject& dust);
+    // The step's unit has just brought its hammer down.
+    static bool IsHammerBlow(const Handle& step);
+    // While pulsing, the renderer's transform swollen about the building's
+    // middle by the hammer-blow curve at that time; returns the transform
+    // to put back.
+    Transform2D PushHammerPulse(Renderer* renderer, bool pulsing, float pulseTime) const;
 
     GameObjectEditor* sharedEditor = nullptr;
     GameObjectEditor* placementEditor = nullptr;

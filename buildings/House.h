@@ -108,5 +108,9 @@ Handle NewUpgradeGrayIcon();
 Handle NewSilverCoinIcon();
 Handle NewStarIcon();
 Handle NewShieldIcon();
+// An upgrade icon just in front of its owner, beside the hot spot moved by
+// the record's upgrade offset; then its own update.
+void PlaceUpgradeIcon(InfoIcon& icon, const Handle& owner, const FloatPoint& spot,
+                      const IntPoint& upOffset, float dt);
 
 } // namespace Game

@@ -92,17 +92,21 @@ void House::PlaceCollectSign(float dt)
     silver.Update(dt);
 }
 
+void PlaceUpgradeIcon(InfoIcon& icon, const Handle& owner, const FloatPoint& spot,
+                      const IntPoint& upOffset, float dt)
+{
+    icon.SyncAttachedDepth(owner, 1.0f);
+    const FloatRect frame = HouseIconFrame(icon);
+    icon.SetPosition({spot.x + static_cast<float>(upOffset.x) - frame.width - frame.x + 20,
+                      spot.y + static_cast<float>(upOffset.y) + frame.height / 2 - frame.y - 15});
+    icon.Update(dt);
+}
+
 void House::PlaceUpgradeIcons(float dt)
 {
-    const FloatPoint spot = HotSpotPoint();
     const IntPoint offset = metadata != nullptr ? metadata->UpOffset : IntPoint{};
     for (InfoIcon* icon : {upgradeIcon.Get(), upgradeGrayIcon.Get()}) {
-        icon->SyncAttachedDepth(Handle(ownIndex), 1.0f);
-        const FloatRect frame = HouseIconFrame(*icon);
-        icon->SetPosition(
-            {spot.x + static_cast<float>(offset.x) - frame.width - frame.x + 20,
-             spot.y + static_cast<float>(offset.y) + frame.height / 2 - frame.y - 15});
-        icon->Update(dt);
+        PlaceUpgradeIcon(*icon, Handle(ownIndex), HotSpotPoint(), offset, dt);
     }
 }
 

@@ -5,10 +5,8 @@
 #include "environment/ParticlesObject.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
-#include "objects/ActiveObject.h"
 #include "objects/Animation.h"
 #include "objects/CostGroups.h"
-#include "objects/OrientedAnimation.h"
 #include "units/people/Worker.h"
 #include "units/tasks/GlobalTask.h"
 #include "units/tasks/GlobalTaskManager.h"
@@ -117,22 +115,15 @@ void House::OnUpgradeStart(Handle)
 {
     pulseTimer = 99.0f;
     upgradeWorking = true;
-    if (!upgradeDust) {
-        return;
+    if (upgradeDust) {
+        StartUpgradeDust(*upgradeDust);
     }
-    upgradeDust->SyncAttachedDepth(Handle(ownIndex), 1.0f);
-    const GameObject* place = ObjectOf(buildPlace);
-    const GameObject& centre = place != nullptr ? *place : *this;
-    upgradeDust->SetPosition({centre.x + centre.w * 0.5f, centre.y + centre.h * 0.5f});
-    upgradeDust->Start(0.0f);
 }
 
 void House::OnUpgradeProgress(Handle step)
 {
     OnWorkProgress(step);
-    const auto* task = ObjectAs<Task>(step);
-    const auto* unit = task != nullptr ? ObjectAs<ActiveObject>(task->unit) : nullptr;
-    if (unit != nullptr && unit->animationSet && unit->animationSet->IsAtFrame(3)) {
+    if (IsHammerBlow(step)) {
         pulseTimer = 0.0f;
     }
 }
@@ -144,16 +135,7 @@ void House::OnUpgradeFinished(Handle)
     if (upgradeDust) {
         upgradeDust->Stop();
     }
-    if (auto* effect = ObjectAs<ParticlesObject>(upgradeEffect)) {
-        effect->Stop();
-        const IntPoint placement = PlacementPoint();
-        effect->SetPosition({static_cast<float>(placement.x) + GetHotSpot().x,
-                             static_cast<float>(placement.y) - 20.0f});
-        effect->Start(0.0f);
-    }
-    if (upgradeSound) {
-        upgradeSound->PlayAt({x, y}, false);
-    }
+    CelebrateUpgrade();
     actionInfo = upgradeInfo;
     batchLimit = actionInfo->SlotsNumber;
     const String upgradeKey = KindText("action_upgrade_house", step == 1 ? "_2" : "_3");

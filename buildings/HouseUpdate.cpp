@@ -3,7 +3,6 @@
 #include "environment/ParticlesObject.h"
 #include "flow/GameplayFactors.h"
 #include "flow/Level.h"
-#include "framework/render/EaseCurves.h"
 #include "framework/render/Renderer.h"
 #include "gui/AnimatedInfoIcon.h"
 #include "gui/PopUpWindow.h"
@@ -15,8 +14,6 @@
 namespace Game {
 
 namespace {
-
-constexpr int kHammerPulseCurve = 10;
 
 bool DemolitionModeOn()
 {
@@ -209,15 +206,7 @@ void House::ShowCollectIcon(bool show)
 
 void House::DrawBody(Renderer* renderer)
 {
-    const Transform2D saved = renderer->transform2D;
-    if (upgradeWorking) {
-        const float s = EaseCurves[kHammerPulseCurve].Evaluate(pulseTimer);
-        // The pulse acts in map space, before the view's transform.
-        Transform2D pulse =
-            Transform2D::AboutPivot(Transform2D::Scale(s), {x + w * 0.5f, y + h * 0.5f});
-        pulse.Multiply(saved);
-        renderer->transform2D = pulse;
-    }
+    const Transform2D saved = PushHammerPulse(renderer, upgradeWorking, pulseTimer);
     BuildingObject::DrawBody(renderer);
     DrawDecorations(renderer);
     DrawIce(renderer);

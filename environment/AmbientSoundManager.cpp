@@ -38,6 +38,12 @@ void AmbientSoundManager::StopAll()
         music->Stop();
     }
     music.Release();
+    for (const ResourceRef<SoundInstance>& held : heldObjectSounds) {
+        if (held) {
+            sndStop(held->sound);
+        }
+    }
+    heldObjectSounds.Clear();
 }
 
 void AmbientSoundManager::Update(float dt)
@@ -75,6 +81,7 @@ void AmbientSoundManager::StartLevel(MetadataNative::LevelSoundSettings* setting
     StopAll();
     menuMusic = false;
     levelSettings = settings;
+    pauseMenuOpen = conversationOpen = false;
 }
 
 } // namespace Game

@@ -17,12 +17,12 @@ class AmbientSoundManager : public GameObject {
 public:
     // Once per menu scene: the menu music, looped, starting silent.
     void StartMenuMusic();
-    // Stops the music; the menu scene stays on.
+    // Stops the music and the held object sounds; the menu scene stays on.
     void StopAll();
     // Fades the menu music in over two seconds, up to the player's music volume.
     void Update(float dt) override;
-    // A level's sound scene: the menu's music stops; the level's own music
-    // and ambience wait for the sound scene.
+    // A level's sound scene: the menu's music stops and both pause flags
+    // clear; the level's own music and ambience wait for the sound scene.
     void StartLevel(MetadataNative::LevelSoundSettings* settings);
     // No voice line is still playing.
     bool IsEffectChannelFree() const;
@@ -34,6 +34,11 @@ public:
     // The voice lines the level and its objects play.
     Array<ResourceRef<SoundInstance>> voices;
     MetadataNative::LevelSoundSettings* levelSettings = nullptr;
+    // While either is set, the level's objects start no sound loops.
+    bool pauseMenuOpen = false;
+    bool conversationOpen = false;
+    // Object sounds held with the pause menu and conversations.
+    Array<ResourceRef<SoundInstance>> heldObjectSounds;
 
 private:
     void ApplyFade() const;

@@ -14,6 +14,8 @@
 #include "buildings/FoodField.h"
 #include "buildings/Kolonna.h"
 #include "buildings/MainBuilding.h"
+#include "buildings/Mushrooms.h"
+#include "buildings/Nest.h"
 #include "buildings/Pontoon.h"
 #include "buildings/RopeBridge.h"
 #include "buildings/ShipConstructable.h"
@@ -161,6 +163,17 @@ Handle MakeFoodField(const FactoryArgs& args)
     return New<FoodField>(args.type);
 }
 
+// Mushroom fields and nests.
+Handle MakeMushrooms(const FactoryArgs&)
+{
+    return New<Mushrooms>();
+}
+
+Handle MakeNest(const FactoryArgs& args)
+{
+    return New<Nest>(args.screen);
+}
+
 // Boat and air stations, and the chapel.
 Handle MakeBoatStation(const FactoryArgs& args)
 {
@@ -194,7 +207,7 @@ constexpr FactoryRow kRows[] = {
     {11, "Game::MainBuilding", MakeMainBuilding},      // type, instance
     {12, "Game::Lily", nullptr},                       // type
     {14, "Game::BuildPlace", MakeBuildPlace},          // type, instance
-    {18, "Game::Nest", nullptr},                       // screen
+    {18, "Game::Nest", MakeNest},                      // screen
     {19, "Game::Fire", nullptr},                       // type, instance
     {20, "Game::RoadPit", nullptr},                    // type
     {21, "Game::RoadPuddle", nullptr},                 // type
@@ -240,7 +253,7 @@ constexpr FactoryRow kRows[] = {
     {96, "Game::MapAttraction", nullptr},              // type
     {97, "Game::BrokenBoat", nullptr},                 // none
     {98, "Game::LevelCompletedWorkerZone", nullptr},   // none
-    {100, "Game::Mushrooms", nullptr},                 // none
+    {100, "Game::Mushrooms", MakeMushrooms},           // none
     {104, "Game::SpiderObstacle", nullptr},            // type
     {105, "Game::CaveDoor", nullptr},                  // type
     {107, "Game::RoomTop", nullptr},                   // type

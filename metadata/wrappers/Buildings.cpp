@@ -7,11 +7,6 @@ HandleOf<BuildingFields> FactoriesField::GetFields()
     return CachedChild<BuildingFields>(m_fields, &record->BuildingFields);
 }
 
-HandleOf<FactoriesField> House::GetFactoriesField()
-{
-    return CachedChild<FactoriesField>(m_factoriesField, &record->FactoriesField);
-}
-
 HandleOf<BuildingFields> NewBuildingFields(MetadataNative::BuildingFields* record)
 {
     return New<BuildingFields>(record);

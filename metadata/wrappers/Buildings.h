@@ -20,17 +20,24 @@ private:
 // The druid hut's record has the same shape.
 using DruidHut = FactoriesField;
 
-// A house kind: where its stars and upgrade sign sit, and its looks.
-class House : public Wrapper<MetadataNative::House> {
+// A record that holds its building fields in a FactoriesField besides
+// offsets of its own, which are read from the record itself.
+template <class Native> class FactoriesFieldHolder : public Wrapper<Native> {
 public:
-    using Wrapper::Wrapper;
+    using Wrapper<Native>::Wrapper;
 
     // Made on the first call; every call hands out the same wrapper.
-    HandleOf<FactoriesField> GetFactoriesField();
+    HandleOf<FactoriesField> GetFactoriesField()
+    {
+        return CachedChild<FactoriesField>(m_factoriesField, &this->record->FactoriesField);
+    }
 
 private:
     Handle m_factoriesField;
 };
+
+// A house kind: where its stars and upgrade sign sit, and its looks.
+using House = FactoriesFieldHolder<MetadataNative::House>;
 
 // Where a build place's arrow and sign sit.
 using BuildPlaceSettings = Wrapper<MetadataNative::BuildPlaceSettings>;

@@ -219,6 +219,12 @@ void Worker::EnterMainBuilding(Handle step)
         home == nullptr || ObjectAs<MainBuilding>(task->finalTarget) != home) {
         return;
     }
+    // Held at the end of this walk for the job's other units, or with the
+    // job's work queued behind it, it came to work on the main building (an
+    // upgrade), not home: it stays out and busy.
+    if (holdAtLastStep || runQueue.Count() > 1) {
+        return;
+    }
     outside = false;
     home->CloseDoor();
     DeliverResources(std::move(step));

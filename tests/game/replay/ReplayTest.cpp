@@ -115,6 +115,20 @@ const Replay kReplays[] = {
      {"0.000 Objects\\Trees\\Pine#0 init blocking=1 interactive=1", "0.000 - goal 9 0/3",
       "1.003 Objects\\Trees\\Pine#0 work queued", "4.199 Objects\\Human#0 task axe",
       "8.194 - res 80 160 100 80", "8.194 - goal 9 1/3", "8.194 - sound tree_fall"}},
+    {"level 6, the hall upgraded while the mushrooms wait for a worker",
+     6,
+     5,
+     "22",
+     {"press:152,440@1", "press:372,632@3"},
+     // The one worker stays at the upgrade; the new one takes the mushrooms.
+     {"0.000 Objects\\mushrooms#0 init blocking=1 interactive=1",
+      "0.000 Objects\\nest#0 init blocking=1 interactive=1", "0.000 - goal 12 0/2",
+      "0.017 Objects\\nest#0 interactive 0", "1.003 Objects\\MainBuilding#0 work queued",
+      "1.003 - res 80 110 80 80", "1.003 - people 0/1", "1.003 - sound building_ppl_out",
+      "1.037 Objects\\MainBuilding#0 work working", "3.009 Objects\\mushrooms#0 work queued",
+      "21.029 Objects\\Human#1 new", "21.029 Objects\\MainBuilding#0 work idle",
+      "21.029 - people 1/2", "21.029 - goal 12 1/2", "21.029 - sound base_upgrade_finish",
+      "21.046 - sound building_ppl_out"}},
 };
 
 std::vector<std::string> Lines(const std::string& text)
