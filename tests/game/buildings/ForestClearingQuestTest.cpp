@@ -42,7 +42,8 @@ TEST_F(ForestClearingQuestTest, TheRuinsRefuseTheColumnAndTheTotemAreWorkedInTur
     EXPECT_TRUE(totem.selectable);
     ClickAt(552, 400);
     EXPECT_EQ(totem.workProgress, 0.0f);
-    ASSERT_TRUE(StepUntil([&] { return totem.stage == 1 && column.stateNumber == 1; }, 60));
+    ASSERT_TRUE(StepUntil(60 * kStepsPerSecond,
+                          [&] { return totem.stage == 1 && column.stateNumber == 1; }));
 }
 
 } // namespace

@@ -84,7 +84,8 @@ TEST_F(KolonnaTest, ItTakesClicksOnlyWhileItsGoalIsOpen)
     ClickColumn(true);
     EXPECT_EQ(Job(), nullptr);
     EXPECT_EQ(column->workProgress, -1.0f);
-    EXPECT_TRUE(StepUntil([&] { return Level().ResourceAmounts()[2] == 50; }, 3)) << "refunded";
+    EXPECT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return Level().ResourceAmounts()[2] == 50; }))
+        << "refunded";
 
     // The goal's completion flies from the main building.
     column->OnRepairDone(Handle());
@@ -93,7 +94,8 @@ TEST_F(KolonnaTest, ItTakesClicksOnlyWhileItsGoalIsOpen)
         fromTheHall = fromTheHall || effect->source == Level().mainBuilding;
     }
     EXPECT_TRUE(fromTheHall);
-    ASSERT_TRUE(StepUntil([&] { return Goal(Game::Kolonna::kGoal).IsCompleted(); }, 15));
+    ASSERT_TRUE(
+        StepUntil(15 * kStepsPerSecond, [&] { return Goal(Game::Kolonna::kGoal).IsCompleted(); }));
     Step();
     EXPECT_FALSE(column->selectable);
     EXPECT_FALSE(column->questParticles->playing);
@@ -126,13 +128,13 @@ TEST_F(KolonnaTest, TwoWorkersMendItAndTheFirstDrivesTheFade)
     Game::Task& first = PlanStep(*job, 0, 0);
     const HandleOf<Game::Task> firstStep(Handle(first.ownIndex));
 
-    ASSERT_TRUE(StepUntil([&] { return column->progress > 0.4f; }, 30));
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return column->progress > 0.4f; }));
     EXPECT_FALSE(column->selectable);
     EXPECT_TRUE(column->buildDust->playing);
     EXPECT_FLOAT_EQ(column->progress, firstStep->elapsed / firstStep->duration);
     EXPECT_EQ(column->workProgress, column->progress);
 
-    ASSERT_TRUE(StepUntil([&] { return column->stateNumber == 1; }, 30));
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return column->stateNumber == 1; }));
     EXPECT_EQ(column->progress, 1.0f);
     EXPECT_EQ(column->workProgress, -1.0f);
     EXPECT_EQ(column->needsWork, 0);

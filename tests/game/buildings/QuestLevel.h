@@ -39,7 +39,7 @@ protected:
     bool Complete(int32_t kind)
     {
         Goal(kind).AddProgress(Goal(kind).GetTarget(), Handle());
-        return StepUntil([&] { return Goal(kind).IsCompleted(); }, 15);
+        return StepUntil(15 * kStepsPerSecond, [&] { return Goal(kind).IsCompleted(); });
     }
     // A press at the point, the pointer brought there first.
     void ClickAt(int x, int y, bool right = false)

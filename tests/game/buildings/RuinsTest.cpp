@@ -89,7 +89,7 @@ TEST_F(RuinsTest, AClickIsRefusedWithANoticeThatTheNextClickReplaces)
     const Handle second = ruins->ruinsPopUp;
     Step(160);
     EXPECT_TRUE(Shown(ruins->ruinsPopUp)) << "under three seconds";
-    ASSERT_TRUE(StepUntil([&] { return !ruins->ruinsPopUp; }, 3));
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return !ruins->ruinsPopUp; }));
     EXPECT_FALSE(OnLevel(second));
     EXPECT_EQ(WorkerJobCount(), 0);
 }
@@ -110,13 +110,13 @@ TEST_F(RuinsTest, InTheDemolitionModeAWorkerPullsThemDownForTheGoal)
 
     const Handle gone(ruins);
     ruins.Release();
-    ASSERT_TRUE(StepUntil([&] { return !OnLevel(gone); }, 40));
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return !OnLevel(gone); }));
     EXPECT_EQ(Goal(Game::Ruins::kGoal).current, 1);
     EXPECT_TRUE(Game::ObjectAs<Game::BuildPlace>(place)->empty);
     const Game::ObjectInfo& row = gGame->objectsInfo.Ruins;
-    EXPECT_TRUE(StepUntil(
-        [&] { return Level().ResourceAmounts()[2] == stock[2] + row.DemolitionStoneProfit; }, 30))
-        << "the gains carried home";
+    EXPECT_TRUE(StepUntil(30 * kStepsPerSecond, [&] {
+        return Level().ResourceAmounts()[2] == stock[2] + row.DemolitionStoneProfit;
+    })) << "the gains carried home";
     EXPECT_EQ(Level().ResourceAmounts()[1], stock[1] + row.DemolitionWoodProfit);
 }
 

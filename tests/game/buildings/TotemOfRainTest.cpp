@@ -57,7 +57,8 @@ protected:
     // A stage ends and its dust settles.
     bool FinishStage(int32_t stage)
     {
-        const bool done = StepUntil([&] { return totem->stage == stage + 1; }, 40);
+        const bool done =
+            StepUntil(40 * kStepsPerSecond, [&] { return totem->stage == stage + 1; });
         Step(150);
         return done;
     }
@@ -132,7 +133,7 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(PlanStep(*job, 0, 0).action, String("build"));
     EXPECT_EQ(PlanStep(*job, 0, 0).duration, totem->stageRows.At(0).TimeCost);
-    ASSERT_TRUE(StepUntil([&] { return totem->stageProgress > 0.3f; }, 30));
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return totem->stageProgress > 0.3f; }));
     EXPECT_EQ(totem->workProgress, totem->stageProgress);
     EXPECT_TRUE(totem->buildDust->playing);
     EXPECT_FALSE(totem->selectable);
@@ -160,7 +161,8 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     EXPECT_EQ(totem->goalLink, Handle(Goal(Game::TotemOfRain::kUseGoal).ownIndex));
     EXPECT_EQ(totem->textKey, String("totem of rain 2"));
     EXPECT_TRUE(Painted(kCloudX, kCloudY)) << "crowned";
-    ASSERT_TRUE(StepUntil([&] { return totem->selectable; }, 15)) << "once the build goal is in";
+    ASSERT_TRUE(StepUntil(15 * kStepsPerSecond, [&] { return totem->selectable; }))
+        << "once the build goal is in";
     Step();
     EXPECT_FALSE(totem->questParticles->playing) << "no sparks over the druids' stage";
 
@@ -176,7 +178,7 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     EXPECT_EQ(job->forDruids, 1);
     EXPECT_EQ(PlanStep(*job, 0, 0).action, String("cast"));
     EXPECT_EQ(PlanStep(*job, 0, 0).duration, cast);
-    ASSERT_TRUE(StepUntil([&] { return totem->stage == 3; }, 40));
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return totem->stage == 3; }));
     EXPECT_EQ(Goal(Game::TotemOfRain::kUseGoal).current, 1);
     EXPECT_FALSE(totem->goalLink);
     const auto& weather = *Game::ObjectAs<Game::WeatherEffectManager>(Level().weatherEffects);
@@ -200,7 +202,8 @@ TEST_F(TotemWithBrokenHutTest, TheDruidsStageWaitsForADruid)
     totem->OnStageDone(Handle());
     totem->OnStageDone(Handle());
     ASSERT_EQ(totem->stage, 2);
-    ASSERT_TRUE(StepUntil([&] { return Goal(Game::TotemOfRain::kBuildGoal).IsCompleted(); }, 15));
+    ASSERT_TRUE(StepUntil(15 * kStepsPerSecond,
+                          [&] { return Goal(Game::TotemOfRain::kBuildGoal).IsCompleted(); }));
     Step();
     EXPECT_EQ(Game::TotemOfRain::FirstDruid(Level()), nullptr);
     EXPECT_FALSE(totem->selectable);

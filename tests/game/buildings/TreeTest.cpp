@@ -111,13 +111,14 @@ TEST_F(TreeOnLevelOne, ThreeWorkersChopTheFrontOakWhichIsCreditedOnceAndOpensIts
         EXPECT_LE(idle, slot == 0 ? 0.0f : slot + 0.5f) << slot;
     }
 
-    ASSERT_TRUE(StepUntil([&] { return oak.fallProgress > 0.0f; }, 30)) << "it starts to fall";
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return oak.fallProgress > 0.0f; }))
+        << "it starts to fall";
     EXPECT_GE(oak.workProgress, 0.66f);
     EXPECT_LT(oak.shakeClock, 100.0f) << "the blows shook it";
     EXPECT_FALSE(oak.selectable);
     EXPECT_TRUE(CellBlocked(foot.x - 10.0f, foot.y - 5.0f)) << "still standing in the way";
     EXPECT_EQ(Level().ResourceAmounts()[1], wood);
-    ASSERT_TRUE(StepUntil([&] { return oak.workProgress < 0.0f; }, 5));
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] { return oak.workProgress < 0.0f; }));
     Step();
     EXPECT_EQ(Level().ResourceAmounts()[1], wood + 10) << "booked at the tree";
     EXPECT_EQ(goal.current, 1);
@@ -127,7 +128,8 @@ TEST_F(TreeOnLevelOne, ThreeWorkersChopTheFrontOakWhichIsCreditedOnceAndOpensIts
     EXPECT_TRUE(CellBlocked(foot.x, foot.y)) << "the stump";
     EXPECT_EQ(Played("tree_fall"), 1);
 
-    ASSERT_TRUE(StepUntil([&] { return !oak.present; }, 3)) << "two seconds of fall";
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return !oak.present; }))
+        << "two seconds of fall";
     EXPECT_EQ(oak.visibility, 0.0f);
     ASSERT_TRUE(StepUntilEverybodyIsIn(60 * 20));
     EXPECT_EQ(Level().ResourceAmounts()[1], wood + 10) << "the other two chops book nothing";
@@ -326,10 +328,11 @@ TEST_F(TreeTest, WateringLeavesTheFirCharredAndItIsThenChoppedForTheTreesWood)
     ASSERT_EQ(WorkerJobCount(), 1);
     ASSERT_EQ(PlanLength(0), 2) << "water, idle, and no carry";
     EXPECT_EQ(PlanStep(0, 0).action, String("water"));
-    ASSERT_TRUE(StepUntil([&] { return !fir.burning; }, 20)) << "the watering starts";
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return !fir.burning; }))
+        << "the watering starts";
     EXPECT_TRUE(fir.burnt);
     EXPECT_LT(fire.trees.IndexOf(Handle(fir.ownIndex)), 0) << "off the fire's lists";
-    ASSERT_TRUE(StepUntil([&] { return fir.workProgress < 0.0f; }, 10));
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return fir.workProgress < 0.0f; }));
     EXPECT_EQ(fir.burnLevel, 0.0f);
     EXPECT_EQ(fir.actionInfo, &gGame->objectsInfo.Tree);
     EXPECT_EQ(fir.textKey, String("tree info"));
@@ -352,7 +355,7 @@ TEST_F(TreeTest, WateringLeavesTheFirCharredAndItIsThenChoppedForTheTreesWood)
 
     const int32_t wood = Level().ResourceAmounts()[1];
     ClickAt(764, 420);
-    ASSERT_TRUE(StepUntil([&] { return fir.outlineIndex == 1; }, 20));
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return fir.outlineIndex == 1; }));
     Step();
     EXPECT_EQ(Level().ResourceAmounts()[1], wood + gGame->objectsInfo.Tree.WoodProfit);
 }
@@ -413,7 +416,7 @@ TEST_F(TreeTest, ARestoredFirThatCatchesFireAgainBurnsDown)
     Seconds(0.5f);
     EXPECT_LT(fir.burnLevel, 0.6f);
     EXPECT_GT(fir.restoreFade, 0.4f);
-    ASSERT_TRUE(StepUntil([&] { return !fir.regrowing; }, 2));
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] { return !fir.regrowing; }));
     EXPECT_FALSE(fir.restoring);
     EXPECT_FALSE(fir.burnt);
     EXPECT_FALSE(fir.extinguishing);
