@@ -226,12 +226,7 @@ void BuildingObject::DoAction()
         return;
     }
     if (IsBurntOut()) {
-        if (wrongClickSound) {
-            wrongClickSound->PlayAt({x, y}, false);
-        }
-        HideCostIcons();
-        ShowCannotRepairPopUp();
-        ruinsPopUp->open = true;
+        RefuseRepair();
     }
     if (!broken) {
         return;
@@ -260,6 +255,16 @@ void BuildingObject::ShowCannotRepairPopUp()
 {
     DropCannotRepairPopUp();
     ShowMessage(ruinsPopUp, gGame->stringsInfo.GetString(String("ruins cant be repaired")));
+}
+
+void BuildingObject::RefuseRepair()
+{
+    if (wrongClickSound) {
+        wrongClickSound->PlayAt({x, y}, false);
+    }
+    HideCostIcons();
+    ShowCannotRepairPopUp();
+    ruinsPopUp->open = true;
 }
 
 void BuildingObject::DropCannotRepairPopUp()

@@ -74,6 +74,9 @@ public:
     void StartDemolitionJob();
     void ShowCannotRepairPopUp();
     void DropCannotRepairPopUp();
+    // A click that cannot mend it: the wrong-click sound, the cost icons
+    // hidden and the notice made anew and shown.
+    void RefuseRepair();
 
     // The job callbacks, each with the step's handle.
     void OnBuildProgress(Handle step);

@@ -107,12 +107,7 @@ void Factory::DoAction()
     if (level != nullptr && level->DemolitionMode()) {
         StartDemolitionJob();
     } else if (IsBurntOut()) {
-        if (wrongClickSound) {
-            wrongClickSound->PlayAt({x, y}, false);
-        }
-        HideCostIcons();
-        ShowCannotRepairPopUp();
-        ruinsPopUp->open = true;
+        RefuseRepair();
     } else if (broken) {
         if (CanRepair()) {
             StartRepairJob();

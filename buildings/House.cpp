@@ -151,11 +151,7 @@ void House::DoAction()
     if (level != nullptr && level->DemolitionMode()) {
         StartDemolitionJob();
     } else if (burnt && !burning) {
-        if (wrongClickSound) {
-            wrongClickSound->PlayAt({x, y}, false);
-        }
-        HideCostIcons();
-        ShowCannotRepairPopUp();
+        RefuseRepair();
     } else if (buildPlace && !BuildPlace::IsAvailable(buildPlace)) {
         ExplainRefusal();
     } else if (broken) {

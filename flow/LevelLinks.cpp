@@ -48,11 +48,12 @@ bool IsOneOf(int32_t type, std::initializer_list<int32_t> types)
     return false;
 }
 
-// A standing tree and a nest that is still there block; all else always.
+// A tree that is still there (standing, falling or growing back) and a nest
+// that is still there block; all else always.
 bool MeetsBlockerConditions(const Handle& object)
 {
     if (const auto* tree = ObjectAs<Tree>(object)) {
-        return tree->standing;
+        return tree->present;
     }
     if (const auto* nest = ObjectAs<SuperSpiderNest>(object)) {
         return nest->presence != 0.0f;

@@ -112,6 +112,10 @@ public:
     bool flaggedForRemoval = false;
     bool isHovered = false;
     bool usesDruids = false;
+    // A repairable object sets it while unrepaired.
+    uint8_t needsWork = 0;
+    // 1 once repaired.
+    int32_t stateNumber = 0;
 
 private:
     void InitBase();

@@ -12,6 +12,7 @@
 #include "buildings/Chapel.h"
 #include "buildings/FishingNet.h"
 #include "buildings/FoodField.h"
+#include "buildings/Kolonna.h"
 #include "buildings/MainBuilding.h"
 #include "buildings/Mushrooms.h"
 #include "buildings/Nest.h"
@@ -21,6 +22,8 @@
 #include "buildings/ShipPlace.h"
 #include "buildings/ShipTransport.h"
 #include "buildings/ShuttleStation.h"
+#include "buildings/TotemOfRain.h"
+#include "buildings/Tree.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
@@ -135,6 +138,15 @@ Handle MakeWaymark(const FactoryArgs& args)
     return New<Waymark>(args.type);
 }
 
+// Trees: only the kinds that have pictures.
+Handle MakeTree(const FactoryArgs& args)
+{
+    const bool known = Tree::HasImages(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::Tree")
+               ? New<Tree>(args.screen, args.type, args.instance)
+               : Handle();
+}
+
 // Food fields and food sources.
 Handle MakeBush(const FactoryArgs& args)
 {
@@ -173,13 +185,24 @@ Handle MakeChapel(const FactoryArgs& args)
     return New<Chapel>(args.type, args.instance);
 }
 
+// The column and the totem of rain.
+Handle MakeKolonna(const FactoryArgs&)
+{
+    return New<Kolonna>();
+}
+
+Handle MakeTotemOfRain(const FactoryArgs&)
+{
+    return New<TotemOfRain>();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject}, // "Data\Images\" + image path
     {6, "Game::Wave", nullptr},                        // type, instance
     {7, "Game::Bridge", MakeBridge},                   // type, instance
     {8, "Game::RoadWoods", nullptr},                   // screen, type
-    {9, "Game::Tree", nullptr},                        // screen, type, instance
+    {9, "Game::Tree", MakeTree},                       // screen, type, instance
     {10, "Game::Bush", MakeBush},                      // screen
     {11, "Game::MainBuilding", MakeMainBuilding},      // type, instance
     {12, "Game::Lily", nullptr},                       // type
@@ -264,7 +287,7 @@ constexpr FactoryRow kRows[] = {
     {169, "Game::TicTacToeCell", nullptr},             // none
     {170, "Game::TicTacToeSpawnZone", nullptr},        // none
     {171, "Game::SantaDeer", nullptr},                 // type
-    {173, "Game::Kolonna", nullptr},                   // none
+    {173, "Game::Kolonna", MakeKolonna},               // none
     {174, "Game::ArenaTrash", nullptr},                // type
     {176, "Game::Boiler", nullptr},                    // none
     {177, "Game::BoilerDruid", nullptr},               // none
@@ -277,7 +300,7 @@ constexpr FactoryRow kRows[] = {
     {184, "Game::BurningVigvam", nullptr},             // type
     {185, "Game::BurnedIndian", nullptr},              // type
     {186, "Game::TotemPiece", nullptr},                // type
-    {187, "Game::TotemOfRain", nullptr},               // none
+    {187, "Game::TotemOfRain", MakeTotemOfRain},       // none
     {188, "Game::ShipPlace", MakeShipPlace},           // none
     {189, "Game::EndingGate", nullptr},                // type
     {190, "Game::ForestFirePatch", nullptr},           // type

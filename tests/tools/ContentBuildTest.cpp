@@ -208,7 +208,7 @@ TEST_F(ContentEngine, ObjectPicturesAreSpriteAnimations)
     LoadSpriteAnimations();
     for (const char* object :
          {"main_building", "buildings\\house1", "buildings\\house6", "food_factory", "wood_factory",
-          "stone_factory", "ruins", "buildings\\druidhut", "tree", "road_stones"}) {
+          "stone_factory", "ruins", "buildings\\druidhut", "road_stones"}) {
         const std::string key = std::string("data\\images\\objects\\") + object + "\\idle";
         const EngineRef<SpriteAnimation> animation =
             Resources::GetSpriteAnimation(String(key.c_str()));
@@ -246,19 +246,23 @@ void ExpectMaskMatches(const fs::path& maskFile, const DecodedImage& image)
     EXPECT_EQ(wrong, 0u) << maskFile;
 }
 
-void CheckSprite(const pugi::xml_node& sprite, const std::string& base)
+// Where a sprite ends on its sheet.
+struct SpriteEnd {
+    int right;
+    int bottom;
+};
+
+// What a sheet must be for every sprite cut from it; decoding is most of the
+// check, so each sheet is read once.
+void CheckSheet(const fs::path& image, const std::vector<SpriteEnd>& sprites)
 {
-    int index = sprite.attribute("image").as_int();
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "_%02d", index);
-    fs::path image = GameFile(base + suffix + ".png");
     SCOPED_TRACE(image.string());
     ASSERT_TRUE(fs::exists(image));
     DecodedImage picture = DecodeWithEngine(image);
-    EXPECT_LE(sprite.attribute("left").as_int() + sprite.attribute("width").as_int(),
-              picture.width);
-    EXPECT_LE(sprite.attribute("top").as_int() + sprite.attribute("height").as_int(),
-              picture.height);
+    for (const SpriteEnd& end : sprites) {
+        EXPECT_LE(end.right, picture.width);
+        EXPECT_LE(end.bottom, picture.height);
+    }
     // The renderer draws a sheet as one whole texture, which only a side of a
     // power of two gets; any other sheet lands in an atlas and draws wrong.
     const auto powerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
@@ -272,11 +276,20 @@ void CheckSprite(const pugi::xml_node& sprite, const std::string& base)
     ExpectMaskMatches(mask.replace_extension(".alpha"), picture);
 }
 
+// The sheet of a sprite of the animation file with that base name.
+fs::path SheetOf(const pugi::xml_node& sprite, const std::string& base)
+{
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "_%02d", sprite.attribute("image").as_int());
+    return GameFile(base + suffix + ".png");
+}
+
 TEST(ContentBuild, AnimationsNameFramesWithTheirHitMasks)
 {
     pugi::xml_document list;
     ASSERT_TRUE(list.load_file((kGame / "data/animations.xml").c_str()));
     int animations = 0;
+    std::map<fs::path, std::vector<SpriteEnd>> sheets;
     for (pugi::xpath_node entry : list.select_nodes("//animation[@filename]")) {
         std::string file = entry.node().attribute("filename").value();
         pugi::xml_document description;
@@ -290,11 +303,18 @@ TEST(ContentBuild, AnimationsNameFramesWithTheirHitMasks)
             EXPECT_GE(frames,
                       std::string(animation.node().attribute("name").value()) == "walk" ? 2u : 1u)
                 << file;
-            for (pugi::xpath_node sprite : animation.node().select_nodes(".//frame//sprite"))
-                CheckSprite(sprite.node(), base);
+            for (pugi::xpath_node sprite : animation.node().select_nodes(".//frame//sprite")) {
+                const pugi::xml_node cut = sprite.node();
+                sheets[SheetOf(cut, base)].push_back(
+                    {cut.attribute("left").as_int() + cut.attribute("width").as_int(),
+                     cut.attribute("top").as_int() + cut.attribute("height").as_int()});
+            }
         }
     }
     EXPECT_GE(animations, 1);
+    for (const auto& [image, sprites] : sheets) {
+        CheckSheet(image, sprites);
+    }
 }
 
 TEST(ContentBuild, MenuImagesDecodeAtTheirSizes)

@@ -26,7 +26,10 @@ TEST_F(LevelTraceCommand, TheSameRunTwiceGivesTheSameBytes)
     ASSERT_EQ(Trace({"1", "5", "2", "press:500,300@0.5", "key:Escape@1", "key:Escape@1.2"}), 0);
     EXPECT_EQ(out.str(), first);
     EXPECT_TRUE(
-        first.starts_with("0.000 Objects\\MainBuilding#0 init blocking=1 interactive=1\n"
+        first.starts_with("0.000 Objects\\Trees\\Oak#0 init blocking=1 interactive=1\n"
+                          "0.000 Objects\\Trees\\Oak#1 init blocking=1 interactive=1\n"
+                          "0.000 Objects\\Trees\\Oak#2 init blocking=1 interactive=1\n"
+                          "0.000 Objects\\MainBuilding#0 init blocking=1 interactive=1\n"
                           "0.000 Objects\\waymark_0#0 init blocking=1 interactive=1\n"
                           "0.000 Objects\\waymark_1#0 init blocking=1 interactive=1\n"
                           "0.000 Objects\\BuildingPlace#0 init blocking=0 interactive=1\n"

@@ -7,7 +7,6 @@ namespace content {
 
 namespace {
 
-
 void Circle(cairo_t* cr, double x, double y, double r)
 {
     cairo_new_sub_path(cr);
@@ -37,15 +36,35 @@ void Trunk(cairo_t* cr, double x, double y, double h, double top, Rgba bark)
     PaintPath(cr, Solid(bark, h * 0.012, Darker(bark, 0.35)));
 }
 
-void LeafyTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark)
+// The pieces of a tree a picture shows: all of them, or one of the trunk, the
+// crown (the lower foliage) and the top (the upper foliage, over the crown).
+struct TreeParts {
+    bool trunk = true;
+    bool crown = true;
+    bool top = true;
+};
+
+void LeafyTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, TreeParts parts)
 {
-    Trunk(cr, x, y, h, 0.5 * h, bark);
-    const double blobs[][3] = {{0, -0.62, 0.25},     {-0.22, -0.52, 0.16}, {0.22, -0.54, 0.17},
-                               {-0.14, -0.78, 0.17}, {0.14, -0.8, 0.16},   {0, -0.9, 0.14},
-                               {-0.27, -0.68, 0.12}, {0.28, -0.7, 0.12}};
-    for (auto& b : blobs)
-        Circle(cr, x + b[0] * h, y + b[1] * h, b[2] * h);
-    PaintSilhouette(cr, Solid(Lighter(leaf, 0.15), h * 0.012, Darker(leaf, 0.4)));
+    if (parts.trunk)
+        Trunk(cr, x, y, h, 0.5 * h, bark);
+    // The whole crown is one silhouette; a part alone is its own.
+    const double lower[][3] = {{0, -0.62, 0.25},
+                               {-0.22, -0.52, 0.16},
+                               {0.22, -0.54, 0.17},
+                               {-0.27, -0.68, 0.12},
+                               {0.28, -0.7, 0.12}};
+    const double upper[][3] = {{-0.14, -0.78, 0.17}, {0.14, -0.8, 0.16}, {0, -0.9, 0.14}};
+    if (parts.crown)
+        for (auto& b : lower)
+            Circle(cr, x + b[0] * h, y + b[1] * h, b[2] * h);
+    if (parts.top)
+        for (auto& b : upper)
+            Circle(cr, x + b[0] * h, y + b[1] * h, b[2] * h);
+    if (parts.crown || parts.top)
+        PaintSilhouette(cr, Solid(Lighter(leaf, 0.15), h * 0.012, Darker(leaf, 0.4)));
+    if (!parts.top)
+        return;
     // Sunlit leaves on the upper left.
     const double lights[][3] = {{-0.13, -0.83, 0.07},
                                 {-0.25, -0.67, 0.05},
@@ -55,14 +74,17 @@ void LeafyTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark)
     for (auto& l : lights)
         Circle(cr, x + l[0] * h, y + l[1] * h, l[2] * h);
     Rgba light = Mix(leaf, {0.86, 0.95, 0.5, 1}, 0.55);
-    light.a = 0.6;
+    light.a = 0.6 * leaf.a;
     PaintPath(cr, {light, {}, {}, 0});
 }
 
-void PineTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark)
+void PineTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, TreeParts parts)
 {
-    Trunk(cr, x, y, h, 0.2 * h, bark);
+    if (parts.trunk)
+        Trunk(cr, x, y, h, 0.2 * h, bark);
     for (int tier = 0; tier < 3; ++tier) {
+        if (!(tier < 2 ? parts.crown : parts.top))
+            continue;
         double base = y - 0.12 * h - tier * 0.22 * h;
         double half = 0.26 * h * (1 - tier * 0.22);
         double top = base - 0.42 * h + tier * 0.02 * h;
@@ -87,16 +109,22 @@ void Bush(cairo_t* cr, double x, double y, double h, Rgba leaf)
 
 } // namespace
 
-// tree X Y HEIGHT [kind=leafy|pine|bush] [leaf=] [bark=]: X, Y is the foot.
+// tree X Y HEIGHT [kind=leafy|pine|bush] [leaf=] [bark=] [part=all|trunk|crown|top]:
+// X, Y is the foot.
 void DrawTree(cairo_t* cr, const Command& command)
 {
     double x = command.Number(0), y = command.Number(1), h = command.Number(2);
     std::string kind = command.Text("kind", "leafy");
     Rgba bark = ColorOption(command, "bark", {0.45, 0.3, 0.18, 1});
+    const std::string part = command.Text("part", "all");
+    if (part != "all" && part != "trunk" && part != "crown" && part != "top")
+        command.Fail("unknown tree part '" + part + "'");
+    const TreeParts parts =
+        part == "all" ? TreeParts{} : TreeParts{part == "trunk", part == "crown", part == "top"};
     if (kind == "leafy")
-        LeafyTree(cr, x, y, h, ColorOption(command, "leaf", {0.33, 0.6, 0.22, 1}), bark);
+        LeafyTree(cr, x, y, h, ColorOption(command, "leaf", {0.33, 0.6, 0.22, 1}), bark, parts);
     else if (kind == "pine")
-        PineTree(cr, x, y, h, ColorOption(command, "leaf", {0.18, 0.45, 0.27, 1}), bark);
+        PineTree(cr, x, y, h, ColorOption(command, "leaf", {0.18, 0.45, 0.27, 1}), bark, parts);
     else if (kind == "bush")
         Bush(cr, x, y, h, ColorOption(command, "leaf", {0.36, 0.62, 0.25, 1}));
     else

@@ -35,7 +35,7 @@ Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_
         plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
     }
     if (last.carryTo) {
-        plan->steps.Add(New<Task>(Handle(), last.carryTo, String("carry")));
+        plan->steps.Add(New<Task>(Handle(), last.carryTo, String(last.carryAction)));
     }
     return plan;
 }
@@ -59,6 +59,7 @@ HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
     level.SpendResources(&row, step.costKind, target);
     HandleOf<GlobalTask> job(NewGlobalTask());
     job->target = target;
+    job->forDruids = object.usesDruids ? 1 : 0;
     const CostGroup group = CostOf(row, step.costKind);
     job->unitsNeeded = group.people;
     const std::array<int32_t, 4> paid = group.resources;
@@ -71,7 +72,8 @@ HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
                                                   : New<Task>(Handle(), target));
         job->workPlans.Add(NewWorkPlan(target, steps, i));
     }
-    ObjectAs<GlobalTaskManager>(level.workerTasks)->Enqueue(job);
+    const Handle& manager = object.usesDruids ? level.druidTasks : level.workerTasks;
+    ObjectAs<GlobalTaskManager>(manager)->Enqueue(job);
     return job;
 }
 

@@ -31,6 +31,8 @@ struct WorkStep {
     int32_t costKind = kBuildCost;
     // Set: each plan ends with a carry to it in place of the idle step.
     Handle carryTo;
+    // The walk to carryTo: "carry" brings goods, "move" only walks back.
+    const char* carryAction = "carry";
     // With carryTo: the idle step stays, and the carry comes after it.
     bool idleBeforeCarry = false;
     // Set: each unit walks to the object carrying goods.
@@ -43,8 +45,9 @@ struct WorkStep {
 // work timer at 0 (queued); the row's group of the step's cost kind paid and
 // kept for a refund; for each unit that group asks for, a walk to the object
 // and a work plan of the step followed by an idle step that staggers the
-// units' departures (or a carry, or nothing); queued with the level's worker jobs unless
-// it waits there already.
+// units' departures (or a carry, or nothing); queued with the level's druid jobs
+// for an object of the druids, else with its worker jobs, unless it waits there
+// already.
 HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
                                       const WorkStep& step);
 // The same with several timed steps that each unit works one after another;

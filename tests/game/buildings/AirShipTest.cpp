@@ -262,7 +262,8 @@ TEST_F(AirShipTest, TwoWorkersBuildTheSailAtWorkPointsFourAndFive)
     MoveTo(kShipX + 96, kShipY + 120);
     Step();
     Click(kShipX + 96, kShipY + 120);
-    ASSERT_TRUE(StepUntil([&] { return ship.stageProgress > 0.5f; }, 30.0f)) << Log();
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return ship.stageProgress > 0.5f; }))
+        << Log();
     // The level sends the nearest worker first, so either may take either point.
     const auto& building = *Game::ObjectAs<Game::MainBuilding>(Level().mainBuilding);
     for (int32_t point = 4; point <= 5; ++point) {
@@ -279,7 +280,7 @@ TEST_F(AirShipTest, TwoWorkersBuildTheSailAtWorkPointsFourAndFive)
         }
         EXPECT_EQ(standing, 1);
     }
-    ASSERT_TRUE(StepUntil([&] { return ship.stage == 2; }, 5.0f));
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] { return ship.stage == 2; }));
     EXPECT_EQ(sailGoal.current, 1);
     EXPECT_EQ(ship.textKey, String("air ship 2 info"));
 }

@@ -78,13 +78,6 @@ protected:
     {
         return (Map().cellFlags.At(Map().CellIndexOf(at)) & Game::LevelMap::kBlocked) != 0;
     }
-    template <class Test> bool StepUntil(int frames, Test test)
-    {
-        for (int i = 0; i < frames && !test(); ++i) {
-            Step();
-        }
-        return test();
-    }
     void ClickStation()
     {
         MoveTo(190, 110);

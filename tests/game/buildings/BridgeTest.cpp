@@ -107,10 +107,10 @@ TEST_F(BridgeTest, TheRepairOpensTheOnlyWayEastAndAWorkerThenCrosses)
     ASSERT_EQ(WorkerJobs().queue.Count(), 1);
     EXPECT_EQ(Game::VoiceLineOf(*Game::ObjectAs<Game::GlobalTask>(WorkerJobs().queue.At(0))),
               String("worker_will_fix"));
-    ASSERT_TRUE(StepUntil([&] { return bridge.repairLevel > 0.0f; }, 10));
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return bridge.repairLevel > 0.0f; }));
     EXPECT_FALSE(bridge.selectable);
     EXPECT_TRUE(Blocked(kDeckX, kDeckY)) << "closed until the repair ends";
-    ASSERT_TRUE(StepUntil([&] { return bridge.workProgress < 0.0f; }, 15));
+    ASSERT_TRUE(StepUntil(15 * kStepsPerSecond, [&] { return bridge.workProgress < 0.0f; }));
 
     EXPECT_EQ(bridge.repairLevel, 1.0f);
     EXPECT_EQ(bridge.outlineIndex, 1);
@@ -124,16 +124,14 @@ TEST_F(BridgeTest, TheRepairOpensTheOnlyWayEastAndAWorkerThenCrosses)
     ClickAt(kDeckX, kDeckY);
     EXPECT_EQ(WorkerJobCount(), 0) << "a repaired bridge takes no click";
 
-    ASSERT_TRUE(StepUntil([&] { return sign.reachable; }, 2));
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] { return sign.reachable; }));
     ClickAt(static_cast<int>(sign.x + sign.w / 2.0f), static_cast<int>(sign.y + sign.h / 2.0f));
     bool onDeck = false;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            const Game::Worker& worker = TheWorker();
-            onDeck = onDeck || (worker.x > 650.0f && worker.x < 710.0f);
-            return sign.readProgress > 0.0f;
-        },
-        20));
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] {
+        const Game::Worker& worker = TheWorker();
+        onDeck = onDeck || (worker.x > 650.0f && worker.x < 710.0f);
+        return sign.readProgress > 0.0f;
+    }));
     EXPECT_TRUE(onDeck) << "the reader crossed the river on the bridge";
 }
 
@@ -153,7 +151,7 @@ TEST_F(BridgeTest, ABurningBridgeIsPutOutAndRebuiltWithoutCountingTwice)
     EXPECT_EQ(bridge.textKey, String("burning bridge info"));
     EXPECT_TRUE(Blocked(kDeckX, kDeckY));
     EXPECT_FALSE(RouteEast());
-    ASSERT_TRUE(StepUntil([&] { return bridge.burnt; }, 3));
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return bridge.burnt; }));
     EXPECT_TRUE(bridge.firstFire->playing);
     EXPECT_TRUE(bridge.secondFire->playing);
 
@@ -188,12 +186,13 @@ TEST_F(BridgeTest, ABurningBridgeIsPutOutAndRebuiltWithoutCountingTwice)
     const int sounds = Played("bridge_ready");
     ClickAt(kDeckX, kDeckY);
     ASSERT_EQ(WorkerJobs().queue.Count(), 1);
-    ASSERT_TRUE(StepUntil([&] { return !bridge.burning && bridge.workProgress > 0.0f; }, 10));
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond,
+                          [&] { return !bridge.burning && bridge.workProgress > 0.0f; }));
     EXPECT_GT(bridge.burnLevel, 0.0f) << "dying down while the water step runs";
-    ASSERT_TRUE(StepUntil([&] { return bridge.burnLevel == 0.0f; }, 5));
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] { return bridge.burnLevel == 0.0f; }));
     EXPECT_FALSE(Blocked(kDeckX, kDeckY)) << "passable once the fire is out";
     EXPECT_TRUE(RouteEast());
-    ASSERT_TRUE(StepUntil([&] { return !bridge.burnt; }, 6));
+    ASSERT_TRUE(StepUntil(6 * kStepsPerSecond, [&] { return !bridge.burnt; }));
 
     EXPECT_EQ(bridge.outlineIndex, 1);
     EXPECT_FALSE(bridge.roadObstacle);

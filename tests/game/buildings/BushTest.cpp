@@ -34,9 +34,10 @@ TEST_F(BushTest, AWorkerGathersItAndItFillsAgainInTheLastSecondOfTheRegrowth)
     const size_t texts = ObjectsOf<Game::FloatText>().size();
     ClickBush();
     ASSERT_EQ(WorkerJobCount(), 1);
-    ASSERT_TRUE(StepUntil([&] { return bush.foodShare < 1.0f; }, 20)) << "the worker gathers";
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return bush.foodShare < 1.0f; }))
+        << "the worker gathers";
     EXPECT_FALSE(bush.selectable);
-    ASSERT_TRUE(StepUntil([&] { return bush.justGathered; }, 10));
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return bush.justGathered; }));
     Step();
     EXPECT_EQ(Food(), food + row.FoodProfit) << "booked at the bush";
     EXPECT_TRUE(GainShown(texts, row.FoodProfit));
@@ -49,7 +50,7 @@ TEST_F(BushTest, AWorkerGathersItAndItFillsAgainInTheLastSecondOfTheRegrowth)
     Seconds(0.5f);
     EXPECT_GT(bush.foodShare, 0.2f);
     EXPECT_LT(bush.foodShare, 1.0f);
-    ASSERT_TRUE(StepUntil([&] { return bush.foodShare == 1.0f; }, 1));
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [&] { return bush.foodShare == 1.0f; }));
     EXPECT_TRUE(bush.selectable);
     EXPECT_FALSE(bush.selectionRing->suppressed);
     EXPECT_FALSE(bush.justGathered);

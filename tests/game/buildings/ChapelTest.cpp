@@ -60,13 +60,6 @@ protected:
     {
         return *Game::GoalsPanel::OfCurrentLevel().GetGoal(kind);
     }
-    template <class Test> bool StepUntil(int frames, Test test)
-    {
-        for (int i = 0; i < frames && !test(); ++i) {
-            Step();
-        }
-        return test();
-    }
     void ClickChapel()
     {
         MoveTo(214, 110);
@@ -176,9 +169,7 @@ TEST_F(FarmlandTest, TheChapelWaitsForTheFoodFieldAndTheLandingTakesAClick)
 
     Game::GoalItem& field = *Game::GoalsPanel::OfCurrentLevel().GetGoal(97);
     field.AddProgress(1, Handle());
-    for (int i = 0; i < 600 && !field.IsCompleted(); ++i) {
-        Step();
-    }
+    StepUntil(600, [&] { return field.IsCompleted(); });
     Step();
     EXPECT_TRUE(field.IsCompleted());
     EXPECT_TRUE(chapel.selectable) << "the food field built, the chapel opens";

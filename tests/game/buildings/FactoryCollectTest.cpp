@@ -44,7 +44,7 @@ TEST_F(FactoryCollectTest, TwoCollectingWorkersEachBookTheProfitsAndTheFarmIsFre
     ClickOn(*farm);
     EXPECT_EQ(WorkerJobCount(), 1) << "a click on a busy farm does nothing";
 
-    ASSERT_TRUE(StepUntil([&] { return Food() > 9; }, 30));
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return Food() > 9; }));
     EXPECT_EQ(Food(), 9 + 2 * profit) << "both workers booked in the same frame";
     EXPECT_TRUE(farm->IsIdle());
     EXPECT_FALSE(farm->almostDone);
@@ -88,7 +88,8 @@ TEST_F(FactoryCollectTest, AProductionFactorOfTwoHalvesTheStepAndItEndsAlmostDon
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->duration, 5.0f);
     EXPECT_EQ(step->usesWorkBonus, 1);
-    ASSERT_TRUE(StepUntil([&] { return farm->workProgress > 0.0f; }, 30)) << "the worker is in";
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return farm->workProgress > 0.0f; }))
+        << "the worker is in";
     float lastProgress = farm->workProgress;
     bool climbs = true;
     while (!farm->almostDone && !farm->IsIdle()) {
@@ -108,7 +109,7 @@ TEST_F(FactoryCollectTest, ACollectionWithoutDurationStillBooksAndEndsIdle)
     Row().TimeCollectCost = 0.0f;
     const int32_t food = Food();
     ClickOn(*farm);
-    ASSERT_TRUE(StepUntil([&] { return Food() > food; }, 30));
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return Food() > food; }));
     EXPECT_EQ(Food(), food + Row().FoodProfit);
     EXPECT_TRUE(farm->IsIdle());
 }

@@ -26,18 +26,6 @@ protected:
         MapObjectLevel::TearDown();
     }
 
-    // A second worker at the main building's door.
-    static HandleOf<Game::Worker> AddSecondWorker()
-    {
-        auto& home = *Game::ObjectAs<Game::MainBuilding>(Level().mainBuilding);
-        const auto& first = *Game::ObjectAs<Game::Worker>(home.workers.At(0));
-        HandleOf<Game::Worker> worker = New<Game::Worker>();
-        Game::GameScreen::Add(gGame->currentLevel, worker);
-        worker->SetPosition({first.x + 12.0f, first.y});
-        home.workers.Add(worker);
-        return worker;
-    }
-
     // A click on the building's wall, the pointer brought there first.
     void ClickOn(const Game::GameObject& building)
     {

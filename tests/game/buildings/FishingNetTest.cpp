@@ -80,12 +80,12 @@ TEST_F(FishingNetTest, ItFillsThroughItsLooksSoundsWhileFullAndAWorkerEmptiesIt)
     EXPECT_FALSE(net.selectable);
     Seconds(1.5f);
     EXPECT_EQ(net.currentLook, net.emptyImage);
-    ASSERT_TRUE(StepUntil([&] { return net.currentLook == net.readyFish; }, 2))
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] { return net.currentLook == net.readyFish; }))
         << "the idle look's cycle ends into the ready look";
     EXPECT_EQ(net.foodShare, 1.0f);
     EXPECT_FALSE(net.selectable) << "full, but not yet the full look";
     EXPECT_EQ(Played("fish_angled_loop"), 0);
-    ASSERT_TRUE(StepUntil([&] { return net.currentLook == net.full; }, 2));
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] { return net.currentLook == net.full; }));
     Step();
     EXPECT_TRUE(net.selectable);
     ASSERT_TRUE(net.loopPlay);
@@ -96,7 +96,8 @@ TEST_F(FishingNetTest, ItFillsThroughItsLooksSoundsWhileFullAndAWorkerEmptiesIt)
     const int food = Food();
     const size_t texts = ObjectsOf<Game::FloatText>().size();
     ClickAt(632, 336);
-    ASSERT_TRUE(StepUntil([&] { return net.foodShare == 0.0f; }, 20)) << "the worker gathers";
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return net.foodShare == 0.0f; }))
+        << "the worker gathers";
     Step();
     EXPECT_EQ(Food(), food + gGame->objectsInfo.FishingNet.FoodProfit);
     EXPECT_TRUE(GainShown(texts, gGame->objectsInfo.FishingNet.FoodProfit));
@@ -134,14 +135,15 @@ protected:
 TEST_F(FarmlandNetTest, TheNetInTheRiverFillsAndTheWorkerGathersItFromTheBank)
 {
     Game::FishingNet& net = Only<Game::FishingNet>();
-    ASSERT_TRUE(StepUntil([&] { return net.selectable; }, 10)) << "it fills after 6 s";
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return net.selectable; }))
+        << "it fills after 6 s";
     const int food = Food();
     const size_t texts = ObjectsOf<Game::FloatText>().size();
     ClickAt(686, 150);
     ASSERT_EQ(WorkerJobCount(), 1);
-    ASSERT_TRUE(StepUntil([&] { return net.foodShare < 1.0f; }, 20));
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return net.foodShare < 1.0f; }));
     EXPECT_LT(TheWorker().x, 640.0f) << "he gathers from the west bank";
-    ASSERT_TRUE(StepUntil([&] { return Food() > food; }, 30));
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return Food() > food; }));
     EXPECT_EQ(Food(), food + gGame->objectsInfo.FishingNet.FoodProfit);
     EXPECT_TRUE(GainShown(texts, gGame->objectsInfo.FishingNet.FoodProfit));
     EXPECT_EQ(net.currentLook, net.emptyImage);

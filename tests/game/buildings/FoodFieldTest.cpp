@@ -27,7 +27,8 @@ protected:
     // Frames until the field's stage work is over.
     bool WorkDone(Game::FoodField& field, const std::function<bool()>& stage)
     {
-        return StepUntil([&] { return stage() && field.workProgress < 0.0f; }, 20);
+        return StepUntil(20 * kStepsPerSecond,
+                         [&] { return stage() && field.workProgress < 0.0f; });
     }
 };
 
@@ -71,7 +72,7 @@ TEST_F(FoodFieldTest, AWorkerBuildsSowsAndHarvestsItAndTheWheatGrowsInTheLastFou
     EXPECT_GT(field.wheatShare, 0.3f);
     EXPECT_LT(field.wheatShare, 0.5f);
     EXPECT_FALSE(field.selectable);
-    ASSERT_TRUE(StepUntil([&] { return field.wheatShare == 1.0f; }, 3));
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return field.wheatShare == 1.0f; }));
     EXPECT_LE(field.growthTimer, 0.1f) << "full at the end of the 10 s";
     EXPECT_TRUE(field.selectable);
     EXPECT_EQ(field.goalLink.Index(), sown.ownIndex);
@@ -95,7 +96,7 @@ TEST_F(FoodFieldTest, AWorkerBuildsSowsAndHarvestsItAndTheWheatGrowsInTheLastFou
     EXPECT_EQ(sown.current, 2);
     Seconds(3.5f);
     EXPECT_GT(field.wheatShare, 0.8f) << "the next growth starts at once";
-    ASSERT_TRUE(StepUntil([&] { return field.wheatShare == 1.0f; }, 1));
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [&] { return field.wheatShare == 1.0f; }));
 }
 
 TEST_F(FoodFieldTest, OnlyTheFirstWorkersStepReportsAndOnlyTheHarvestWalksBack)

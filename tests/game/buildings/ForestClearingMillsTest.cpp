@@ -39,8 +39,9 @@ TEST_F(ForestClearingMillsTest, TheWorkerCollectsWoodAtTheMillAndStoneAtThePit)
         const int32_t before = Level().ResourceAmounts()[c.resource];
         ClickOn(*c.factory);
         EXPECT_FALSE(c.factory->IsIdle()) << c.factory->KindName().Chars();
-        ASSERT_TRUE(StepUntil([&] { return Level().ResourceAmounts()[c.resource] > before; }, 30))
-            << c.factory->KindName().Chars();
+        ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] {
+            return Level().ResourceAmounts()[c.resource] > before;
+        })) << c.factory->KindName().Chars();
         const Game::ObjectInfo& row = *c.factory->actionInfo;
         EXPECT_EQ(Level().ResourceAmounts()[c.resource],
                   before + (c.resource == 1 ? row.WoodProfit : row.StoneProfit));

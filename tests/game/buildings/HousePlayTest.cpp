@@ -63,14 +63,15 @@ protected:
 
 TEST_F(HousePlayTest, AClickOnTheYieldingHouseBringsAWorkerWhoBooksTheSilver)
 {
-    ASSERT_TRUE(StepUntil([&] { return house->shieldIcon->shown; }, 10))
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return house->shieldIcon->shown; }))
         << "the first batch lands a few seconds in";
     const int32_t silver = Level().ResourceAmounts()[3];
     const int32_t profit = house->actionInfo->SilverProfit;
     ASSERT_GT(profit, 0);
     const size_t textsBefore = ObjectsOf<Game::FloatText>().size();
     ClickHouse();
-    ASSERT_TRUE(StepUntil([&] { return Level().ResourceAmounts()[3] > silver; }, 30));
+    ASSERT_TRUE(
+        StepUntil(30 * kStepsPerSecond, [&] { return Level().ResourceAmounts()[3] > silver; }));
     EXPECT_EQ(Level().ResourceAmounts()[3], silver + profit);
     EXPECT_FALSE(house->shieldIcon->shown);
     const std::vector<Game::FloatText*> texts = ObjectsOf<Game::FloatText>();
@@ -85,8 +86,10 @@ TEST_F(HousePlayTest, AWorkerBuildsTheNextStepAndEachHammerBlowPulsesTheHouse)
 {
     SetStock(100, 100, 100, 100);
     ClickHouse();
-    ASSERT_TRUE(StepUntil([&] { return house->upgradeWorking; }, 20)) << "a worker arrives";
-    ASSERT_TRUE(StepUntil([&] { return house->pulseTimer < 0.05f; }, 5)) << "a hammer blow";
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return house->upgradeWorking; }))
+        << "a worker arrives";
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] { return house->pulseTimer < 0.05f; }))
+        << "a hammer blow";
 
     house->pulseTimer = 1.0f;
     const platform::PixelImage rest = DrawFrame();
@@ -94,7 +97,7 @@ TEST_F(HousePlayTest, AWorkerBuildsTheNextStepAndEachHammerBlowPulsesTheHouse)
     house->pulseTimer = 0.075f;
     EXPECT_GT(Differing(rest, DrawFrame(), *house), 100) << "the house swells at the blow";
 
-    ASSERT_TRUE(StepUntil([&] { return !house->upgradeWorking; }, 30));
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return !house->upgradeWorking; }));
     EXPECT_EQ(house->step, 2);
 }
 

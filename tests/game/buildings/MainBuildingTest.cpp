@@ -137,7 +137,8 @@ TEST_F(MainBuildingTest, ThreeWorkersUpgradeItButOnlyTheFirstDrivesTheWork)
     EXPECT_FALSE(hall.upgrading);
     const HandleOf<Game::Task> first(Handle(PlanStep(0, 0).ownIndex));
 
-    ASSERT_TRUE(StepUntil([&] { return hall.upgrading; }, 20)) << "the first worker starts";
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return hall.upgrading; }))
+        << "the first worker starts";
     Step(60);
     for (const Handle& unit : hall.workers) {
         const auto& worker = *Game::ObjectAs<Game::Worker>(unit);
@@ -146,13 +147,14 @@ TEST_F(MainBuildingTest, ThreeWorkersUpgradeItButOnlyTheFirstDrivesTheWork)
     Array<Handle> called;
     Level().ChooseWorkersForTask(1, called, Level().mainBuilding);
     EXPECT_EQ(called.Count(), 0) << "no other job calls a worker away from the upgrade";
-    ASSERT_TRUE(StepUntil([&] { return hall.pulseTime < 0.05f; }, 3)) << "a hammer blow";
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return hall.pulseTime < 0.05f; }))
+        << "a hammer blow";
     EXPECT_NEAR(hall.workProgress, first->elapsed / first->duration, 1e-3f);
     const int32_t food = Stock()[0];
     Seconds(1.0f);
     EXPECT_EQ(Stock()[0], food) << "no production while the upgrade is worked";
 
-    ASSERT_TRUE(StepUntil([&] { return hall.step == 2; }, 10));
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return hall.step == 2; }));
     EXPECT_FALSE(hall.upgrading);
     EXPECT_EQ(hall.workProgress, -1.0f);
     EXPECT_EQ(hall.actionInfo, &next) << "the row of step 2";
@@ -237,7 +239,8 @@ TEST_F(MainBuildingTest, PeopleRunWhileAWorkerIsOutAtWorkUnlessTheLevelIsPaused)
     SetStock(100, 100, 100, 100);
     Step();
     ClickHall();
-    ASSERT_TRUE(StepUntil([&] { return TheWorker().outside && hall.runSoundInstance; }, 5));
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond,
+                          [&] { return TheWorker().outside && hall.runSoundInstance; }));
     EXPECT_EQ(Played("people_run"), 1);
     auto& ambient = *Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound);
     ambient.pauseMenuOpen = true;
@@ -247,7 +250,7 @@ TEST_F(MainBuildingTest, PeopleRunWhileAWorkerIsOutAtWorkUnlessTheLevelIsPaused)
     ambient.pauseMenuOpen = false;
     Step();
     EXPECT_EQ(Played("people_run"), 1);
-    ASSERT_TRUE(StepUntil([&] { return hall.step == 2; }, 40));
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return hall.step == 2; }));
     ASSERT_TRUE(StepUntilEverybodyIsIn(60 * 20));
     Step();
     EXPECT_EQ(Played("people_run"), 0) << "everybody home";

@@ -35,7 +35,7 @@ TEST_F(MushroomsAndNestTest, AWorkerGathersTheMushroomsAndTheyGrowBackOnTheBushR
     const int food = Food();
     ClickAt(432, 340);
     ASSERT_EQ(WorkerJobCount(), 1);
-    ASSERT_TRUE(StepUntil([&] { return field.justGathered; }, 20));
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return field.justGathered; }));
     Step();
     EXPECT_EQ(Food(), food + row.FoodProfit);
     EXPECT_EQ(field.foodShare, 0.0f);
@@ -43,7 +43,7 @@ TEST_F(MushroomsAndNestTest, AWorkerGathersTheMushroomsAndTheyGrowBackOnTheBushR
 
     Seconds(row.TimeUpdate - 1.2f);
     EXPECT_EQ(field.foodShare, 0.0f);
-    ASSERT_TRUE(StepUntil([&] { return field.foodShare == 1.0f; }, 2));
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] { return field.foodShare == 1.0f; }));
     EXPECT_TRUE(field.selectable) << "ready again";
 }
 
@@ -77,7 +77,7 @@ TEST_F(MushroomsAndNestTest, ANestStartsEmptyAndFillsFirstAfterHalfToOneAndAHalf
     Step(2);
     EXPECT_GT(nest.foodShare, 0.0f) << "the eggs show in the last second";
     EXPECT_LT(nest.foodShare, 1.0f);
-    ASSERT_TRUE(StepUntil([&] { return nest.foodShare == 1.0f; }, 2));
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] { return nest.foodShare == 1.0f; }));
     EXPECT_TRUE(nest.selectable);
     EXPECT_FALSE(nest.justGathered);
 }

@@ -107,11 +107,12 @@ TEST_F(PontoonTest, WorkersBuildItCellByCellAndAWorkerThenWalksAcross)
         ASSERT_EQ(WorkerJobs().queue.Count(), 1);
         EXPECT_EQ(Game::VoiceLineOf(*Game::ObjectAs<Game::GlobalTask>(WorkerJobs().queue.At(0))),
                   String("worker_will_fix"));
-        ASSERT_TRUE(StepUntil([&] { return pontoon.stageProgress > 0.0f; }, 10)) << cell;
+        ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return pontoon.stageProgress > 0.0f; }))
+            << cell;
         EXPECT_FALSE(pontoon.selectable) << "not clickable while built";
         ClickAt(static_cast<int>(at.x), static_cast<int>(at.y));
         EXPECT_EQ(Wood(), wood - 10) << "one payment a cell";
-        ASSERT_TRUE(StepUntil([&] { return pontoon.stage == cell; }, 10)) << cell;
+        ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return pontoon.stage == cell; })) << cell;
 
         EXPECT_EQ(pontoon.typeDescriptor->Name, String(kinds[cell - 1]));
         EXPECT_EQ(pontoon.instanceDescriptor->TypeDescriptor, pontoon.typeDescriptor);
@@ -131,16 +132,14 @@ TEST_F(PontoonTest, WorkersBuildItCellByCellAndAWorkerThenWalksAcross)
     EXPECT_EQ(WorkerJobCount(), 0);
     EXPECT_EQ(goal.current, 1);
 
-    ASSERT_TRUE(StepUntil([&] { return sign.reachable; }, 2));
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] { return sign.reachable; }));
     ClickAt(470, 120);
     bool onPontoon = false;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            const Game::Worker& worker = TheWorker();
-            onPontoon = onPontoon || (worker.x > 320.0f && worker.x < 380.0f);
-            return sign.readProgress > 0.0f;
-        },
-        20));
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] {
+        const Game::Worker& worker = TheWorker();
+        onPontoon = onPontoon || (worker.x > 320.0f && worker.x < 380.0f);
+        return sign.readProgress > 0.0f;
+    }));
     EXPECT_TRUE(onPontoon) << "the reader crossed the river on the pontoon";
 }
 

@@ -120,7 +120,7 @@ TEST_F(ShipPlaceTest, AWorkerMendsTheStageAndTheShipComesOutOfHiding)
     MoveTo(679, 110);
     Step();
     Click(679, 110);
-    ASSERT_TRUE(StepUntil([&] { return place.repairProgress == 1.0f; }, 20.0f));
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return place.repairProgress == 1.0f; }));
     EXPECT_TRUE(ship.active);
     const platform::PixelImage after = DrawFrame();
     int changed = 0;

@@ -1,20 +1,18 @@
 #pragma once
 
-// Ships on a level 1 written by the test: its objects and its splines, the
-// random source seeded, stepped at 17 ms.
+// Ships on a level 1 written by the test: its objects and its splines,
+// stepped at 17 ms.
 
 #include "HouseLevel.h"
 
 #include "buildings/Ship.h"
 #include "descriptors/GameObjectEditor.h"
-#include "framework/core/ObjectTable.h"
 #include "framework/media/Resources.h"
 #include "units/navigation/Spline.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,16 +21,11 @@
 namespace shiptest {
 
 constexpr float kStep = 0.017f;
-constexpr int kStepsPerSecond = 59;
 
 class ShipLevel : public buildingtest::HouseLevel {
 protected:
     // The level is written and loaded by each test.
-    void SetUp() override
-    {
-        LevelFixture::SetUp();
-        ObjectTable::Instance->randomState = 1234u;
-    }
+    void SetUp() override { LevelFixture::SetUp(); }
 
     // A level spline through the points, open and both ways.
     static std::string Path(const std::string& name, const std::vector<IntPoint>& points)
@@ -69,18 +62,6 @@ protected:
         const std::vector<T*> found = ObjectsOf<T>();
         EXPECT_LT(i, found.size());
         return *found.at(i);
-    }
-
-    // Steps until the condition holds; false when the seconds ran out.
-    bool StepUntil(const std::function<bool()>& done, float seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds * kStepsPerSecond); ++frame) {
-            if (done()) {
-                return true;
-            }
-            Step();
-        }
-        return done();
     }
 
     // A ship as the factory makes it, of a kind of class K with that variant

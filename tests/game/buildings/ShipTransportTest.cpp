@@ -37,7 +37,7 @@ TEST_F(ShipTransportTest, CargoShipsSailInTurnSixSecondsAfterEachLoading)
     EXPECT_FALSE(first.selectable || second.selectable);
 
     const int bells = Played("ship_bell");
-    ASSERT_TRUE(StepUntil([&] { return !first.sailing; }, 10.0f));
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return !first.sailing; }));
     EXPECT_EQ(Corner(first), (IntPoint{600, 300})) << "docked";
     EXPECT_EQ(Played("ship_bell"), bells + 1);
     EXPECT_EQ(first.pathPrefix, String("cargo_ship_path_undock_"));
@@ -82,7 +82,7 @@ TEST_F(ShipTransportTest, AChainStopsAtAMissingOrder)
          CargoPaths(0, 300) + CargoPaths(2, 500));
     ShipTransport& first = Nth<ShipTransport>(0);
     ShipTransport& third = Nth<ShipTransport>(1);
-    ASSERT_TRUE(StepUntil([&] { return !first.sailing; }, 10.0f));
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return !first.sailing; }));
     Loaded(first);
     Step(6 * kStepsPerSecond + 10);
     EXPECT_FALSE(third.sailing);
@@ -144,7 +144,7 @@ TEST_F(ShipTransportTest, AWorkerLoadsTheDockedShipWhichThenLeaves)
     Game::GoalItem& goal = Goal(ShipTransport::kLoadCargoShipGoal, 2);
     SetStock(100, 100, 100, 100);
     ShipTransport& ship = Nth<ShipTransport>(0);
-    ASSERT_TRUE(StepUntil([&] { return !ship.sailing; }, 10.0f));
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return !ship.sailing; }));
     Step();
     ASSERT_TRUE(ship.reachable) << "the worker reaches the quay";
     ship.stageRows.At(0).TimeCost = 2.0f;
@@ -155,12 +155,12 @@ TEST_F(ShipTransportTest, AWorkerLoadsTheDockedShipWhichThenLeaves)
     Step();
     ASSERT_EQ(WorkerJobCount(), 1) << "the click orders the loading";
     Game::Worker& worker = Nth<Game::Worker>(0);
-    ASSERT_TRUE(StepUntil([&] { return ship.workProgress > 0.1f; }, 20.0f));
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return ship.workProgress > 0.1f; }));
     EXPECT_FALSE(worker.outside) << "aboard";
     EXPECT_FALSE(ship.selectable);
     EXPECT_NEAR(ship.nextStageFade, ship.workProgress, 1e-6f) << "the cargo shows";
 
-    ASSERT_TRUE(StepUntil([&] { return goal.current == 1; }, 20.0f));
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return goal.current == 1; }));
     EXPECT_TRUE(worker.outside) << "back on the quay";
     EXPECT_TRUE(ship.sailing) << "off along the undock path";
     Step(kStepsPerSecond);

@@ -121,14 +121,6 @@ protected:
     }
     static void Repair(Game::ShuttleStation& ferry) { ferry.OnRepairFinished(Handle()); }
 
-    // Steps until the test holds, at most the frames; false when it never did.
-    template <class Test> bool StepUntil(int frames, Test test)
-    {
-        for (int i = 0; i < frames && !test(); ++i) {
-            Step();
-        }
-        return test();
-    }
     void ClickAt(int x, int y)
     {
         MoveTo(x, y);

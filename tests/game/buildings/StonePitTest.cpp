@@ -74,7 +74,8 @@ TEST_F(StonePitTest, ThePitsWorkerPicksInViewAndThePitRaisesNoAlmostDoneFlag)
     const int32_t stone = Stone();
     ClickOn(*pit);
     HandleOf<Game::Task> step(Handle(CollectStep(pit, 0)->ownIndex));
-    ASSERT_TRUE(StepUntil([&] { return step->elapsed > 0.0f; }, 30)) << "the worker is there";
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return step->elapsed > 0.0f; }))
+        << "the worker is there";
     Game::Worker& worker = FirstWorker();
     EXPECT_EQ(Game::ObjectAs<Game::Task>(worker.currentStep), step.Get());
     bool inView = true;
@@ -102,14 +103,16 @@ TEST_F(StonePitTest, TheLiftGoesDownAtTheStartRestsAndComesUpForTheLastOfTheStep
     mine->actionInfo->TimeCollectCost = 3.0f;
     ClickOn(*mine);
     HandleOf<Game::Task> step(Handle(CollectStep(mine, 0)->ownIndex));
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(mine->liftAnimation); }, 30));
+    ASSERT_TRUE(
+        StepUntil(30 * kStepsPerSecond, [&] { return static_cast<bool>(mine->liftAnimation); }));
     EXPECT_LT(step->elapsed, 0.02f) << "down as the worker starts";
     EXPECT_EQ(mine->liftAnimation, mine->liftDown);
-    ASSERT_TRUE(StepUntil([&] { return !mine->liftAnimation; }, 2));
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] { return !mine->liftAnimation; }));
     const float lift = mine->LiftUpSeconds();
     ASSERT_GT(lift, 0.0f);
     EXPECT_NEAR(step->elapsed, lift, 0.035f) << "one trip down at real time";
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(mine->liftAnimation); }, 3));
+    ASSERT_TRUE(
+        StepUntil(3 * kStepsPerSecond, [&] { return static_cast<bool>(mine->liftAnimation); }));
     EXPECT_EQ(mine->liftAnimation, mine->liftUp);
     const float left = step->duration - step->elapsed;
     EXPECT_LE(left, lift);

@@ -111,9 +111,9 @@ TEST_F(WellTest, AWorkerBuildsTheWellOverTheSpringAndItsGoalAndCellsChange)
     MoveTo(kWellX + 48, kWellY + 60);
     Step();
     Click(kWellX + 48, kWellY + 60);
-    ASSERT_TRUE(StepUntil([&] { return well.buildLevel > 0.0f; }, 20.0f)) << Log();
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return well.buildLevel > 0.0f; })) << Log();
     EXPECT_FALSE(well.waterEffect->playing) << "the splash stops for the work";
-    ASSERT_TRUE(StepUntil([&] { return well.buildLevel == 1.0f; }, 5.0f));
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] { return well.buildLevel == 1.0f; }));
 
     EXPECT_EQ(well.workProgress, -1.0f);
     EXPECT_EQ(goal.current, 1);

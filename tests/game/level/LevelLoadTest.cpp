@@ -51,14 +51,16 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(level.levelNumber, 1);
     EXPECT_EQ(level.levelIndex, 0);
     ASSERT_NE(level.description, nullptr);
-    EXPECT_EQ(level.description->Objects.Count(), 18);
+    EXPECT_EQ(level.description->Objects.Count(), 20);
     std::vector<Game::AnimationObject*> boards;
     for (Game::AnimationObject* object : ObjectsOf<Game::AnimationObject>()) {
-        if (object->instanceDescriptor != nullptr) {
+        // The trees' shadows lie on placements of their own, of no kind.
+        if (object->instanceDescriptor != nullptr &&
+            object->instanceDescriptor->TypeDescriptor != nullptr) {
             boards.push_back(object);
         }
     }
-    ASSERT_EQ(boards.size(), 10u) << "the oak has no class yet";
+    ASSERT_EQ(boards.size(), 10u) << "the oaks are trees";
     EXPECT_EQ(boards[0]->x, 320.0f);
     EXPECT_EQ(boards[0]->w, 128.0f);
     EXPECT_EQ(boards[0]->typeDescriptor, boards[0]->instanceDescriptor->TypeDescriptor);
@@ -107,10 +109,9 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;
     EXPECT_NE(log.find("data\\settings\\levels\\level_metadata_01.bin, "
                        "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map; "
-                       "17 objects made, 1 skipped"),
+                       "20 objects made, 0 skipped"),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find("type id 9 (Game::Tree) has no class yet"), std::string::npos) << log;
 }
 
 TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaults)

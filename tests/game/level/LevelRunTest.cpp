@@ -157,15 +157,21 @@ struct Kinds {
     Game::SuperSpiderNestEditor nest;
 };
 
-template <class T> HandleOf<T> Put(Game::ObjectEditor& kind, const FloatRect& rect)
+// The object placed in the rectangle with the kind.
+template <class T>
+HandleOf<T> Place(HandleOf<T> object, Game::ObjectEditor& kind, const FloatRect& rect)
 {
-    HandleOf<T> object = New<T>();
     object->SetPosition({rect.x, rect.y});
     object->w = rect.width;
     object->h = rect.height;
     object->typeDescriptor = &kind;
     Game::GameScreen::Add(gGame->currentLevel, object);
     return object;
+}
+
+template <class T> HandleOf<T> Put(Game::ObjectEditor& kind, const FloatRect& rect)
+{
+    return Place(New<T>(), kind, rect);
 }
 
 TEST_F(LevelRunTest, BuildPlacesNeedABlockerOverlapWithBothSizes)
@@ -177,8 +183,8 @@ TEST_F(LevelRunTest, BuildPlacesNeedABlockerOverlapWithBothSizes)
     const auto covered = Put<Game::BuildPlace>(k.place, {300, 100, 40, 40});
     Put<Game::GameObject>(k.stone, {320, 120, 40, 40});
     const auto shaded = Put<Game::BuildPlace>(k.place, {500, 200, 40, 40});
-    const auto oak =
-        Put<Game::Tree>(k.tree, {480, 100, 128, 120}); // lower middle: 512..576, 190..220
+    const auto oak = Place(New<Game::Tree>(gGame->currentLevel, &k.tree, nullptr), k.tree,
+                           {480, 100, 128, 120}); // lower middle: 512..576, 190..220
     const auto used = Put<Game::BuildPlace>(k.place, {700, 100, 40, 40});
     used->empty = false;
     used->available = false;
@@ -190,10 +196,10 @@ TEST_F(LevelRunTest, BuildPlacesNeedABlockerOverlapWithBothSizes)
     EXPECT_EQ(covered->fade, 0.5f);
     EXPECT_FALSE(shaded->available) << "the tree's lower middle lies on it";
     EXPECT_FALSE(used->available) << "a place with a building keeps what it had";
-    oak->standing = false;
+    oak->present = false;
     level.LinkBuildPlaces();
     EXPECT_TRUE(shaded->available) << "a fallen tree blocks nothing";
-    oak->standing = true;
+    oak->present = true;
     oak->SetPosition({480, 50});
     level.LinkBuildPlaces();
     EXPECT_TRUE(shaded->available) << "only the lower middle counts, however much it covers";

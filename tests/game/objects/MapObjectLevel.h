@@ -29,7 +29,6 @@
 #include "units/tasks/GlobalTaskManager.h"
 #include "units/tasks/Task.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,19 +79,6 @@ protected:
     bool withDemoObjects = false;
     // The <editor> elements placed in their stead.
     std::string levelObjects;
-
-    // Frames until the condition holds; false when the seconds ran out first.
-    bool StepUntil(const std::function<bool()>& done, int seconds)
-    {
-        constexpr int kStepsPerSecond = 59;
-        for (int frame = 0; frame < seconds * kStepsPerSecond; ++frame) {
-            if (done()) {
-                return true;
-            }
-            Step();
-        }
-        return done();
-    }
 
     static Game::GUI& Hud() { return *Game::ObjectAs<Game::GUI>(Level().hud); }
     static Game::GlobalTaskManager& WorkerJobs()
@@ -178,6 +164,18 @@ protected:
         }
         Level().mainBuilding = building;
         return building;
+    }
+
+    // A second worker at the level's main building's door, beside its first.
+    static HandleOf<Game::Worker> AddSecondWorker()
+    {
+        auto& home = *Game::ObjectAs<Game::MainBuilding>(Level().mainBuilding);
+        const auto& first = *Game::ObjectAs<Game::Worker>(home.workers.At(0));
+        HandleOf<Game::Worker> worker = New<Game::Worker>();
+        Game::GameScreen::Add(gGame->currentLevel, worker);
+        worker->SetPosition({first.x + 12.0f, first.y});
+        home.workers.Add(worker);
+        return worker;
     }
 
     // A finished druid hut with a druid (or none), on the level's list.

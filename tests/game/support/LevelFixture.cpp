@@ -6,9 +6,11 @@
 #include "engine/graphics/CSurfaceTexture.h"
 #include "engine/graphics/Graphics.h"
 #include "flow/Game.h"
+#include "framework/core/ObjectTable.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/Renderer.h"
 #include "platform/graphics/GraphicsDevice.h"
+#include "platform/sound/SoundDevice.h"
 #include "support/TempDir.h"
 #include "tools/levelplay/HeadlessGame.h"
 #include "units/people/Human.h"
@@ -58,15 +60,25 @@ fs::path LevelFixture::WriteWork(const std::string& name, const std::string& byt
 void LevelFixture::SetUp()
 {
     EngineFolderTest::SetUp();
-    // The engine empties its cache folder, where the GL driver would keep shaders.
-    SetEnv("MESA_SHADER_CACHE_DISABLE", "true");
+    // The engine empties its cache folder, where the GL driver would keep
+    // shaders; one folder beside the game keeps them for every test.
+    SetEnv("MESA_SHADER_CACHE_DIR",
+           (fs::path(KELVORS_GAME_DIR).parent_path() / "shader-cache").string());
     LinkData();
+    // Sounds end by the game's clock, as they would for a player, however
+    // fast or slow the steps run.
+    platform::SetDefaultSoundOutput(platform::SoundOutput::Clock);
+    frameDrawn = false;
     ASSERT_TRUE(levelplay::StartGame());
+    // The random source starts from the system clock; a fixed start makes
+    // every run draw the same (fog, jobs' picks), so a failure repeats.
+    ObjectTable::Instance->randomState = kRandomSeed;
 }
 
 void LevelFixture::TearDown()
 {
     levelplay::StopGame();
+    platform::SetDefaultSoundOutput(platform::SoundOutput::Stream);
     EngineFolderTest::TearDown();
 }
 
@@ -114,22 +126,29 @@ Game::Level& LevelFixture::Level()
 
 void LevelFixture::Step(int frames)
 {
+    // Drawing costs most of a step on the software driver; only what a test
+    // reads back needs it.
     for (int i = 0; i < frames; ++i) {
-        levelplay::Step(true);
+        levelplay::Step(false);
+        frameDrawn = false;
     }
+}
+
+bool LevelFixture::StepUntil(int frames, const std::function<bool()>& done)
+{
+    for (int i = 0; i < frames && !done(); ++i) {
+        Step();
+    }
+    return done();
 }
 
 bool LevelFixture::StepUntilEverybodyIsIn(int frames)
 {
-    const auto everybodyIn = [] {
+    return StepUntil(frames, [] {
         const std::vector<Game::Human*> humans = ObjectsOf<Game::Human>();
         return std::none_of(humans.begin(), humans.end(),
                             [](const Game::Human* human) { return human->outside; });
-    };
-    for (int i = 0; i < frames && !everybodyIn(); ++i) {
-        Step();
-    }
-    return everybodyIn();
+    });
 }
 
 void LevelFixture::Click(int x, int y, bool right)
@@ -144,21 +163,33 @@ void LevelFixture::MoveTo(int x, int y)
 
 platform::PixelImage LevelFixture::Screenshot()
 {
+    if (!frameDrawn) {
+        Draw();
+    }
     return grGetDevice()->ReadBackBuffer();
 }
 
 platform::PixelImage LevelFixture::ReadTarget(const ResourceRef<Image>& target)
 {
+    if (!frameDrawn) {
+        Draw();
+    }
     return grGetDevice()->ReadSurface(*target->renderTarget->ColourSurface()->GetD3DSurface());
 }
 
 platform::PixelImage LevelFixture::DrawFrame()
 {
+    Draw();
+    return grGetDevice()->ReadBackBuffer();
+}
+
+void LevelFixture::Draw()
+{
     gRenderer->BeginFrame();
     gGame->Draw(gRenderer);
     gRenderer->EndFrame(false);
     grPresent(nullptr, nullptr);
-    return Screenshot();
+    frameDrawn = true;
 }
 
 fs::path LevelFixture::UserFile(const std::string& name) const

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class LevelFixture : public EngineFolderTest {
 protected:
     // One update step of the game: 17 ms.
     static constexpr uint32_t kStepMs = levelplay::kStepMs;
+    // Steps that make a second of play, a little over.
+    static constexpr int kStepsPerSecond = 59;
+    // Where the game's random source starts in every test.
+    static constexpr uint32_t kRandomSeed = 1234;
 
     void SetUp() override;
     void TearDown() override;
@@ -70,8 +75,11 @@ protected:
     }
 
     // Frames of the game: each advances the clock by one step, handles the
-    // input posted so far, updates once and draws.
+    // input posted so far and updates once. They are not drawn: what draws
+    // changes nothing the update reads, and the picture reads below draw.
     void Step(int frames = 1);
+    // Steps until done() holds, at most `frames`; false when it never did.
+    bool StepUntil(int frames, const std::function<bool()>& done);
     // A press and release of the left (or right) button at a virtual-screen
     // point, handled on the next step.
     void Click(int x, int y, bool right = false);
@@ -80,11 +88,13 @@ protected:
     // Steps until every settler is inside again (at most `frames`), so that
     // nobody stands in front of what a test reads back; false when one stays out.
     bool StepUntilEverybodyIsIn(int frames);
-    // The last frame drawn.
+    // The game as the last step left it: drawn, unless a frame drawn since
+    // shows it already, and read back.
     static platform::PixelImage Screenshot();
     // A frame of the game as it stands, drawn without a step, and read back.
     static platform::PixelImage DrawFrame();
-    // A render-target picture (a night or fog map) as it stands.
+    // A render-target picture (a night or fog map) as the frame of the last
+    // step draws it.
     static platform::PixelImage ReadTarget(const ResourceRef<Image>& target);
     // A file the game wrote into the user data folder.
     std::filesystem::path UserFile(const std::string& name) const;
@@ -93,6 +103,11 @@ protected:
 
 private:
     void LinkData();
+    // Draws the game as it stands into the back buffer.
+    static void Draw();
+
+    // Whether the back buffer shows the game as the last step left it.
+    static inline bool frameDrawn = false;
 };
 
 // The colour of a pixel of a frame, without its alpha.

@@ -18,7 +18,6 @@ constexpr FloatPoint kShoreBoard{964.0f, 680.0f};
 constexpr FloatPoint kIslandBoard{237.0f, 570.0f};
 // East of the river, north of the sign.
 constexpr FloatPoint kHome{985.0f, 700.0f};
-constexpr int kFramesPerSecond = 59;
 
 class WaymarkTest : public MapObjectLevel {
 protected:
@@ -63,15 +62,6 @@ protected:
     {
         MoveTo(500, 450);
         Step();
-    }
-
-    // Steps until the test holds, at most the frames; false when it never did.
-    template <class Test> bool StepUntil(int frames, Test test)
-    {
-        for (int i = 0; i < frames && !test(); ++i) {
-            Step();
-        }
-        return test();
     }
 
     static Game::GoalItem& WaymarkGoal()
@@ -143,7 +133,7 @@ TEST_F(WaymarkTest, AWorkerWalksOverReadsAndTheTextPopsUpByItselfOnce)
     EXPECT_EQ(Wood(), paid) << "a queued reading is not ordered again";
     MoveAway();
 
-    ASSERT_TRUE(StepUntil(5 * kFramesPerSecond, [&] { return shore->readProgress > 0.0f; }));
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] { return shore->readProgress > 0.0f; }));
     EXPECT_NEAR(worker->x, 964.0f, 12.0f);
     EXPECT_NEAR(worker->y, 736.0f, 12.0f);
     ClickAt(kShoreBoard);
@@ -151,7 +141,7 @@ TEST_F(WaymarkTest, AWorkerWalksOverReadsAndTheTextPopsUpByItselfOnce)
     EXPECT_EQ(Wood(), paid);
     MoveAway();
 
-    ASSERT_TRUE(StepUntil(4 * kFramesPerSecond, [&] { return shore->readProgress == 1.0f; }));
+    ASSERT_TRUE(StepUntil(4 * kStepsPerSecond, [&] { return shore->readProgress == 1.0f; }));
     ASSERT_TRUE(Shown(shore->tooltipPopUp)) << "shown without hovering";
     EXPECT_FALSE(shore->isHovered);
     EXPECT_GT(shore->tooltipPopUp->lifetime, 2.9f);
@@ -163,7 +153,7 @@ TEST_F(WaymarkTest, AWorkerWalksOverReadsAndTheTextPopsUpByItselfOnce)
     EXPECT_EQ(shore->workProgress, -1.0f);
     EXPECT_EQ(WaymarkGoal().current, 1);
 
-    Step(4 * kFramesPerSecond);
+    Step(4 * kStepsPerSecond);
     EXPECT_FALSE(shore->tooltipPopUp) << "the first showing closes itself";
     MoveTo(static_cast<int>(kShoreBoard.x), static_cast<int>(kShoreBoard.y));
     Step(3);

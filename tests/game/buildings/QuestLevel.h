@@ -1,0 +1,83 @@
+#pragma once
+
+// Level 1's grass with its main building and the quest objects a test
+// places, for the ruins, column and totem tests: the goals they serve made
+// open, stock to pay with, and clicks on their pictures.
+
+#include "../objects/MapObjectLevel.h"
+
+#include "gamedata/GoalInfo.h"
+#include "gamedata/LevelInfo.h"
+#include "hud/GoalItem.h"
+#include "hud/GoalsPanel.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace buildingtest {
+
+class QuestLevel : public mapobjecttest::MapObjectLevel {
+protected:
+    static constexpr const char* kMainBuilding =
+        R"(<editor name="Objects\MainBuilding" type="3" x="423" y="233"/>)";
+
+    static Game::GoalItem& Goal(int32_t kind)
+    {
+        return *Game::GoalsPanel::OfCurrentLevel().GetGoal(kind);
+    }
+    // The goal counts to the amount once the goals of its group are done.
+    static void SetGoal(int32_t kind, int32_t amount, std::initializer_list<int32_t> group = {})
+    {
+        Game::GoalInfo& goal = gGame->levelsInfo.At(Level().levelIndex).Goals.At(kind);
+        goal.Amount = amount;
+        goal.Prerequisites.Clear();
+        for (int32_t earlier : group) {
+            goal.Prerequisites.Add(earlier);
+        }
+    }
+    // Reached and its completion effect arrived.
+    bool Complete(int32_t kind)
+    {
+        Goal(kind).AddProgress(Goal(kind).GetTarget(), Handle());
+        return StepUntil(15 * kStepsPerSecond, [&] { return Goal(kind).IsCompleted(); });
+    }
+    // A press at the point, the pointer brought there first.
+    void ClickAt(int x, int y, bool right = false)
+    {
+        MoveTo(x, y);
+        Step();
+        Click(x, y, right);
+        Step();
+    }
+    template <class T> static HandleOf<T> TheOne()
+    {
+        return HandleOf<T>(Handle(ObjectsOf<T>().at(0)->ownIndex));
+    }
+    // The queued or running job of the target in the manager.
+    static Game::GlobalTask* JobOf(const Handle& manager, const Handle& target)
+    {
+        auto& jobs = *Game::ObjectAs<Game::GlobalTaskManager>(manager);
+        for (const Array<Handle>* list : {&jobs.queue, &jobs.active}) {
+            for (const Handle& handle : *list) {
+                auto* job = Game::ObjectAs<Game::GlobalTask>(handle);
+                if (job->target == target) {
+                    return job;
+                }
+            }
+        }
+        return nullptr;
+    }
+    // Step i of unit slot n's work plan.
+    static Game::Task& PlanStep(const Game::GlobalTask& job, int32_t n, int32_t i)
+    {
+        const auto& plan = *Game::ObjectAs<Game::Task>(job.workPlans.At(n));
+        return *Game::ObjectAs<Game::Task>(plan.steps.At(i));
+    }
+    static const Game::Task& LastPlanStep(const Game::GlobalTask& job, int32_t n)
+    {
+        const auto& plan = *Game::ObjectAs<Game::Task>(job.workPlans.At(n));
+        return *Game::ObjectAs<Game::Task>(plan.steps.At(plan.steps.Count() - 1));
+    }
+};
+
+} // namespace buildingtest
