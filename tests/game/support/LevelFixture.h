@@ -6,8 +6,9 @@
 // Each test runs in a working folder of its own: game.ini and the data
 // folder's entries linked from the built game folder (WriteWork makes the
 // folders it writes into real ones); the user data and log folders are fresh. SetUp starts the
-// engine (hidden window, graphics on the offscreen driver, sound on the dummy driver) and the
-// game's start-up on the manual clock; TearDown ends both. The log is on (game.ini).
+// engine (hidden window, graphics on the offscreen driver, sound played out by the manual clock)
+// and the game's start-up on that clock, its random source at a fixed start; TearDown ends both.
+// The log is on (game.ini).
 //
 //     WriteLevel(3, R"(<editor name="Objects\01_comics" type:i32="3" x:i32="10" y:i32="20"/>)");
 //     Game::Level& level = LoadLevel(3);
