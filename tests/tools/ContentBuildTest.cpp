@@ -406,8 +406,8 @@ TEST(ContentBuild, WindowIconHoldsTheUsualSizes)
     EXPECT_EQ(sizes, (std::vector<int>{48, 32, 16}));
 }
 
-// The data folder, not the programs that share the game folder: four demo
-// levels' pictures, the worker's poses, the ships and crossings and
+// The data folder, not the programs that share the game folder: six demo
+// levels' pictures, the worker's poses, the ships and crossings, the trees and
 // everything else within a few megabytes.
 TEST(ContentBuild, DataIsSmallWithLowerCaseNames)
 {
@@ -419,7 +419,7 @@ TEST(ContentBuild, DataIsSmallWithLowerCaseNames)
         EXPECT_EQ(name, Lower(name));
         total += entry.file_size();
     }
-    EXPECT_LT(total, 10u << 20);
+    EXPECT_LT(total, 12u << 20);
 }
 
 } // namespace
