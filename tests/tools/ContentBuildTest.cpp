@@ -163,7 +163,12 @@ TEST_F(ContentEngine, EverySoundOfTheScriptPlaysThroughTheEngineReaders)
         double seconds = double(reader->DataSize()) / format.avgBytesPerSec;
         bool music = IniGetInt(script, section.c_str(), "mode", 0) == 1;
         EXPECT_EQ(format.channels, music ? 2 : 1);
-        EXPECT_EQ(format.samplesPerSec, music ? 44100u : 22050u);
+        // Rumbles and long effects are made at half the rate to keep the data small.
+        if (music)
+            EXPECT_EQ(format.samplesPerSec, 44100u);
+        else
+            EXPECT_TRUE(format.samplesPerSec == 22050u || format.samplesPerSec == 11025u)
+                << format.samplesPerSec;
         EXPECT_EQ(format.bitsPerSample, 16);
         EXPECT_GT(seconds, music ? 10 : 0.02);
         EXPECT_LT(seconds, music ? 60 : 3);

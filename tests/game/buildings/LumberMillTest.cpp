@@ -14,6 +14,7 @@
 #include "hud/ExpirienceManager.h"
 #include "hud/GoalsPanel.h"
 #include "objects/Animation.h"
+#include "platform/graphics/GraphicsDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
         draw(gRenderer);
         gRenderer->EndFrame(false);
         grPresent(nullptr, nullptr);
-        return Screenshot();
+        return grGetDevice()->ReadBackBuffer();
     }
 
     // The improved mill's layers alone, read at a point of the yard's frame.
