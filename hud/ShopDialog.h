@@ -1,5 +1,5 @@
 // STAND-IN until the build shop is built: its open flag, its Hide, the
-// place a purchase goes to and its Show.
+// place a purchase goes to, its Show and the refresh of its items.
 #pragma once
 
 #include "framework/core/Handle.h"
@@ -12,6 +12,7 @@ class ShopDialog : public Control {
 public:
     void Show() { open = true; }
     void Hide() { open = false; }
+    void RefreshItems() {}
 
     bool open = false;
     // The build place a purchase is put on.
