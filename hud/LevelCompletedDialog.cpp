@@ -1,5 +1,6 @@
 #include "hud/LevelCompletedDialog.h"
 
+#include "engine/sound/Sound.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "flow/ScreenCodes.h"
@@ -270,7 +271,8 @@ void LevelCompletedDialog::UpdateCounters(float dt)
     CountUp(shownTotalPoints, experience.runningTotal, step, *totalPointsLabel, kTotalPointsY);
     if (shownTotalPoints >= experience.runningTotal && shownLevelPoints >= levelTarget &&
         countingSound) {
-        countingSound = ResourceRef<SoundInstance>();
+        sndStop(countingSound->sound);
+        countingSound.Release();
         PlaySound(ResourceRef<SoundSample>(Resources::GetSound(String(StarSoundName(stars)))));
     }
 }
