@@ -298,6 +298,7 @@ TEST_F(LevelEndTest, ShownWindowsHoldTheLevelAndTheFailedSequenceOpensItsWindowA
     EXPECT_EQ(end->workersPending, 99);
     level.completedManager = end;
     Game::GameScreen::Add(gGame->currentScreen, end);
+    const Rgb ground = Pixel(Screenshot(), 60, 400);
     end->Start();
     auto* lost = ObjectAs<Game::LevelFailedDialog>(end->dialog);
     ASSERT_NE(lost, nullptr);
@@ -309,6 +310,13 @@ TEST_F(LevelEndTest, ShownWindowsHoldTheLevelAndTheFailedSequenceOpensItsWindowA
     EXPECT_TRUE(end->label.IsNull());
     EXPECT_TRUE(ObjectsOf<Game::Firework>().empty());
     EXPECT_TRUE(lost->landed);
+    const platform::PixelImage frame = DrawFrame();
+    const Rgb dimmed = Pixel(frame, 60, 400);
+    EXPECT_TRUE(Near(dimmed, Rgb{ground.r / 2, ground.g / 2, ground.b / 2}, 8))
+        << "half dimmed: " << dimmed.r << ',' << dimmed.g << ',' << dimmed.b;
+    EXPECT_TRUE(Near(Pixel(frame, static_cast<int>(lost->x) + 60, static_cast<int>(lost->y) + 85),
+                     Rgb{0xf8, 0xeb, 0xc8}, 16))
+        << "the window's face between the separator and the buttons";
 }
 
 TEST_F(LevelEndTest, CaptionLettersWaitAboveThenDropFromSeededHeights)
@@ -452,11 +460,13 @@ TEST_F(LevelEndTest, TypedGoalsWordBringsCaptionFireworksAndTheCountingWindowAnd
 
     SoundStarts counting("points_count");
     SoundStarts star("game_star_3");
-    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] {
-        counting.Look();
-        star.Look();
-        return window->shownLevelPoints == earned && star.starts == 1;
-    })) << window->shownLevelPoints << " of " << earned;
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond,
+                          [&] {
+                              counting.Look();
+                              star.Look();
+                              return window->shownLevelPoints == earned && star.starts == 1;
+                          }))
+        << window->shownLevelPoints << " of " << earned;
     EXPECT_EQ(counting.starts, 1);
     EXPECT_EQ(WStringToString(window->totalPointsLabel->text),
               String::FromInt(Experience().runningTotal));
