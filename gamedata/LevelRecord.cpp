@@ -33,8 +33,8 @@ bool ChapterFullyRated(const Player& player, int32_t chapter)
 
 } // namespace
 
-void RecordLevelResult(const Player& player, int32_t level, int32_t stars, int32_t points,
-                       float time, Array<int32_t>& changed)
+void RecordLevelResult(Player& player, int32_t level, int32_t stars, int32_t points, float time,
+                       Array<int32_t>& changed)
 {
     LevelStats& stats = *player.GetLevelStats(level);
     const LevelStats before = stats;

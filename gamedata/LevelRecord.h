@@ -16,7 +16,7 @@ constexpr int32_t kLastChapterLevel = 40;
 // chapter level opened below 40, and the chapter's bonus level opened once its
 // ten levels all hold three stars. Appends the numbers of the levels whose
 // record changed, ascending. A level outside 1..44 is a ProgramError.
-void RecordLevelResult(const Player& player, int32_t level, int32_t stars, int32_t points,
-                       float time, Array<int32_t>& changed);
+void RecordLevelResult(Player& player, int32_t level, int32_t stars, int32_t points, float time,
+                       Array<int32_t>& changed);
 
 } // namespace Game

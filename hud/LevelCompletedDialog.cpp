@@ -175,7 +175,7 @@ void LevelCompletedDialog::RecordResult(float playTime)
     } else if (stars == 2) {
         experience.AddExperience(String("event_level_good"));
     }
-    const auto* player = ObjectAs<Player>(gGame->currentPlayer);
+    auto* player = ObjectAs<Player>(gGame->currentPlayer);
     const Level* level = LevelOfWindow();
     if (player != nullptr && level != nullptr) {
         Array<int32_t> changed;

@@ -5,6 +5,9 @@
 #include "gui/WidgetStyle.h"
 #include "hud/DropBounce.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Game {
 
 namespace {

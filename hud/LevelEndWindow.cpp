@@ -3,6 +3,7 @@
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "flow/ScreenCodes.h"
+#include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "gui/WidgetStyle.h"
 #include "hud/DropBounce.h"

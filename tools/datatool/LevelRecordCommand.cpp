@@ -64,7 +64,7 @@ int RunLevelRecord(const CommandContext& context)
         context.err << "level-record: " << path << " has no current player\n";
         return 1;
     }
-    const HandleOf<Game::Player> player(profiles.current);
+    HandleOf<Game::Player> player(profiles.current);
     Array<int32_t> changed;
     Game::RecordLevelResult(*player, result.level, result.stars, result.points, result.time,
                             changed);

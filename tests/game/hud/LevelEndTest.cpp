@@ -277,10 +277,18 @@ TEST_F(LevelEndTest, NextRestartAndEnterLeaveTheLevelByScreenRequests)
 
 TEST_F(LevelEndTest, ShownWindowsHoldTheLevelAndTheFailedSequenceOpensItsWindowAtOnce)
 {
+    Game::Player& player = MakePlayer(Game::Player::Relax);
     Game::Level& level = LoadLevel(1);
+    level.elapsed = 5000.0f;
+    const int32_t before = Experience().levelTotal;
+    HandleOf<Game::LevelCompletedDialog> relaxed = New<Game::LevelCompletedDialog>();
+    EXPECT_EQ(relaxed->stars, 3) << "relax mode has no clock";
+    EXPECT_EQ(Experience().levelTotal, before + 80) << "completed and brilliant";
+    EXPECT_EQ(player.GetLevelStats(1)->Rating, 3);
+    EXPECT_EQ(player.GetLevelStats(1)->Time, 5000.0f);
     level.dynamicObstacles = New<Game::DynamicObstaclesManager>();
     auto* obstacles = ObjectAs<Game::DynamicObstaclesManager>(level.dynamicObstacles);
-    const Handle windows[] = {New<Game::LevelCompletedDialog>(), New<Game::LevelFailedDialog>()};
+    const Handle windows[] = {relaxed, New<Game::LevelFailedDialog>()};
     for (const Handle& handle : windows) {
         auto* window = ObjectAs<Game::Dialog>(handle);
         obstacles->active = true;
