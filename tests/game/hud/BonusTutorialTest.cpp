@@ -48,6 +48,11 @@ protected:
         bonus->button = New<Game::LoadButton>(String("data\\images\\gui\\load_button"),
                                               String("speed"), 0.5f, 1.0f);
         bonus->button->x = kButtonX;
+        // The bonus covers its button.
+        bonus->x = bonus->button->x;
+        bonus->y = bonus->button->y;
+        bonus->w = bonus->button->w;
+        bonus->h = bonus->button->h;
         bonus->button->progress = 1.0f;
         bonus->button->onClick = Delegate(events->ownIndex, &TipEvents::Clicked);
         bonus->readyEffect = New<Game::GameObject>();
@@ -128,6 +133,10 @@ TEST_F(BonusTutorialTest, AClickTipShowsPassesTheClickToTheButtonAndFinishesOnce
     EXPECT_EQ(step->window->layer, 517);
     EXPECT_TRUE(step->window->open);
     EXPECT_GE(Level().objects.IndexOf(step->window), 0);
+    // Above the bonus, centred on it.
+    const Game::PopUpWindow& window = *step->window;
+    EXPECT_NEAR(window.y + window.h, bonus->y - 60.0f, 1.0f);
+    EXPECT_NEAR(window.x + window.w / 2, bonus->x + bonus->w / 2, 1.0f);
 
     step->OnTouchDown({5, 5}, 0);
     EXPECT_TRUE(step->open) << "a press off the button does nothing";
