@@ -107,7 +107,7 @@ void BuildPlace::OnTouchDown(const FloatPoint&, int32_t)
     const auto* gui = level != nullptr ? ObjectAs<GUI>(level->hud) : nullptr;
     auto* shop = gui != nullptr ? ObjectAs<ShopDialog>(gui->shopDialog) : nullptr;
     if (reachable && shop != nullptr) {
-        shop->targetPlace = Handle(ownIndex);
+        shop->buildPlace = Handle(ownIndex);
         shop->Show();
     } else if (!reachable) {
         ExplainRefusal();

@@ -157,8 +157,8 @@ void Level::ScaleTime(float factor)
 {
     const auto* gui = ObjectAs<GUI>(hud);
     TimePanel& panel = *gui->goalsPanel->timePanel;
-    panel.bonus = factor * panel.timeLimit;
-    panel.bonusPosition = 0.0f;
+    panel.pendingGain = factor * panel.timeLimit;
+    panel.gainMarker = 0.0f;
 }
 
 } // namespace Game

@@ -49,7 +49,7 @@ const TutorialManager* ShownTip(const Handle& tutorial)
 const ShopDialog* OpenShop(const GUI* hud)
 {
     const auto* shop = hud != nullptr ? ObjectAs<ShopDialog>(hud->shopDialog) : nullptr;
-    return shop != nullptr && shop->open ? shop : nullptr;
+    return shop != nullptr && shop->shown ? shop : nullptr;
 }
 
 // The light circle of a glowing object: its centre and radius.

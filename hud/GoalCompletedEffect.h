@@ -2,27 +2,19 @@
 // object to the goal item arrives on its first update.
 #pragma once
 
-#include "framework/core/Delegate.h"
 #include "framework/core/Handle.h"
-#include "objects/GameObject.h"
+#include "hud/SplineEffect.h"
 
 namespace Game {
 
-// The effect that flies from the object that reached a goal to its goal item.
-class GoalCompletedEffect : public GameObject {
+// The sparkles that fly from the object that reached a goal to its goal item.
+class GoalCompletedEffect : public SplineEffect {
 public:
     // On the current screen.
     GoalCompletedEffect(Handle source, Handle goalItem);
 
-    // Arrives: the arrival callback once with the goal item, then the effect
-    // leaves the screen.
-    void Update(float dt) override;
-
+    // Where the flight starts, until the effect builds its path from it.
     Handle source;
-    Handle goalItem;
-    // Set by the creator.
-    Delegate onArrival;
-    bool arrived = false;
 };
 
 } // namespace Game

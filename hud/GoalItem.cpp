@@ -203,7 +203,7 @@ void GoalItem::StartCompletion(const Handle& source)
         level.RecountGoals();
     }
     HandleOf<GoalCompletedEffect> effect = New<GoalCompletedEffect>(source, Handle(ownIndex, true));
-    effect->onArrival = Delegate(ownIndex, &GoalItem::OnGoalCompletedAnimationEnd);
+    effect->arrivalCallback = Delegate(ownIndex, &GoalItem::OnGoalCompletedAnimationEnd);
     if (GoalsPanel::OfCurrentLevel().pending == 1) {
         level.clockStopped = true;
     }

@@ -254,9 +254,9 @@ void LevelCompletedDialog::OnLanded()
     if (timeBar == nullptr || level == nullptr) {
         return;
     }
-    timeBar->award = true;
-    timeBar->awardTime = Level::SelectedMode() == Player::Relax ? 0.0f : level->elapsed;
-    timeBar->timeLeft = timeBar->timeLimit - level->elapsed;
+    timeBar->counting = true;
+    timeBar->countValue = Level::SelectedMode() == Player::Relax ? 0.0f : level->elapsed;
+    timeBar->countSpan = timeBar->timeLimit - level->elapsed;
 }
 
 void LevelCompletedDialog::UpdateCounters(float dt)

@@ -1,12 +1,19 @@
-// STAND-IN until the level-end sequence is built: the type its workers walk
-// into, which job voice lines leave out.
 #pragma once
 
 #include "objects/MapObject.h"
 
+#include <cstdint>
+
 namespace Game {
 
-// The place the workers gather at when a level is won.
-class LevelCompletedWorkerZone : public MapObject {};
+// A place the workers gather at when a level is won; it does nothing itself
+// and takes no pointer input.
+class LevelCompletedWorkerZone : public MapObject {
+public:
+    LevelCompletedWorkerZone();
+
+    // A plain value the zone itself never reads.
+    int32_t state = 0;
+};
 
 } // namespace Game

@@ -29,6 +29,7 @@
 #include "engine/config/Log.h"
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
+#include "hud/TutorialZone.h"
 #include "objects/AnimationObject.h"
 #include "units/marks/Waymark.h"
 
@@ -120,6 +121,11 @@ Handle MakeShipTransport(const FactoryArgs& args)
 Handle MakeShipPlace(const FactoryArgs&)
 {
     return New<ShipPlace>();
+}
+
+Handle MakeTutorialZone(const FactoryArgs& args)
+{
+    return New<TutorialZone>(args.type, args.instance);
 }
 
 // The air ship and the well
@@ -226,7 +232,7 @@ constexpr FactoryRow kRows[] = {
     {41, "Game::TreasureChest", nullptr},              // type, instance
     {42, "Game::Waymark", MakeWaymark},                // type
     {43, "Game::Wisps", nullptr},                      // none
-    {45, "Game::TutorialZone", nullptr},               // instance
+    {45, "Game::TutorialZone", MakeTutorialZone},      // instance
     {46, "Game::WheatField", nullptr},                 // type
     {50, "Game::DecorationNPC", nullptr},              // type
     {52, "Game::BearObstacle", nullptr},               // type

@@ -8,6 +8,8 @@
 
 namespace Game {
 
+class ObjectInfo;
+
 // One item of the in-level build shop: its picture, text key, card texts and
 // the shop's reactions. Its relays hand the shop this record, whichever
 // control fired.
@@ -17,6 +19,8 @@ public:
 
     // Four lists of 1, 1, 11 and 9 label slots.
     FixedArray<HandleArray> cardParts;
+    // The building kind's costs and profits; not owned.
+    const ObjectInfo* costRow = nullptr;
     String imagePath;
     String infoKey;
     Handle itemControl;

@@ -145,7 +145,7 @@ TEST_F(LevelEndTest, TheWindowsDropBounceThriceAndRestWhereTheLastImpactLeftThem
     EXPECT_LT(rest, 134.0f + 8.0f) << "the last impact comes at under 200 points a second";
     EXPECT_EQ(rest, std::trunc(won->drop.y)) << "not snapped to the line";
     EXPECT_TRUE(won->countingStarted);
-    EXPECT_TRUE(TimeBar().award);
+    EXPECT_TRUE(TimeBar().counting);
     for (int i = 0; i < 3; ++i) {
         const Game::LevelCompletedStarSlot& slot = *won->starSlots.At(i);
         EXPECT_EQ(slot.y, std::trunc(rest + 85.0f));
