@@ -138,6 +138,17 @@ TEST_F(InterfaceBarTest, TheDemolitionButtonTogglesTheModeAndItsHighlights)
     }
 }
 
+TEST_F(InterfaceBarTest, ALevelWithoutBonusesCountsOnAHiddenBar)
+{
+    WriteLevelMetadata(1, R"(<simplefield name="BonusBarMaxTime" value="100"/>)");
+    LoadLevel(1);
+    Step(kStepsPerSecond);
+    const Game::BonusBar& bar = *Hud().bonusBar;
+    EXPECT_EQ(bar.bonuses.Count(), 0);
+    EXPECT_FALSE(bar.progressBar->visible);
+    EXPECT_NEAR(bar.value, 1.0f, 0.02f);
+}
+
 // A player's view of level 6: the panel, the counters and the corner
 // buttons show; the resource word fills the bar and a click on a full bonus
 // starts it.
@@ -166,6 +177,8 @@ TEST_F(InterfaceBarTest, OnLevelSixTheWordFillsTheBarAndAClickStartsABonus)
 
     ClickCentre(*speed.button);
     EXPECT_TRUE(speed.active);
+    ASSERT_TRUE(speed.infoPopup) << "the pointer rests on the button: its tooltip";
+    EXPECT_TRUE(speed.infoPopup->open);
     EXPECT_EQ(Game::WorkerWalkSpeed, 262.5f);
     Step(kStepsPerSecond);
     EXPECT_LT(bar.value, Game::BonusBar::MaxValue() - speed.price + 5.0f) << "the bar paid";
