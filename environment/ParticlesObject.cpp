@@ -40,6 +40,15 @@ void ParticlesObject::Stop()
     playing = false;
 }
 
+bool ParticlesObject::Finished() const
+{
+    if (!m_effect) {
+        return false;
+    }
+    return m_effect->instance == nullptr ||
+           (m_hadParticles && m_effect->instance->GetParticleCount() == 0);
+}
+
 void ParticlesObject::Unlink()
 {
     m_screenIndex = 0;

@@ -1,5 +1,5 @@
 // STAND-IN until the environment's effects are built: a placed effect that
-// units start, stop, move and draw.
+// units start, stop, move and draw, and whether a started one has died out.
 #pragma once
 
 #include "framework/core/Handle.h"
@@ -25,6 +25,9 @@ public:
     void Start(float startTime);
     // Stops emitting; the live particles play out.
     void Stop();
+    // A started effect that has died out: no emitter or particle is left (an
+    // effect the kit cannot load has nothing from the start).
+    bool Finished() const;
     void Unlink() override;
     void Update(float dt) override;
     // Self-registering objects draw themselves; the others are drawn by

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -48,9 +49,16 @@ int RunMapReach(const CommandContext& context);
 int RunSplineDump(const CommandContext& context);
 int RunExperience(const CommandContext& context);
 int RunLevelTrace(const CommandContext& context);
+int RunLevelRecord(const CommandContext& context);
 
 // The bytes of a file; nothing when it cannot be read.
 std::optional<std::vector<char>> ReadFileBytes(const std::string& path);
+// The whole text as one number; false for anything else.
+template <class T> bool ParseNumber(const std::string& text, T& value)
+{
+    const auto [end, result] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result == std::errc() && end == text.data() + text.size() && !text.empty();
+}
 // A game text as UTF-8.
 std::string Utf8(const WString& text);
 

@@ -1,20 +1,9 @@
 #include "tools/datatool/DataTool.h"
 #include "tools/levelplay/LevelTrace.h"
 
-#include <charconv>
 #include <ostream>
 
 namespace datatool {
-
-namespace {
-
-template <class T> bool ParseTraceNumber(const std::string& text, T& value)
-{
-    const auto [end, result] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-} // namespace
 
 // DIR LEVEL SEED SECONDS [ACTION@T]...
 int RunLevelTrace(const CommandContext& context)
@@ -23,8 +12,7 @@ int RunLevelTrace(const CommandContext& context)
     levelplay::TraceRequest request;
     request.gameFolder = args[0];
     const std::optional<uint32_t> duration = levelplay::ParseSeconds(args[3]);
-    if (!ParseTraceNumber(args[1], request.level) || !ParseTraceNumber(args[2], request.seed) ||
-        !duration) {
+    if (!ParseNumber(args[1], request.level) || !ParseNumber(args[2], request.seed) || !duration) {
         context.err << "level-trace: LEVEL and SEED are whole numbers, SECONDS has at most three "
                        "decimals\n";
         return 2;

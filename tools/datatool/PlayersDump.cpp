@@ -17,37 +17,12 @@
 #include "gamedata/Player.h"
 #include "gamedata/PlayersFile.h"
 #include "tools/datatool/DataTool.h"
+#include "tools/datatool/ProfilesFile.h"
 
 namespace datatool {
 namespace {
 
 constexpr const char* kModeNames[Game::Player::ModeCount] = {"relax", "normal", "hardcore"};
-
-struct Profiles {
-    Array<Handle> players;
-    Handle current;
-};
-
-// False when the file cannot be read.
-bool ReadProfiles(const std::string& path, Profiles& profiles)
-{
-    const std::optional<std::vector<char>> bytes = ReadFileBytes(path);
-    if (!bytes) {
-        return false;
-    }
-    FileStream stream(bytes->data(), static_cast<int32_t>(bytes->size()));
-    XmlBinReader reader;
-    reader.LoadFromStream(stream);
-    profiles.current = Game::ReadPlayers(reader, profiles.players);
-    return true;
-}
-
-std::string Shortest(float value)
-{
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 
 template <class Values, class Text>
 void PrintValues(std::ostream& out, const char* label, const Values& values, Text text)
@@ -82,6 +57,33 @@ void PrintPlayer(std::ostream& out, const Game::Player& player)
 
 } // namespace
 
+bool ReadProfiles(const std::string& path, Profiles& profiles)
+{
+    const std::optional<std::vector<char>> bytes = ReadFileBytes(path);
+    if (!bytes) {
+        return false;
+    }
+    FileStream stream(bytes->data(), static_cast<int32_t>(bytes->size()));
+    XmlBinReader reader;
+    reader.LoadFromStream(stream);
+    profiles.current = Game::ReadPlayers(reader, profiles.players);
+    return true;
+}
+
+bool WriteProfiles(const std::string& path, const Profiles& profiles)
+{
+    XmlBinWriter writer{String(Game::kPlayersFile)};
+    Game::WritePlayers(writer, profiles.players, profiles.current);
+    return writer.SaveToPath(String(path.c_str()));
+}
+
+std::string Shortest(float value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
 int RunPlayersDump(const CommandContext& context)
 {
     Profiles profiles;
@@ -104,9 +106,7 @@ int RunPlayersResave(const CommandContext& context)
         context.err << "players-resave: cannot read " << context.args[0] << '\n';
         return 1;
     }
-    XmlBinWriter writer{String(Game::kPlayersFile)};
-    Game::WritePlayers(writer, profiles.players, profiles.current);
-    if (!writer.SaveToPath(String(context.args[1].c_str()))) {
+    if (!WriteProfiles(context.args[1], profiles)) {
         context.err << "players-resave: cannot write " << context.args[1] << '\n';
         return 1;
     }

@@ -91,7 +91,7 @@ TEST_F(LevelKeyTest, EscapeGoesToTheDialogThatThePauseMenuOpened)
 TEST_F(LevelKeyTest, AfterTheLevelEndStartedEscapeIsAnOrdinaryKey)
 {
     Game::Level& level = Level();
-    level.completedManager = New<Game::LevelCompletedManager>();
+    level.completedManager = New<Game::LevelCompletedManager>(false);
     gGame->OnKeyDown(kEscape, 0);
     EXPECT_NE(Menu(), nullptr) << "made but not started: the menu still opens";
 

@@ -1,0 +1,58 @@
+#include "hud/Firework.h"
+
+#include "descriptors/ObjectEditor.h"
+#include "flow/Game.h"
+#include "flow/GameScreen.h"
+#include "framework/main/GameMain.h"
+#include "framework/media/Resources.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int32_t kFireworkLayer = 700;
+
+} // namespace
+
+Firework::Firework(int32_t pointX, int32_t pointY, float startDelay)
+{
+    Init(pointX, pointY, startDelay);
+}
+
+void Firework::Init(int32_t pointX, int32_t pointY, float startDelay)
+{
+    delay = startDelay;
+    particles = HandleOf<ParticlesObject>(NewParticlesObject(
+        String("data\\particles\\level_completed.pyro"),
+        ObjectEditor::GetOrCreate(String("Objects\\Fireworks\\Particles")), true));
+    particles->displayName = String();
+    particles->x = static_cast<float>(pointX);
+    particles->y = static_cast<float>(pointY);
+    sound = ResourceRef<SoundSample>(Resources::GetSound(String("firework")));
+    layer = kFireworkLayer;
+    particles->layer = kFireworkLayer;
+    GameScreen::Add(gGame->currentLevel, Handle(ownIndex));
+}
+
+void Firework::Update(float dt)
+{
+    if (delay > 0.0f) {
+        delay -= dt;
+        return;
+    }
+    if (!particles) {
+        return;
+    }
+    if (!particles->playing && !particles->Finished()) {
+        particles->Start(0.0f);
+        if (sound) {
+            sound->Play(false);
+        }
+    }
+    if (particles->Finished()) {
+        particles = HandleOf<ParticlesObject>();
+        GameScreen::Remove(gGame->currentLevel, Handle(ownIndex));
+    }
+}
+
+} // namespace Game
