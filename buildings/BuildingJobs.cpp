@@ -243,8 +243,8 @@ void BuildingObject::OnTouchDown(const FloatPoint& point, int32_t id)
     const Level* level = Level::Current();
     if (IsBurntOut() && level != nullptr && !level->DemolitionMode()) {
         auto* gui = ObjectAs<GUI>(level->hud);
-        if (auto* tip =
-                gui != nullptr ? ObjectAs<DemolitionButtonArrowTip>(gui->demolitionTip) : nullptr) {
+        if (auto* tip = gui != nullptr ? ObjectAs<DemolitionButtonArrowTip>(gui->demolitionArrow)
+                                       : nullptr) {
             tip->Show(0.0f, {0.0f, 0.0f});
         }
     }

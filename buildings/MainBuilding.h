@@ -82,11 +82,12 @@ public:
     // An upgrade's work has started and not finished.
     bool upgrading = false;
 
+    // A new worker on the screen at the door, on the list.
+    void AddWorker(Handle screen);
+
 private:
     // The level's "max main building level"; 1 outside a level.
     static int32_t MaxStep();
-    // A new worker on the screen at the door, on the list.
-    void AddWorker(Handle screen);
     void PassDoor(bool open, const ResourceRef<SoundSample>& sound);
     void Produce(float dt);
     void PlaceUpgradeIcons(float dt);

@@ -39,7 +39,8 @@ void Ruins::OnTouchDown(const FloatPoint& point, int32_t id)
 {
     const Level* level = Level::Current();
     const auto* gui = level != nullptr ? ObjectAs<GUI>(level->hud) : nullptr;
-    auto* arrow = gui != nullptr ? ObjectAs<DemolitionButtonArrowTip>(gui->demolitionTip) : nullptr;
+    auto* arrow =
+        gui != nullptr ? ObjectAs<DemolitionButtonArrowTip>(gui->demolitionArrow) : nullptr;
     if (arrow != nullptr && !level->DemolitionMode()) {
         arrow->Show(0.0f, {0.0f, 0.0f});
     }

@@ -101,6 +101,18 @@ void ParticlesObject::DrawParticles(Renderer* renderer)
     m_effect->instance->Render();
 }
 
+void ParticlesObject::DrawParticles(Renderer* renderer, Color colour)
+{
+    if (!m_effect || m_effect->instance == nullptr) {
+        return;
+    }
+    constexpr float kChannel = 255.0f;
+    m_effect->instance->SetColor(colour.r / kChannel, colour.g / kChannel, colour.b / kChannel,
+                                 colour.a / kChannel);
+    DrawParticles(renderer);
+    m_effect->instance->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
 Handle NewParticlesObject(const String& effectPath, ObjectEditor* descriptor, bool registers)
 {
     return New<ParticlesObject>(effectPath, descriptor, registers);

@@ -5,6 +5,7 @@
 #include "framework/core/Handle.h"
 #include "framework/core/ResourceRef.h"
 #include "framework/core/String.h"
+#include "framework/render/Color.h"
 #include "objects/GameObject.h"
 
 class ParticleEffect;
@@ -33,6 +34,8 @@ public:
     // their owner through DrawParticles.
     void Draw(Renderer* renderer) override;
     void DrawParticles(Renderer* renderer);
+    // Tinted by the colour, white again afterwards.
+    void DrawParticles(Renderer* renderer, Color colour);
 
     String path;
     String displayName;

@@ -2,14 +2,14 @@
 
 namespace Game {
 
-float WorkerWalkSpeed = 175.0f;
+float WorkerWalkSpeed = kDefaultWalkSpeed;
 float WorkSpeedFactor = 1.0f;
 float ResourceAmountFactor = 1.0f;
 float ProductionSpeedFactor = 1.0f;
 
 void ResetGameplayFactors()
 {
-    WorkerWalkSpeed = 175.0f;
+    WorkerWalkSpeed = kDefaultWalkSpeed;
     WorkSpeedFactor = 1.0f;
     ResourceAmountFactor = 1.0f;
     ProductionSpeedFactor = 1.0f;

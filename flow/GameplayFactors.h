@@ -4,8 +4,9 @@
 // change them.
 namespace Game {
 
-// Points per second of a walking worker.
+// Points per second of a walking worker, and what it starts at.
 extern float WorkerWalkSpeed;
+constexpr float kDefaultWalkSpeed = 175.0f;
 extern float WorkSpeedFactor;
 extern float ResourceAmountFactor;
 extern float ProductionSpeedFactor;

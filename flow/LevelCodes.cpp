@@ -14,7 +14,6 @@
 #include "gamedata/TextInfo.h"
 #include "gui/GUI.h"
 #include "gui/PopUpWindow.h"
-#include "hud/BonusBar.h"
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
 #include "objects/MapObject.h"
@@ -69,9 +68,7 @@ void Level::OnTypedCode(const String& code)
     case DeveloperWord::Resources:
         if (gui != nullptr) {
             SetAllResources(kCodeAmount);
-            if (auto* bar = ObjectAs<BonusBar>(gui->bonusBar)) {
-                bar->Fill();
-            }
+            gui->bonusBar->Fill();
         }
         break;
     case DeveloperWord::Goals:

@@ -1,40 +1,149 @@
-// STAND-IN until the in-level interface bar is built.
 #include "gui/GUI.h"
 
+#include "buildings/MainBuilding.h"
+#include "engine/config/Log.h"
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
+#include "framework/render/Widescreen.h"
 #include "gamedata/LevelInfo.h"
 #include "gamedata/Player.h"
-#include "gui/Button.h"
-#include "hud/DemolitionButtonArrowTip.h"
-#include "screens/PauseMenu.h"
+#include "gui/WidgetStyle.h"
+#include "hud/ExtraWorkerBonus.h"
+#include "hud/FreezeTimeBonus.h"
+#include "hud/ResourcesGenerationSpeedBonus.h"
+#include "hud/ResourcesX2Bonus.h"
+#include "hud/SpeedBonus.h"
+#include "hud/WorkSpeedBonus.h"
+#include "metadata/Metadata.h"
+#include "units/people/Human.h"
 
 namespace Game {
 
 namespace {
 
-// The interface's layers run from 100 up.
+constexpr int32_t kCornerButtonLayer = 120;
 constexpr int32_t kPanelLayer = 100;
-constexpr int32_t kCounterLayer = 102;
+constexpr int32_t kIconLayer = 101;
+constexpr int32_t kIconFrameLayer = 102;
+constexpr int32_t kCounterLayer = 103;
+constexpr float kVirtualWidth = 1024.0f;
+constexpr float kBlinkRate = 3.0f;
+
+template <class T> Handle NewBonusOf()
+{
+    return New<T>();
+}
+
+// The bonus makers by kind, 1 first.
+constexpr Handle (*kBonusMakers[])() = {
+    NewBonusOf<SpeedBonus>,
+    NewBonusOf<WorkSpeedBonus>,
+    NewBonusOf<ResourcesGenerationSpeedBonus>,
+    NewBonusOf<ResourcesX2Bonus>,
+    NewBonusOf<ExtraWorkerBonus>,
+    NewBonusOf<FreezeTimeBonus>,
+};
+
+// The level's bonus list of the mode; none for a mode outside 0..2.
+const MetadataNative::MetaList<MetadataNative::LevelBonus>* BonusListOf(int32_t mode)
+{
+    MetadataNative::Level& level = MetadataNative::Metadata::Instance()->Level;
+    switch (mode) {
+    case 0:
+        return &level.BonusesRelax;
+    case 1:
+        return &level.Bonuses;
+    case 2:
+        return &level.BonusesHardcore;
+    default:
+        return nullptr;
+    }
+}
+
+HandleOf<AnimationObject> AddImage(const Handle& screen, const char* path, int32_t layer)
+{
+    HandleOf<AnimationObject> image = New<AnimationObject>(path);
+    GameScreen::Add(screen, image);
+    image->layer = layer;
+    return image;
+}
+
+HandleOf<ValueObject> NewCounter(const Handle& screen, const char* name)
+{
+    HandleOf<ValueObject> counter =
+        New<ValueObject>(screen, 0, gGame->defaultFont, name, kCounterLayer);
+    counter->delta.duration = 0.0f;
+    return counter;
+}
+
+// Eases from where the tween stands to the new end, keeping its duration.
+void RetargetTween(Tween& tween, float end)
+{
+    if (tween.end != end) {
+        tween.start = tween.GetValue();
+        tween.t = 0.0f;
+        tween.end = end;
+    }
+}
 
 } // namespace
 
-GUI::GUI(Handle level)
+GUI::GUI(Handle screen)
 {
-    layer = 100;
-    const ResourceRef<Font>& font = gGame->defaultFont;
-    food = New<ValueObject>(level, 0, font, "Level\\GUI\\MealValue", kCounterLayer);
-    wood = New<ValueObject>(level, 0, font, "Level\\GUI\\WoodValue", kCounterLayer);
-    stone = New<ValueObject>(level, 0, font, "Level\\GUI\\StoneValue", kCounterLayer);
-    silver = New<ValueObject>(level, 0, font, "Level\\GUI\\SilverValue", kCounterLayer);
-    people = New<ValueObject>(level, 0, 0, font, "Level\\GUI\\PeoplesValue", kCounterLayer);
+    Init(screen);
+}
+
+void GUI::Init(Handle screen)
+{
+    shopDialog = New<ShopDialog>();
+    GameScreen::Add(screen, shopDialog);
+    menuButton = New<Button>(String("data\\images\\gui\\menu_button"), false, false);
+    menuButton->onClick = Delegate(ownIndex, &GUI::TogglePauseMenu);
+    menuButton->layer = kCornerButtonLayer;
+    GameScreen::Add(screen, menuButton);
+    demolitionButton = New<Button>(String("data\\images\\gui\\demolition_button"), true, false);
+    demolitionButton->onClick = Delegate(ownIndex, &GUI::OnDemolitionButton);
+    demolitionButton->layer = kCornerButtonLayer;
+    GameScreen::Add(screen, demolitionButton);
+    demolitionMode = false;
+    demolitionArrow = New<DemolitionButtonArrowTip>();
+    GameScreen::Add(gGame->currentLevel, demolitionArrow);
+    CreateBonuses(screen);
     goalsPanel = New<GoalsPanel>();
     goalsPanel->layer = kPanelLayer;
-    GameScreen::Add(level, goalsPanel);
-    demolitionTip = GameScreen::Add(level, New<DemolitionButtonArrowTip>());
+    GameScreen::Add(screen, goalsPanel);
+    AddImage(screen, "Data\\Images\\GUI\\resources", kPanelLayer);
+    const char* iconPaths[] = {"Data\\Images\\GUI\\resource_icons\\blank_food",
+                               "Data\\Images\\GUI\\resource_icons\\blank_wood",
+                               "Data\\Images\\GUI\\resource_icons\\blank_stone",
+                               "Data\\Images\\GUI\\resource_icons\\blank_silver",
+                               "Data\\Images\\GUI\\resource_icons\\blank_peoples"};
+    HandleOf<AnimationObject>* icons[] = {&foodIcon, &woodIcon, &stoneIcon, &silverIcon,
+                                          &peopleIcon};
+    for (size_t i = 0; i < std::size(icons); ++i) {
+        *icons[i] = New<AnimationObject>(iconPaths[i]);
+        (*icons[i])->hoverHighlight = false;
+    }
+    blinkPhase = -1.0f;
+    blinkCount = 0;
+    blinkRising = false;
+    for (HandleOf<AnimationObject>* icon : icons) {
+        GameScreen::Add(screen, *icon);
+        (*icon)->layer = kIconLayer;
+    }
+    AddImage(screen, "Data\\Images\\GUI\\resources_icons", kIconFrameLayer);
+    food = NewCounter(screen, "Level\\GUI\\MealValue");
+    wood = NewCounter(screen, "Level\\GUI\\WoodValue");
+    stone = NewCounter(screen, "Level\\GUI\\StoneValue");
+    silver = NewCounter(screen, "Level\\GUI\\SilverValue");
+    const Level* level = ObjectAs<Level>(screen);
+    const auto* home = level != nullptr ? ObjectAs<MainBuilding>(level->mainBuilding) : nullptr;
+    people = New<ValueObject>(screen, 0, home != nullptr ? home->workers.Count() : 1,
+                              gGame->defaultFont, "Level\\GUI\\PeoplesValue", kCounterLayer);
+    people->delta.duration = 0.0f;
 }
 
 void GUI::ResetForLevel()
@@ -45,6 +154,12 @@ void GUI::ResetForLevel()
     stone->base = row.StoneStart;
     silver->base = row.SilverStart;
     goalsPanel->SortItems();
+    shopDialog->RefreshItems();
+    LoadTimeLimits(row);
+}
+
+void GUI::LoadTimeLimits(const LevelInfo& row)
+{
     TimePanel& clock = *goalsPanel->timePanel;
     const bool hardcore = Level::SelectedMode() == Player::Hardcore;
     clock.timeLimit = hardcore ? row.Time3Hardcore : row.Time3;
@@ -52,40 +167,144 @@ void GUI::ResetForLevel()
     clock.starTime2 = hardcore ? row.Time2Hardcore : row.Time2;
 }
 
+Handle GUI::CreateBonus(int32_t kind)
+{
+    if (kind < 1 || kind > static_cast<int32_t>(std::size(kBonusMakers))) {
+        return Handle();
+    }
+    return kBonusMakers[kind - 1]();
+}
+
+void GUI::CreateBonuses(Handle screen)
+{
+    const int32_t mode = Level::SelectedMode();
+    const auto* list = BonusListOf(mode);
+    if (list == nullptr) {
+        LogPrintf("Bonuses: mode %d has no bonus list", mode);
+    }
+    // Each bonus takes its entry's offset as it is made, so an entry that
+    // makes no bonus cannot shift the others.
+    Array<Handle> made;
+    for (int32_t i = 0; list != nullptr && i < list->Count(); ++i) {
+        const MetadataNative::LevelBonus& entry = *list->At(i);
+        const Handle bonus = CreateBonus(static_cast<int32_t>(entry.Bonus));
+        if (bonus.IsNull()) {
+            LogPrintf("Bonuses: entry %d of kind %d skipped", i, static_cast<int32_t>(entry.Bonus));
+            continue;
+        }
+        ObjectAs<Bonus>(bonus)->price = static_cast<float>(entry.TimeOffset);
+        made.Add(bonus);
+    }
+    bonusBar = New<BonusBar>(made);
+    GameScreen::Add(screen, bonusBar);
+}
+
+std::array<AnimationObject*, 5> GUI::Icons() const
+{
+    return {foodIcon.Get(), woodIcon.Get(), stoneIcon.Get(), silverIcon.Get(), peopleIcon.Get()};
+}
+
 void GUI::BlinkResourceIcons(bool food, bool wood, bool stone, bool silver, bool people)
 {
     const bool asked[] = {food, wood, stone, silver, people};
-    for (size_t i = 0; i < blinks.size(); ++i) {
-        blinks[i] += asked[i] ? 1 : 0;
+    const std::array<AnimationObject*, 5> icons = Icons();
+    bool same = true;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        same = same && icons[i]->hoverHighlight == asked[i];
     }
-}
-
-void GUI::Update(float dt)
-{
-    for (ValueObject* counter : {food.Get(), wood.Get(), stone.Get(), silver.Get(), people.Get()}) {
-        counter->Update(dt);
+    if (blinkPhase > 0.0f && same) {
+        blinkCount = 0;
+        return;
     }
-}
-
-void GUI::EndDemolitionMode()
-{
-    if (Button* button = ObjectAs<Button>(demolitionButton)) {
-        button->pressed = 0;
-        button->down = false;
+    blinkPhase = 0.0f;
+    blinkCount = 0;
+    blinkRising = true;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        icons[i]->hoverHighlight = asked[i];
     }
-    demolitionMode = false;
 }
 
 void GUI::TogglePauseMenu(Handle)
 {
     if (pauseMenu.IsNull()) {
-        pauseMenu = GameScreen::Add(gGame->currentScreen, New<PauseMenu>());
+        pauseMenu = New<PauseMenu>();
+        GameScreen::Add(gGame->currentScreen, pauseMenu);
     }
-    auto* menu = ObjectAs<PauseMenu>(pauseMenu);
-    if (menu->shown) {
-        menu->Hide();
+    if (pauseMenu->shown) {
+        pauseMenu->Hide();
     } else {
-        menu->Show();
+        pauseMenu->Show();
+    }
+}
+
+void GUI::OnDemolitionButton(Handle)
+{
+    const bool wasOn = demolitionMode;
+    demolitionMode = !wasOn;
+    if (Level* level = Level::Current()) {
+        if (wasOn) {
+            level->ClearDemolishHighlight();
+        } else {
+            level->HighlightDemolishable();
+        }
+    }
+}
+
+void GUI::EndDemolitionMode()
+{
+    demolitionButton->pressed = 0;
+    demolitionButton->down = false;
+    demolitionMode = false;
+}
+
+void GUI::Update(float dt)
+{
+    PlaceCornerButtons();
+    for (ValueObject* counter : {food.Get(), wood.Get(), stone.Get(), silver.Get()}) {
+        counter->Update(dt);
+    }
+    FollowPeople();
+    people->Update(dt);
+    StepBlink(dt);
+}
+
+void GUI::PlaceCornerButtons()
+{
+    const auto offset = static_cast<float>(gWidescreenOffset);
+    menuButton->x = -offset;
+    menuButton->y = 0.0f;
+    demolitionButton->x = offset + kVirtualWidth - demolitionButton->w;
+    demolitionButton->y = 0.0f;
+}
+
+void GUI::FollowPeople()
+{
+    const Level* level = Level::Current();
+    const auto* home = level != nullptr ? ObjectAs<MainBuilding>(level->mainBuilding) : nullptr;
+    if (home == nullptr) {
+        return;
+    }
+    int32_t busy = 0;
+    for (const Handle& unit : home->workers) {
+        const auto* human = ObjectAs<Human>(unit);
+        busy += human != nullptr && human->busy ? 1 : 0;
+    }
+    RetargetTween(people->delta, static_cast<float>(busy));
+    RetargetTween(people->total, static_cast<float>(home->workers.Count()));
+}
+
+void GUI::StepBlink(float dt)
+{
+    if (blinkPhase < 0.0f) {
+        return;
+    }
+    StepBlinkPulse(blinkPhase, blinkRising, blinkCount, dt * kBlinkRate);
+    for (AnimationObject* icon : Icons()) {
+        if (blinkPhase < 0.0f) {
+            icon->hoverHighlight = false;
+        } else if (icon->hoverHighlight) {
+            icon->hoverFade = blinkPhase;
+        }
     }
 }
 

@@ -1,56 +1,86 @@
-// STAND-IN until the in-level interface bar is built: the five counters, the
-// goals panel, the demolition mode, the pause menu that the level and the
-// Escape key use, the count of blinks each resource icon was asked for, and
-// the menu button, shop and bonus bar the level's input reads.
 #pragma once
 
+#include "framework/core/Array.h"
 #include "framework/core/HandleOf.h"
+#include "gui/Button.h"
+#include "hud/BonusBar.h"
+#include "hud/DemolitionButtonArrowTip.h"
 #include "hud/GoalsPanel.h"
+#include "hud/ShopDialog.h"
+#include "objects/AnimationObject.h"
 #include "objects/GameObject.h"
 #include "objects/ValueObject.h"
+#include "screens/PauseMenu.h"
 
 #include <array>
 #include <cstdint>
 
 namespace Game {
 
-// The in-level interface bar of a level screen.
+class LevelInfo;
+
+// The in-level interface bar of a level screen: the resource panel with its
+// counters and icons, the goals panel, the bonus bar, the shop, the pause
+// menu and the two corner buttons. It draws nothing itself: each widget is
+// an object of the screen.
 class GUI : public GameObject {
 public:
-    // Makes the counters, whose labels join the level's screen, and the
-    // goals panel on the level's screen.
-    explicit GUI(Handle level);
+    explicit GUI(Handle screen);
+    ~GUI() override = default;
 
-    // Makes the pause menu on first use and adds it to the current screen,
-    // then shows it when hidden and hides it when shown. The sender goes.
-    void TogglePauseMenu(Handle sender);
-    // The counters' start amounts, the goal line in its order, and the time
-    // limit and star times (hardcore's in hardcore) from the current level's
-    // row.
+    // Builds every widget; later ones win ties of equal depth.
+    void Init(Handle screen);
+    // The counters' start amounts from the current level's row, then the
+    // goals panel's order and the shop's items.
     void ResetForLevel();
-    // Starts the blink of the icons whose flags are set.
+    // A new bonus of kind 1..6; the null handle for any other kind.
+    static Handle CreateBonus(int32_t kind);
+    // The bonuses of the level's list for the player's mode, and their bar.
+    void CreateBonuses(Handle screen);
+    // Starts (or, for the same icons, prolongs) the blink of the icons whose
+    // flags are set.
     void BlinkResourceIcons(bool food, bool wood, bool stone, bool silver, bool people);
-    void Update(float dt) override;
-
+    // Makes the pause menu on first use, on the current screen, then shows
+    // or hides it.
+    void TogglePauseMenu(Handle sender);
+    void OnDemolitionButton(Handle sender);
     // Clears the button's pressed look and the mode.
     void EndDemolitionMode();
+    void Update(float dt) override;
 
-    Handle pauseMenu;
-    Handle demolitionButton;
-    Handle menuButton;
-    Handle shopDialog;
-    Handle bonusBar;
-    // The arrow at the demolition button that a burnt-out building shows.
-    Handle demolitionTip;
-    bool demolitionMode = false;
     HandleOf<ValueObject> food;
     HandleOf<ValueObject> wood;
     HandleOf<ValueObject> stone;
     HandleOf<ValueObject> silver;
+    // Free units out of all units.
     HandleOf<ValueObject> people;
     HandleOf<GoalsPanel> goalsPanel;
-    // Blinks started per icon: food, wood, stone, silver, people.
-    std::array<int32_t, 5> blinks{};
+    HandleOf<ShopDialog> shopDialog;
+    HandleOf<PauseMenu> pauseMenu;
+    HandleOf<Button> menuButton;
+    HandleOf<Button> demolitionButton;
+    bool demolitionMode = false;
+    HandleOf<AnimationObject> foodIcon;
+    HandleOf<AnimationObject> woodIcon;
+    HandleOf<AnimationObject> stoneIcon;
+    HandleOf<AnimationObject> silverIcon;
+    HandleOf<AnimationObject> peopleIcon;
+    // Finished cycles of the current blink.
+    int32_t blinkCount = 0;
+    bool blinkRising = false;
+    // 0..1; -1 while no blink runs.
+    float blinkPhase = -1.0f;
+    HandleOf<BonusBar> bonusBar;
+    HandleOf<DemolitionButtonArrowTip> demolitionArrow;
+
+private:
+    // The time panel's limit and star times from the row (hardcore's in
+    // hardcore), until the panel reads them itself.
+    void LoadTimeLimits(const LevelInfo& row);
+    std::array<AnimationObject*, 5> Icons() const;
+    void PlaceCornerButtons();
+    void FollowPeople();
+    void StepBlink(float dt);
 };
 
 } // namespace Game

@@ -47,6 +47,24 @@ float StepFade(float fade, bool rising, float rate, float dt)
     return std::clamp(rising ? fade + step : fade - step, 0.0f, 1.0f);
 }
 
+void StepBlinkPulse(float& pulse, bool& rising, int32_t& blinks, float step)
+{
+    constexpr int32_t kPulseBlinks = 2;
+    pulse = std::clamp(rising ? pulse + step : pulse - step, 0.0f, 1.0f);
+    if (pulse == 1.0f) {
+        rising = false;
+    }
+    if (pulse <= 0.0f) {
+        ++blinks;
+        if (blinks < kPulseBlinks) {
+            pulse = 0.0f;
+            rising = true;
+        } else {
+            pulse = -1.0f;
+        }
+    }
+}
+
 float EasedAlpha(float fade)
 {
     return Tween::EaseInOut(0.0f, 1.0f, fade);

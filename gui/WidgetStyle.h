@@ -26,6 +26,9 @@ void PlaySound(const ResourceRef<SoundSample>& sample);
 
 // A linear fade moved by rate per second towards 1 (rising) or 0, clamped.
 float StepFade(float fade, bool rising, float rate, float dt);
+// One step of a two-blink pulse: up or down, turning at 1; at 0 a blink is
+// counted and the pulse climbs again, or after the second stops at -1.
+void StepBlinkPulse(float& pulse, bool& rising, int32_t& blinks, float step);
 // The windows' eased opacity (sin(f pi - pi/2) + 1) / 2, exact at both ends.
 float EasedAlpha(float fade);
 // Opaque white whose alpha is trunc(alpha x 255).

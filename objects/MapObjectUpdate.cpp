@@ -10,6 +10,7 @@
 #include "flow/Level.h"
 #include "gui/InfoIcon.h"
 #include "gui/PopUpWindow.h"
+#include "gui/WidgetStyle.h"
 #include "hud/TutorialManager.h"
 #include "objects/Animation.h"
 #include "objects/CostGroups.h"
@@ -25,26 +26,6 @@ namespace {
 
 constexpr float kMapPulseRate = 3.0f;
 constexpr float kMapProgressFadeRate = 3.0f;
-constexpr int32_t kMapPulseBlinks = 2;
-
-// One step of a pulse: up or down, turning at 1; at 0 a blink is counted and
-// the pulse climbs again or stops after its blinks.
-void StepMapPulse(float& pulse, bool& rising, int32_t& blinks, float step)
-{
-    pulse = std::clamp(rising ? pulse + step : pulse - step, 0.0f, 1.0f);
-    if (pulse == 1.0f) {
-        rising = false;
-    }
-    if (pulse <= 0.0f) {
-        ++blinks;
-        if (blinks < kMapPulseBlinks) {
-            pulse = 0.0f;
-            rising = true;
-        } else {
-            pulse = -1.0f;
-        }
-    }
-}
 
 // Visible and not in the middle of a fade.
 bool MapIconAtRest(const InfoIcon& icon)
@@ -205,11 +186,11 @@ void MapObject::UpdatePulses(float dt)
 {
     const float step = kMapPulseRate * dt;
     if (highlightPulse >= 0.0f && attentionPulse <= 0.0f) {
-        StepMapPulse(highlightPulse, highlightRising, highlightBlinks, step);
+        StepBlinkPulse(highlightPulse, highlightRising, highlightBlinks, step);
         hoverFade = highlightPulse;
     }
     if (attentionPulse >= 0.0f && highlightPulse <= 0.0f) {
-        StepMapPulse(attentionPulse, attentionRising, attentionBlinks, step);
+        StepBlinkPulse(attentionPulse, attentionRising, attentionBlinks, step);
         secondHighlight = attentionPulse;
     }
 }

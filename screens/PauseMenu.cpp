@@ -19,15 +19,20 @@ void SetScreenPaused(bool paused)
 
 } // namespace
 
+PauseMenu::PauseMenu()
+{
+    modal = true;
+}
+
 void PauseMenu::Show()
 {
-    shown = true;
+    Dialog::Show();
     SetScreenPaused(true);
 }
 
 void PauseMenu::Hide()
 {
-    shown = false;
+    Dialog::Hide();
     SetScreenPaused(false);
 }
 

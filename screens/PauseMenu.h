@@ -1,21 +1,21 @@
-// STAND-IN until the pause menu is built: its shown flag, the level's pause and
-// the test for a dialog of its own that the Escape key makes.
+// STAND-IN until the pause menu is built: an empty modal dialog that pauses
+// the level while shown; its buttons, texts and their actions are missing.
 #pragma once
 
-#include "gui/Control.h"
+#include "gui/Dialog.h"
 
 namespace Game {
 
 // The modal menu of a running level.
-class PauseMenu : public Control {
+class PauseMenu : public Dialog {
 public:
+    PauseMenu();
+
     // Pauses the current screen.
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
     // The keyboard focus is a message box of the menu's.
     bool IsChildDialogOpen() const;
-
-    bool shown = false;
 };
 
 } // namespace Game

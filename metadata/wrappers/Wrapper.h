@@ -30,6 +30,7 @@ public:
 // Wrappers with nothing but their record.
 using Alchemy = Wrapper<MetadataNative::Alchemy>;
 using AnimalSound = Wrapper<MetadataNative::AnimalSound>;
+using BonusSettings = Wrapper<MetadataNative::BonusSettings>;
 using FerrySettings = Wrapper<MetadataNative::FerrySettings>;
 using FogControler = Wrapper<MetadataNative::FogControler>;
 using ForestFire = Wrapper<MetadataNative::ForestFire>;

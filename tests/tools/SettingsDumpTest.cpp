@@ -90,11 +90,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // station's two names and the chapel's three stages, the lumber mills'
     // and stone pits' sixteen names, and the ruins' two, the column's and the
     // totem of rain's three stage names, the trees' three names, and the main
-    // building's, the mushroom field's and the nest's names, and the ten texts of the level's
-    // result windows and caption, and the bonus tip's text.
+    // building's, the mushroom field's and the nest's names, the ten texts of the level's
+    // result windows and caption, the bonus tip's text and the six bonuses' tooltips.
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 6u + 6u + 4u + 10u + 5u + 9u + 6u + 14u + 1u + 6u +
                                       1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u + 6u +
-                                      3u + 3u + 10u + 1u);
+                                      3u + 3u + 10u + 1u + 6u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -38,7 +38,7 @@ protected:
 
     static Game::DemolitionButtonArrowTip& Arrow()
     {
-        return *Game::ObjectAs<Game::DemolitionButtonArrowTip>(Hud().demolitionTip);
+        return *Game::ObjectAs<Game::DemolitionButtonArrowTip>(Hud().demolitionArrow);
     }
     static bool OnLevel(const Handle& object) { return Level().objects.IndexOf(object) >= 0; }
 

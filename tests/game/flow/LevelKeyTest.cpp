@@ -68,10 +68,13 @@ TEST_F(LevelKeyTest, EscapeOpensAndClosesThePauseMenu)
     EXPECT_TRUE(Menu()->shown);
     EXPECT_TRUE(level.paused);
     EXPECT_GE(level.objects.IndexOf(Hud().pauseMenu), 0) << "made on first use, on the screen";
+    EXPECT_EQ(gGame->focus, Hud().pauseMenu) << "the modal menu holds the keys";
 
     gGame->OnKeyDown(kEscape, 0);
     EXPECT_FALSE(Menu()->shown);
     EXPECT_FALSE(level.paused);
+    EXPECT_NE(gGame->focus, Hud().pauseMenu);
+    gGame->focus = New<Block>("focus");
     gGame->OnKeyDown('A', 0);
     EXPECT_EQ(events, (std::vector<std::string>{"focus key 65"}));
 }
@@ -94,6 +97,7 @@ TEST_F(LevelKeyTest, AfterTheLevelEndStartedEscapeIsAnOrdinaryKey)
 
     gGame->OnKeyDown(kEscape, 0);
     ObjectAs<Game::LevelCompletedManager>(level.completedManager)->started = true;
+    gGame->focus = New<Block>("focus");
     gGame->OnKeyDown(kEscape, 0);
     EXPECT_FALSE(Menu()->shown);
     EXPECT_EQ(events, (std::vector<std::string>{"focus key 27"}));

@@ -43,7 +43,20 @@ size_t Count(const std::string& text, const std::string& part)
     return n;
 }
 
-class LevelLoadTest : public LevelFixture {};
+class LevelLoadTest : public LevelFixture {
+protected:
+    // The level's placed pictures, without the interface bar's panel images.
+    static std::vector<Game::AnimationObject*> PlacedPictures()
+    {
+        std::vector<Game::AnimationObject*> placed;
+        for (Game::AnimationObject* object : ObjectsOf<Game::AnimationObject>()) {
+            if (object->instanceDescriptor != nullptr) {
+                placed.push_back(object);
+            }
+        }
+        return placed;
+    }
+};
 
 TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
 {
@@ -217,7 +230,7 @@ TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
     const auto* night = ObjectAs<Game::ShadowMap>(LoadLevel(2).weatherShade);
     ASSERT_NE(night, nullptr);
     EXPECT_FALSE(night->FogMode);
-    EXPECT_EQ(ObjectsOf<Game::AnimationObject>().size(), 4u);
+    EXPECT_EQ(PlacedPictures().size(), 4u);
 
     Game::Level& level = LoadLevel(3);
     const auto* fog = ObjectAs<Game::ShadowMap>(level.weatherShade);
@@ -227,7 +240,7 @@ TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
     EXPECT_EQ(MetadataNative::Metadata::Instance()->Level.Weather.FogControlers.Count(), 2);
     EXPECT_TRUE(level.groundImage);
     EXPECT_EQ(level.groundTiles.Count(), 20);
-    EXPECT_EQ(ObjectsOf<Game::AnimationObject>().size(), 4u);
+    EXPECT_EQ(PlacedPictures().size(), 4u);
 }
 
 TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)
@@ -250,7 +263,7 @@ TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)
     auto* fire = ObjectAs<Game::ForestFireManager>(level.forestFire);
     ASSERT_NE(fire, nullptr);
     EXPECT_EQ(fire->transition, 2.5f);
-    const std::vector<Game::AnimationObject*> boards = ObjectsOf<Game::AnimationObject>();
+    const std::vector<Game::AnimationObject*> boards = PlacedPictures();
     ASSERT_EQ(boards.size(), 2u);
     const Handle second(boards[1]->ownIndex);
     EXPECT_GE(fire->objects.IndexOf(second), 0) << "made before the objects, it was handed each";

@@ -135,7 +135,6 @@ TEST_P(MapObjectClick, AClickActsCancelsOrExplains)
     HandleOf<Clickable> object = Arrange(c);
     const int jobsBefore = WorkerJobCount();
     const int clicksBefore = Played("waypoint_click");
-    const std::array<int32_t, 5> blinksBefore = Hud().blinks;
 
     Click(kSpotX, kSpotY, c.right);
     Step();
@@ -168,8 +167,8 @@ TEST_P(MapObjectClick, AClickActsCancelsOrExplains)
         EXPECT_EQ(Played(c.voice), 1) << c.voice;
     }
     const bool peopleBlink = c.outcome == Refusal::NoUnits && c.hut;
-    EXPECT_EQ(Hud().blinks[4] - blinksBefore[4], peopleBlink ? 1 : 0);
-    EXPECT_EQ(Hud().blinks[1] - blinksBefore[1], c.outcome == Refusal::NoResources && !c.druids);
+    EXPECT_EQ(Hud().peopleIcon->hoverHighlight, peopleBlink);
+    EXPECT_EQ(Hud().woodIcon->hoverHighlight, c.outcome == Refusal::NoResources && !c.druids);
     EXPECT_EQ(object->selectionRing->ringColour, acted ? Game::kRingGreen : c.ring);
 
     if (c.voice != nullptr) {

@@ -202,29 +202,6 @@ protected:
         WorkerJobs().queue.Add(job);
     }
 
-    // Plays of the named sound that the sound manager keeps.
-    static int Played(const std::string& name) { return static_cast<int>(Playing(name).size()); }
-
-    // The live instances of the sound.
-    static std::vector<const SoundInstance*> Playing(const std::string& name)
-    {
-        std::vector<const SoundInstance*> found;
-        for (const EngineRef<SoundInstance>& instance : SoundManager::Instance->Instances()) {
-            const EngineSound* sound = instance->sound;
-            if (sound != nullptr && SoundStem(sound->name.c_str()) == name) {
-                found.push_back(instance.Get());
-            }
-        }
-        return found;
-    }
-
-    // The file name of a sound without its folder and extension.
-    static std::string SoundStem(std::string path)
-    {
-        path = path.substr(path.find_last_of("\\/") + 1);
-        return path.substr(0, path.find('.'));
-    }
-
     static bool Shown(const HandleOf<Game::PopUpWindow>& popUp) { return popUp && popUp->open; }
 
     // Item i of a pop-up's row shows the text: the same glyphs of its font.

@@ -77,7 +77,8 @@ TEST_F(MapObjectLevel, PlayingTwoObjectsShowsTheirStateOnScreen)
     EXPECT_EQ(Played("wrongclick"), 1);
     EXPECT_EQ(Played("no_wood"), 1);
     Step(10);
-    EXPECT_EQ(Hud().blinks[1], 1) << "the wood icon blinks";
+    EXPECT_TRUE(Hud().woodIcon->hoverHighlight) << "the wood icon blinks";
+    EXPECT_GT(Hud().woodIcon->hoverFade, 0.0f);
     ASSERT_TRUE(Shown(expensive->noResourcesPopUp));
     EXPECT_TRUE(ItemSays(*expensive->noResourcesPopUp, 1, 3, u"34"));
     const platform::PixelImage refused = Screenshot();

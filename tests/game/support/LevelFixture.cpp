@@ -5,9 +5,11 @@
 #include "engine/graphics/CRenderTarget.h"
 #include "engine/graphics/CSurfaceTexture.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/sound/EngineSound.h"
 #include "flow/Game.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/main/GameMain.h"
+#include "framework/media/SoundManager.h"
 #include "framework/render/Renderer.h"
 #include "platform/graphics/GraphicsDevice.h"
 #include "platform/sound/SoundDevice.h"
@@ -23,6 +25,13 @@ namespace leveltest {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The file name of a sound without its folder and extension.
+std::string SoundStem(std::string path)
+{
+    path = path.substr(path.find_last_of("\\/") + 1);
+    return path.substr(0, path.find('.'));
+}
 
 std::string Numbered(const char* prefix, int32_t number)
 {
@@ -161,6 +170,16 @@ void LevelFixture::MoveTo(int x, int y)
     levelplay::PostMove(x, y);
 }
 
+void LevelFixture::ClickCentre(const Game::GameObject& object)
+{
+    const int x = static_cast<int>(object.x + object.w / 2);
+    const int y = static_cast<int>(object.y + object.h / 2);
+    MoveTo(x, y);
+    Step();
+    Click(x, y);
+    Step();
+}
+
 platform::PixelImage LevelFixture::Screenshot()
 {
     if (!frameDrawn) {
@@ -214,6 +233,23 @@ bool Near(const Rgb& a, const Rgb& b, int tolerance)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
+}
+
+int LevelFixture::Played(const std::string& name)
+{
+    return static_cast<int>(Playing(name).size());
+}
+
+std::vector<const SoundInstance*> LevelFixture::Playing(const std::string& name)
+{
+    std::vector<const SoundInstance*> found;
+    for (const EngineRef<SoundInstance>& instance : SoundManager::Instance->Instances()) {
+        const EngineSound* sound = instance->sound;
+        if (sound != nullptr && SoundStem(sound->name.c_str()) == name) {
+            found.push_back(instance.Get());
+        }
+    }
+    return found;
 }
 
 } // namespace leveltest

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+class SoundInstance;
+
 namespace leveltest {
 
 class LevelFixture : public EngineFolderTest {
@@ -86,6 +88,9 @@ protected:
     void Click(int x, int y, bool right = false);
     // The pointer moved there with no button held.
     void MoveTo(int x, int y);
+    // The pointer onto the object's centre for a step, then a click there
+    // and the step that handles it.
+    void ClickCentre(const Game::GameObject& object);
     // Steps until every settler is inside again (at most `frames`), so that
     // nobody stands in front of what a test reads back; false when one stays out.
     bool StepUntilEverybodyIsIn(int frames);
@@ -97,6 +102,11 @@ protected:
     // A render-target picture (a night or fog map) as the frame of the last
     // step draws it.
     static platform::PixelImage ReadTarget(const ResourceRef<Image>& target);
+    // Plays of the named sound ("wrongclick") that the sound manager keeps.
+    static int Played(const std::string& name);
+    // The live instances of the named sound.
+    static std::vector<const SoundInstance*> Playing(const std::string& name);
+
     // A file the game wrote into the user data folder.
     std::filesystem::path UserFile(const std::string& name) const;
     // Everything logged so far (the log is closed to read it).
