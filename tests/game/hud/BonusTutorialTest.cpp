@@ -55,7 +55,6 @@ protected:
         bonus->h = bonus->button->h;
         bonus->button->progress = 1.0f;
         bonus->button->onClick = Delegate(events->ownIndex, &TipEvents::Clicked);
-        bonus->readyEffect = New<Game::GameObject>();
         bonus->available = true;
     }
 
