@@ -155,16 +155,6 @@ void GUI::ResetForLevel()
     silver->base = row.SilverStart;
     goalsPanel->SortItems();
     shopDialog->RefreshItems();
-    LoadTimeLimits(row);
-}
-
-void GUI::LoadTimeLimits(const LevelInfo& row)
-{
-    TimePanel& clock = *goalsPanel->timePanel;
-    const bool hardcore = Level::SelectedMode() == Player::Hardcore;
-    clock.timeLimit = hardcore ? row.Time3Hardcore : row.Time3;
-    clock.starTime1 = hardcore ? row.Time1Hardcore : row.Time1;
-    clock.starTime2 = hardcore ? row.Time2Hardcore : row.Time2;
 }
 
 Handle GUI::CreateBonus(int32_t kind)

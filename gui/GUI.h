@@ -76,7 +76,6 @@ public:
 private:
     // The time panel's limit and star times from the row (hardcore's in
     // hardcore), until the panel reads them itself.
-    void LoadTimeLimits(const LevelInfo& row);
     std::array<AnimationObject*, 5> Icons() const;
     void PlaceCornerButtons();
     void FollowPeople();

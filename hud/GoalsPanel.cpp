@@ -131,7 +131,7 @@ void GoalsPanel::Update(float dt)
         level.completed = pending == 0 && finished > 0;
     }
     PlaceShownGoals();
-    timePanel->Update(dt);
+    // The time bar is on the screen, which updates it once a frame already.
 }
 
 void GoalsPanel::ChooseShownGoals()

@@ -23,4 +23,6 @@ void LevelCompletedStarSlot::Draw(Renderer* renderer)
     slotImage->Draw(renderer, {x, y}, Color::White);
 }
 
+void LevelCompletedStarSlot::OnStarArrived(Handle) {}
+
 } // namespace Game

@@ -16,6 +16,8 @@ public:
     LevelCompletedStarSlot();
 
     void Draw(Renderer* renderer) override;
+    // A result star reached the slot.
+    void OnStarArrived(Handle star);
 
     // Released in the reverse of this order.
     HandleOf<Animation> slotImage;

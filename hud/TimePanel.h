@@ -1,12 +1,11 @@
-// STAND-IN until the time panel is built: its fields with their start
-// values, the times, the freeze, the level-end count, the pending time gain
-// and the star count; it loads nothing and draws nothing.
 #pragma once
 
 #include "framework/core/HandleOf.h"
 #include "framework/core/ResourceRef.h"
+#include "framework/core/String.h"
 #include "framework/media/SoundInstance.h"
 #include "framework/media/SoundSample.h"
+#include "framework/render/FloatRect.h"
 #include "objects/Animation.h"
 #include "objects/GameObject.h"
 
@@ -15,12 +14,18 @@
 
 namespace Game {
 
+class ParticlesObject;
 class PopUpWindow;
 class TimePanelIce;
 class TimeStarIcon;
+class Level;
 
-// The level's time bar, which the goals panel owns. The mini-game's star
-// penalty waits for the mini-game's skip flag.
+// The level's time bar, which the goals panel owns: the remaining time as a
+// shrinking band with a star marker at each star time, the warnings, the
+// freeze bonus's ice, time given back, the mode pop-up and, at the level end,
+// the count that hands the remaining stars to the result window. In relax
+// mode it shows nothing but still hands three stars over. The mini-game's
+// star penalty waits for the mini-game's skip flag.
 class TimePanel : public GameObject {
 public:
     TimePanel();
@@ -30,6 +35,16 @@ public:
     // else 1; of the count value while the level-end count runs, else of the
     // level's elapsed time.
     int32_t GetStars() const;
+    // "hh:mm:ss" of the whole seconds.
+    static WString FormatTime(float seconds);
+
+    void OnAdd(Handle screen) override;
+    void OnRemove(Handle screen) override;
+    void OnMouseEnter() override;
+    void OnMouseLeave() override;
+    void Update(float dt) override;
+    void UpdateBounds();
+    void Draw(Renderer* renderer) override;
 
     HandleOf<Animation> panelImage;
     HandleOf<Animation> bandImage;
@@ -52,10 +67,10 @@ public:
     ResourceRef<SoundSample> iceBreakSound;
     // The freeze-time bonus runs.
     bool frozen = false;
-    Handle iceFillParticles;
-    Handle iceParticles;
-    Handle iceSparkleParticles;
-    Handle iceBreakParticles;
+    HandleOf<ParticlesObject> iceFillParticles;
+    HandleOf<ParticlesObject> iceParticles;
+    HandleOf<ParticlesObject> iceSparkleParticles;
+    HandleOf<ParticlesObject> iceBreakParticles;
     // -1 idle, 0 a break pending.
     float iceBreakTimer = -1.0f;
     HandleOf<TimePanelIce> iceOverlay;
@@ -70,7 +85,33 @@ public:
     float pendingGain = -1.0f;
     float gainStart = 999999.0f;
     HandleOf<Animation> greenBandImage;
-    Handle greenParticles;
+    HandleOf<ParticlesObject> greenParticles;
+
+private:
+    void LoadTimes();
+    void LoadParticles();
+    // The band's placement rectangle.
+    FloatRect Band() const;
+    // The share of the band still filled at clock value v, 0..1.
+    float FillAt(float v) const;
+    float ClockValue() const;
+
+    void PlaceMarkers();
+    void PlayWarning();
+    void FollowStars();
+    void CountToEnd(float dt);
+    void HandOver(TimeStarIcon& marker);
+    void SendStar(Handle marker);
+    void UpdateIce(float dt);
+    void BreakIce(float dt);
+    void UpdateGain(float dt);
+
+    void DrawBand(Renderer* renderer) const;
+    void DrawGain(Renderer* renderer) const;
+    void DrawParticles(Renderer* renderer) const;
+
+    // The markers, overlay and particles in the order they join the screen.
+    std::array<Handle, 9> ScreenParts() const;
 };
 
 } // namespace Game

@@ -1,5 +1,3 @@
-// STAND-IN until the time bar's overlays are built: the marker keeps the
-// animated icon's update and drawing, and loses no star.
 #pragma once
 
 #include "framework/core/String.h"
@@ -7,11 +5,18 @@
 
 namespace Game {
 
-// A star marker on the time band; fully visible from the start.
+// A star marker on the time band, fully visible from the start. While hidden
+// it swells, shrinks to a quarter and turns a little as its presence falls.
 class TimeStarIcon : public AnimatedInfoIcon {
 public:
     // A missing image throws ProgramError naming it.
     explicit TimeStarIcon(const String& imagePath);
+
+    void Update(float dt) override;
+    void Draw(Renderer* renderer) override;
+
+    // Hidden at once, and a lost star falls away from the marker's corner.
+    void Lose();
 };
 
 } // namespace Game
