@@ -258,5 +258,30 @@ TEST_F(BonusBarTest, TheExtraWorkerLeavesWhenIdleAfterTheJobsHeCannotStaffAreCan
     EXPECT_EQ(Hud().people->total.end, static_cast<float>(units - 1));
 }
 
+TEST_F(BonusBarTest, TwoBonusesOfOneKindShareTheFactorAndTheFirstStopRestoresTheDefault)
+{
+    const struct {
+        int32_t kind;
+        float* factor;
+        float unit;
+    } kinds[] = {{1, &Game::WorkerWalkSpeed, Game::kDefaultWalkSpeed},
+                 {2, &Game::WorkSpeedFactor, 1.0f},
+                 {3, &Game::ProductionSpeedFactor, 1.0f},
+                 {4, &Game::ResourceAmountFactor, 1.0f}};
+    for (const auto& k : kinds) {
+        HandleOf<Game::Bonus> first(Game::GUI::CreateBonus(k.kind));
+        HandleOf<Game::Bonus> second(Game::GUI::CreateBonus(k.kind));
+        first->value = 1.5f;
+        second->value = 3.0f;
+        first->Start(first->button);
+        second->Start(second->button);
+        EXPECT_EQ(*k.factor, 3.0f * k.unit) << "kind " << k.kind << ": the later start holds";
+        first->Stop();
+        EXPECT_EQ(*k.factor, k.unit) << "kind " << k.kind << ": the default, not 1.5";
+        second->Stop();
+        EXPECT_EQ(*k.factor, k.unit);
+    }
+}
+
 } // namespace
 } // namespace hudtest
