@@ -250,6 +250,7 @@ void TimePanel::Update(float dt)
             PlayWarning();
         }
         FollowStars();
+        FollowPointer(dt);
     }
     if (counting) {
         CountToEnd(dt);

@@ -105,6 +105,13 @@ private:
     void UpdateIce(float dt);
     void BreakIce(float dt);
     void UpdateGain(float dt);
+    // The pop-up while the pointer rests on the panel; gone once faded out.
+    void FollowPointer(float dt);
+    // dt -1 makes the pop-up and places everything at once.
+    void UpdateModeTip(float dt);
+    void ShowModeTip();
+    // Row 1 or 2: the time to its star, or hidden once the star time passed.
+    void RefreshTimeRow(int32_t row, float remaining);
 
     void DrawBand(Renderer* renderer) const;
     void DrawGain(Renderer* renderer) const;

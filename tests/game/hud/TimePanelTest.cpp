@@ -8,7 +8,10 @@
 #include "framework/main/GameMain.h"
 #include "gamedata/LevelInfo.h"
 #include "gamedata/Player.h"
+#include "gamedata/TextInfo.h"
+#include "gui/FormattedText.h"
 #include "gui/GUI.h"
+#include "gui/PopUpWindow.h"
 #include "hud/GoalsPanel.h"
 #include "hud/LevelCompletedDialog.h"
 #include "hud/LevelCompletedManager.h"
@@ -264,6 +267,46 @@ TEST_F(TimePanelTest, RelaxShowsNothingAndStillHandsThreeStars)
     }
     // A third of 4 s, two thirds and all of it: frames 79, 157 and 236 at 17 ms.
     EXPECT_EQ(handedAt, "79 157 236 ");
+}
+
+TEST_F(TimePanelTest, ThePopUpCountsDownAndDropsThePassedStarsRow)
+{
+    LoadIn(Game::Player::Hardcore);
+    Game::TimePanel& bar = Bar();
+    Level().elapsed = 5.0f;
+    MoveTo(static_cast<int>(bar.x + bar.w / 2), static_cast<int>(bar.y + bar.h / 2));
+    Step(2);
+    ASSERT_TRUE(bar.modeTip);
+    Game::PopUpWindow& tip = *bar.modeTip;
+    // The item's glyphs are those of the text laid out anew.
+    const auto text = [&](int row, int item, const char16_t* expected) {
+        const auto& info = *ObjectAs<Game::TextInfo>(tip.rows.At(row).At(item));
+        const auto& shown = *ObjectAs<Game::FormattedText>(info.Text);
+        const Handle wanted =
+            Game::NewFormattedText(WString(expected), gGame->defaultFont, -1, false);
+        const auto& laidOut = *ObjectAs<Game::FormattedText>(wanted);
+        bool same = shown.glyphs.Count() == laidOut.glyphs.Count();
+        for (int32_t i = 0; same && i < shown.glyphs.Count(); ++i) {
+            same = shown.glyphs.At(i).symbol == laidOut.glyphs.At(i).symbol;
+        }
+        return same;
+    };
+    const auto& mode = *ObjectAs<Game::TextInfo>(tip.rows.At(0).At(1));
+    EXPECT_EQ(mode.Colour.end.r, 191) << "hardcore in dark red";
+    EXPECT_EQ(mode.Colour.end.b, 0);
+    EXPECT_TRUE(text(1, 3, u"00:00:25")) << "30 s less the 5 played";
+    EXPECT_TRUE(text(2, 2, u"00:00:45"));
+    const float secondRowY = ObjectAs<Game::TextInfo>(tip.rows.At(2).At(2))->Y.end;
+
+    Level().elapsed = 31.0f;
+    Step();
+    EXPECT_FALSE(ObjectAs<Game::TextInfo>(tip.rows.At(1).At(3))->Visible);
+    EXPECT_TRUE(text(2, 2, u"00:00:19"));
+    EXPECT_LT(ObjectAs<Game::TextInfo>(tip.rows.At(2).At(2))->Y.end, secondRowY)
+        << "the second row moves up into the first's place";
+
+    MoveTo(100, 100);
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [&] { return !bar.modeTip; }));
 }
 
 TEST_F(TimePanelTest, ALimitOfZeroIsLoggedAndCountsAsUsedUp)
