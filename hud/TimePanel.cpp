@@ -467,9 +467,8 @@ void TimePanel::Draw(Renderer* renderer)
     if (TimeBarRelaxed()) {
         return;
     }
-    const float offset = float(gWidescreenOffset);
-    const FloatRect placement = panelImage->sprite ? panelImage->sprite->bounds : FloatRect{};
-    panelImage->Draw(renderer, {placement.x + offset, placement.y}, Color::White);
+    // The sprite's own offset is its placement.
+    panelImage->Draw(renderer, {float(gWidescreenOffset), 0.0f}, Color::White);
     DrawBand(renderer);
     DrawGain(renderer);
     renderer->Flush();

@@ -211,7 +211,7 @@ TEST_F(TimePanelTest, HalfTheIceIsTheRightHalfOfItsPicture)
     // The ice's 240 points end at 1012; its left half ends at 892.
     constexpr int kLeftHalfX = 815;
     constexpr int kRightHalfX = 960;
-    constexpr int kIceY = 740;
+    constexpr int kIceY = 708;
     const platform::PixelImage none = drawnWith(0.0f);
     const platform::PixelImage half = drawnWith(0.5f);
     const platform::PixelImage whole = drawnWith(1.0f);
