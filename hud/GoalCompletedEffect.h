@@ -9,8 +9,8 @@ namespace Game {
 // item; the goal counts as done when they arrive.
 class GoalCompletedEffect : public SplineEffect {
 public:
-    // On the current level. A source without a place starts the flight at
-    // the template's first point.
+    // On the current level. A source that is no placed object (none, or the
+    // level itself) starts the flight at the template's first point.
     GoalCompletedEffect(Handle source, Handle goalItem);
 
     // The flight's template by the source's vertical centre: upper, middle

@@ -40,10 +40,9 @@ LevelCompletedStar::LevelCompletedStar(Handle slot)
 void LevelCompletedStar::Init(const Handle& marker, const Handle& slot)
 {
     image = NewAnimation("data\\images\\gui\\dialog_window\\star");
-    const Handle effect =
-        NewParticlesObject(String("data\\particles\\fire_gate.pyro"),
-                           ObjectEditor::GetOrCreate(String("Objects\\GoalCompleted\\Particles")),
-                           true);
+    const Handle effect = NewParticlesObject(
+        String("data\\particles\\fire_gate.pyro"),
+        ObjectEditor::GetOrCreate(String("Objects\\GoalCompleted\\Particles")), true);
     w = image->GetWidth();
     h = image->GetHeight();
     StartByValue(marker, slot, effect, Template(kStarPath), NamedSound("star_fly"));
@@ -54,8 +53,8 @@ void LevelCompletedStar::Init(const Handle& marker, const Handle& slot)
     speed = kResultStarSpeed;
     acceleration = kResultStarAcceleration;
     // It sets off at the size of the time bar's small star.
-    scale = NewAnimation("data\\images\\gui\\menu_achieve\\time_star1")->GetWidth() /
-            image->GetWidth();
+    scale =
+        NewAnimation("data\\images\\gui\\menu_achieve\\time_star1")->GetWidth() / image->GetWidth();
     particles->layer = kResultStarParticlesLayer;
     layer = kResultStarLayer;
     angle = 0.0f;
@@ -67,11 +66,11 @@ void LevelCompletedStar::BuildPath(const Handle& marker, const Handle& slot)
 {
     const Handle shape = Template(marker ? kStarPath : kStarPathEasy);
     path = NewClearedCopy(shape);
-    if (const GameObject* from = ObjectOf(marker)) {
+    if (const GameObject* from = ObjectAs<GameObject>(marker)) {
         path->AddPoint(WholePoint(from->x, from->y));
     }
     AddPoints(*path, shape, 0);
-    if (const GameObject* to = ObjectOf(slot)) {
+    if (const GameObject* to = ObjectAs<GameObject>(slot)) {
         path->AddPoint(WholePoint(to->x, to->y));
     }
     path->Rebuild();

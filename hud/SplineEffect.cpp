@@ -51,8 +51,8 @@ void SplineEffect::Start(const Handle& source, const Handle& target, const Handl
 {
     particles = HandleOf<ParticlesObject>(effect);
     particles->Start(0.0f);
-    const GameObject* from = ObjectOf(source);
-    const GameObject* to = ObjectOf(target);
+    const GameObject* from = ObjectAs<GameObject>(source);
+    const GameObject* to = ObjectAs<GameObject>(target);
     const auto* shape = ObjectAs<Spline>(curve);
     const bool shaped = shape != nullptr && shape->points.Count() > 0;
     FloatPoint start;
@@ -171,8 +171,9 @@ void SplineEffect::DrawScaledImage(Renderer* renderer, Animation& picture, float
 {
     const float width = picture.GetWidth() * scale;
     const float height = picture.GetHeight() * scale;
-    picture.DrawStretched(renderer, {x - (w - width) / 2.0f, y - (h - height) / 2.0f, width, height},
-                          angle, kStarPivot, Color::White);
+    picture.DrawStretched(renderer,
+                          {x - (w - width) / 2.0f, y - (h - height) / 2.0f, width, height}, angle,
+                          kStarPivot, Color::White);
 }
 
 } // namespace Game

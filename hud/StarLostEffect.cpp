@@ -23,13 +23,12 @@ constexpr int32_t kLostStarLayer = 711;
 StarLostEffect::StarLostEffect(Handle marker)
 {
     image = NewAnimation("data\\images\\gui\\menu_achieve\\time_star1");
-    const Handle effect =
-        NewParticlesObject(String("data\\particles\\goal_completed.pyro"),
-                           ObjectEditor::GetOrCreate(String("Objects\\GoalCompleted\\Particles")),
-                           true);
+    const Handle effect = NewParticlesObject(
+        String("data\\particles\\goal_completed.pyro"),
+        ObjectEditor::GetOrCreate(String("Objects\\GoalCompleted\\Particles")), true);
     StartByValue(Handle(), Handle(), effect, Template(kStarLostTrail),
                  ResourceRef<SoundSample>(Resources::GetSound(String("star_lost"))));
-    const GameObject* from = ObjectOf(marker);
+    const GameObject* from = ObjectAs<GameObject>(marker);
     FallFrom(from != nullptr ? from->x : 0.0f, from != nullptr ? from->y : 0.0f);
 }
 

@@ -133,10 +133,8 @@ TEST_F(SplineEffectTest, AGoalsFlightTakesItsTemplateByTheSourcesCentreAndEndsAt
         int32_t path;
     };
     const Case cases[] = {
-        {255.9f, SplineEffect::kUpperThirdPath},
-        {256.0f, SplineEffect::kMiddleThirdPath},
-        {511.9f, SplineEffect::kMiddleThirdPath},
-        {512.0f, SplineEffect::kLowerThirdPath},
+        {255.9f, SplineEffect::kUpperThirdPath},  {256.0f, SplineEffect::kMiddleThirdPath},
+        {511.9f, SplineEffect::kMiddleThirdPath}, {512.0f, SplineEffect::kLowerThirdPath},
         {800.0f, SplineEffect::kLowerThirdPath},
     };
     const HandleOf<Game::GameObject> item = Box(401.5f, 741.0f, 120.0f, 21.0f);
