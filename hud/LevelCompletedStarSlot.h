@@ -1,5 +1,3 @@
-// STAND-IN until the result stars are built: the slot shows its empty socket;
-// the arriving star, its burst and its fade-in are missing.
 #pragma once
 
 #include "framework/core/Handle.h"
@@ -9,12 +7,19 @@
 
 namespace Game {
 
+class ParticlesObject;
+
 // One of the three star sockets of the level-completed window, which places,
-// updates and draws it.
+// updates and draws it. The first star to reach it sets off a burst and
+// fades in; later ones change nothing.
 class LevelCompletedStarSlot : public GameObject {
 public:
     LevelCompletedStarSlot();
 
+    // The slot callback of a result star.
+    void OnStarArrived(Handle star);
+    // The star's fade and the burst's place.
+    void Update(float dt) override;
     void Draw(Renderer* renderer) override;
     // A result star reached the slot.
     void OnStarArrived(Handle star);
@@ -22,7 +27,10 @@ public:
     // Released in the reverse of this order.
     HandleOf<Animation> slotImage;
     HandleOf<Animation> image;
-    Handle particles;
+    HandleOf<ParticlesObject> particles;
+    // Opacity of the star shown in the socket, 0 to 1.
+    float starAlpha = 0.0f;
+    bool filled = false;
 
 private:
     void Init();

@@ -88,6 +88,8 @@ TEST_F(BridgeTest, TheRepairOpensTheOnlyWayEastAndAWorkerThenCrosses)
     Game::Waymark& sign = Only<Game::Waymark>();
     Game::GoalItem& goal = Goal(4, 5);
     SetStock(100, 100, 100, 100);
+    Step();
+    ASSERT_TRUE(StepUntilGoalsLanded(3 * kStepsPerSecond)) << "the stock's goals confirmed first";
     EXPECT_TRUE(bridge.roadObstacle);
     EXPECT_TRUE(Blocked(kDeckX, kDeckY)) << "cell set 0 closes the deck";
     EXPECT_FALSE(RouteEast());

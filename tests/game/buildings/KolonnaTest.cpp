@@ -6,6 +6,7 @@
 #include "buildings/Kolonna.h"
 #include "environment/ParticlesObject.h"
 #include "hud/GoalCompletedEffect.h"
+#include "units/navigation/Spline.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +90,12 @@ TEST_F(KolonnaTest, ItTakesClicksOnlyWhileItsGoalIsOpen)
 
     // The goal's completion flies from the main building.
     column->OnRepairDone(Handle());
+    const auto& hall = *Game::ObjectOf(Level().mainBuilding);
+    const IntPoint hallCentre =
+        Game::SplineEffect::WholePoint(hall.x + hall.w * 0.5f, hall.y + hall.h * 0.5f);
     bool fromTheHall = false;
     for (const Game::GoalCompletedEffect* effect : ObjectsOf<Game::GoalCompletedEffect>()) {
-        fromTheHall = fromTheHall || effect->source == Level().mainBuilding;
+        fromTheHall = fromTheHall || effect->path->points.At(0) == hallCentre;
     }
     EXPECT_TRUE(fromTheHall);
     ASSERT_TRUE(

@@ -86,7 +86,8 @@ TEST_F(ShipPlaceTest, TheRepairOpensTheStageAndWakesTheFirstShipOfItsOrder)
 
     const int32_t sounds = SoundManager::Instance->Instances().Count();
     place.OnRepairFinished(step);
-    EXPECT_EQ(SoundManager::Instance->Instances().Count(), sounds) << "silent";
+    EXPECT_EQ(SoundManager::Instance->Instances().Count() - Played("task_completed"), sounds)
+        << "silent but for its goal's sparkles";
     EXPECT_EQ(place.repairProgress, 1.0f);
     EXPECT_EQ(place.workProgress, -1.0f);
     EXPECT_FALSE(place.selectable);

@@ -124,7 +124,9 @@ TEST_F(GoalsTest, ProgressWhileTheGroupIsShortIsLostAndConfirmationComesWithTheE
 
     const int32_t before = Experience().levelTotal;
     Step();
-    EXPECT_TRUE(first.IsCompleted()) << "the effect arrived";
+    EXPECT_FALSE(first.IsCompleted()) << "still flying";
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return first.IsCompleted(); }))
+        << "the effect arrived";
     EXPECT_TRUE(second.IsGroupCompleted());
     int32_t award = 0;
     ASSERT_TRUE(Experience().points.Find(String("event_goal_completed"), award));
@@ -168,6 +170,7 @@ TEST_F(GoalsTest, TheLineShowsTheThreeLowestOpenIdsAndBackfills)
     Step();
     EXPECT_EQ(Shown(), (std::vector<int32_t>{kQuestB, kQuestD, kQuestC}))
         << "shown until its effect has arrived";
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return Goal(kQuestB).IsCompleted(); }));
     Step();
     EXPECT_EQ(Shown(), (std::vector<int32_t>{kQuestD, kQuestE, kQuestC}));
     EXPECT_EQ(Panel().finished, 1);
@@ -184,12 +187,14 @@ TEST_F(GoalsTest, TheLastPendingGoalHoldsTheTimersAndCompletesTheLevelOnce)
     Step();
     Goal(kQuestA).AddProgress(1, Handle());
     EXPECT_FALSE(level.clockStopped) << "another goal is pending";
-    Step(2);
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return Goal(kQuestA).IsCompleted(); }));
+    Step();
     Goal(kQuestB).AddProgress(1, Handle());
     EXPECT_TRUE(level.clockStopped) << "the last one: the clock waits for its effect";
     EXPECT_FALSE(level.completed);
     Step(2);
-    EXPECT_TRUE(level.completed);
+    EXPECT_FALSE(level.completed) << "its sparkles still fly";
+    EXPECT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return level.completed; }));
     EXPECT_EQ(Panel().pending, 0);
 
     Goal(kQuestB).Reset();

@@ -6,11 +6,13 @@
 #include "engine/graphics/CSurfaceTexture.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/sound/EngineSound.h"
+#include "environment/ParticlesObject.h"
 #include "flow/Game.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/SoundManager.h"
 #include "framework/render/Renderer.h"
+#include "hud/GoalCompletedEffect.h"
 #include "platform/graphics/GraphicsDevice.h"
 #include "platform/sound/SoundDevice.h"
 #include "support/TempDir.h"
@@ -149,6 +151,17 @@ bool LevelFixture::StepUntil(int frames, const std::function<bool()>& done)
         Step();
     }
     return done();
+}
+
+bool LevelFixture::StepUntilGoalsLanded(int frames)
+{
+    return StepUntil(frames, [] {
+        const std::vector<Game::GoalCompletedEffect*> flights =
+            ObjectsOf<Game::GoalCompletedEffect>();
+        return std::none_of(
+            flights.begin(), flights.end(),
+            [](const Game::GoalCompletedEffect* flight) { return flight->particles->playing; });
+    });
 }
 
 bool LevelFixture::StepUntilEverybodyIsIn(int frames)

@@ -91,6 +91,9 @@ protected:
     // The pointer onto the object's centre for a step, then a click there
     // and the step that handles it.
     void ClickCentre(const Game::GameObject& object);
+    // Steps until no goal's sparkles fly any more (at most `frames`), so
+    // that every goal reached so far is confirmed; false when some still fly.
+    bool StepUntilGoalsLanded(int frames);
     // Steps until every settler is inside again (at most `frames`), so that
     // nobody stands in front of what a test reads back; false when one stays out.
     bool StepUntilEverybodyIsIn(int frames);
