@@ -59,6 +59,4 @@ void LevelCompletedStarSlot::Draw(Renderer* renderer)
     }
 }
 
-void LevelCompletedStarSlot::OnStarArrived(Handle) {}
-
 } // namespace Game

@@ -21,8 +21,6 @@ public:
     // The star's fade and the burst's place.
     void Update(float dt) override;
     void Draw(Renderer* renderer) override;
-    // A result star reached the slot.
-    void OnStarArrived(Handle star);
 
     // Released in the reverse of this order.
     HandleOf<Animation> slotImage;
