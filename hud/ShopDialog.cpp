@@ -358,9 +358,7 @@ int32_t ShopDialog::SetCostEntry(HandleArray& row, int32_t index, int32_t amount
     auto& entry = *ObjectAs<TextInfo>(row.At(index));
     auto& icon = *ObjectAs<TextInfo>(row.At(index - 1));
     if (newText) {
-        entry.SetText(WString::FromInt(amount), FontNamed(kShopFont),
-                      static_cast<int32_t>(entry.X.end), static_cast<int32_t>(entry.Y.end),
-                      entry.Colour.end);
+        entry.Text = NewFormattedText(WString::FromInt(amount), FontNamed(kShopFont), -1, false);
         if (amount < 1) {
             for (TextInfo* hidden : {&icon, &entry}) {
                 hidden->Visible = false;

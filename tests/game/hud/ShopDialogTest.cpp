@@ -66,6 +66,7 @@ protected:
         row.WoodCost = 12;
         row.FoodProfit = 2;
         Shop().RefreshAllItems();
+        Shop().SetItemInfoShown(Shop().pages.At(0).At(0), true);
     }
 };
 
@@ -209,6 +210,21 @@ TEST_F(ShopDialogTest, RightButtonEscapeAndTheCloseButtonCloseIt)
     Click(static_cast<int>(Shop().x) + 762, static_cast<int>(Shop().y) + 15);
     Step(2);
     EXPECT_FALSE(Shop().shown);
+}
+
+// Drawn over the level while open; closed, the level shows through again.
+TEST_F(ShopDialogTest, TheOpenShopShowsOpenAndLockedTilesOverTheLevel)
+{
+    OpenOnPlace();
+    const platform::PixelImage frame = Screenshot();
+    EXPECT_TRUE(leveltest::Near(leveltest::Pixel(frame, 165, 250), {0xF2, 0xE2, 0xC0}, 8))
+        << "an open tile's background";
+    EXPECT_TRUE(leveltest::Near(leveltest::Pixel(frame, 165, 450), {0x6A, 0x6A, 0x6A}, 8))
+        << "a locked tile of level 1";
+    Shop().Hide();
+    Step(30);
+    EXPECT_EQ(Shop().fade, 0.0f);
+    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 165, 250), {0xF2, 0xE2, 0xC0}, 40));
 }
 
 } // namespace
