@@ -8,6 +8,7 @@
 #include "gui/TabControl.h"
 #include "hud/ShopButton.h"
 #include "hud/ShopDialog.h"
+#include "hud/ShopItemDescriptionWindow.h"
 #include "hud/ShopProblemBar.h"
 #include "metadata/Metadata.h"
 #include "objects/ObjectShopInfo.h"
@@ -225,6 +226,59 @@ TEST_F(ShopDialogTest, TheOpenShopShowsOpenAndLockedTilesOverTheLevel)
     Step(30);
     EXPECT_EQ(Shop().fade, 0.0f);
     EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 165, 250), {0xF2, 0xE2, 0xC0}, 40));
+}
+
+TEST_F(ShopDialogTest, DescriptionsOpenAboveTheirTileOnlyAtFullFadeAndNeverForTheDruids)
+{
+    OpenOnPlace();
+    Game::ObjectShopInfo& house = Item(Shop(), 0, 1);
+    Shop().fade = 0.5f;
+    Shop().ShowItemDescription(Handle(house.ownIndex));
+    EXPECT_FALSE(Shop().descriptionWindow) << "not while the shop fades";
+    Shop().fade = 1.0f;
+    Shop().ShowItemDescription(Handle(Item(Shop(), 2, 0).ownIndex));
+    EXPECT_FALSE(Shop().descriptionWindow) << "the druid hut explains itself on its page";
+
+    Shop().ShowItemDescription(Handle(house.ownIndex));
+    ASSERT_TRUE(Shop().descriptionWindow);
+    HandleOf<Game::ShopItemDescriptionWindow> window = Shop().descriptionWindow;
+    const Game::ShopButton& button = ButtonOf(house);
+    EXPECT_FLOAT_EQ(window->y + window->h + 10.0f, button.y + Shop().y);
+    EXPECT_FLOAT_EQ(window->x + window->w / 2.0f, button.x + Shop().x + button.w / 2.0f);
+    EXPECT_GE(Level().objects.IndexOf(window), 0);
+    window->ShowAt({window->x, window->y});
+    int onScreen = 0;
+    for (const Handle& object : Level().objects) {
+        onScreen += object == Handle(window) ? 1 : 0;
+    }
+    EXPECT_EQ(onScreen, 1) << "shown again, added once";
+
+    Shop().HideItemDescription(Handle(house.ownIndex));
+    EXPECT_FALSE(Shop().descriptionWindow);
+    Step(10);
+    EXPECT_EQ(window->fade, -1.0f) << "faded out in an eighth of a second, dormant";
+    EXPECT_LT(Level().objects.IndexOf(window), 0);
+}
+
+TEST_F(ShopDialogTest, WithoutFreeWorkersTheBarSaysSoAndTheVoiceDoesNotOverlap)
+{
+    Game::ObjectInfo& row = gGame->objectsInfo.House1;
+    row = Game::ObjectInfo();
+    row.WoodCost = 5;
+    row.PeopelsCost = 3;
+    Shop().RefreshAllItems();
+    AddWorkers(1);
+    SetStock(0, 50, 0, 0);
+    OpenOnPlace();
+    Game::ShopButton& button = ButtonOf(Item(Shop(), 0, 0));
+    button.onClick.Invoke(Handle(button.ownIndex));
+    button.onClick.Invoke(Handle(button.ownIndex));
+    EXPECT_EQ(Played("no_worker"), 1);
+    ASSERT_TRUE(Shop().problemBar);
+    ASSERT_EQ(Shop().problemBar->rows.Count(), 1);
+    const auto& line = *Game::ObjectAs<Game::TextInfo>(Shop().problemBar->rows.At(0).At(0));
+    EXPECT_EQ(line.Colour.GetValue(), kRed);
+    EXPECT_TRUE(ObjectsOf<Game::House>().empty()) << "the refused building was never placed";
 }
 
 } // namespace
