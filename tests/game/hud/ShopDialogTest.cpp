@@ -281,4 +281,22 @@ TEST_F(ShopDialogTest, WithoutFreeWorkersTheBarSaysSoAndTheVoiceDoesNotOverlap)
     EXPECT_TRUE(ObjectsOf<Game::House>().empty()) << "the refused building was never placed";
 }
 
+TEST_F(ShopDialogTest, ASecondPlaceRetargetsTheOpenShopWhichKeepsItsTab)
+{
+    OpenOnPlace();
+    Shop().tabControl->selected = Shop().resourcesTab;
+    HandleOf<Game::BuildPlace> second = New<Game::BuildPlace>();
+    Game::GameScreen::Add(gGame->currentLevel, second);
+    second->reachable = true;
+    const int opens = Played("dialogue_open");
+    second->OnTouchDown({}, 0);
+    EXPECT_EQ(Played("dialogue_open"), opens + 1);
+    EXPECT_TRUE(Shop().shown);
+    EXPECT_EQ(Shop().buildPlace, Handle(second));
+    Shop().Hide();
+    Step(30);
+    OpenOnPlace();
+    EXPECT_EQ(Shop().tabControl->selected, Shop().resourcesTab);
+}
+
 } // namespace
