@@ -39,6 +39,8 @@ public:
 
     // Drawn by the widgets that honour it; routing ignores it.
     bool visible = true;
+    // Free for the owner: the shop keeps page and item indices in it.
+    int32_t tag = 0;
     ItemCollection children;
     // Not counted; 0 for a root control.
     int32_t parent = 0;

@@ -154,7 +154,7 @@ void GUI::ResetForLevel()
     stone->base = row.StoneStart;
     silver->base = row.SilverStart;
     goalsPanel->SortItems();
-    shopDialog->RefreshItems();
+    shopDialog->RefreshAllItems();
 }
 
 Handle GUI::CreateBonus(int32_t kind)

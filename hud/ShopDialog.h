@@ -1,5 +1,3 @@
-// STAND-IN until the build shop is built: an empty dialog with its fields,
-// the refresh of its items and the icon blinks of its two refusals.
 #pragma once
 
 #include "framework/core/FixedArray.h"
@@ -7,23 +5,44 @@
 #include "framework/core/HandleOf.h"
 #include "gui/Dialog.h"
 
+#include <array>
+#include <cstdint>
+
 namespace Game {
 
+class ObjectShopInfo;
 class ShopItemDescriptionWindow;
 class ShopProblemBar;
 class TabControl;
 class TabItem;
+class TextInfo;
 
-// The shop of the buildings a level offers; not modal, so the level runs and
-// takes touches beside it.
+// The shop of the buildings a level offers, opened over an empty build place;
+// not modal, so the level runs and takes touches beside it.
 class ShopDialog : public Dialog {
 public:
     ShopDialog();
 
     void Init();
-    void RefreshItems() {}
-    // The refusals of a purchase: the resource icons the item's costs exceed
-    // blink, or the people icon.
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
+    void OnMouseMove(const FloatPoint& point) override;
+    void OnKeyDown(int32_t key, int32_t flags) override;
+    void Update(float dt) override;
+    void Draw(Renderer* renderer) override;
+    // Also on an open shop: a faded item comes back and a new place may zoom.
+    void Show() override;
+    void Hide() override;
+
+    void ShowItemDescription(Handle item);
+    void HideItemDescription(Handle item);
+    void SetItemInfoShown(Handle item, bool shown);
+    void RefreshItem(Handle item, bool newTexts);
+    int32_t SetCostEntry(HandleArray& row, int32_t index, int32_t amount, int32_t available,
+                         bool newText);
+    void RefreshAllItems();
+    // The click of any item: the item's building on the shop's place, or a
+    // refusal that says why not.
+    void OnBuy(Handle button);
     void ShowNoResources(Handle item);
     void ShowNoWorkers(Handle item);
 
@@ -43,6 +62,19 @@ public:
     bool problemBarLeaving = false;
     // A new problem bar waits for its item's info rows to fade out.
     bool problemBarPending = false;
+
+private:
+    void AddTabs();
+    void AddPageItems(int32_t page, float buttonW, float buttonH);
+    void FillInfoRows(ObjectShopInfo& item);
+    void AddCloseButton();
+    void Close(Handle);
+    void ExchangeProblemBar();
+    // The level's amounts of people, food, wood, stone and silver.
+    static std::array<int32_t, 5> Available();
+    // The refusal's bar over the item's button, in place of its info rows.
+    void RaiseProblemBar(Handle item, const Array<Array<Handle>>& rows);
+    void ReleaseProblemBar();
 };
 
 } // namespace Game

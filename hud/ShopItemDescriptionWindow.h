@@ -1,17 +1,25 @@
-// STAND-IN until the shop's description window is built: its fields; it
-// loads no pictures and draws nothing.
 #pragma once
 
 #include "framework/core/HandleOf.h"
+#include "framework/core/WString.h"
+#include "gui/FramePiece.h"
 #include "hud/ShopInfoWindow.h"
 #include "objects/Animation.h"
 
+#include <array>
+
 namespace Game {
 
-// The help text of the shop item under the pointer.
+// The help bubble of the shop item under the pointer, its arrow below the
+// bottom edge pointing at the item.
 class ShopItemDescriptionWindow : public ShopInfoWindow {
 public:
-    ShopItemDescriptionWindow() { layer = 513; }
+    explicit ShopItemDescriptionWindow(const WString& description);
+
+    void Draw(Renderer* renderer) override;
+    // The bubble's pieces in drawing order; the right border, the bottom
+    // border and the arrow lie just outside the rectangle.
+    std::array<FramePiece, 13> BubblePieces() const;
 
     HandleOf<Animation> arrowImage;
     HandleOf<Animation> backgroundImage;
