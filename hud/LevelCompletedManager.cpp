@@ -1,6 +1,7 @@
 #include "hud/LevelCompletedManager.h"
 
 #include "buildings/AirShip.h"
+#include "buildings/BuildingEvents.h"
 #include "buildings/House.h"
 #include "buildings/MainBuilding.h"
 #include "buildings/Ship.h"
@@ -300,6 +301,9 @@ void LevelCompletedManager::SendShips()
 
 void LevelCompletedManager::OnShipDocked(Handle shipHandle)
 {
+    // The docked ship's gangway joins the walk grid before anyone plans a
+    // route aboard, as it does for a docking cargo ship.
+    RefreshLevelWalkGrid();
     GatherWorkers();
     auto* ship = ObjectAs<Ship>(shipHandle);
     if (ship == nullptr) {
