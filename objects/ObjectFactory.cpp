@@ -192,10 +192,16 @@ Handle MakeChapel(const FactoryArgs& args)
     return New<Chapel>(args.type, args.instance);
 }
 
-// Where the settlers gather when the level is won.
-Handle MakeZone(const FactoryArgs&)
+// Where the settlers gather when the level is won; without a picture
+// nothing else would move it to its placement.
+Handle MakeZone(const FactoryArgs& args)
 {
-    return New<LevelCompletedWorkerZone>();
+    const HandleOf<LevelCompletedWorkerZone> zone = New<LevelCompletedWorkerZone>();
+    if (args.instance != nullptr) {
+        zone->x = static_cast<float>(args.instance->X);
+        zone->y = static_cast<float>(args.instance->Y);
+    }
+    return zone;
 }
 
 // The column and the totem of rain.

@@ -78,6 +78,8 @@ TEST_F(LevelEndingTest, TenSettlersAndThreeZonesSendTheFirstThreeToCheerAndKeepT
     const std::vector<Game::LevelCompletedWorkerZone*> zones =
         ObjectsOf<Game::LevelCompletedWorkerZone>();
     ASSERT_EQ(zones.size(), 3u);
+    EXPECT_EQ(zones[0]->x, 600.0f) << "placed where the level says";
+    EXPECT_EQ(zones[0]->y, 560.0f);
     Game::LevelCompletedManager& end = Start();
     EXPECT_EQ(end.phase, 0);
     EXPECT_EQ(Played("game_finished"), 1);
@@ -162,6 +164,32 @@ TEST_F(LevelEndingTest, HallSettlersLeaveASecondApartThenTheCaptionAndTheWindowF
     EXPECT_LE(fireworks, 23u);
     EXPECT_FALSE(caption->shown);
     EXPECT_NE(Game::ObjectAs<Game::LevelCompletedDialog>(end.dialog), nullptr);
+}
+
+TEST_F(LevelEndingTest, GoingAwayEveryHallSettlerWalksToAZoneAndVanishesThere)
+{
+    LoadEnding("KelvorsGoAway", kHall + kZones);
+    Game::LevelCompletedManager& end = Start();
+    const std::vector<Game::Worker*> workers = ObjectsOf<Game::Worker>();
+    ASSERT_EQ(workers.size(), 6u);
+    for (const Game::Worker* worker : workers) {
+        EXPECT_FALSE(GatheringTarget(*worker).IsNull()) << "zones are shared, nobody stays";
+    }
+    EXPECT_EQ(end.workersPending, 6);
+    bool someoneOut = false;
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] {
+        bool gone = true;
+        for (const Game::Worker* worker : workers) {
+            someoneOut = someoneOut || worker->outside;
+            gone = gone && !worker->outside && worker->runQueue.Count() == 0;
+        }
+        return someoneOut && gone;
+    })) << "each vanishes at its zone";
+    for (const Game::Worker* worker : workers) {
+        EXPECT_FALSE(worker->held);
+        EXPECT_GT(worker->y, 500.0f) << "down at the zones, not back in the hall";
+    }
+    EXPECT_EQ(end.workersPending, 6) << "going away counts nobody";
 }
 
 TEST_F(LevelEndingTest, TheFailureVariantIsSilentAndShowsNoCaption)
