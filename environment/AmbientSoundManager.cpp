@@ -1,7 +1,11 @@
 // STAND-IN until the sound scene is built.
 #include "environment/AmbientSoundManager.h"
 
+#include "buildings/Factory.h"
+#include "buildings/MainBuilding.h"
+#include "buildings/ShuttleStation.h"
 #include "engine/sound/Sound.h"
+#include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/media/Resources.h"
 #include "framework/media/SoundManager.h"
@@ -82,6 +86,34 @@ void AmbientSoundManager::StartLevel(MetadataNative::LevelSoundSettings* setting
     menuMusic = false;
     levelSettings = settings;
     pauseMenuOpen = conversationOpen = false;
+}
+
+void AmbientSoundManager::PauseObjectSounds(bool pause)
+{
+    const Level* level = Level::Current();
+    if (level == nullptr) {
+        return;
+    }
+    for (const Handle& object : level->objects) {
+        if (auto* building = ObjectAs<MainBuilding>(object)) {
+            heldObjectSounds.Add(building->runSoundInstance);
+        } else if (auto* factory = ObjectAs<Factory>(object)) {
+            heldObjectSounds.Add(factory->firstSoundInstance);
+            heldObjectSounds.Add(factory->secondSoundInstance);
+        } else if (auto* station = ObjectAs<ShuttleStation>(object)) {
+            heldObjectSounds.Add(station->ferrySound);
+        }
+    }
+    for (const ResourceRef<SoundInstance>& held : heldObjectSounds) {
+        if (held && pause) {
+            sndPause(held->sound);
+        } else if (held) {
+            sndStop(held->sound);
+        }
+    }
+    if (!pause) {
+        heldObjectSounds.Clear();
+    }
 }
 
 } // namespace Game

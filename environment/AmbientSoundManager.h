@@ -1,5 +1,5 @@
 // STAND-IN until the sound scene is built: the menu music fading in, and the
-// calls the controller and the screen switch make.
+// calls the controller, the screen switch and the level's end make.
 #pragma once
 
 #include "framework/core/Array.h"
@@ -24,6 +24,9 @@ public:
     // A level's sound scene: the menu's music stops and both pause flags
     // clear; the level's own music and ambience wait for the sound scene.
     void StartLevel(MetadataNative::LevelSoundSettings* settings);
+    // Gathers the level objects' looping sounds into the held list; pauses
+    // them (pause set) or stops them for good.
+    void PauseObjectSounds(bool pause);
     // No voice line is still playing.
     bool IsEffectChannelFree() const;
 

@@ -1,8 +1,3 @@
-// STAND-IN until the level-end sequence is built: its phases run on their
-// timers (the caption with fireworks after 2 s, the result window 2 s later;
-// the failure variant opens its window at once); the silencing of the level,
-// the music, the closing of tips and the bonus bar, and the ending scenarios
-// with their gathering settlers, ships and gates are missing.
 #pragma once
 
 #include "framework/core/Array.h"
@@ -14,7 +9,8 @@
 namespace Game {
 
 // What happens on a level screen between the win (or the loss) and the
-// result window.
+// result window: the level falls silent, the settlers gather (or sail away),
+// the caption shows with fireworks and the result window opens.
 class LevelCompletedManager : public GameObject {
 public:
     explicit LevelCompletedManager(bool failedVariant);
@@ -23,6 +19,18 @@ public:
     void Start();
     void NextPhase();
     void Update(float dt) override;
+
+    // The evacuation ships sail in; each docking gathers the settlers.
+    void SendShips();
+    void OnShipDocked(Handle ship);
+    void GatherWorkers();
+    void CollectWorkers(Array<Handle>& workers);
+    void CollectTargets(Array<Handle>& targets);
+    // The target with the shortest route for the worker; ties keep the
+    // earlier one. Null when none is reachable.
+    Handle FindNearestTarget(const Handle& worker, const Array<Handle>& targets);
+    // The last step of a gathering walk has begun: the settler is there.
+    void OnWorkerArrived(Handle task);
 
     // Released in the reverse of this order.
     Handle dialog;
@@ -35,10 +43,15 @@ public:
     float phaseTimer = 0.0f;
 
 private:
+    void SilenceLevel();
+    void PlayEndingSounds();
     void ShowLabel();
     void ShowDialog();
     // About one every 0.1 s while the caption shows.
     void LaunchFireworks(float dt);
+    Handle ChooseTarget(const Handle& worker, Array<Handle>& targets);
+    void AddGatheringSteps(const Handle& worker, const Handle& target, int32_t workerCount);
+    void OnBoarded(Handle task);
 };
 
 } // namespace Game

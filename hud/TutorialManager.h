@@ -1,6 +1,6 @@
 // STAND-IN until the tutorial is built: the start the level's update calls
-// and the shown tip's target that map objects compare; the queue is never
-// filled and no item is made.
+// and the shown tip's target that map objects compare, and the closing of
+// the tip at the level's end; the queue is never filled and no item is made.
 #pragma once
 
 #include "framework/core/Array.h"
@@ -20,6 +20,8 @@ public:
     void Start() { started = true; }
     // A tip's window is shown.
     bool IsActive() const { return active; }
+    // The shown tip closes; the manager forgets it and the tips queued.
+    void CloseCurrent();
 
     // Waits for the current item's target to become ready.
     bool waiting = true;

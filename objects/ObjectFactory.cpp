@@ -29,6 +29,7 @@
 #include "engine/config/Log.h"
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
+#include "hud/LevelCompletedWorkerZone.h"
 #include "hud/TutorialZone.h"
 #include "objects/AnimationObject.h"
 #include "units/marks/Waymark.h"
@@ -191,6 +192,18 @@ Handle MakeChapel(const FactoryArgs& args)
     return New<Chapel>(args.type, args.instance);
 }
 
+// Where the settlers gather when the level is won; without a picture
+// nothing else would move it to its placement.
+Handle MakeZone(const FactoryArgs& args)
+{
+    const HandleOf<LevelCompletedWorkerZone> zone = New<LevelCompletedWorkerZone>();
+    if (args.instance != nullptr) {
+        zone->x = static_cast<float>(args.instance->X);
+        zone->y = static_cast<float>(args.instance->Y);
+    }
+    return zone;
+}
+
 // The column and the totem of rain.
 Handle MakeKolonna(const FactoryArgs&)
 {
@@ -258,7 +271,7 @@ constexpr FactoryRow kRows[] = {
     {95, "Game::StonePillar", nullptr},                // type
     {96, "Game::MapAttraction", nullptr},              // type
     {97, "Game::BrokenBoat", nullptr},                 // none
-    {98, "Game::LevelCompletedWorkerZone", nullptr},   // none
+    {98, "Game::LevelCompletedWorkerZone", MakeZone},  // none
     {100, "Game::Mushrooms", MakeMushrooms},           // none
     {104, "Game::SpiderObstacle", nullptr},            // type
     {105, "Game::CaveDoor", nullptr},                  // type

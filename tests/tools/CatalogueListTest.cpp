@@ -75,9 +75,10 @@ TEST_F(CatalogueList, TheDemoDescriptorsSurviveTheCatalogue)
             EXPECT_EQ(after.fields.at(field), kind.fields.at(field)) << name << ' ' << field;
         }
         EXPECT_NE(after.fields.at("TouchWidth"), "0") << name;
-        // Plain kinds are pictures, and an empty building plot blocks no
-        // cell: they have no cell lists.
-        if (kind.className != "ObjectEditor" && kind.className != "BuildPlaceEditor") {
+        // Plain kinds are pictures, and an empty building plot and a
+        // gathering zone block no cell: they have no cell lists.
+        if (kind.className != "ObjectEditor" && kind.className != "BuildPlaceEditor" &&
+            kind.className != "LevelCompletedWorkerZoneEditor") {
             EXPECT_NE(after.fields.at("UsedPoints"), "[]") << name;
         }
         EXPECT_NE(after.fields.at("ImagePath"), "") << name;

@@ -1,0 +1,206 @@
+// The level's end on level 1's ground: the level falls silent, the settlers
+// gather at the zones (or board the evacuation ship), then the caption with
+// its fireworks and the result window follow on their timers.
+#include "../support/LevelFixture.h"
+
+#include "buildings/House.h"
+#include "buildings/MainBuilding.h"
+#include "environment/AmbientSoundManager.h"
+#include "flow/Game.h"
+#include "flow/GameScreen.h"
+#include "framework/core/New.h"
+#include "framework/main/GameMain.h"
+#include "hud/Firework.h"
+#include "hud/LevelCompletedDialog.h"
+#include "hud/LevelCompletedLabel.h"
+#include "hud/LevelCompletedManager.h"
+#include "hud/LevelCompletedWorkerZone.h"
+#include "units/people/Worker.h"
+#include "units/tasks/Task.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using leveltest::LevelFixture;
+
+// Three zones on the clearing below the hall, at different walks from it.
+const std::string kZones = R"(
+    <editor name="Objects\LevelCompletedWorkerZone" type="3" x="600" y="560"/>
+    <editor name="Objects\LevelCompletedWorkerZone" type="3" x="420" y="560"/>
+    <editor name="Objects\LevelCompletedWorkerZone" type="3" x="520" y="640"/>)";
+const std::string kHall = R"(<editor name="Objects\MainBuilding" type="3" x="423" y="233"/>)";
+// Four standing houses and a broken one, which sends nobody.
+const std::string kHouses = R"(
+    <editor name="Objects\BuildingPlace" type="3" x="540" y="80" building="1"/>
+    <editor name="Objects\BuildingPlace" type="3" x="305" y="10" building="1"/>
+    <editor name="Objects\BuildingPlace" type="3" x="320" y="630" building="15"/>
+    <editor name="Objects\BuildingPlace" type="3" x="890" y="0" building="1"/>
+    <editor name="Objects\BuildingPlace" type="3" x="700" y="120" building="1"/>)";
+
+class LevelEndingTest : public LevelFixture {
+protected:
+    Game::Level& LoadEnding(const std::string& scenario, const std::string& objects)
+    {
+        WriteLevelMetadata(1,
+                           R"(<simplefield name="EndingScenario" value=")" + scenario + R"("/>)");
+        WriteLevel(1, objects);
+        return LoadLevel(1);
+    }
+
+    // The manager as the level makes it on the frame after the win.
+    Game::LevelCompletedManager& Start(bool failed = false)
+    {
+        HandleOf<Game::LevelCompletedManager> end = New<Game::LevelCompletedManager>(failed);
+        Level().completedManager = end;
+        Game::GameScreen::Add(gGame->currentScreen, end);
+        end->Start();
+        return *end;
+    }
+
+    // The gathering step of the worker's queued task: where it walks.
+    static Handle GatheringTarget(const Game::Worker& worker)
+    {
+        if (worker.runQueue.Count() == 0) {
+            return {};
+        }
+        const auto* task = Game::ObjectAs<Game::Task>(worker.runQueue.At(0));
+        return Game::ObjectAs<Game::Task>(task->steps.At(0))->finalTarget;
+    }
+};
+
+TEST_F(LevelEndingTest, TenSettlersAndThreeZonesSendTheFirstThreeToCheerAndKeepTheRest)
+{
+    LoadEnding("None", kHall + kHouses + kZones);
+    const std::vector<Game::LevelCompletedWorkerZone*> zones =
+        ObjectsOf<Game::LevelCompletedWorkerZone>();
+    ASSERT_EQ(zones.size(), 3u);
+    EXPECT_EQ(zones[0]->x, 600.0f) << "placed where the level says";
+    EXPECT_EQ(zones[0]->y, 560.0f);
+    Game::LevelCompletedManager& end = Start();
+    EXPECT_EQ(end.phase, 0);
+    EXPECT_EQ(Played("game_finished"), 1);
+    auto* ambient = Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound);
+    ASSERT_TRUE(ambient->music) << "the level-end music plays";
+
+    const std::vector<Game::Worker*> workers = ObjectsOf<Game::Worker>();
+    ASSERT_EQ(workers.size(), 10u) << "the hall's one, four from the houses, five at the door";
+    std::vector<Game::Worker*> sent;
+    std::vector<Handle> reached;
+    for (Game::Worker* worker : workers) {
+        if (const Handle target = GatheringTarget(*worker); !target.IsNull()) {
+            sent.push_back(worker);
+            reached.push_back(target);
+            const auto* task = Game::ObjectAs<Game::Task>(worker->runQueue.At(0));
+            const String cheer = Game::ObjectAs<Game::Task>(task->steps.At(1))->action;
+            EXPECT_TRUE(cheer == String("happy1") || cheer == String("happy2"));
+        }
+    }
+    ASSERT_EQ(sent.size(), 3u) << "one settler a zone; the other seven stay";
+    EXPECT_NE(reached[0], reached[1]);
+    EXPECT_NE(reached[0], reached[2]);
+    EXPECT_NE(reached[1], reached[2]);
+    float nearest = -1.0f;
+    Handle nearestZone;
+    for (Game::LevelCompletedWorkerZone* zone : zones) {
+        float length = 0.0f;
+        const IntPoint point{static_cast<int32_t>(zone->x) + 10,
+                             static_cast<int32_t>(zone->y) + 10};
+        ASSERT_TRUE(Game::Level::MeasureRoute(Handle(sent[0]->ownIndex), point, length));
+        if (nearest < 0.0f || length < nearest) {
+            nearest = length;
+            nearestZone = Handle(zone->ownIndex);
+        }
+    }
+    EXPECT_EQ(reached[0], nearestZone) << "the first settler takes the nearest zone";
+    std::vector<Game::House*> houses;
+    for (Game::House* house : ObjectsOf<Game::House>()) {
+        if (!house->broken) {
+            houses.push_back(house);
+        }
+    }
+    ASSERT_EQ(houses.size(), 4u);
+    for (size_t i = 0; i < sent.size(); ++i) {
+        const IntPoint door = houses.at(i)->GetEnterPoint();
+        EXPECT_EQ(sent[i]->x, static_cast<float>(door.x)) << "the list starts at the houses";
+        EXPECT_EQ(sent[i]->y, static_cast<float>(door.y));
+    }
+}
+
+TEST_F(LevelEndingTest, HallSettlersLeaveASecondApartThenTheCaptionAndTheWindowFollow)
+{
+    LoadEnding("None", kHall + kZones);
+    Game::LevelCompletedManager& end = Start();
+    const std::vector<Game::Worker*> workers = ObjectsOf<Game::Worker>();
+    ASSERT_EQ(workers.size(), 6u) << "no house: the hall's one and five more at its door";
+    for (size_t i = 0; i < workers.size(); ++i) {
+        EXPECT_EQ(GatheringTarget(*workers[i]).IsNull(), i >= 3) << i;
+        EXPECT_FALSE(workers[i]->outside) << "all of them start inside the hall";
+    }
+    EXPECT_EQ(workers[0]->waitTimer, 0.0f);
+    EXPECT_EQ(workers[1]->waitTimer, 1.0f);
+    EXPECT_EQ(workers[2]->waitTimer, 2.0f);
+    EXPECT_EQ(workers[3]->waitTimer, 0.0f) << "no task, no wait";
+
+    const float firstX = workers[0]->x;
+    const float startX = workers[1]->x;
+    Step(kStepsPerSecond / 2);
+    EXPECT_NE(workers[0]->x, firstX) << "the first one walks";
+    EXPECT_EQ(workers[1]->x, startX) << "the second one still waits";
+    Step(kStepsPerSecond);
+    EXPECT_NE(workers[1]->x, startX);
+
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return end.phase == 1; }));
+    EXPECT_TRUE(ObjectsOf<Game::Firework>().size() <= 1u) << "no fireworks before the caption";
+    auto* caption = Game::ObjectAs<Game::LevelCompletedLabel>(end.label);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->shown);
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return end.phase == 2; }));
+    const size_t fireworks = ObjectsOf<Game::Firework>().size();
+    EXPECT_GE(fireworks, 17u) << "about ten a second for two seconds";
+    EXPECT_LE(fireworks, 23u);
+    EXPECT_FALSE(caption->shown);
+    EXPECT_NE(Game::ObjectAs<Game::LevelCompletedDialog>(end.dialog), nullptr);
+}
+
+TEST_F(LevelEndingTest, GoingAwayEveryHallSettlerWalksToAZoneAndVanishesThere)
+{
+    LoadEnding("KelvorsGoAway", kHall + kZones);
+    Game::LevelCompletedManager& end = Start();
+    const std::vector<Game::Worker*> workers = ObjectsOf<Game::Worker>();
+    ASSERT_EQ(workers.size(), 6u);
+    for (const Game::Worker* worker : workers) {
+        EXPECT_FALSE(GatheringTarget(*worker).IsNull()) << "zones are shared, nobody stays";
+    }
+    EXPECT_EQ(end.workersPending, 6);
+    bool someoneOut = false;
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] {
+        bool gone = true;
+        for (const Game::Worker* worker : workers) {
+            someoneOut = someoneOut || worker->outside;
+            gone = gone && !worker->outside && worker->runQueue.Count() == 0;
+        }
+        return someoneOut && gone;
+    })) << "each vanishes at its zone";
+    for (const Game::Worker* worker : workers) {
+        EXPECT_FALSE(worker->held);
+        EXPECT_GT(worker->y, 500.0f) << "down at the zones, not back in the hall";
+    }
+    EXPECT_EQ(end.workersPending, 6) << "going away counts nobody";
+}
+
+TEST_F(LevelEndingTest, TheFailureVariantIsSilentAndShowsNoCaption)
+{
+    LoadEnding("None", kHall + kZones);
+    Game::LevelCompletedManager& end = Start(true);
+    Step(5 * kStepsPerSecond);
+    EXPECT_EQ(Played("game_finished"), 0);
+    EXPECT_FALSE(Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound)->music);
+    EXPECT_TRUE(end.label.IsNull());
+    EXPECT_EQ(ObjectsOf<Game::Worker>().size(), 1u) << "nobody gathers";
+}
+
+} // namespace
