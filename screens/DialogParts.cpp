@@ -1,6 +1,11 @@
 #include "screens/DialogParts.h"
 
+#include "flow/Game.h"
 #include "framework/core/New.h"
+#include "framework/main/GameMain.h"
+#include "framework/main/VideoMode.h"
+#include "gamedata/Player.h"
+#include "gamedata/SoundVolumes.h"
 #include "gui/WidgetStyle.h"
 
 namespace Game {
@@ -25,6 +30,20 @@ HandleOf<Button> AddDialogButton(Control& parent, const char* key, const Delegat
     button->onClick = onClick;
     parent.children.Add(button);
     return button;
+}
+
+void ApplyCurrentProfileSettings(Dialog& dialog)
+{
+    const auto* player = ObjectAs<Player>(gGame->currentPlayer);
+    if (player == nullptr) {
+        return;
+    }
+    ApplyMusicVolume(player->MusicVolume);
+    ApplyEffectsVolume(player->EffectsVolume);
+    if (player->FullScreen != gVideoMode.fullScreen) {
+        dialog.fade = 0.0f;
+        SetFullscreen(player->FullScreen);
+    }
 }
 
 HandleOf<Label> AddDialogHeader(Control& dialog, const char* key, int32_t wrapWidth, float y)

@@ -21,6 +21,9 @@ bool IsEnabledButton(const Handle& button);
 void HideWhenEnabled(Dialog& dialog, const Handle& button);
 // A dialog-template button captioned with the text of key, added to parent.
 HandleOf<Button> AddDialogButton(Control& parent, const char* key, const Delegate& onClick);
+// The current profile's volumes, then its display mode; the dialog that
+// switches the display vanishes at once. Nothing without a profile.
+void ApplyCurrentProfileSettings(Dialog& dialog);
 // The white title of a dialog in the title font, centred at y; wrapped when
 // wrapWidth is above 0.
 HandleOf<Label> AddDialogHeader(Control& dialog, const char* key, int32_t wrapWidth, float y);

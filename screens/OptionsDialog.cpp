@@ -166,14 +166,7 @@ void OptionsDialog::OnCancel(Handle button)
     if (!IsEnabledButton(button)) {
         return;
     }
-    if (const Player* player = CurrentPlayer()) {
-        ApplyMusicVolume(player->MusicVolume);
-        ApplyEffectsVolume(player->EffectsVolume);
-        if (player->FullScreen != gVideoMode.fullScreen) {
-            fade = 0.0f;
-            SetFullscreen(player->FullScreen);
-        }
-    }
+    ApplyCurrentProfileSettings(*this);
     Hide();
 }
 

@@ -4,9 +4,7 @@
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
-#include "framework/main/VideoMode.h"
 #include "gamedata/Player.h"
-#include "gamedata/SoundVolumes.h"
 #include "gui/MessageBox.h"
 #include "gui/WidgetStyle.h"
 #include "screens/DialogParts.h"
@@ -131,17 +129,7 @@ void PlayerDialog::SelectPlayer(Handle button)
         gGame->currentPlayer = gGame->players.At(index);
     }
     gGame->SavePlayers();
-    const Player* player = CurrentProfile();
-    if (player == nullptr) {
-        Hide();
-        return;
-    }
-    ApplyMusicVolume(player->MusicVolume);
-    ApplyEffectsVolume(player->EffectsVolume);
-    if (player->FullScreen != gVideoMode.fullScreen) {
-        fade = 0.0f;
-        SetFullscreen(player->FullScreen);
-    }
+    ApplyCurrentProfileSettings(*this);
     Hide();
 }
 
