@@ -84,6 +84,11 @@ void ScoresDialog::Init()
         children.Add(scoreLabels[row]);
     }
     ShowMode(StartMode());
+    // The first mode's title alone shows when the dialog first opens; the
+    // others have nothing to fade out of yet.
+    for (const HandleOf<Label>& title : {relaxTitle, normalTitle, hardcoreTitle}) {
+        title->fade = title->fadingIn ? 1.0f : 0.0f;
+    }
     modal = true;
 }
 

@@ -131,6 +131,8 @@ TEST_F(ScoresTest, TheSideButtonsStepThroughTheModesAndStopAtBothEnds)
     HandleOf<ScoresDialog> dialog = OpenScores();
     EXPECT_TRUE(dialog->hardcoreTitle->fadingIn);
     EXPECT_FALSE(dialog->normalTitle->fadingIn || dialog->relaxTitle->fadingIn);
+    EXPECT_EQ(dialog->normalTitle->fade + dialog->relaxTitle->fade, 0.0f)
+        << "the first opening has no titles to fade out";
     EXPECT_FALSE(dialog->nextModeButton->enabled);
     EXPECT_TRUE(dialog->previousModeButton->enabled);
 
