@@ -18,16 +18,6 @@ namespace {
 
 constexpr float kNewPlayerWidth = 500.0f;
 
-bool NameInUse(const WString& name)
-{
-    for (const Handle& handle : gGame->players) {
-        if (ObjectAs<Player>(handle)->Name == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 NewPlayerDialog::NewPlayerDialog(bool noCancel)
@@ -74,7 +64,7 @@ HandleOf<NewPlayerDialog> NewPlayerDialog::Open(bool noCancel, int32_t layer)
 
 bool NewPlayerDialog::IsNewName(const WString& name)
 {
-    if (name.IsEmpty() || NameInUse(name)) {
+    if (name.IsEmpty() || PlayerDialog::IndexOfProfile(name) >= 0) {
         return false;
     }
     const char16_t first = name[0];

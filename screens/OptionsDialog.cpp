@@ -21,7 +21,7 @@ constexpr float kOptionsMargin = 45.0f;
 constexpr float kOptionsRowGap = 20.0f;
 constexpr const char* kOptionsBoxFolder = "data\\images\\gui\\checkBox\\big";
 
-bool IsVolume(float value)
+bool IsSliderVolume(float value)
 {
     return value >= 0.0f && value <= 1.0f;
 }
@@ -103,10 +103,10 @@ void OptionsDialog::Show()
     if (player == nullptr) {
         return;
     }
-    if (IsVolume(player->MusicVolume)) {
+    if (IsSliderVolume(player->MusicVolume)) {
         musicSlider->value = player->MusicVolume;
     }
-    if (IsVolume(player->EffectsVolume)) {
+    if (IsSliderVolume(player->EffectsVolume)) {
         effectsSlider->value = player->EffectsVolume;
     }
     tipsBox->isChecked = player->ShowTips;

@@ -18,20 +18,9 @@ constexpr float kProfilesWidth = 305.0f;
 constexpr float kProfilesButtonGap = 10.0f;
 constexpr int32_t kProfilesQuestionLayer = 800;
 
-Player* CurrentProfile()
+Player* CurrentProfileOfGame()
 {
     return ObjectAs<Player>(gGame->currentPlayer);
-}
-
-// The index of the first profile of that name; -1 for none.
-int32_t ProfileIndex(const WString& name)
-{
-    for (int32_t i = 0; i < gGame->players.Count(); ++i) {
-        if (ObjectAs<Player>(gGame->players.At(i))->Name == name) {
-            return i;
-        }
-    }
-    return -1;
 }
 
 } // namespace
@@ -69,13 +58,23 @@ void PlayerDialog::Init()
     for (const Handle& handle : gGame->players) {
         profilesList->AddItem(ObjectAs<Player>(handle)->Name);
     }
-    if (const Player* current = CurrentProfile()) {
+    if (const Player* current = CurrentProfileOfGame()) {
         profilesList->SelectItemByText(current->Name, false);
     }
     selectedName = profilesList->GetSelectedText();
     profilesList->onSelectionChanged = Delegate(ownIndex, &PlayerDialog::OnSelectionChanged);
     profilesList->keyDelegate = KeyDelegate(ownIndex, &PlayerDialog::HandleKey);
     modal = true;
+}
+
+int32_t PlayerDialog::IndexOfProfile(const WString& name)
+{
+    for (int32_t i = 0; i < gGame->players.Count(); ++i) {
+        if (ObjectAs<Player>(gGame->players.At(i))->Name == name) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 float PlayerDialog::PlaceButton(const HandleOf<Button>& button, float y) const
@@ -125,7 +124,7 @@ void PlayerDialog::SelectPlayer(Handle button)
     if (!IsEnabledButton(button) || selectedName.IsEmpty()) {
         return;
     }
-    if (const int32_t index = ProfileIndex(selectedName); index >= 0) {
+    if (const int32_t index = IndexOfProfile(selectedName); index >= 0) {
         gGame->currentPlayer = gGame->players.At(index);
     }
     gGame->SavePlayers();
@@ -174,14 +173,14 @@ Handle PlayerDialog::SuccessorOf(int32_t index)
 
 void PlayerDialog::OnDeleteConfirmed(Handle)
 {
-    if (const int32_t index = ProfileIndex(selectedName); index >= 0) {
+    if (const int32_t index = IndexOfProfile(selectedName); index >= 0) {
         const Handle profile = gGame->players.At(index);
         if (profile == gGame->currentPlayer) {
             gGame->currentPlayer = SuccessorOf(index);
         }
         profilesList->RemoveItem(profilesList->items.IndexOf(selectedName));
         gGame->players.RemoveAt(index);
-        selectedName = CurrentProfile() ? CurrentProfile()->Name : WString();
+        selectedName = CurrentProfileOfGame() ? CurrentProfileOfGame()->Name : WString();
         profilesList->SelectItemByText(selectedName, true);
     }
     gGame->SavePlayers();

@@ -38,6 +38,9 @@ public:
     void HandleKey(int32_t key, int32_t flags);
     // A profile just created: its item at the end, selected with notice.
     void AddProfileItem(const WString& name);
+    // The first profile of that exact name in the controller's list; -1 for
+    // none.
+    static int32_t IndexOfProfile(const WString& name);
 
     HandleOf<ListView> profilesList;
     HandleOf<Button> newPlayerButton;

@@ -26,19 +26,19 @@ constexpr const char* kScoresSideButton = "data\\images\\gui\\side_button";
 // context of its own.
 int32_t sScoresSortMode = Player::Normal;
 
-int32_t ExperienceOf(const Handle& profile, int32_t mode)
+int32_t ScoresExperienceOf(const Handle& profile, int32_t mode)
 {
     return ObjectAs<Player>(profile)->Stats.At(mode)->Expirience;
 }
 
 int CompareScoresExperience(const Handle& a, const Handle& b)
 {
-    const float difference = static_cast<float>(ExperienceOf(b, sScoresSortMode)) -
-                             static_cast<float>(ExperienceOf(a, sScoresSortMode));
+    const float difference = static_cast<float>(ScoresExperienceOf(b, sScoresSortMode)) -
+                             static_cast<float>(ScoresExperienceOf(a, sScoresSortMode));
     return (difference > 0.0f) - (difference < 0.0f);
 }
 
-void ShowTitle(Label& title, bool shown)
+void ShowScoresTitle(Label& title, bool shown)
 {
     title.fadingIn = shown;
 }
@@ -119,9 +119,9 @@ int32_t ScoresDialog::StartMode()
 void ScoresDialog::ShowMode(int32_t newMode)
 {
     mode = std::clamp(newMode, 0, Player::ModeCount - 1);
-    ShowTitle(*relaxTitle, mode == Player::Relax);
-    ShowTitle(*normalTitle, mode == Player::Normal);
-    ShowTitle(*hardcoreTitle, mode == Player::Hardcore);
+    ShowScoresTitle(*relaxTitle, mode == Player::Relax);
+    ShowScoresTitle(*normalTitle, mode == Player::Normal);
+    ShowScoresTitle(*hardcoreTitle, mode == Player::Hardcore);
     previousModeButton->enabled = mode != Player::Relax;
     nextModeButton->enabled = mode != Player::Hardcore;
     BuildTable();
@@ -143,7 +143,8 @@ void ScoresDialog::BuildTable()
         Label& score = *scoreLabels[row];
         const bool filled = row < ranked.Count();
         name.SetText(filled ? ObjectAs<Player>(ranked.At(row))->Name : WString(u"-"), -1);
-        score.SetText(filled ? WString::FromInt(ExperienceOf(ranked.At(row), mode)) : WString(u"-"),
+        score.SetText(filled ? WString::FromInt(ScoresExperienceOf(ranked.At(row), mode))
+                             : WString(u"-"),
                       -1);
         name.x = textField.x + kScoresRowInset;
         name.y = textField.y + rowY;

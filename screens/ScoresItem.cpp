@@ -13,7 +13,7 @@ namespace {
 
 // An optional '-' and decimal digits that fit 32 bits; nothing for any
 // other text.
-std::optional<int32_t> DecimalInteger(const char16_t* text, int32_t length)
+std::optional<int32_t> ScoresDecimalInteger(const char16_t* text, int32_t length)
 {
     const bool negative = length > 0 && text[0] == u'-';
     const int32_t first = negative ? 1 : 0;
@@ -37,7 +37,7 @@ std::optional<int32_t> DecimalInteger(const char16_t* text, int32_t length)
     return static_cast<int32_t>(value);
 }
 
-int32_t ScoreOf(const XmlBinAttribute& attribute)
+int32_t ScoreOfAttribute(const XmlBinAttribute& attribute)
 {
     switch (attribute.type) {
     case XmlBinU16:
@@ -45,7 +45,7 @@ int32_t ScoreOf(const XmlBinAttribute& attribute)
     case XmlBinI16:
         return attribute.intValue;
     case XmlBinText:
-        if (const auto value = DecimalInteger(attribute.text, attribute.textLength)) {
+        if (const auto value = ScoresDecimalInteger(attribute.text, attribute.textLength)) {
             return *value;
         }
         break;
@@ -63,7 +63,7 @@ Handle ReadScoresRow(XmlBinReader& reader)
         const XmlBinAttribute& attribute = reader.GetAttribute(i);
         const String name = attribute.GetName();
         if (name == String("score")) {
-            item->score = ScoreOf(attribute);
+            item->score = ScoreOfAttribute(attribute);
         } else if (name == String("name") && attribute.type == XmlBinText) {
             item->name = attribute.GetString();
         } else if (name == String("name")) {

@@ -12,6 +12,7 @@
 #include "framework/media/SoundManager.h"
 #include "gamedata/Player.h"
 #include "gamedata/PlayersFile.h"
+#include "gui/WidgetStyle.h"
 #include "screens/NewPlayerDialog.h"
 #include "screens/OptionsDialog.h"
 #include "screens/PlayerDialog.h"
@@ -150,6 +151,32 @@ TEST_F(MenuDialogsScenario, TheScoresTableIsDrawnInItsFieldAndTheModesStepOn)
         leveltest::Near(leveltest::Pixel(frame, 512, fieldBottom - 20), {251, 243, 220}, 4));
     EXPECT_FALSE(
         leveltest::Near(leveltest::Pixel(frame, 512, fieldBottom + 8), {251, 243, 220}, 8));
+}
+
+TEST_F(MenuDialogsScenario, EveryTextOfTheDialogsIsInTheDemoStringTable)
+{
+    for (const char* key : {"button ok",
+                            "button cancel",
+                            "button options",
+                            "options effects",
+                            "options music",
+                            "options fullscreen",
+                            "options disable_voices",
+                            "options tips",
+                            "mode relax",
+                            "mode normal",
+                            "mode hardcore",
+                            "description relax mode",
+                            "description normal mode",
+                            "description hardcore mode",
+                            "profile header",
+                            "button new player",
+                            "button delete",
+                            "message delete user",
+                            "new profile header",
+                            "scores header"}) {
+        EXPECT_NE(Game::LocalText(key), WString(String(key))) << key;
+    }
 }
 
 } // namespace
