@@ -20,30 +20,31 @@ namespace {
 
 constexpr float kBriefingFillSeconds = 5.0f;
 constexpr float kBriefingWrapWidth = 480.0f;
-constexpr int32_t kDescriptionLayer = 620;
+constexpr int32_t kBriefingDescriptionLayer = 620;
 constexpr const char* kBriefingTitleFont = "Data\\Fonts\\condara18bold.font";
 constexpr const char* kBriefingTextFont = "Data\\Fonts\\arial17.font";
-constexpr int32_t kBonusLevelNumeration = 999;
-constexpr int32_t kRegularLevels = 40;
+constexpr int32_t kBriefingBonusNumeration = 999;
+constexpr int32_t kBriefingRegularLevels = 40;
 
 const Color kBriefingInk{0, 0, 0, 255};
 
 // The chapter's picture; the bonus levels 41 to 44 take their chapter's.
-String ChapterBackground(int32_t level)
+String BriefingBackgroundPath(int32_t level)
 {
-    const int32_t chapter = level <= kRegularLevels ? (level - 1) / 10 : level - kRegularLevels - 1;
+    const int32_t chapter =
+        level <= kBriefingRegularLevels ? (level - 1) / 10 : level - kBriefingRegularLevels - 1;
     const char* names[] = {"background", "background2", "background3", "background4"};
     return String("data\\images\\BriefingScreen\\") + String(names[std::clamp(chapter, 0, 3)]);
 }
 
-WString TextWithNumber(const char* key, int32_t number)
+WString BriefingTextWithNumber(const char* key, int32_t number)
 {
     return LocalText((String(key) + String(" ") + String::FromInt(number)).Chars());
 }
 
-WString HeaderText(const LevelInfo& row)
+WString BriefingHeaderText(const LevelInfo& row)
 {
-    if (row.LevelNumeration == kBonusLevelNumeration) {
+    if (row.LevelNumeration == kBriefingBonusNumeration) {
         return LocalText("bonus level header");
     }
     const WString space(u" ");
@@ -55,7 +56,7 @@ WString HeaderText(const LevelInfo& row)
            WString::FromInt(row.LevelNumeration);
 }
 
-WString GoalLineText(int32_t kind, int32_t amount)
+WString BriefingGoalLineText(int32_t kind, int32_t amount)
 {
     WString text = LocalText(GoalTextTable::At(kind).Chars());
     if (amount >= 2) {
@@ -82,7 +83,7 @@ void BriefingScreen::BuildFrame(int32_t level)
 {
     levelNumber = level;
     frame.Load();
-    chapterBackground = NewAnimation(ChapterBackground(level));
+    chapterBackground = NewAnimation(BriefingBackgroundPath(level));
     const String picture =
         String("data\\images\\levels\\level_") + String::FromInt(level, 2) + String("\\briefing");
     // A level without a picture of its own gets the small page.
@@ -125,13 +126,13 @@ void BriefingScreen::BuildPageOf(const PageVariant& variant)
 {
     page = variant.rect;
     const LevelInfo& row = gGame->levelsInfo.At(levelNumber - 1);
-    const Label& header = AddCentred(NewBriefingLabel(HeaderText(row), kBriefingTitleFont),
+    const Label& header = AddCentred(NewBriefingLabel(BriefingHeaderText(row), kBriefingTitleFont),
                                      page.y + variant.headerTop);
     const float o1 = header.h + 10 + variant.headerTop;
-    const Label& subtitle =
-        AddCentred(NewBriefingLabel(TextWithNumber("briefing header subtitle level", levelNumber),
-                                    kBriefingTitleFont),
-                   page.y + o1);
+    const Label& subtitle = AddCentred(
+        NewBriefingLabel(BriefingTextWithNumber("briefing header subtitle level", levelNumber),
+                         kBriefingTitleFont),
+        page.y + o1);
     float o2 = subtitle.h + 20 + o1;
 
     backImage = NewAnimation(variant.backPath);
@@ -143,8 +144,8 @@ void BriefingScreen::BuildPageOf(const PageVariant& variant)
         wrapWidth = levelPicture->GetWidth();
     }
     HandleOf<Label> description = New<Label>(WString(), FontNamed(kBriefingTextFont), kBriefingInk);
-    description->layer = kDescriptionLayer;
-    description->SetText(TextWithNumber("briefing level", levelNumber),
+    description->layer = kBriefingDescriptionLayer;
+    description->SetText(BriefingTextWithNumber("briefing level", levelNumber),
                          static_cast<int32_t>(wrapWidth));
     AddCentred(description, page.y + o2);
 
@@ -169,7 +170,8 @@ void BriefingScreen::BuildGoalList(float& top)
         if (goal.Amount < 1 || goal.Prerequisites.Count() != 0) {
             continue;
         }
-        HandleOf<Label> line = NewBriefingLabel(GoalLineText(kind, goal.Amount), kBriefingTextFont);
+        HandleOf<Label> line =
+            NewBriefingLabel(BriefingGoalLineText(kind, goal.Amount), kBriefingTextFont);
         maxWidth = std::max(maxWidth, std::trunc(line->w));
         lines.Add(line);
     }

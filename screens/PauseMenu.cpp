@@ -20,18 +20,18 @@ namespace {
 
 constexpr int32_t kPauseMenuEscape = 27;
 constexpr int32_t kPauseMenuLayer = 760;
-constexpr int32_t kQuestionLayer = 800;
-constexpr float kFirstButtonTop = 330.0f;
-constexpr float kButtonGap = 15.0f;
-constexpr float kLogoTop = 50.0f;
+constexpr int32_t kPauseQuestionLayer = 800;
+constexpr float kPauseFirstButtonTop = 330.0f;
+constexpr float kPauseButtonGap = 15.0f;
+constexpr float kPauseLogoTop = 50.0f;
 constexpr FloatRect kPauseFrame{337.0f, 250.0f, 350.0f, 400.0f};
 constexpr FloatRect kPauseDimArea{-171.0f, 0.0f, 1366.0f, 768.0f};
 constexpr const char* kPauseCaptionFont = "Data\\Fonts\\myriadpro24regular05.font";
 const Color kPauseCaptionColour{4, 27, 90, 255};
 // The same on showing and hiding; the last is not 0.3.
-constexpr std::array<float, 4> kButtonDelays = {0.0f, 0.1f, 0.2f, 0.4f};
+constexpr std::array<float, 4> kPauseButtonDelays = {0.0f, 0.1f, 0.2f, 0.4f};
 
-AmbientSoundManager* SoundScene()
+AmbientSoundManager* PauseSoundScene()
 {
     return ObjectAs<AmbientSoundManager>(gGame->ambientSound);
 }
@@ -49,7 +49,7 @@ void PauseMenu::Init()
     y = 0.0f;
     w = 1024.0f;
     h = 768.0f;
-    float top = kFirstButtonTop;
+    float top = kPauseFirstButtonTop;
     const auto make = [this, &top](const char* key, void (PauseMenu::*onClick)(Handle)) {
         HandleOf<AnimatedButton> button = NewAnimatedLargeMenuButton();
         button->x = Snap((1024.0f - button->w) / 2);
@@ -59,7 +59,7 @@ void PauseMenu::Init()
         button->captionColor = kPauseCaptionColour;
         button->onClick = Delegate(ownIndex, onClick);
         children.Add(button);
-        top += button->h + kButtonGap;
+        top += button->h + kPauseButtonGap;
         return button;
     };
     continueButton = make("pause continue", &PauseMenu::OnContinue);
@@ -82,13 +82,13 @@ void PauseMenu::StartButtons(bool showing) const
     const std::array<AnimatedButton*, 4> buttons = Buttons();
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->showing = showing;
-        buttons[i]->maxDelay = buttons[i]->delay = kButtonDelays[i];
+        buttons[i]->maxDelay = buttons[i]->delay = kPauseButtonDelays[i];
     }
 }
 
 void PauseMenu::PauseLevel(bool paused)
 {
-    AmbientSoundManager* sound = SoundScene();
+    AmbientSoundManager* sound = PauseSoundScene();
     if (Level* level = Level::Current(); level != nullptr && level->paused != paused) {
         level->paused = paused;
         if (sound != nullptr) {
@@ -146,7 +146,7 @@ void PauseMenu::Ask(const char* key, void (PauseMenu::*onYes)(Handle))
 {
     HandleOf<MessageBox> question = New<MessageBox>(LocalText(key));
     question->onYes = Delegate(ownIndex, onYes);
-    question->layer = kQuestionLayer;
+    question->layer = kPauseQuestionLayer;
     GameScreen::Add(gGame->currentScreen, question);
     question->Show();
     gGame->focus = question;
@@ -162,7 +162,7 @@ void PauseMenu::OnRestartConfirmed(Handle)
     if (const Level* level = Level::Current()) {
         gGame->RequestScreen(level->levelNumber + ScreenCode::LevelOffset);
     }
-    if (AmbientSoundManager* sound = SoundScene()) {
+    if (AmbientSoundManager* sound = PauseSoundScene()) {
         sound->ResumeObjectSounds();
     }
 }
@@ -207,9 +207,10 @@ void PauseMenu::Draw(Renderer* renderer)
     renderer->SetBlendState(&BlendState::Additive);
     DrawWindowFrame(renderer, frame, kPauseFrame);
     const FloatRect placement = logo->sprite->bounds;
-    logo->Draw(renderer,
-               {Snap((1024.0f - placement.width) / 2) - placement.x, Snap(placement.y) + kLogoTop},
-               Color::White);
+    logo->Draw(
+        renderer,
+        {Snap((1024.0f - placement.width) / 2) - placement.x, Snap(placement.y) + kPauseLogoTop},
+        Color::White);
     Control::Draw(renderer);
     renderer->tint = savedTint;
 }
