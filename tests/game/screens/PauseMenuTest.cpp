@@ -75,7 +75,10 @@ TEST_F(PauseMenuTest, EscapePausesTheLevelAndItsSoundsUntilEscapeAgain)
     EXPECT_EQ(Level().elapsed, clock) << "the clock stands";
     EXPECT_GT(menu.fade, 0.99f) << "the menu itself still moves";
 
-    gGame->OnKeyDown(kEscapeKey, 0);
+    menu.OnKeyDown('A', 0);
+    EXPECT_TRUE(menu.shown) << "other keys are ignored";
+    // Its own Escape, which it gets once the level's end has started.
+    menu.OnKeyDown(kEscapeKey, 0);
     EXPECT_FALSE(menu.shown);
     EXPECT_FALSE(Level().paused);
     EXPECT_FALSE(Sound().pauseMenuOpen);
