@@ -28,7 +28,8 @@ constexpr int32_t kBriefingRegularLevels = 40;
 
 const Color kBriefingInk{0, 0, 0, 255};
 
-// The chapter's picture; the bonus levels 41 to 44 take their chapter's.
+// The chapter's picture; the bonus levels 41 to 44 take their chapter's, and
+// levels past them, which only a longer level table has, the last one.
 String BriefingBackgroundPath(int32_t level)
 {
     const int32_t chapter =
