@@ -6,7 +6,6 @@
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "screens/BriefingScreen.h"
-#include "screens/StartScreen.h"
 
 namespace flowtest {
 namespace {
@@ -39,24 +38,19 @@ TEST_F(KeyTest, AKeyGoesToTheFocusObjectOnlyOutsideATransition)
     EXPECT_EQ(events, (std::vector<std::string>{"focus key 81"}));
 }
 
+// The title screen's bar is in screens/StartScreenTest.cpp.
 TEST_F(KeyTest, AnyKeyOnAFullLoadingBarRequestsTheNextScreenAndStillReachesTheFocus)
 {
-    gGame->currentScreen = New<Game::StartScreen>();
-    auto* start = ObjectAs<Game::StartScreen>(gGame->currentScreen);
-    start->progress = 0.99f;
+    gGame->currentScreen = New<Game::BriefingScreen>(7);
+    auto* briefing = ObjectAs<Game::BriefingScreen>(gGame->currentScreen);
+    briefing->loadingProgress = 0.99f;
     gGame->OnKeyDown('A', 0);
     EXPECT_EQ(gGame->fade, -1.0f) << "the bar is not full yet";
-    start->Update(0.05f);
-    gGame->OnKeyDown('A', 0);
-    EXPECT_EQ(gGame->pendingScreen, 1000);
-    EXPECT_EQ(gGame->fade, 0.0f);
-
-    gGame->fade = -1.0f;
-    gGame->currentScreen = New<Game::BriefingScreen>(7);
-    ObjectAs<Game::BriefingScreen>(gGame->currentScreen)->loadingProgress = 1.0f;
+    briefing->loadingProgress = 1.0f;
     gGame->OnKeyDown(kEscape, 0);
     EXPECT_EQ(gGame->pendingScreen, 107);
-    EXPECT_EQ(events, (std::vector<std::string>{"focus key 65", "focus key 65", "focus key 27"}));
+    EXPECT_EQ(gGame->fade, 0.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"focus key 65", "focus key 27"}));
 }
 
 TEST_F(KeyTest, EscapeOutsideALevelReachesTheFocus)
