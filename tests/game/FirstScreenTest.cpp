@@ -115,4 +115,13 @@ TEST_F(FirstScreenTest, ShowsTheMakersLogoIgnoresAClickAndEndsWhenTheWindowClose
     EXPECT_TRUE(fs::exists(profile)) << profile;
 }
 
+TEST_F(FirstScreenTest, TheClosingScreenEndsTheProgramWithStatusZero)
+{
+    g_script[2] = [] { gGame->RequestScreen(9999); };
+    EXPECT_EQ(RunProgram(), 0);
+    // Half a second's screen fade, which holds the closing screen's clock but
+    // for the step of the switch, six seconds shown and one fading out.
+    EXPECT_NEAR(g_frame * 0.017, 7.5, 0.05);
+}
+
 } // namespace
