@@ -11,13 +11,13 @@ namespace Game {
 
 namespace {
 
-constexpr float kComicButtonX = 860.0f;
-constexpr float kComicButtonY = 675.0f;
-constexpr float kComicButtonGap = 5.0f;
-constexpr FloatPoint kComicCentre{512.0f, 384.0f};
-constexpr FloatRect kComicLeftBand{-172.0f, 0.0f, 172.0f, 768.0f};
+constexpr float kCommixButtonX = 860.0f;
+constexpr float kCommixButtonY = 675.0f;
+constexpr float kCommixButtonGap = 5.0f;
+constexpr FloatPoint kCommixCentre{512.0f, 384.0f};
+constexpr FloatRect kCommixLeftBand{-172.0f, 0.0f, 172.0f, 768.0f};
 // Wider than the screen's margin: only its left part shows.
-constexpr FloatRect kComicRightBand{1024.0f, 0.0f, 1196.0f, 768.0f};
+constexpr FloatRect kCommixRightBand{1024.0f, 0.0f, 1196.0f, 768.0f};
 
 } // namespace
 
@@ -36,9 +36,9 @@ void Commix::Init(const String& file, int32_t next)
     switched = false;
     skipped = false;
     const Handle nextButton =
-        AddComicButton("next_animation", &Commix::OnNextAnimation, kComicButtonY);
+        AddComicButton("next_animation", &Commix::OnNextAnimation, kCommixButtonY);
     AddComicButton("skip", &Commix::OnSkip,
-                   kComicButtonY + ObjectAs<Button>(nextButton)->h + kComicButtonGap);
+                   kCommixButtonY + ObjectAs<Button>(nextButton)->h + kCommixButtonGap);
     frame = NewAnimation("data\\images\\gui\\npcdialog\\frame");
 }
 
@@ -47,7 +47,7 @@ Handle Commix::AddComicButton(const char* caption, void (Commix::*handler)(Handl
     HandleOf<Button> button = Button::CreateDialogButton();
     button->caption = LocalText(caption);
     button->onClick = Delegate(ownIndex, handler);
-    button->x = kComicButtonX;
+    button->x = kCommixButtonX;
     button->y = y;
     AddObject(button);
     return button;
@@ -84,8 +84,8 @@ void Commix::Update(float dt)
 
 void Commix::Draw(Renderer* renderer)
 {
-    elapsed = animation->Draw(*renderer, elapsed, kComicCentre, track);
-    for (const FloatRect& band : {kComicLeftBand, kComicRightBand}) {
+    elapsed = animation->Draw(*renderer, elapsed, kCommixCentre, track);
+    for (const FloatRect& band : {kCommixLeftBand, kCommixRightBand}) {
         frame->DrawStretched(renderer, band, 0.0f, {0.0f, 0.0f}, Color::White);
     }
     GameScreen::Draw(renderer);

@@ -6,6 +6,7 @@
 #include "flow/ScreenCodes.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/Renderer.h"
+#include "framework/render/Widescreen.h"
 #include "gui/WidgetStyle.h"
 
 #include <algorithm>
@@ -17,9 +18,9 @@ namespace {
 constexpr float kComicsAppearRate = 0.25f;
 constexpr float kComicsHoverRate = 4.0f;
 constexpr float kComicsHoldSeconds = 2.0f;
-constexpr FloatPoint kComicsPicturePlace{-171.0f, 0.0f};
+constexpr FloatPoint kComicsPicturePlace{-kWidescreenMaxOffset, 0.0f};
 
-float StepClamped(float value, float change)
+float StepComicsLevel(float value, float change)
 {
     return std::clamp(value + change, 0.0f, 1.0f);
 }
@@ -73,18 +74,18 @@ void MenuComicsObject::Update(float dt)
     if (appearing) {
         UpdateAppearing(dt);
     } else if (unlocked) {
-        pulse = StepClamped(pulse, -dt);
+        pulse = StepComicsLevel(pulse, -dt);
         lightLevel =
-            StepClamped(lightLevel, isHovered ? kComicsHoverRate * dt : -kComicsHoverRate * dt);
+            StepComicsLevel(lightLevel, isHovered ? kComicsHoverRate * dt : -kComicsHoverRate * dt);
     }
 }
 
 void MenuComicsObject::UpdateAppearing(float dt)
 {
     const float step = dt * kComicsAppearRate;
-    pulse = StepClamped(pulse, step);
-    imageAlpha = StepClamped(imageAlpha, step);
-    lightLevel = StepClamped(lightLevel, step);
+    pulse = StepComicsLevel(pulse, step);
+    imageAlpha = StepComicsLevel(imageAlpha, step);
+    lightLevel = StepComicsLevel(lightLevel, step);
     if (imageAlpha >= 1.0f) {
         hold -= dt;
         appearing = hold > 0.0f;

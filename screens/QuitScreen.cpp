@@ -2,6 +2,7 @@
 
 #include "framework/main/GameMain.h"
 #include "framework/render/Renderer.h"
+#include "framework/render/Widescreen.h"
 #include "gui/FormattedText.h"
 #include "gui/WidgetStyle.h"
 
@@ -53,7 +54,7 @@ void QuitScreen::Update(float dt)
 void QuitScreen::Draw(Renderer* renderer)
 {
     const Color colour = WhiteAlpha(alpha);
-    background->Draw(renderer, {-171.0f, 0.0f}, colour);
+    background->Draw(renderer, {-kWidescreenMaxOffset, 0.0f}, colour);
     const HandleOf<FormattedText> text(NewFormattedText(
         LocalText("copyright"), FontNamed("Data\\Fonts\\condara18bold.font"), -1, false));
     text->outlineWidth = 1;

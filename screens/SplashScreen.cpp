@@ -8,6 +8,7 @@
 #include "framework/render/Image.h"
 #include "framework/render/Math.h"
 #include "framework/render/Renderer.h"
+#include "framework/render/Widescreen.h"
 #include "gui/WidgetStyle.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kSplashLogoFiles[] = {"data\\logo\\dunmeli.jpg", "data\\logo\\publisher.jpg"};
 constexpr float kSplashHoldSeconds = 3.0f;
-constexpr float kWideLeft = -171.0f;
 
 } // namespace
 
@@ -72,7 +72,7 @@ void SplashScreen::Draw(Renderer* renderer)
         return;
     }
     const ResourceRef<Image>& logo = logos.At(0);
-    const FloatRect target{kWideLeft, 0.0f, float(logo->width), float(logo->height)};
+    const FloatRect target{-kWidescreenMaxOffset, 0.0f, float(logo->width), float(logo->height)};
     // The square root keeps the logo bright through most of both fades.
     renderer->DrawSprite(logo, target, {0.0f, 0.0f, 1.0f, 1.0f}, WhiteAlpha(Math::Sqrt(fade)));
 }

@@ -12,6 +12,7 @@
 #include "framework/render/Image.h"
 #include "framework/render/Math.h"
 #include "framework/render/Random.h"
+#include "framework/render/Widescreen.h"
 #include "gui/WidgetStyle.h"
 #include "objects/AnimationObject.h"
 
@@ -29,7 +30,7 @@ constexpr const char* kStartLoadingBases[] = {"data\\images\\kelvor", "data\\ima
                                               "data\\images\\gui", "data\\images\\objects"};
 
 // 0 at the start, 1 at the end, a sine's half swing between.
-float EasedLoad(float progress)
+float StartBarEased(float progress)
 {
     if (progress <= 0.0f) {
         return 0.0f;
@@ -51,7 +52,7 @@ void StartScreen::Init()
 {
     const HandleOf<AnimationObject> background =
         New<AnimationObject>("data\\images\\StartScreen\\background");
-    background->x = -171.0f;
+    background->x = -kWidescreenMaxOffset;
     background->y = 0.0f;
     background->layer = 0;
     background->animation->sprite->useCache = 0;
@@ -123,7 +124,7 @@ void StartScreen::Update(float dt)
     int32_t target = loadingList.Count();
     if (bar->value < 1.0f) {
         progress = std::clamp(progress + dt / kStartLoadSeconds, 0.0f, 1.0f);
-        bar->SetValue(EasedLoad(progress));
+        bar->SetValue(StartBarEased(progress));
         target = static_cast<int32_t>(static_cast<float>(loadingList.Count()) * progress);
     }
     LoadUpTo(target);

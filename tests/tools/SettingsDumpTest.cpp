@@ -92,10 +92,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // totem of rain's three stage names, the trees' three names, and the main
     // building's, the mushroom field's and the nest's names, the ten texts of the level's
     // result windows and caption, the bonus tip's text and the six bonuses' tooltips, and the
-    // time bar pop-up's three texts, and the build shop's sixteen.
+    // time bar pop-up's three texts, and the build shop's sixteen, and the
+    // comics' two buttons and the copyright line.
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 6u + 6u + 4u + 10u + 5u + 9u + 6u + 14u + 1u + 6u +
                                       1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u + 6u +
-                                      3u + 3u + 10u + 1u + 6u + 3u + 16u);
+                                      3u + 3u + 10u + 1u + 6u + 3u + 16u + 3u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
