@@ -1,6 +1,6 @@
 // kelvors-image SOURCE OUTPUT.png|OUTPUT.tga|OUTPUT.jpg [name=value...]: draws
 // a picture source into a PNG, an uncompressed 32-bit TGA (the particle kit's
-// pictures) or a JPEG (opaque photographs such as the splash logos; quality
+// pictures) or a JPEG (opaque pictures such as the splash logos; quality
 // from the variable "quality", 85 unless given), chosen by the output's
 // extension, and into its ".alpha" hit mask beside it when the source's canvas
 // line asks for one.
