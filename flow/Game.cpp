@@ -152,8 +152,7 @@ void Game::OnKeyDown(int32_t key, int32_t flags)
         briefing != nullptr && briefing->IsReady()) {
         RequestScreen(briefing->levelNumber + ScreenCode::LevelOffset);
     }
-    if (auto* start = ObjectAs<StartScreen>(currentScreen);
-        start != nullptr && start->progress >= 1.0f) {
+    if (auto* start = ObjectAs<StartScreen>(currentScreen); start != nullptr && start->Ready()) {
         RequestScreen(ScreenCode::MainMenu);
     }
     if (key == kEscape && OnLevelEscape(flags)) {

@@ -6,6 +6,7 @@
 #include "framework/core/ResourceRef.h"
 #include "framework/core/String.h"
 #include "framework/media/Font.h"
+#include "framework/render/Image.h"
 #include "gamedata/LevelsInfo.h"
 #include "gamedata/StringsInfo.h"
 #include "objects/ObjectsInfo.h"
@@ -72,6 +73,8 @@ public:
     Handle experience;
     // Six shared curves, in a fixed order that their users index.
     Array<Handle> splines;
+    // Large pictures the start screen read, kept for the whole run.
+    Array<ResourceRef<Image>> preloadedImages;
     Array<String> animationFiles;
 
     // --- Game data: the profile file, the files the start-up gathers, and

@@ -1,5 +1,6 @@
 #include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
+#include "framework/core/New.h"
 #include "framework/data/DirectoryInfo.h"
 #include "framework/main/GameCursor.h"
 #include "framework/main/TypedWords.h"
@@ -39,7 +40,7 @@ void Game::Init()
     Array<String> pyroFiles;
     CollectPyroFiles(DirectoryInfo::Instance(), pyroFiles);
     BuildObjectCatalogue(pyroFiles, categories);
-    currentScreen = NewSplashScreen();
+    currentScreen = New<SplashScreen>();
     previousScreen = currentScreen;
     ambientSound = NewAmbientSoundManager();
     HandleCast<AmbientSoundManager>(ambientSound)->StartMenuMusic();

@@ -1,24 +1,32 @@
-// STAND-IN until the quit screen is built: its first update ends the program.
 #pragma once
 
-#include "flow/ScreenCodes.h"
-#include "framework/main/GameMain.h"
-#include "screens/StandInScreen.h"
+#include "flow/GameScreen.h"
+#include "framework/core/HandleOf.h"
+#include "objects/Animation.h"
+
+#include <cstdint>
 
 namespace Game {
 
-class QuitScreen : public StandInScreen {
+// The closing picture with the copyright line: six seconds or a click, a
+// one-second fade, then the program ends.
+class QuitScreen : public GameScreen {
 public:
-    QuitScreen() : StandInScreen(WString(u"Goodbye"), ScreenCode::Quit) {}
+    QuitScreen();
 
-    void Update(float dt) override
-    {
-        StandInScreen::Update(dt);
-        gQuitRequested = true;
-    }
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
+    void Update(float dt) override;
+    void Draw(Renderer* renderer) override;
 
-protected:
-    bool ReadyToLeave() const override { return false; }
+    HandleOf<Animation> background;
+    // Cleared when the fade-out starts.
+    bool visible = true;
+    float alpha = 1.0f;
+    // Seconds since the screen was made.
+    float elapsed = 0.0f;
+
+private:
+    void Init();
 };
 
 } // namespace Game

@@ -1,41 +1,33 @@
-// STAND-IN until the menus and screens exist: the first screen shows the demo
-// content (background, logo, comic, a walking settler, sunshine, a caption
-// from the string table), and a click plays an effect and moves on to the
-// start screen.
 #pragma once
 
+#include "flow/GameScreen.h"
+#include "framework/core/Array.h"
 #include "framework/core/ResourceRef.h"
-#include "screens/StandInScreen.h"
 
-class KeyframeAnimation;
-class ParticleEffect;
-class SoundSample;
-class SpriteAnimation;
+class Image;
 
 namespace Game {
 
-class SplashScreen : public StandInScreen {
+// The first screen: the maker's and the publisher's logos, each faded in,
+// held and faded out, then the start screen. It cannot be skipped.
+class SplashScreen : public GameScreen {
 public:
     SplashScreen();
-    ~SplashScreen() override;
 
     void Update(float dt) override;
     void Draw(Renderer* renderer) override;
-    void OnTouchDown(const FloatPoint& point, int32_t id) override;
+    // Releases the first logo and takes it off the list.
+    void DropFirstLogo();
+
+    // The logos still to show; the first is on the screen.
+    Array<ResourceRef<Image>> logos;
+    // Seconds spent at full brightness.
+    float hold = 0.0f;
+    // Brightness of the current logo.
+    float fade = 0.0f;
 
 private:
-    void DrawSettler(Renderer& renderer) const;
-    void DrawSunshine(Renderer& renderer);
-
-    float m_time = 0.0f;
-    EngineRef<SpriteAnimation> m_settler;
-    EngineRef<KeyframeAnimation> m_comic;
-    float m_comicTime = 0.0f;
-    EngineRef<ParticleEffect> m_sunshine;
-    EngineRef<SoundSample> m_click;
+    void Init();
 };
-
-// The screen in the object table.
-Handle NewSplashScreen();
 
 } // namespace Game

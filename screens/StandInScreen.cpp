@@ -21,8 +21,8 @@ constexpr int32_t kStandInCaptionY = 360;
 
 StandInScreen::StandInScreen(const WString& caption, int32_t nextCode)
     : nextCode(nextCode),
-      m_background(Resources::GetImage(String("data\\images\\menu\\background.png"))),
-      m_logo(Resources::GetImage(String("data\\images\\menu\\logo.png")))
+      m_background(Resources::GetImage(String("data\\images\\startscreen\\startscreen_00.png"))),
+      m_logo(Resources::GetImage(String("data\\images\\gui\\logo\\logo_00.png")))
 {
     const ResourceRef<Font> font(Resources::GetFont(String("Data\\Fonts\\font.font")));
     m_caption = HandleOf<FormattedText>(NewFormattedText(caption, font, -1, false));
@@ -54,13 +54,15 @@ float StandInScreen::Fill(float progress, float dt)
 
 void StandInScreen::DrawBackground(Renderer& renderer) const
 {
+    // The title screen's valley, whose 1024 middle points fill the screen.
     renderer.DrawSprite(ResourceRef<Image>(m_background), {0.0f, 0.0f, 1024.0f, 768.0f},
-                        {0.0f, 0.0f, 1.0f, 1.0f}, Color::White);
+                        {171.0f / 2048.0f, 0.0f, 1024.0f / 2048.0f, 768.0f / 1024.0f},
+                        Color::White);
 }
 
 void StandInScreen::DrawLogo(Renderer& renderer) const
 {
-    renderer.DrawSprite(ResourceRef<Image>(m_logo), {256.0f, 0.0f, 512.0f, 224.0f},
+    renderer.DrawSprite(ResourceRef<Image>(m_logo), {256.0f, 0.0f, 512.0f, 256.0f},
                         {0.0f, 0.0f, 1.0f, 1.0f}, Color::White);
 }
 

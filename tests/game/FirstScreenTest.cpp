@@ -4,11 +4,10 @@
 #include "engine/app/AppState.h"
 #include "engine/config/Config.h"
 #include "engine/graphics/Graphics.h"
+#include "flow/Game.h"
 #include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/GlobalTables.h"
-#include "framework/media/SoundInstance.h"
-#include "framework/media/SoundManager.h"
 #include "platform/graphics/GraphicsDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/window/MessageLoop.h"
@@ -88,11 +87,10 @@ protected:
     }
 };
 
-TEST_F(FirstScreenTest, ShowsTheDemoScreenPlaysAClickAndEndsWhenTheWindowCloses)
+TEST_F(FirstScreenTest, ShowsTheMakersLogoIgnoresAClickAndEndsWhenTheWindowCloses)
 {
     uint64_t drawsBeforeFirstStep = 1;
     platform::PixelImage shown;
-    bool clickPlayed = false;
     g_script[1] = [&] { drawsBeforeFirstStep = grGetDevice()->DrawCallCount(); };
     g_script[60] = [&] { shown = grGetDevice()->ReadBackBuffer(); };
     g_script[61] = [] {
@@ -101,24 +99,29 @@ TEST_F(FirstScreenTest, ShowsTheDemoScreenPlaysAClickAndEndsWhenTheWindowCloses)
         platform::PostMessage(gAppState.window, platform::WM_LBUTTONUP, 0,
                               int32_t(400 << 16 | 100));
     };
-    g_before[62] = [&] {
-        for (const EngineRef<SoundInstance>& instance : SoundManager::Instance->Instances()) {
-            clickPlayed = clickPlayed || (instance && instance->IsPlaying());
-        }
-    };
+    int pendingAfterClick = 0;
+    g_before[63] = [&] { pendingAfterClick = gGame->pendingScreen; };
     g_script[63] = [] { platform::PostMessage(gAppState.window, platform::WM_CLOSE, 0, 0); };
 
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_EQ(drawsBeforeFirstStep, 0u) << "nothing is drawn before the first step";
     ASSERT_EQ(shown.width, 1024u);
     ASSERT_EQ(shown.height, 768u);
-    EXPECT_TRUE(Near(At(shown, 4, 4), {0x3f, 0x7f, 0xc8}, 24)) << "the sky of the background";
-    EXPECT_TRUE(Near(At(shown, 696, 130), {0xd2, 0x9a, 0x5e}, 40)) << "the logo's wooden sign";
-    EXPECT_TRUE(clickPlayed) << "the click plays an effect";
+    EXPECT_TRUE(Near(At(shown, 4, 4), {0x10, 0x14, 0x1c}, 12)) << "the maker's logo, faded in";
+    EXPECT_EQ(pendingAfterClick, Game::Game::kNoScreen) << "the splash cannot be skipped";
     EXPECT_EQ(g_frame, 63) << "closing the window ends the program";
     std::string profile = appGetProfileIniPath();
     std::replace(profile.begin(), profile.end(), '\\', '/');
     EXPECT_TRUE(fs::exists(profile)) << profile;
+}
+
+TEST_F(FirstScreenTest, TheClosingScreenEndsTheProgramWithStatusZero)
+{
+    g_script[2] = [] { gGame->RequestScreen(9999); };
+    EXPECT_EQ(RunProgram(), 0);
+    // Half a second's screen fade, which holds the closing screen's clock but
+    // for the step of the switch, six seconds shown and one fading out.
+    EXPECT_NEAR(g_frame * 0.017, 7.5, 0.05);
 }
 
 } // namespace

@@ -322,19 +322,29 @@ TEST(ContentBuild, AnimationsNameFramesWithTheirHitMasks)
     }
 }
 
-TEST(ContentBuild, MenuImagesDecodeAtTheirSizes)
+// The title screen's valley and the game's sign as frame images, and the
+// splash logos as JPEG, which the image builder writes through libjpeg: the
+// engine reads each at its size and the logos' dark fields in their colours.
+TEST(ContentBuild, ScreenPicturesDecodeAtTheirSizes)
 {
     struct Case {
         const char* file;
         int width, height;
         bool alpha;
+        uint8_t corner[3];
     };
-    for (const Case& c : {Case{"data/images/menu/background.png", 1024, 768, false},
-                          Case{"data/images/menu/logo.png", 512, 224, true}}) {
-        DecodedImage png = DecodeWithEngine(kGame / c.file);
-        EXPECT_EQ(png.width, c.width) << c.file;
-        EXPECT_EQ(png.height, c.height) << c.file;
-        EXPECT_EQ(png.HasAlpha(), c.alpha) << c.file;
+    for (const Case& c :
+         {Case{"data/images/startscreen/startscreen_00.png", 2048, 1024, false, {0x5f, 0x9a, 0xd6}},
+          Case{"data/images/gui/logo/logo_00.png", 512, 256, true, {0, 0, 0}},
+          Case{"data/logo/dunmeli.jpg", 1366, 768, false, {0x10, 0x14, 0x1c}},
+          Case{"data/logo/publisher.jpg", 1366, 768, false, {0x1c, 0x14, 0x10}}}) {
+        DecodedImage picture = DecodeWithEngine(kGame / c.file);
+        ASSERT_EQ(picture.width, c.width) << c.file;
+        EXPECT_EQ(picture.height, c.height) << c.file;
+        EXPECT_EQ(picture.HasAlpha(), c.alpha) << c.file;
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(picture.At(2, 2)[channel], c.corner[channel], 6) << c.file;
+        }
     }
 }
 

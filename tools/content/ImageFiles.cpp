@@ -4,6 +4,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include <csetjmp>
+
+#include <jpeglib.h>
 #include <png.h>
 
 #include "tools/content/ByteWriter.h"
@@ -21,6 +24,31 @@ void AppendBottomUpBgra(ByteWriter& out, const std::vector<uint8_t>& rgba, int w
             const uint8_t* p = &rgba[(size_t(y) * w + x) * 4];
             out.U8(p[2]).U8(p[1]).U8(p[0]).U8(p[3]);
         }
+}
+
+// libjpeg reports a fault through error_exit, which must not return: it
+// jumps back to the writer, which throws.
+struct JpegFault {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+[[noreturn]] void JumpBackOnJpegFault(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegFault*>(info->err)->back, 1);
+}
+
+// The RGB rows of opaque RGBA pixels; JPEG keeps no alpha.
+std::vector<uint8_t> OpaqueRgb(const std::vector<uint8_t>& rgba, const std::string& path)
+{
+    std::vector<uint8_t> rgb;
+    rgb.reserve(rgba.size() / 4 * 3);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        if (rgba[i + 3] != 255)
+            throw std::runtime_error(path + ": a JPEG picture must be opaque");
+        rgb.insert(rgb.end(), &rgba[i], &rgba[i] + 3);
+    }
+    return rgb;
 }
 
 } // namespace
@@ -82,6 +110,39 @@ void WritePng(int w, int h, const std::vector<uint8_t>& rgba, const std::string&
         png_write_row(png, &pixels[size_t(y) * w * channels]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+}
+
+void WriteJpeg(cairo_surface_t* surface, const std::string& path, int quality)
+{
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    std::vector<uint8_t> rgb = OpaqueRgb(StraightRgba(surface), path);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    if (!file)
+        throw std::runtime_error(path + ": cannot write");
+    jpeg_compress_struct info{};
+    JpegFault fault{};
+    info.err = jpeg_std_error(&fault.manager);
+    fault.manager.error_exit = JumpBackOnJpegFault;
+    if (setjmp(fault.back)) {
+        jpeg_destroy_compress(&info);
+        throw std::runtime_error(path + ": JPEG encoding failed");
+    }
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file.get());
+    info.image_width = JDIMENSION(w);
+    info.image_height = JDIMENSION(h);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = &rgb[size_t(info.next_scanline) * size_t(w) * 3];
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
 }
 
 void WriteTga(cairo_surface_t* surface, const std::string& path)

@@ -16,6 +16,9 @@ std::vector<uint8_t> StraightRgba(cairo_surface_t* surface);
 void WritePng(cairo_surface_t* surface, const std::string& path);
 void WritePng(int width, int height, const std::vector<uint8_t>& rgba, const std::string& path);
 
+// Baseline JPEG of an opaque picture at the given quality (1 to 100).
+void WriteJpeg(cairo_surface_t* surface, const std::string& path, int quality);
+
 // Uncompressed 32-bit true-colour TGA with 8 alpha bits: straight blue,
 // green, red, alpha, rows stored from the bottom (the format's default).
 void WriteTga(cairo_surface_t* surface, const std::string& path);

@@ -1,11 +1,11 @@
-// The controller's key handling: loading screens and focus. Escape in a level
-// is in LevelKeyTest.cpp, keys on a briefing in BriefingScreenTest.cpp.
+// The controller's key handling: the focus object. Escape in a level is in
+// LevelKeyTest.cpp, keys on a briefing in BriefingScreenTest.cpp and on the
+// title screen in StartScreenTest.cpp.
 #include "ScreenTest.h"
 
 #include "flow/Game.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
-#include "screens/StartScreen.h"
 
 namespace flowtest {
 namespace {
@@ -36,20 +36,6 @@ TEST_F(KeyTest, AKeyGoesToTheFocusObjectOnlyOutsideATransition)
     gGame->currentScreen.Release();
     gGame->OnKeyDown('S', 5);
     EXPECT_EQ(events, (std::vector<std::string>{"focus key 81"}));
-}
-
-TEST_F(KeyTest, AnyKeyOnAFullLoadingBarRequestsTheNextScreenAndStillReachesTheFocus)
-{
-    gGame->currentScreen = New<Game::StartScreen>();
-    auto* start = ObjectAs<Game::StartScreen>(gGame->currentScreen);
-    start->progress = 0.99f;
-    gGame->OnKeyDown('A', 0);
-    EXPECT_EQ(gGame->fade, -1.0f) << "the bar is not full yet";
-    start->Update(0.05f);
-    gGame->OnKeyDown('A', 0);
-    EXPECT_EQ(gGame->pendingScreen, 1000);
-    EXPECT_EQ(gGame->fade, 0.0f);
-    EXPECT_EQ(events, (std::vector<std::string>{"focus key 65", "focus key 65"}));
 }
 
 TEST_F(KeyTest, EscapeOutsideALevelReachesTheFocus)

@@ -3,6 +3,7 @@
 
 #include "../gui/GuiTest.h"
 
+#include "descriptors/EditorsManager.h"
 #include "flow/Game.h"
 #include "flow/ScreenCodes.h"
 #include "framework/core/New.h"
@@ -25,9 +26,36 @@ namespace {
 
 using Game::ObjectAs;
 
-// With the widgets' resources, for the main menu's window. Switches to levels
-// are in LevelSwitchTest.cpp, to and from briefings in BriefingScreenTest.cpp.
-using ScreenSwitchTest = guitest::GuiTest;
+// With the widgets' resources, for the main menu's window, the pictures of the
+// title screen and the comics, and a descriptor registry for the title
+// screen's sunshine. Switches to levels are in LevelSwitchTest.cpp, to and
+// from briefings in BriefingScreenTest.cpp.
+class ScreenSwitchTest : public guitest::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        Game::gEditorsManager = &m_registry;
+        WriteSprites("data/images/startscreen", {{"background", 8, 8}});
+        WriteSprites("data/images/gui/logo", {{"main_menu_logo", 8, 8}});
+        WriteSprites("data/images/gui/npcdialog", {{"frame", 8, 8}});
+        WriteSprites("data/images/quitscreen", {{"background", 8, 8}});
+        WriteSprites("data/images/startscreen/start_screen_bar",
+                     {{"progress_bar_side_empty", 8, 16},
+                      {"progress_bar_side_full", 8, 16},
+                      {"progress_bar_empty", 100, 16},
+                      {"progress_bar_full", 100, 16},
+                      {"progress_bar_shine", 8, 16}});
+    }
+    void TearDown() override
+    {
+        Game::gEditorsManager = nullptr;
+        GuiTest::TearDown();
+    }
+
+private:
+    Game::EditorsManager m_registry;
+};
 
 TEST_F(ScreenSwitchTest, SoundsGoOnOnlyBetweenTheListedPairsAndPurgesSkipBriefingsAndTheMap)
 {

@@ -10,6 +10,7 @@
 #include "engine/sound/SoundSystem.h"
 #include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
+#include "framework/core/HandleOf.h"
 #include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/GlobalTables.h"
@@ -150,7 +151,9 @@ TEST_F(StartUpTest, WithoutProfilesTheGameStartsFullScreenAndFadesTheMusicIn)
     EXPECT_TRUE(g_seen.sameScreens);
     EXPECT_TRUE(g_seen.splash);
     EXPECT_TRUE(g_seen.font);
-    EXPECT_EQ(g_seen.animationFiles, (std::vector<std::string>{"intro.anm2"}));
+    EXPECT_EQ(g_seen.animationFiles,
+              (std::vector<std::string>{"01_01.anm2", "02_01.anm2", "03_01.anm2", "04_01.anm2",
+                                        "05_01.anm2", "intro.anm2"}));
 }
 
 TEST_F(StartUpTest, AWindowedPlayerGetsAWindowAndTheirVolumes)

@@ -1,0 +1,46 @@
+// STAND-IN until the environment's effects are built.
+#include "environment/EditParticlesObject.h"
+
+#include "descriptors/GameObjectEditor.h"
+#include "descriptors/ObjectEditor.h"
+#include "framework/core/New.h"
+
+namespace Game {
+
+namespace {
+
+String PlacedEffectPath(const ObjectEditor* type)
+{
+    return String("Data\\particles\\") + (type != nullptr ? type->ImagePath : String()) +
+           String(".pyro");
+}
+
+} // namespace
+
+EditParticlesObject::EditParticlesObject(ObjectEditor* type, GameObjectEditor* instance)
+    : ParticlesObject(PlacedEffectPath(type), type, false)
+{
+    instanceDescriptor = instance;
+    Start(0.0f);
+}
+
+void EditParticlesObject::Update(float dt)
+{
+    if (instanceDescriptor != nullptr) {
+        x = static_cast<float>(instanceDescriptor->X);
+        y = static_cast<float>(instanceDescriptor->Y);
+    }
+    ParticlesObject::Update(dt);
+}
+
+void EditParticlesObject::Draw(Renderer* renderer)
+{
+    DrawParticles(renderer);
+}
+
+Handle NewEditParticlesObject(ObjectEditor* type, GameObjectEditor* instance)
+{
+    return New<EditParticlesObject>(type, instance);
+}
+
+} // namespace Game
