@@ -17,7 +17,7 @@ class EditorsXmlReader;
 // every descriptor it holds.
 class EditorsManager {
 public:
-    class CreatorMap : public Map<int32_t, EditorCreator> {
+    class CreatorMap : public ::Map<int32_t, EditorCreator> {
     public:
         // -1 when empty, 0 below the first id, the count above the last,
         // otherwise the first entry whose id is not below `type`.
@@ -51,7 +51,7 @@ public:
 
     Array<String> LoadedFiles;
     CreatorMap Creators;
-    Map<String, Editor*> Editors;
+    ::Map<String, Editor*> Editors;
 
 private:
     void RegisterAll();

@@ -12,7 +12,6 @@
 #include "screens/BriefingScreen.h"
 #include "screens/Commix.h"
 #include "screens/MainMenu.h"
-#include "screens/Map.h"
 #include "screens/QuitScreen.h"
 #include "screens/ScoresScreen.h"
 #include "screens/SplashScreen.h"
@@ -27,7 +26,7 @@ namespace {
 using Game::ObjectAs;
 
 // With the widgets' resources, for the main menu's window. Switches to levels
-// are in LevelSwitchTest.cpp.
+// are in LevelSwitchTest.cpp, those from the chapter map in MapTest.cpp.
 using ScreenSwitchTest = guitest::GuiTest;
 
 TEST_F(ScreenSwitchTest, SoundsGoOnOnlyBetweenTheListedPairsAndPurgesSkipBriefingsAndTheMap)
@@ -36,7 +35,6 @@ TEST_F(ScreenSwitchTest, SoundsGoOnOnlyBetweenTheListedPairsAndPurgesSkipBriefin
         {"splash", [] { return New<Game::SplashScreen>(); }},
         {"start", [] { return New<Game::StartScreen>(); }},
         {"menu", [] { return New<Game::MainMenu>(); }},
-        {"map", [] { return New<Game::Map>(); }},
         {"comic", [] { return New<Game::Commix>(String("data\\comics\\01_01.anm2"), 1); }},
         {"briefing", [] { return New<Game::BriefingScreen>(3); }},
         {"none", [] { return Handle(); }},
@@ -48,21 +46,16 @@ TEST_F(ScreenSwitchTest, SoundsGoOnOnlyBetweenTheListedPairsAndPurgesSkipBriefin
         bool purges;
     };
     const Case cases[] = {
-        {"splash", 666, true, true},     {"splash", 1000, false, true},
-        {"start", 1000, true, true},     {"start", 2000, false, true},
-        {"menu", 2000, true, true},      {"menu", 9999, true, true},
-        {"menu", 4001, true, true},      {"menu", 4999, true, true},
-        {"menu", 1000, false, true},     {"menu", 5000, false, true},
-        {"map", 1000, true, true},       {"map", 79, true, false},
-        {"map", -4, true, true},         {"map", -3, true, false},
-        {"map", 101, false, false},      {"map", 200, false, false},
-        {"map", 201, false, true},       {"map", 3001, true, true},
-        {"map", 2000, false, true},      {"comic", 1000, true, true},
-        {"comic", 2000, true, true},     {"comic", -3, true, true},
-        {"comic", 1, true, true},        {"comic", 200, true, true},
-        {"comic", 201, false, true},     {"comic", 3002, false, true},
-        {"briefing", 103, false, false}, {"briefing", 2000, false, false},
-        {"none", 666, false, true},
+        {"splash", 666, true, true},      {"splash", 1000, false, true},
+        {"start", 1000, true, true},      {"start", 2000, false, true},
+        {"menu", 2000, true, true},       {"menu", 9999, true, true},
+        {"menu", 4001, true, true},       {"menu", 4999, true, true},
+        {"menu", 1000, false, true},      {"menu", 5000, false, true},
+        {"comic", 1000, true, true},      {"comic", 2000, true, true},
+        {"comic", -3, true, true},        {"comic", 1, true, true},
+        {"comic", 200, true, true},       {"comic", 201, false, true},
+        {"comic", 3002, false, true},     {"briefing", 103, false, false},
+        {"briefing", 2000, false, false}, {"none", 666, false, true},
     };
     for (const Case& c : cases) {
         const Handle old = makers.at(c.old)();
@@ -99,7 +92,6 @@ TEST_F(ScreenSwitchTest, EachCodeMakesItsScreen)
         {666, IsA<Game::StartScreen>},
         {1000, IsA<Game::MainMenu>},
         {1001, IsA<Game::ScoresScreen>},
-        {2000, IsA<Game::Map>},
         {9999, IsA<Game::QuitScreen>},
         {3001, comic(1)},
         {3005, comic(2000)},
