@@ -384,18 +384,30 @@ TEST_F(MapTest, DecorationsTakeColourWhenTheirLevelIsWonAndTheSmokeRunsFromTheSt
     SetRatings(10, {}, {0, 0, 2});
     Map& map = ShowMap();
     std::vector<std::pair<int32_t, bool>> seen;
-    int32_t smoke = 0;
+    Handle smoke;
     for (const Handle& object : map.objects) {
         if (const auto* attraction = ObjectAs<Game::MapAttraction>(object)) {
             seen.emplace_back(attraction->instanceDescriptor->Order, attraction->active);
         }
-        if (const auto* effect = ObjectAs<Game::EditParticlesObject>(object)) {
-            EXPECT_TRUE(effect->playing);
-            EXPECT_FALSE(effect->Finished());
-            ++smoke;
+        if (ObjectAs<Game::EditParticlesObject>(object) != nullptr) {
+            smoke = object;
         }
     }
-    EXPECT_EQ(smoke, 1);
+    // The village's smoke on the first frame drawn (objects draw from their
+    // first step on) is a plume already: the frame differs widely above the
+    // chimneys once it is taken away.
+    ASSERT_FALSE(smoke.IsNull());
+    Step();
+    const platform::PixelImage with = DrawFrame();
+    map.RemoveObject(smoke);
+    const platform::PixelImage without = DrawFrame();
+    int differing = 0;
+    for (int y = 300; y < 470; ++y) {
+        for (int x = 380; x < 500; ++x) {
+            differing += Near(Pixel(with, x, y), Pixel(without, x, y), 8) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(differing, 400);
     ASSERT_EQ(seen.size(), 7u);
     for (const auto& [order, active] : seen) {
         EXPECT_EQ(active, order == 2) << order;
