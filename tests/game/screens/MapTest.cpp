@@ -260,7 +260,7 @@ TEST_F(MapTest, APressPlaysTheClickOnlyForANewSelectionAndLockedPointsIgnoreIt)
 
 TEST_F(MapTest, TheHeaderShowsTitleAndSubtitleAndOnAWonLevelPointsAndStars)
 {
-    SetRatings(5, {}, {2});
+    SetRatings(5, {{41, 0}}, {2});
     player->GetLevelStats(1)->Points = 340;
     Map& map = ShowMap();
     Step();
@@ -302,6 +302,13 @@ TEST_F(MapTest, TheHeaderShowsTitleAndSubtitleAndOnAWonLevelPointsAndStars)
             EXPECT_FALSE(ObjectAs<Game::TextInfo>(item)->Visible) << row;
         }
     }
+
+    // A bonus row (level_numeration 999) is titled as a bonus level.
+    MapPoint& bonus = Point(map, 41);
+    HoverOver(bonus);
+    ASSERT_TRUE(bonus.header);
+    EXPECT_TRUE(Shows(bonus.header->rows.At(0).At(0), u"Bonus level"));
+    EXPECT_TRUE(Shows(bonus.header->rows.At(1).At(0), u"Meadow Treasure"));
 }
 
 TEST_F(MapTest, LockNoticesNameTheBonusLevelsChapterAndAreDarkRed)
