@@ -6,10 +6,10 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kAttractionNames[MapAttraction::kKindCount] = {
+constexpr const char* kMapAttractionNames[MapAttraction::kKindCount] = {
     "air",    "cocoon", "coin",   "ship",      "cure",  "door",   "indian_totem",
     "puddle", "ship1",  "statue", "stonefall", "totem", "vigwam", "white_bear"};
-constexpr int32_t kAttractionLayer = 1;
+constexpr int32_t kMapAttractionLayer = 1;
 
 } // namespace
 
@@ -19,12 +19,12 @@ MapAttraction::MapAttraction(ObjectEditor* type)
     const int32_t kind = type != nullptr ? type->Variant : -1;
     if (kind >= 0 && kind < kKindCount) {
         const String picture =
-            String("data\\images\\map\\big_map_objects\\") + String(kAttractionNames[kind]);
+            String("data\\images\\map\\big_map_objects\\") + String(kMapAttractionNames[kind]);
         colourPicture = NewAnimation(picture);
         grayPicture = NewAnimation(picture + String("_gray"));
     }
     active = false;
-    layer = kAttractionLayer;
+    layer = kMapAttractionLayer;
 }
 
 void MapAttraction::UpdateBounds()

@@ -12,11 +12,11 @@ namespace Game {
 
 namespace {
 
-constexpr FloatPoint kChapterPlace{-171.0f, 0.0f};
-constexpr int32_t kChapterLightLayer = 2;
-constexpr float kChapterLightRate = 2.0f;
+constexpr FloatPoint kMapChapterPlace{-171.0f, 0.0f};
+constexpr int32_t kMapChapterLightLayer = 2;
+constexpr float kMapChapterLightRate = 2.0f;
 
-String ChapterPicturePath(int32_t chapter)
+String MapChapterPicturePath(int32_t chapter)
 {
     return String("data\\images\\map\\chapter_") + String::FromInt(chapter);
 }
@@ -25,15 +25,15 @@ String ChapterPicturePath(int32_t chapter)
 
 MapChapter::MapChapter(int32_t chapter)
 {
-    picture = New<AnimationObject>(ChapterPicturePath(chapter));
-    picture->x = kChapterPlace.x;
-    picture->y = kChapterPlace.y;
+    picture = New<AnimationObject>(MapChapterPicturePath(chapter));
+    picture->x = kMapChapterPlace.x;
+    picture->y = kMapChapterPlace.y;
     picture->layer = 0;
-    light = NewAnimation(ChapterPicturePath(chapter) + String("_light"));
+    light = NewAnimation(MapChapterPicturePath(chapter) + String("_light"));
     lit = false;
     lightLevel = 0.0f;
     clock = 0.0f;
-    layer = kChapterLightLayer;
+    layer = kMapChapterLightLayer;
 }
 
 void MapChapter::OnAdd(Handle screen)
@@ -45,7 +45,7 @@ void MapChapter::OnAdd(Handle screen)
 void MapChapter::Update(float dt)
 {
     clock += dt;
-    lightLevel = StepFade(lightLevel, lit, kChapterLightRate, dt);
+    lightLevel = StepFade(lightLevel, lit, kMapChapterLightRate, dt);
 }
 
 float MapChapter::LightAlpha() const
@@ -57,7 +57,7 @@ void MapChapter::Draw(Renderer* renderer)
 {
     const BlendState* before = renderer->GetBlendState();
     renderer->SetBlendState(&BlendState::Additive);
-    light->Draw(renderer, kChapterPlace, WhiteAlpha(LightAlpha()));
+    light->Draw(renderer, kMapChapterPlace, WhiteAlpha(LightAlpha()));
     renderer->SetBlendState(before);
 }
 

@@ -21,60 +21,60 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kPointPictures = "data\\images\\map\\big_map_point\\";
-constexpr int32_t kPointLayer = 3;
-constexpr float kFlagFadeRate = 5.0f;
-constexpr int32_t kBonusNumeration = 999;
-constexpr FloatPoint kBonusPictureShift{-7.0f, -10.0f};
-constexpr FloatPoint kFlagShift{-19.0f, -87.0f};
-constexpr FloatPoint kBonusFlagShift{-20.0f, -97.0f};
-constexpr float kHeaderRise = -50.0f;
-constexpr float kLockNoticeRise = -20.0f;
-constexpr float kSubtitleMargin = 5.0f;
-constexpr float kStarMargin = 10.0f;
-constexpr Color kHeaderTextColour{0, 0, 0, 255};
+constexpr const char* kMapPointPictures = "data\\images\\map\\big_map_point\\";
+constexpr int32_t kMapPointLayer = 3;
+constexpr float kMapFlagFadeRate = 5.0f;
+constexpr int32_t kMapBonusNumeration = 999;
+constexpr FloatPoint kMapBonusPictureShift{-7.0f, -10.0f};
+constexpr FloatPoint kMapFlagShift{-19.0f, -87.0f};
+constexpr FloatPoint kMapBonusFlagShift{-20.0f, -97.0f};
+constexpr float kMapHeaderRise = -50.0f;
+constexpr float kMapLockNoticeRise = -20.0f;
+constexpr float kMapSubtitleMargin = 5.0f;
+constexpr float kMapStarMargin = 10.0f;
+constexpr Color kMapHeaderTextColour{0, 0, 0, 255};
 // Red: the notice warns that the level cannot be played yet.
-constexpr Color kLockNoticeColour{191, 0, 0, 255};
+constexpr Color kMapLockNoticeColour{191, 0, 0, 255};
 
-HandleOf<Animation> PointPicture(const char* name)
+HandleOf<Animation> MapPointPicture(const char* name)
 {
-    return NewAnimation(String(kPointPictures) + String(name));
+    return NewAnimation(String(kMapPointPictures) + String(name));
 }
 
-void AdvancePicture(Animation& picture, float dt)
+void AdvanceMapPicture(Animation& picture, float dt)
 {
     picture.elapsed += dt;
     picture.UpdateFrame();
 }
 
-HandleOf<TextInfo> HeaderText(const WString& text)
+HandleOf<TextInfo> MapHeaderText(const WString& text)
 {
-    return New<TextInfo>(text, gGame->defaultFont, 0, 0, kHeaderTextColour);
+    return New<TextInfo>(text, gGame->defaultFont, 0, 0, kMapHeaderTextColour);
 }
 
-WString KeyText(const String& key)
+WString MapKeyText(const String& key)
 {
     return gGame->stringsInfo.GetString(key);
 }
 
-const LevelInfo& LevelRow(int32_t level)
+const LevelInfo& MapLevelRow(int32_t level)
 {
     return gGame->levelsInfo.At(level - 1);
 }
 
 // The text of a bonus row's lock notice, by the bonus level's own number;
 // empty for a 999 row of another level.
-WString BonusLockText(int32_t level)
+WString MapBonusLockText(int32_t level)
 {
     if (level < MapPoint::kFirstBonusLevel || level > MapPoint::kFirstBonusLevel + 3) {
         return WString();
     }
-    return KeyText(String("map bonus level locked ") +
-                   String::FromInt(level - MapPoint::kFirstBonusLevel + 1));
+    return MapKeyText(String("map bonus level locked ") +
+                      String::FromInt(level - MapPoint::kFirstBonusLevel + 1));
 }
 
 // Removes the pop-up from the current screen and empties its slot.
-void DropPopUp(HandleOf<PopUpWindow>& slot)
+void DropMapPopUp(HandleOf<PopUpWindow>& slot)
 {
     if (slot) {
         GameScreen::Remove(gGame->currentScreen, slot);
@@ -82,7 +82,7 @@ void DropPopUp(HandleOf<PopUpWindow>& slot)
     }
 }
 
-bool FadedOut(const HandleOf<PopUpWindow>& popUp)
+bool MapPopUpFadedOut(const HandleOf<PopUpWindow>& popUp)
 {
     return popUp && !popUp->open && popUp->fade == 0.0f;
 }
@@ -118,16 +118,16 @@ void MapPoint::Init(int32_t number)
     typeDescriptor = MapPointEditor::GetOrCreate(String("Map\\Point"));
     instanceDescriptor =
         GameObjectEditor::GetOrCreate(String("Map\\Point") + String::FromInt(number, 2));
-    yellow = PointPicture("yellow");
-    yellowSelected = PointPicture("yellow_selected");
-    green = PointPicture("green");
-    greenSelected = PointPicture("green_selected");
-    red = PointPicture("red");
-    redSelected = PointPicture("red_selected");
-    star = PointPicture("star");
+    yellow = MapPointPicture("yellow");
+    yellowSelected = MapPointPicture("yellow_selected");
+    green = MapPointPicture("green");
+    greenSelected = MapPointPicture("green_selected");
+    red = MapPointPicture("red");
+    redSelected = MapPointPicture("red_selected");
+    star = MapPointPicture("star");
     flag = NewAnimation("data\\images\\objects\\buildings\\MainBuilding\\Flag");
-    bonusSelected = PointPicture("bonus_selected");
-    bonusPicture = PointPicture("bonus");
+    bonusSelected = MapPointPicture("bonus_selected");
+    bonusPicture = MapPointPicture("bonus");
     clickSound = ResourceRef<SoundSample>(Resources::GetSound(String("button_click")));
     level = number;
     index = number - 1;
@@ -138,7 +138,7 @@ void MapPoint::Init(int32_t number)
     flagFade = 0.0f;
     acceptsTouch = true;
     isHovered = false;
-    layer = kPointLayer;
+    layer = kMapPointLayer;
     UpdateBounds();
 }
 
@@ -171,10 +171,10 @@ Animation& MapPoint::FacePicture()
 void MapPoint::Draw(Renderer* renderer)
 {
     const FloatPoint at = MapPosition();
-    const FloatPoint shift = open && bonus ? kBonusPictureShift : FloatPoint{};
+    const FloatPoint shift = open && bonus ? kMapBonusPictureShift : FloatPoint{};
     FacePicture().Draw(renderer, {at.x + shift.x, at.y + shift.y}, Color::White);
     if (selected) {
-        const FloatPoint lift = bonus ? kBonusFlagShift : kFlagShift;
+        const FloatPoint lift = bonus ? kMapBonusFlagShift : kMapFlagShift;
         flag->Draw(renderer, {at.x + lift.x, at.y + lift.y}, WhiteAlpha(flagFade));
     }
     if (stars == 3 && !bonus) {
@@ -186,10 +186,10 @@ void MapPoint::Draw(Renderer* renderer)
 
 void MapPoint::Update(float dt)
 {
-    AdvancePicture(*yellow, dt);
-    AdvancePicture(*green, dt);
-    AdvancePicture(*flag, dt);
-    flagFade = StepFade(flagFade, selected, kFlagFadeRate, dt);
+    AdvanceMapPicture(*yellow, dt);
+    AdvanceMapPicture(*green, dt);
+    AdvanceMapPicture(*flag, dt);
+    flagFade = StepFade(flagFade, selected, kMapFlagFadeRate, dt);
     UpdatePopUps(dt);
 }
 
@@ -212,10 +212,10 @@ void MapPoint::UpdatePopUps(float dt)
             }
         }
     }
-    if (FadedOut(header)) {
+    if (MapPopUpFadedOut(header)) {
         RemoveHeader();
     }
-    if (FadedOut(lockNotice)) {
+    if (MapPopUpFadedOut(lockNotice)) {
         RemoveLockInfo();
     }
 }
@@ -231,27 +231,27 @@ HandleOf<PopUpWindow> MapPoint::MakePopUp(int32_t rows)
 
 void MapPoint::BuildHeader()
 {
-    const LevelInfo& row = LevelRow(level);
+    const LevelInfo& row = MapLevelRow(level);
     const int32_t rating = MapLevelRating(level);
     PopUpWindow& popUp = *header;
-    const WString title = row.LevelNumeration == kBonusNumeration
-                              ? KeyText(String("bonus level header"))
-                              : KeyText(String("map level header")) + WString(u" ") +
+    const WString title = row.LevelNumeration == kMapBonusNumeration
+                              ? MapKeyText(String("bonus level header"))
+                              : MapKeyText(String("map level header")) + WString(u" ") +
                                     WString::FromInt(row.LevelNumeration);
-    popUp.rows.At(0).Add(HeaderText(title));
-    HandleOf<TextInfo> subtitle =
-        HeaderText(KeyText(String("briefing header subtitle level ") + String::FromInt(level)));
+    popUp.rows.At(0).Add(MapHeaderText(title));
+    HandleOf<TextInfo> subtitle = MapHeaderText(
+        MapKeyText(String("briefing header subtitle level ") + String::FromInt(level)));
     if (rating <= 0) {
-        subtitle->Margins.Bottom = kSubtitleMargin;
+        subtitle->Margins.Bottom = kMapSubtitleMargin;
     }
     popUp.rows.At(1).Add(subtitle);
     const auto* player = ObjectAs<Player>(gGame->currentPlayer);
     const int32_t points = player != nullptr ? player->GetLevelStats(level)->Points : 0;
-    popUp.rows.At(2).Add(HeaderText(KeyText(String("map level points")) + WString(u" ")));
-    popUp.rows.At(2).Add(HeaderText(WString::FromInt(points)));
+    popUp.rows.At(2).Add(MapHeaderText(MapKeyText(String("map level points")) + WString(u" ")));
+    popUp.rows.At(2).Add(MapHeaderText(WString::FromInt(points)));
     for (int32_t k = 1; k <= 3; ++k) {
         HandleOf<TextInfo> icon = rating >= k ? NewMapStarIcon() : NewMapStarSlotIcon();
-        icon->Margins.Bottom = kStarMargin;
+        icon->Margins.Bottom = kMapStarMargin;
         popUp.rows.At(3).Add(icon);
     }
 }
@@ -279,32 +279,32 @@ void MapPoint::ShowHeader(float dt)
             PopUpWindow::PlaceRowItems(2.5f * line + half, dt, popUp.rows.At(r));
         }
     }
-    popUp.FinishRows(Handle(ownIndex), 0.0f, kHeaderRise, popUp.rows.Count(), dt);
+    popUp.FinishRows(Handle(ownIndex), 0.0f, kMapHeaderRise, popUp.rows.Count(), dt);
 }
 
 void MapPoint::BuildLockedInfo()
 {
     lockNotice = MakePopUp(1);
-    const WString text = LevelRow(level).LevelNumeration == kBonusNumeration
-                             ? BonusLockText(level)
-                             : KeyText(String("map level locked"));
+    const WString text = MapLevelRow(level).LevelNumeration == kMapBonusNumeration
+                             ? MapBonusLockText(level)
+                             : MapKeyText(String("map level locked"));
     if (!text.IsEmpty()) {
         lockNotice->rows.At(0).Add(
-            New<TextInfo>(text, gGame->defaultFont, 0, 0, kLockNoticeColour));
+            New<TextInfo>(text, gGame->defaultFont, 0, 0, kMapLockNoticeColour));
     }
-    lockNotice->Layout(Handle(ownIndex), 0.0f, kLockNoticeRise);
+    lockNotice->Layout(Handle(ownIndex), 0.0f, kMapLockNoticeRise);
     GameScreen::Add(gGame->currentScreen, lockNotice);
     lockNotice->open = true;
 }
 
 void MapPoint::RemoveHeader()
 {
-    DropPopUp(header);
+    DropMapPopUp(header);
 }
 
 void MapPoint::RemoveLockInfo()
 {
-    DropPopUp(lockNotice);
+    DropMapPopUp(lockNotice);
 }
 
 // --- Pointer.
