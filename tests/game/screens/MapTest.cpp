@@ -4,6 +4,7 @@
 #include "../support/LevelFixture.h"
 
 #include "descriptors/GameObjectEditor.h"
+#include "descriptors/ObjectEditor.h"
 #include "environment/EditParticlesObject.h"
 #include "flow/Game.h"
 #include "flow/ScreenCodes.h"
@@ -135,6 +136,11 @@ TEST_F(MapTest, ANewProfileShowsLevelOneOpenSelectedAndItsChapterLit)
     EXPECT_EQ(map.selectedLevel, 1);
     EXPECT_TRUE(Point(map, 1).selected);
     EXPECT_TRUE(Point(map, 1).open);
+    // The points' kind as the map file describes it: a type 23 descriptor
+    // with its touch rectangle.
+    ASSERT_NE(Point(map, 1).typeDescriptor, nullptr);
+    EXPECT_EQ(Point(map, 1).typeDescriptor->GetType(), 23);
+    EXPECT_EQ(Point(map, 1).typeDescriptor->TouchWidth, 40.0f);
     for (int32_t level = 2; level <= Map::kLevelCount; ++level) {
         EXPECT_FALSE(Point(map, level).open) << level;
     }
