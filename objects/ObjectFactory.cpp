@@ -218,7 +218,7 @@ Handle MakeTotemOfRain(const FactoryArgs&)
 }
 
 // Decorations placed by hand: effects and the chapter map's attractions.
-Handle MakeEditParticles(const FactoryArgs& args)
+Handle MakeEditEffect(const FactoryArgs& args)
 {
     return NewEditParticlesObject(args.type, args.instance);
 }
@@ -230,127 +230,127 @@ Handle MakeMapAttraction(const FactoryArgs& args)
 
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
-    {2, "Game::AnimationObject", MakeAnimationObject},    // "Data\Images\" + image path
-    {6, "Game::Wave", nullptr},                           // type, instance
-    {7, "Game::Bridge", MakeBridge},                      // type, instance
-    {8, "Game::RoadWoods", nullptr},                      // screen, type
-    {9, "Game::Tree", MakeTree},                          // screen, type, instance
-    {10, "Game::Bush", MakeBush},                         // screen
-    {11, "Game::MainBuilding", MakeMainBuilding},         // type, instance
-    {12, "Game::Lily", nullptr},                          // type
-    {14, "Game::BuildPlace", MakeBuildPlace},             // type, instance
-    {18, "Game::Nest", MakeNest},                         // screen
-    {19, "Game::Fire", nullptr},                          // type, instance
-    {20, "Game::RoadPit", nullptr},                       // type
-    {21, "Game::RoadPuddle", nullptr},                    // type
-    {24, "Game::EditParticlesObject", MakeEditParticles}, // type, instance
-    {25, "Game::Geyser", nullptr},                        // type
-    {26, "Game::ShuttleStation", MakeShuttleStation},     // type, instance
-    {27, "Game::DecorationObject", nullptr},              // screen, type
-    {28, "Game::FishingNet", MakeFishingNet},             // screen, type, instance
-    {29, "Game::QuestChest", nullptr},                    // type
-    {30, "Game::RoadThorns", nullptr},                    // screen
-    {34, "Game::QuestFlowers", nullptr},                  // type
-    {35, "Game::HiddenPath", nullptr},                    // type
-    {36, "Game::HiddenEntrance", nullptr},                // type
-    {39, "Game::Totem", nullptr},                         // type, instance
-    {40, "Game::Gate", nullptr},                          // type
-    {41, "Game::TreasureChest", nullptr},                 // type, instance
-    {42, "Game::Waymark", MakeWaymark},                   // type
-    {43, "Game::Wisps", nullptr},                         // none
-    {45, "Game::TutorialZone", MakeTutorialZone},         // instance
-    {46, "Game::WheatField", nullptr},                    // type
-    {50, "Game::DecorationNPC", nullptr},                 // type
-    {52, "Game::BearObstacle", nullptr},                  // type
-    {53, "Game::RoadSnow", nullptr},                      // type; variants below 200
-    {56, "Game::TimeArtefact", nullptr},                  // type
-    {58, "Game::DecorationElk", nullptr},                 // type
-    {59, "Game::DecorationGoose", nullptr},               // type
-    {60, "Game::DecorationHedgehog", nullptr},            // type
-    {61, "Game::DecorationButterfly", nullptr},           // type
-    {62, "Game::DecorationStoat", nullptr},               // type
-    {63, "Game::DecorationJumpingStoat", nullptr},        // type
-    {64, "Game::FishSpawnZone", nullptr},                 // none
-    {65, "Game::DecorationRabbit", nullptr},              // type
-    {66, "Game::DecorationFrog", nullptr},                // type
-    {67, "Game::DecorationEagleNest", nullptr},           // type
-    {75, "Game::MagicAcorn", nullptr},                    // instance
-    {76, "Game::ForestRestorator", nullptr},              // none
-    {77, "Game::RoadIce", nullptr},                       // none
-    {86, "Game::RoadStone", nullptr},                     // type
-    {88, "Game::Pontoon", MakePontoon},                   // type
-    {91, "Game::RopeBridge", MakeRopeBridge},             // type
-    {94, "Game::QuestCrateBox", nullptr},                 // none
-    {95, "Game::StonePillar", nullptr},                   // type
-    {96, "Game::MapAttraction", MakeMapAttraction},       // type
-    {97, "Game::BrokenBoat", nullptr},                    // none
-    {98, "Game::LevelCompletedWorkerZone", MakeZone},     // none
-    {100, "Game::Mushrooms", MakeMushrooms},              // none
-    {104, "Game::SpiderObstacle", nullptr},               // type
-    {105, "Game::CaveDoor", nullptr},                     // type
-    {107, "Game::RoomTop", nullptr},                      // type
-    {112, "Game::StoneFall", nullptr},                    // type, instance
-    {124, "Game::DruidBearPlayground", nullptr},          // type, instance
-    {127, "Game::Cole", nullptr},                         // none
-    {134, "Game::ShipConstructable", MakeShip},           // type, instance
-    {135, "Game::SnowMan", nullptr},                      // none
-    {137, "Game::RoadWeb", nullptr},                      // type
-    {138, "Game::DecorationLizzard", nullptr},            // type
-    {139, "Game::SuperSpider", nullptr},                  // type
-    {140, "Game::SuperSpiderNest", nullptr},              // none
-    {150, "Game::Druid1", nullptr},                       // none
-    {151, "Game::DemolishableObject", nullptr},           // type
-    {152, "Game::Druid5", nullptr},                       // none
-    {153, "Game::DecorationNPCBuilder", nullptr},         // type
-    {154, "Game::BoatStation", MakeBoatStation},          // type
-    {155, "Game::Trader", nullptr},                       // instance
-    {156, "Game::Chapel", MakeChapel},                    // type, instance
-    {157, "Game::VendorSledge", nullptr},                 // none
-    {158, "Game::Preacher", nullptr},                     // none
-    {159, "Game::Trader9", nullptr},                      // none
-    {160, "Game::ShipTransport", MakeShipTransport},      // type, instance
-    {161, "Game::BoatStation", MakeBoatStation},          // type
-    {162, "Game::Druid16", nullptr},                      // none
-    {163, "Game::Indian17", nullptr},                     // none
-    {164, "Game::CaveEntrance", nullptr},                 // type
-    {165, "Game::SecretBoat17", nullptr},                 // none
-    {166, "Game::Indian", nullptr},                       // none
-    {168, "Game::SecretBush17", nullptr},                 // type
-    {169, "Game::TicTacToeCell", nullptr},                // none
-    {170, "Game::TicTacToeSpawnZone", nullptr},           // none
-    {171, "Game::SantaDeer", nullptr},                    // type
-    {173, "Game::Kolonna", MakeKolonna},                  // none
-    {174, "Game::ArenaTrash", nullptr},                   // type
-    {176, "Game::Boiler", nullptr},                       // none
-    {177, "Game::BoilerDruid", nullptr},                  // none
-    {178, "Game::FanZone", nullptr},                      // type
-    {179, "Game::FoodField", MakeFoodField},              // type
-    {180, "Game::GoldenVein", nullptr},                   // type
-    {181, "Game::HeadHunter", nullptr},                   // none
-    {182, "Game::HeadHuntersVictim", nullptr},            // type
-    {183, "Game::FallenTreeObstacle", nullptr},           // none
-    {184, "Game::BurningVigvam", nullptr},                // type
-    {185, "Game::BurnedIndian", nullptr},                 // type
-    {186, "Game::TotemPiece", nullptr},                   // type
-    {187, "Game::TotemOfRain", MakeTotemOfRain},          // none
-    {188, "Game::ShipPlace", MakeShipPlace},              // none
-    {189, "Game::EndingGate", nullptr},                   // type
-    {190, "Game::ForestFirePatch", nullptr},              // type
-    {191, "Game::BurnedQuestIndian", nullptr},            // none
-    {192, "Game::Cocoon", nullptr},                       // type
-    {193, "Game::DoorLever", nullptr},                    // type
-    {194, "Game::Door", nullptr},                         // type, instance
-    {195, "Game::HiddenWaterLilyPath", nullptr},          // type
-    {196, "Game::Indian38", nullptr},                     // none
-    {197, "Game::AlchemicAltar", nullptr},                // none; variants other than 0 and 1
-    {198, "Game::IndianPriest40", nullptr},               // none
-    {199, "Game::BossSpiderObstacle", nullptr},           // type
-    {200, "Game::Indian28", nullptr},                     // none
-    {201, "Game::PlagueRatNest", nullptr},                // type
-    {203, "Game::PlagueHouse", nullptr},                  // type, instance
-    {204, "Game::BuildingWell", MakeBuildingWell},        // screen, type
-    {205, "Game::AirShip", MakeAirShip},                  // none
-    {206, "Game::PlagueRatTutorObject", nullptr},         // none
+    {2, "Game::AnimationObject", MakeAnimationObject}, // "Data\Images\" + image path
+    {6, "Game::Wave", nullptr},                        // type, instance
+    {7, "Game::Bridge", MakeBridge},                   // type, instance
+    {8, "Game::RoadWoods", nullptr},                   // screen, type
+    {9, "Game::Tree", MakeTree},                       // screen, type, instance
+    {10, "Game::Bush", MakeBush},                      // screen
+    {11, "Game::MainBuilding", MakeMainBuilding},      // type, instance
+    {12, "Game::Lily", nullptr},                       // type
+    {14, "Game::BuildPlace", MakeBuildPlace},          // type, instance
+    {18, "Game::Nest", MakeNest},                      // screen
+    {19, "Game::Fire", nullptr},                       // type, instance
+    {20, "Game::RoadPit", nullptr},                    // type
+    {21, "Game::RoadPuddle", nullptr},                 // type
+    {24, "Game::EditParticlesObject", MakeEditEffect}, // type, instance
+    {25, "Game::Geyser", nullptr},                     // type
+    {26, "Game::ShuttleStation", MakeShuttleStation},  // type, instance
+    {27, "Game::DecorationObject", nullptr},           // screen, type
+    {28, "Game::FishingNet", MakeFishingNet},          // screen, type, instance
+    {29, "Game::QuestChest", nullptr},                 // type
+    {30, "Game::RoadThorns", nullptr},                 // screen
+    {34, "Game::QuestFlowers", nullptr},               // type
+    {35, "Game::HiddenPath", nullptr},                 // type
+    {36, "Game::HiddenEntrance", nullptr},             // type
+    {39, "Game::Totem", nullptr},                      // type, instance
+    {40, "Game::Gate", nullptr},                       // type
+    {41, "Game::TreasureChest", nullptr},              // type, instance
+    {42, "Game::Waymark", MakeWaymark},                // type
+    {43, "Game::Wisps", nullptr},                      // none
+    {45, "Game::TutorialZone", MakeTutorialZone},      // instance
+    {46, "Game::WheatField", nullptr},                 // type
+    {50, "Game::DecorationNPC", nullptr},              // type
+    {52, "Game::BearObstacle", nullptr},               // type
+    {53, "Game::RoadSnow", nullptr},                   // type; variants below 200
+    {56, "Game::TimeArtefact", nullptr},               // type
+    {58, "Game::DecorationElk", nullptr},              // type
+    {59, "Game::DecorationGoose", nullptr},            // type
+    {60, "Game::DecorationHedgehog", nullptr},         // type
+    {61, "Game::DecorationButterfly", nullptr},        // type
+    {62, "Game::DecorationStoat", nullptr},            // type
+    {63, "Game::DecorationJumpingStoat", nullptr},     // type
+    {64, "Game::FishSpawnZone", nullptr},              // none
+    {65, "Game::DecorationRabbit", nullptr},           // type
+    {66, "Game::DecorationFrog", nullptr},             // type
+    {67, "Game::DecorationEagleNest", nullptr},        // type
+    {75, "Game::MagicAcorn", nullptr},                 // instance
+    {76, "Game::ForestRestorator", nullptr},           // none
+    {77, "Game::RoadIce", nullptr},                    // none
+    {86, "Game::RoadStone", nullptr},                  // type
+    {88, "Game::Pontoon", MakePontoon},                // type
+    {91, "Game::RopeBridge", MakeRopeBridge},          // type
+    {94, "Game::QuestCrateBox", nullptr},              // none
+    {95, "Game::StonePillar", nullptr},                // type
+    {96, "Game::MapAttraction", MakeMapAttraction},    // type
+    {97, "Game::BrokenBoat", nullptr},                 // none
+    {98, "Game::LevelCompletedWorkerZone", MakeZone},  // none
+    {100, "Game::Mushrooms", MakeMushrooms},           // none
+    {104, "Game::SpiderObstacle", nullptr},            // type
+    {105, "Game::CaveDoor", nullptr},                  // type
+    {107, "Game::RoomTop", nullptr},                   // type
+    {112, "Game::StoneFall", nullptr},                 // type, instance
+    {124, "Game::DruidBearPlayground", nullptr},       // type, instance
+    {127, "Game::Cole", nullptr},                      // none
+    {134, "Game::ShipConstructable", MakeShip},        // type, instance
+    {135, "Game::SnowMan", nullptr},                   // none
+    {137, "Game::RoadWeb", nullptr},                   // type
+    {138, "Game::DecorationLizzard", nullptr},         // type
+    {139, "Game::SuperSpider", nullptr},               // type
+    {140, "Game::SuperSpiderNest", nullptr},           // none
+    {150, "Game::Druid1", nullptr},                    // none
+    {151, "Game::DemolishableObject", nullptr},        // type
+    {152, "Game::Druid5", nullptr},                    // none
+    {153, "Game::DecorationNPCBuilder", nullptr},      // type
+    {154, "Game::BoatStation", MakeBoatStation},       // type
+    {155, "Game::Trader", nullptr},                    // instance
+    {156, "Game::Chapel", MakeChapel},                 // type, instance
+    {157, "Game::VendorSledge", nullptr},              // none
+    {158, "Game::Preacher", nullptr},                  // none
+    {159, "Game::Trader9", nullptr},                   // none
+    {160, "Game::ShipTransport", MakeShipTransport},   // type, instance
+    {161, "Game::BoatStation", MakeBoatStation},       // type
+    {162, "Game::Druid16", nullptr},                   // none
+    {163, "Game::Indian17", nullptr},                  // none
+    {164, "Game::CaveEntrance", nullptr},              // type
+    {165, "Game::SecretBoat17", nullptr},              // none
+    {166, "Game::Indian", nullptr},                    // none
+    {168, "Game::SecretBush17", nullptr},              // type
+    {169, "Game::TicTacToeCell", nullptr},             // none
+    {170, "Game::TicTacToeSpawnZone", nullptr},        // none
+    {171, "Game::SantaDeer", nullptr},                 // type
+    {173, "Game::Kolonna", MakeKolonna},               // none
+    {174, "Game::ArenaTrash", nullptr},                // type
+    {176, "Game::Boiler", nullptr},                    // none
+    {177, "Game::BoilerDruid", nullptr},               // none
+    {178, "Game::FanZone", nullptr},                   // type
+    {179, "Game::FoodField", MakeFoodField},           // type
+    {180, "Game::GoldenVein", nullptr},                // type
+    {181, "Game::HeadHunter", nullptr},                // none
+    {182, "Game::HeadHuntersVictim", nullptr},         // type
+    {183, "Game::FallenTreeObstacle", nullptr},        // none
+    {184, "Game::BurningVigvam", nullptr},             // type
+    {185, "Game::BurnedIndian", nullptr},              // type
+    {186, "Game::TotemPiece", nullptr},                // type
+    {187, "Game::TotemOfRain", MakeTotemOfRain},       // none
+    {188, "Game::ShipPlace", MakeShipPlace},           // none
+    {189, "Game::EndingGate", nullptr},                // type
+    {190, "Game::ForestFirePatch", nullptr},           // type
+    {191, "Game::BurnedQuestIndian", nullptr},         // none
+    {192, "Game::Cocoon", nullptr},                    // type
+    {193, "Game::DoorLever", nullptr},                 // type
+    {194, "Game::Door", nullptr},                      // type, instance
+    {195, "Game::HiddenWaterLilyPath", nullptr},       // type
+    {196, "Game::Indian38", nullptr},                  // none
+    {197, "Game::AlchemicAltar", nullptr},             // none; variants other than 0 and 1
+    {198, "Game::IndianPriest40", nullptr},            // none
+    {199, "Game::BossSpiderObstacle", nullptr},        // type
+    {200, "Game::Indian28", nullptr},                  // none
+    {201, "Game::PlagueRatNest", nullptr},             // type
+    {203, "Game::PlagueHouse", nullptr},               // type, instance
+    {204, "Game::BuildingWell", MakeBuildingWell},     // screen, type
+    {205, "Game::AirShip", MakeAirShip},               // none
+    {206, "Game::PlagueRatTutorObject", nullptr},      // none
 };
 
 // The kinds whose variant picks another class than their row's.
