@@ -85,7 +85,22 @@ void AmbientSoundManager::StartLevel(MetadataNative::LevelSoundSettings* setting
     StopAll();
     menuMusic = false;
     levelSettings = settings;
-    pauseMenuOpen = conversationOpen = false;
+    pauseMenuOpen = conversationOpen = loopsPaused = false;
+}
+
+void AmbientSoundManager::SetPaused(bool paused)
+{
+    loopsPaused = paused;
+}
+
+void AmbientSoundManager::ResumeObjectSounds()
+{
+    for (const ResourceRef<SoundInstance>& held : heldObjectSounds) {
+        if (held && held->sound != nullptr && !sndIsPlaying(held->sound)) {
+            sndPlay(held->sound, 1);
+        }
+    }
+    heldObjectSounds.Clear();
 }
 
 void AmbientSoundManager::PauseObjectSounds(bool pause)

@@ -21,12 +21,19 @@ public:
     void StopAll();
     // Fades the menu music in over two seconds, up to the player's music volume.
     void Update(float dt) override;
-    // A level's sound scene: the menu's music stops and both pause flags
-    // clear; the level's own music and ambience wait for the sound scene.
+    // A level's sound scene: the menu's music stops and every pause flag
+    // clears, also those that a restart from the pause menu leaves set; the
+    // level's own music and ambience wait for the sound scene.
     void StartLevel(MetadataNative::LevelSoundSettings* settings);
     // Gathers the level objects' looping sounds into the held list; pauses
     // them (pause set) or stops them for good.
     void PauseObjectSounds(bool pause);
+    // The pause menu's hold on the ambient loop and the weather's sound; both
+    // come with the sound scene, so until then only the flag is kept.
+    void SetPaused(bool paused);
+    // Restarts, looped, every held object sound that is not playing, and
+    // empties the held list.
+    void ResumeObjectSounds();
     // No voice line is still playing.
     bool IsEffectChannelFree() const;
 
@@ -37,6 +44,8 @@ public:
     // The voice lines the level and its objects play.
     Array<ResourceRef<SoundInstance>> voices;
     MetadataNative::LevelSoundSettings* levelSettings = nullptr;
+    // The ambient loop and the weather's sound are held.
+    bool loopsPaused = false;
     // While either is set, the level's objects start no sound loops.
     bool pauseMenuOpen = false;
     bool conversationOpen = false;

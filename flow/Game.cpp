@@ -149,7 +149,7 @@ void Game::OnKeyDown(int32_t key, int32_t flags)
     }
     // A full loading bar takes any key as a request, and the key goes on.
     if (auto* briefing = ObjectAs<BriefingScreen>(currentScreen);
-        briefing != nullptr && briefing->loadingProgress >= 1.0f) {
+        briefing != nullptr && briefing->IsReady()) {
         RequestScreen(briefing->levelNumber + ScreenCode::LevelOffset);
     }
     if (auto* start = ObjectAs<StartScreen>(currentScreen);

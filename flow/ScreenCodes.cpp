@@ -53,14 +53,19 @@ Handle NewComic(int32_t index, int32_t nextCode)
     return New<Commix>(String(kComicFiles[index]), nextCode);
 }
 
-// A level code must name a row of the level table; without one the chapter
-// map opens, so that a bad code cannot end the program.
+bool IsBriefingCode(int32_t code)
+{
+    return code < ScreenCode::FirstLevel;
+}
+
+// A level or briefing code must name a row of the level table; without one
+// the chapter map opens, so that a bad code cannot end the program.
 int32_t CodeWithLevelRow(int32_t code)
 {
-    if (!IsLevelCode(code)) {
+    if (!IsLevelCode(code) && !IsBriefingCode(code)) {
         return code;
     }
-    const int32_t level = code - ScreenCode::LevelOffset;
+    const int32_t level = IsLevelCode(code) ? code - ScreenCode::LevelOffset : code;
     if (level >= 1 && level <= gGame->levelsInfo.Count()) {
         return code;
     }

@@ -1,4 +1,3 @@
-#include "engine/sound/Sound.h"
 #include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
 #include "framework/data/DirectoryInfo.h"
@@ -6,10 +5,10 @@
 #include "framework/main/TypedWords.h"
 #include "framework/main/VideoMode.h"
 #include "framework/media/Resources.h"
-#include "framework/media/SoundManager.h"
 #include "gamedata/DeveloperWords.h"
 #include "gamedata/ObjectCatalogue.h"
 #include "gamedata/Player.h"
+#include "gamedata/SoundVolumes.h"
 #include "screens/SplashScreen.h"
 
 namespace Game {
@@ -17,21 +16,11 @@ namespace Game {
 namespace {
 
 // The current player's display and volumes, or a new profile's without one.
-// The groups take the volumes clamped, the sound manager as they are.
 void ApplyPlayerSettings(const Player* player)
 {
     SetFullscreen(player ? player->FullScreen : Player::kDefaultFullScreen);
-    const float music = player ? player->MusicVolume : Player::kDefaultMusicVolume;
-    const float effects = player ? player->EffectsVolume : Player::kDefaultEffectsVolume;
-    SoundManager* sounds = SoundManager::Instance;
-    sndSetGroupVolume(music, kSndGroupMusic);
-    if (sounds) {
-        sounds->SetMusicVolume(music);
-    }
-    sndSetGroupVolume(effects, kSndGroupEffects);
-    if (sounds) {
-        sounds->SetEffectsVolume(effects);
-    }
+    ApplyMusicVolume(player ? player->MusicVolume : Player::kDefaultMusicVolume);
+    ApplyEffectsVolume(player ? player->EffectsVolume : Player::kDefaultEffectsVolume);
 }
 
 } // namespace

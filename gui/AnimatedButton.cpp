@@ -1,5 +1,6 @@
 #include "gui/AnimatedButton.h"
 
+#include "framework/core/New.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/Tween.h"
 #include "gui/WidgetStyle.h"
@@ -56,6 +57,11 @@ void AnimatedButton::Draw(Renderer* renderer)
     renderer->transform2D = AboutCentre(local, {x + w / 2, y + h / 2}, saved);
     Button::Draw(renderer);
     renderer->transform2D = saved;
+}
+
+HandleOf<AnimatedButton> NewAnimatedLargeMenuButton()
+{
+    return New<AnimatedButton>(String("data\\images\\gui\\large_menu_button"));
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/HandleOf.h"
 #include "framework/core/String.h"
 #include "framework/render/TweenCurve.h"
 #include "gui/Button.h"
@@ -30,5 +31,8 @@ public:
     // 0 invisible, 1 fully shown.
     float phase = 0.0f;
 };
+
+// A new animated button of the large menu template.
+HandleOf<AnimatedButton> NewAnimatedLargeMenuButton();
 
 } // namespace Game

@@ -3,7 +3,7 @@
 #include "framework/core/HandleOf.h"
 #include "gui/Control.h"
 #include "gui/FramePiece.h"
-#include "objects/Animation.h"
+#include "gui/WindowFramePieces.h"
 
 #include <array>
 #include <cstdint>
@@ -33,27 +33,13 @@ public:
     void Update(float dt) override;
     void Draw(Renderer* renderer) override;
 
-    // The glow (drawn additively), the shadow with the background, and the
-    // frame, in drawing order, for the current rectangle.
-    std::array<FramePiece, 8> GlowPieces() const;
-    std::array<FramePiece, 9> ShadowPieces() const;
-    std::array<FramePiece, 12> FrameEdgePieces() const;
+    // The current rectangle.
+    FloatRect Rect() const { return {x, y, w, h}; }
 
     float fade = 0.0f;
     float lightAlpha = 1.0f;
     bool shown = false;
-    HandleOf<Animation> cornerTop;
-    HandleOf<Animation> cornerBot;
-    HandleOf<Animation> borderTop;
-    HandleOf<Animation> borderBot;
-    HandleOf<Animation> sideTop;
-    HandleOf<Animation> sideBot;
-    HandleOf<Animation> sideWeave;
-    HandleOf<Animation> shadowCorner;
-    HandleOf<Animation> shadow;
-    HandleOf<Animation> background;
-    HandleOf<Animation> cornerLight;
-    HandleOf<Animation> borderLight;
+    WindowFramePieces frame;
 
 protected:
     void SetChildButtonsClickable(bool clickable);

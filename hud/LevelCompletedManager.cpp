@@ -25,6 +25,7 @@
 #include "hud/LevelFailedDialog.h"
 #include "hud/TutorialManager.h"
 #include "metadata/Metadata.h"
+#include "npcs/EndingGate.h"
 #include "units/navigation/LevelMap.h"
 #include "units/people/Worker.h"
 #include "units/tasks/Task.h"
@@ -170,7 +171,18 @@ void LevelCompletedManager::Start()
     }
     PlayEndingSounds();
     NextPhase();
-    // The exit gates of "GateUnlock" have no class on this level set yet.
+    if (CurrentEnding() == Scenario::GateUnlock) {
+        OpenGates();
+    }
+}
+
+void LevelCompletedManager::OpenGates()
+{
+    for (const Handle& object : LevelObjects()) {
+        if (auto* gate = ObjectAs<EndingGate>(object)) {
+            gate->opening = 1;
+        }
+    }
 }
 
 void LevelCompletedManager::SilenceLevel()

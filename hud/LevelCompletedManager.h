@@ -45,6 +45,8 @@ public:
 private:
     void SilenceLevel();
     void PlayEndingSounds();
+    // "GateUnlock": every exit gate of the level swings open.
+    void OpenGates();
     void ShowLabel();
     void ShowDialog();
     // About one every 0.1 s while the caption shows.

@@ -32,6 +32,7 @@
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
 #include "hud/TutorialZone.h"
+#include "npcs/EndingGate.h"
 #include "objects/AnimationObject.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
@@ -228,6 +229,12 @@ Handle MakeMapAttraction(const FactoryArgs& args)
     return New<MapAttraction>(args.type);
 }
 
+// The level's exit gate, opened by the level's end.
+Handle MakeEndingGate(const FactoryArgs& args)
+{
+    return New<EndingGate>(args.type);
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject}, // "Data\Images\" + image path
@@ -334,7 +341,7 @@ constexpr FactoryRow kRows[] = {
     {186, "Game::TotemPiece", nullptr},                // type
     {187, "Game::TotemOfRain", MakeTotemOfRain},       // none
     {188, "Game::ShipPlace", MakeShipPlace},           // none
-    {189, "Game::EndingGate", nullptr},                // type
+    {189, "Game::EndingGate", MakeEndingGate},         // type
     {190, "Game::ForestFirePatch", nullptr},           // type
     {191, "Game::BurnedQuestIndian", nullptr},         // none
     {192, "Game::Cocoon", nullptr},                    // type

@@ -18,6 +18,8 @@ public:
     void Draw(Renderer* renderer) override;
 
     Handle demo;
+    // The profiles dialog once it has been opened; a new profile joins its list.
+    Handle profilesDialog;
 
 protected:
     bool ReadyToLeave() const override { return false; }

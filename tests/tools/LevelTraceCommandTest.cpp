@@ -36,9 +36,11 @@ TEST_F(LevelTraceCommand, TheSameRunTwiceGivesTheSameBytes)
                           "0.000 Objects\\Buildings\\House1#0 init blocking=1 interactive=1\n"))
         << "the level's map objects in placement order: " << first;
     EXPECT_NE(first.find("0.000 Objects\\BuildingPlace#3 init blocking=0 interactive=0\n"
+                         "0.000 Objects\\LevelCompletedWorkerZone#0 init blocking=0 interactive=1\n"
+                         "0.000 Objects\\LevelCompletedWorkerZone#1 init blocking=0 interactive=1\n"
                          "0.000 - res "),
               std::string::npos)
-        << "then its counters: " << first;
+        << "then the gathering zones and its counters: " << first;
 }
 
 TEST_F(LevelTraceCommand, RefusesBadScriptsBeforeAnyStep)

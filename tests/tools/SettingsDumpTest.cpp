@@ -95,11 +95,13 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // totem of rain's three stage names, the trees' three names, and the main
     // building's, the mushroom field's and the nest's names, the ten texts of the level's
     // result windows and caption, the bonus tip's text and the six bonuses' tooltips, and the
-    // time bar pop-up's three texts, and the build shop's sixteen; the campaign's other
-    // 38 levels, the chapter map's nine texts and the 44 levels' names.
+    // time bar pop-up's three texts, the build shop's sixteen, the menu dialogs' eighteen, the
+    // briefing's thirteen and the pause menu's six; the campaign's other 38 levels, the
+    // chapter map's nine texts and the names of the 38 levels past the demo's.
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 6u + 6u + 4u + 10u + 5u + 9u + 6u + 14u + 1u + 6u +
                                       1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u + 6u +
-                                      3u + 3u + 10u + 1u + 6u + 3u + 16u + 38u + 9u + 44u);
+                                      3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 19u + 38u + 9u +
+                                      38u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     {"settings-dump", "DIR", 1, RunSettingsDump},
     {"players-dump", "FILE", 1, RunPlayersDump},
     {"players-resave", "IN OUT", 2, RunPlayersResave},
+    {"scores-dump", "FILE", 1, RunScoresDump},
     {"level-record", "FILE LEVEL STARS POINTS TIME", 5, RunLevelRecord},
     {"text-layout", "FONT WRAP JUSTIFY TEXT", 4, RunTextLayout},
     {"map-dump", "FILE", 1, RunMapDump},

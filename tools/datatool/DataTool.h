@@ -42,6 +42,7 @@ int RunMetadataDump(const CommandContext& context);
 int RunSettingsDump(const CommandContext& context);
 int RunPlayersDump(const CommandContext& context);
 int RunPlayersResave(const CommandContext& context);
+int RunScoresDump(const CommandContext& context);
 int RunTextLayout(const CommandContext& context);
 int RunMapDump(const CommandContext& context);
 int RunMapRoute(const CommandContext& context);

@@ -1,11 +1,10 @@
 // The controller's key handling: loading screens and focus. Escape in a level
-// is in LevelKeyTest.cpp.
+// is in LevelKeyTest.cpp, keys on a briefing in BriefingScreenTest.cpp.
 #include "ScreenTest.h"
 
 #include "flow/Game.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
-#include "screens/BriefingScreen.h"
 #include "screens/StartScreen.h"
 
 namespace flowtest {
@@ -50,13 +49,7 @@ TEST_F(KeyTest, AnyKeyOnAFullLoadingBarRequestsTheNextScreenAndStillReachesTheFo
     gGame->OnKeyDown('A', 0);
     EXPECT_EQ(gGame->pendingScreen, 1000);
     EXPECT_EQ(gGame->fade, 0.0f);
-
-    gGame->fade = -1.0f;
-    gGame->currentScreen = New<Game::BriefingScreen>(7);
-    ObjectAs<Game::BriefingScreen>(gGame->currentScreen)->loadingProgress = 1.0f;
-    gGame->OnKeyDown(kEscape, 0);
-    EXPECT_EQ(gGame->pendingScreen, 107);
-    EXPECT_EQ(events, (std::vector<std::string>{"focus key 65", "focus key 65", "focus key 27"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"focus key 65", "focus key 65"}));
 }
 
 TEST_F(KeyTest, EscapeOutsideALevelReachesTheFocus)

@@ -9,7 +9,6 @@
 #include "framework/core/ResourceTable.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
-#include "screens/BriefingScreen.h"
 #include "screens/Commix.h"
 #include "screens/MainMenu.h"
 #include "screens/QuitScreen.h"
@@ -26,7 +25,8 @@ namespace {
 using Game::ObjectAs;
 
 // With the widgets' resources, for the main menu's window. Switches to levels
-// are in LevelSwitchTest.cpp, those from the chapter map in MapTest.cpp.
+// are in LevelSwitchTest.cpp, to and from briefings in BriefingScreenTest.cpp,
+// from the chapter map in MapTest.cpp.
 using ScreenSwitchTest = guitest::GuiTest;
 
 TEST_F(ScreenSwitchTest, SoundsGoOnOnlyBetweenTheListedPairsAndPurgesSkipBriefingsAndTheMap)
@@ -36,7 +36,6 @@ TEST_F(ScreenSwitchTest, SoundsGoOnOnlyBetweenTheListedPairsAndPurgesSkipBriefin
         {"start", [] { return New<Game::StartScreen>(); }},
         {"menu", [] { return New<Game::MainMenu>(); }},
         {"comic", [] { return New<Game::Commix>(String("data\\comics\\01_01.anm2"), 1); }},
-        {"briefing", [] { return New<Game::BriefingScreen>(3); }},
         {"none", [] { return Handle(); }},
     };
     struct Case {
@@ -46,16 +45,12 @@ TEST_F(ScreenSwitchTest, SoundsGoOnOnlyBetweenTheListedPairsAndPurgesSkipBriefin
         bool purges;
     };
     const Case cases[] = {
-        {"splash", 666, true, true},      {"splash", 1000, false, true},
-        {"start", 1000, true, true},      {"start", 2000, false, true},
-        {"menu", 2000, true, true},       {"menu", 9999, true, true},
-        {"menu", 4001, true, true},       {"menu", 4999, true, true},
-        {"menu", 1000, false, true},      {"menu", 5000, false, true},
-        {"comic", 1000, true, true},      {"comic", 2000, true, true},
-        {"comic", -3, true, true},        {"comic", 1, true, true},
-        {"comic", 200, true, true},       {"comic", 201, false, true},
-        {"comic", 3002, false, true},     {"briefing", 103, false, false},
-        {"briefing", 2000, false, false}, {"none", 666, false, true},
+        {"splash", 666, true, true},  {"splash", 1000, false, true}, {"start", 1000, true, true},
+        {"start", 2000, false, true}, {"menu", 2000, true, true},    {"menu", 9999, true, true},
+        {"menu", 4001, true, true},   {"menu", 4999, true, true},    {"menu", 1000, false, true},
+        {"menu", 5000, false, true},  {"comic", 1000, true, true},   {"comic", 2000, true, true},
+        {"comic", -3, true, true},    {"comic", 1, true, true},      {"comic", 200, true, true},
+        {"comic", 201, false, true},  {"comic", 3002, false, true},  {"none", 666, false, true},
     };
     for (const Case& c : cases) {
         const Handle old = makers.at(c.old)();
@@ -78,12 +73,6 @@ TEST_F(ScreenSwitchTest, EachCodeMakesItsScreen)
             return c != nullptr && c->nextCode == next;
         };
     };
-    const auto briefing = [](int32_t level) {
-        return [=](const Handle& screen) {
-            const auto* b = ObjectAs<Game::BriefingScreen>(screen);
-            return b != nullptr && b->levelNumber == level && b->nextCode == level + 100;
-        };
-    };
     struct Case {
         int32_t code;
         std::function<bool(const Handle&)> made;
@@ -97,9 +86,6 @@ TEST_F(ScreenSwitchTest, EachCodeMakesItsScreen)
         {3005, comic(2000)},
         {4001, comic(1000)},
         {4005, comic(1000)},
-        {79, briefing(79)},
-        {1, briefing(1)},
-        {-5, briefing(-5)},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.made(Game::NewScreenFor(c.code))) << "code " << c.code;

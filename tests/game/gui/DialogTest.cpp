@@ -126,8 +126,8 @@ TEST_F(DialogTest, TheFramePiecesFollowTheirThreeTables)
     dialog->y = 50;
     dialog->w = 301;
     dialog->h = 201;
-    Game::Animation* c = dialog->cornerLight.Get();
-    Game::Animation* b = dialog->borderLight.Get();
+    Game::Animation* c = dialog->frame.cornerLight.Get();
+    Game::Animation* b = dialog->frame.borderLight.Get();
     const float q = Math::HalfPi;
     const float pi = Math::Pi;
     const FloatPoint bl{0, 1};
@@ -144,10 +144,10 @@ TEST_F(DialogTest, TheFramePiecesFollowTheirThreeTables)
         {b, {416, 66, 170, 6}, q, tl},
         {b, {85, 236, 170, 6}, -q, tl},
     }};
-    EXPECT_EQ(dialog->GlowPieces(), glow);
+    EXPECT_EQ(dialog->frame.GlowPieces(dialog->Rect()), glow);
 
-    Game::Animation* sc = dialog->shadowCorner.Get();
-    Game::Animation* s = dialog->shadow.Get();
+    Game::Animation* sc = dialog->frame.shadowCorner.Get();
+    Game::Animation* s = dialog->frame.shadow.Get();
     const std::array<FramePiece, 9> shadow = {{
         {sc, {102, 52, 16, 18}, -q, mid},
         {sc, {383, 52, 16, 18}, 0, mid},
@@ -157,9 +157,9 @@ TEST_F(DialogTest, TheFramePiecesFollowTheirThreeTables)
         {s, {399, 70, 161, 8}, q, tl},
         {s, {118, 231, 265, 8}, pi, mid},
         {s, {102, 231, 161, 8}, -q, tl},
-        {dialog->background.Get(), {118, 70, 265, 161}, 0, tl},
+        {dialog->frame.background.Get(), {118, 70, 265, 161}, 0, tl},
     }};
-    EXPECT_EQ(dialog->ShadowPieces(), shadow);
+    EXPECT_EQ(dialog->frame.ShadowPieces(dialog->Rect()), shadow);
 
     // The sides are (201 - 30 - 34 - 40) / 2 = 48.5 high: 48 once rounded,
     // and the lower ones start at 50 + 34 + 40 + 48.5, rounded to 172. The
@@ -174,20 +174,20 @@ TEST_F(DialogTest, TheFramePiecesFollowTheirThreeTables)
         return FramePiece{piece.Get(), rect, 0, {}, true, mirrored};
     };
     const std::array<FramePiece, 12> frame = {{
-        plain(dialog->cornerTop, 100, 50, false),
-        plain(dialog->cornerTop, 361, 50, true),
-        plain(dialog->cornerBot, 100, 217, false),
-        plain(dialog->cornerBot, 365, 217, true),
-        stretched(dialog->borderTop, {140, 50, 221, 12}, false),
-        stretched(dialog->borderBot, {136, 221, 229, 14}, false),
-        plain(dialog->sideWeave, 92, 130, false),
-        plain(dialog->sideWeave, 388, 130, true),
-        stretched(dialog->sideTop, {100, 80, 10, 48}, false),
-        stretched(dialog->sideTop, {391, 80, 10, 48}, true),
-        stretched(dialog->sideBot, {100, 172, 12, 48}, false),
-        stretched(dialog->sideBot, {389, 172, 12, 48}, true),
+        plain(dialog->frame.cornerTop, 100, 50, false),
+        plain(dialog->frame.cornerTop, 361, 50, true),
+        plain(dialog->frame.cornerBot, 100, 217, false),
+        plain(dialog->frame.cornerBot, 365, 217, true),
+        stretched(dialog->frame.borderTop, {140, 50, 221, 12}, false),
+        stretched(dialog->frame.borderBot, {136, 221, 229, 14}, false),
+        plain(dialog->frame.sideWeave, 92, 130, false),
+        plain(dialog->frame.sideWeave, 388, 130, true),
+        stretched(dialog->frame.sideTop, {100, 80, 10, 48}, false),
+        stretched(dialog->frame.sideTop, {391, 80, 10, 48}, true),
+        stretched(dialog->frame.sideBot, {100, 172, 12, 48}, false),
+        stretched(dialog->frame.sideBot, {389, 172, 12, 48}, true),
     }};
-    EXPECT_EQ(dialog->FrameEdgePieces(), frame);
+    EXPECT_EQ(dialog->frame.EdgePieces(dialog->Rect()), frame);
 }
 
 TEST_F(DialogTest, TheDimmingUsesTheRawFadeAndNothingIsDrawnAtZero)

@@ -52,7 +52,7 @@ void GuiTest::SetUp()
 {
     ScreenTest::SetUp();
     InitEaseCurves();
-    for (const char* name : {"font", "condara18bold"}) {
+    for (const char* name : {"font", "condara18bold", "georgia", "myriadpro24regular05"}) {
         WriteWork(std::string("data/fonts/") + name + ".font", kFont);
         WriteImage(std::string("data/fonts/") + name + ".tga", 4, 4, Solid(Color::White));
     }

@@ -22,8 +22,9 @@ struct Piece {
 
 // The screen fixture with the widgets' resources made up for the test: a
 // main font whose 'a' is 5 points wide and lines 10 high (glyphs drawn from
-// a white texture), the message-box font of the same shapes, and every
-// template folder the widgets load, of solid pieces of known sizes.
+// a white texture), the message-box and dialog-title fonts of the same
+// shapes, and every template folder the widgets load, of solid pieces of
+// known sizes.
 class GuiTest : public flowtest::ScreenTest {
 protected:
     void SetUp() override;

@@ -306,7 +306,14 @@ TEST_F(LevelEndTest, ShownWindowsHoldTheLevelAndTheFailedSequenceOpensItsWindowA
     EXPECT_EQ(end->workersPending, 99);
     level.completedManager = end;
     Game::GameScreen::Add(gGame->currentScreen, end);
-    const Rgb ground = Pixel(Screenshot(), 60, 400);
+    // Several grass points: a drifting firefly may light any single one.
+    const std::vector<std::pair<int, int>> grass{{60, 400}, {130, 360}, {20, 300}};
+    std::vector<Rgb> ground;
+    Step(1);
+    const platform::PixelImage undimmed = Screenshot();
+    for (const auto& [px, py] : grass) {
+        ground.push_back(Pixel(undimmed, px, py));
+    }
     end->Start();
     auto* lost = ObjectAs<Game::LevelFailedDialog>(end->dialog);
     ASSERT_NE(lost, nullptr);
@@ -319,9 +326,13 @@ TEST_F(LevelEndTest, ShownWindowsHoldTheLevelAndTheFailedSequenceOpensItsWindowA
     EXPECT_TRUE(ObjectsOf<Game::Firework>().empty());
     EXPECT_TRUE(lost->landed);
     const platform::PixelImage frame = DrawFrame();
-    const Rgb dimmed = Pixel(frame, 60, 400);
-    EXPECT_TRUE(Near(dimmed, Rgb{ground.r / 2, ground.g / 2, ground.b / 2}, 8))
-        << "half dimmed: " << dimmed.r << ',' << dimmed.g << ',' << dimmed.b;
+    int32_t halved = 0;
+    for (size_t i = 0; i < grass.size(); ++i) {
+        const Rgb& g = ground[i];
+        const Rgb half{g.r / 2, g.g / 2, g.b / 2};
+        halved += Near(Pixel(frame, grass[i].first, grass[i].second), half, 8) ? 1 : 0;
+    }
+    EXPECT_GE(halved, 2) << "the level behind the window is half dimmed";
     EXPECT_TRUE(Near(Pixel(frame, static_cast<int>(lost->x) + 60, static_cast<int>(lost->y) + 85),
                      Rgb{0xf8, 0xeb, 0xc8}, 16))
         << "the window's face between the separator and the buttons";

@@ -15,6 +15,7 @@
 #include "hud/LevelCompletedLabel.h"
 #include "hud/LevelCompletedManager.h"
 #include "hud/LevelCompletedWorkerZone.h"
+#include "npcs/EndingGate.h"
 #include "units/people/Worker.h"
 #include "units/tasks/Task.h"
 
@@ -190,6 +191,41 @@ TEST_F(LevelEndingTest, GoingAwayEveryHallSettlerWalksToAZoneAndVanishesThere)
         EXPECT_GT(worker->y, 500.0f) << "down at the zones, not back in the hall";
     }
     EXPECT_EQ(end.workersPending, 6) << "going away counts nobody";
+}
+
+// Opening gates swing once to their last picture and stay there; in other
+// endings they stay shut.
+TEST_F(LevelEndingTest, TheExitGatesSwingOpenOnlyWhenTheEndingUnlocksThem)
+{
+    const std::string gate =
+        R"(<editor name="Objects\ending_indian_gate" type="3" x="700" y="420"/>)";
+    for (const char* scenario : {"GateUnlock", "None"}) {
+        SCOPED_TRACE(scenario);
+        LoadEnding(scenario, kHall + kZones + gate);
+        const std::vector<Game::EndingGate*> gates = ObjectsOf<Game::EndingGate>();
+        ASSERT_EQ(gates.size(), 1u);
+        const Game::Animation& swing = *gates[0]->gateAnimation;
+        const int32_t open = swing.sprite->FrameCount() - 1;
+        ASSERT_GT(open, 0);
+        Step(kStepsPerSecond);
+        EXPECT_EQ(swing.frame, 0) << "shut while the level runs";
+        // The middle of the left wing while shut; the ground behind once open.
+        const leveltest::Rgb shut = leveltest::Pixel(Screenshot(), 743, 500);
+        EXPECT_GT(shut.r, shut.b + 40) << "the wooden wing is drawn";
+        Start();
+        int32_t cheering = 0;
+        for (const Game::Worker* worker : ObjectsOf<Game::Worker>()) {
+            cheering += GatheringTarget(*worker).IsNull() ? 0 : 1;
+        }
+        EXPECT_EQ(cheering, 3) << "settlers still gather at the zones";
+        Step(kStepsPerSecond + kStepsPerSecond / 2);
+        const bool unlocks = std::string(scenario) == "GateUnlock";
+        EXPECT_EQ(gates[0]->opening, unlocks ? 1 : 0);
+        EXPECT_EQ(swing.frame, unlocks ? open : 0);
+        EXPECT_EQ(leveltest::Near(leveltest::Pixel(Screenshot(), 743, 500), shut, 8), !unlocks);
+        Step(3 * kStepsPerSecond);
+        EXPECT_EQ(swing.frame, unlocks ? open : 0) << "and stays";
+    }
 }
 
 TEST_F(LevelEndingTest, TheFailureVariantIsSilentAndShowsNoCaption)

@@ -88,14 +88,14 @@ TEST_F(HarbourLevelTest, LoadsItsPicturesHallAndPlacements)
     EXPECT_EQ(hall->x, 30.0f);
     EXPECT_EQ(hall->y, 170.0f);
 
-    // The hall, pontoon, rope bridge, shuttle station, ship place, its ship
-    // and the two cargo ships, in this order.
+    // The hall, pontoon, rope bridge, shuttle station, ship place, its ship,
+    // the two cargo ships and the evacuation ship, in this order.
     struct Placed {
         int32_t x, y, order;
     };
-    const std::vector<Placed> expected{{30, 170, -1},  {290, 60, -1}, {280, 290, -1},
-                                       {600, 190, 0},  {170, 540, 0}, {300, 550, 0},
-                                       {1060, 600, 0}, {1060, 690, 1}};
+    const std::vector<Placed> expected{{30, 170, -1},  {290, 60, -1},  {280, 290, -1},
+                                       {600, 190, 0},  {170, 540, 0},  {300, 550, 0},
+                                       {1060, 600, 0}, {1060, 690, 1}, {-400, 700, 0}};
     ASSERT_EQ(level.description->Objects.Count(), static_cast<int32_t>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
         const Game::GameObjectEditor& placed = *level.description->Objects.At(int32_t(i));

@@ -276,7 +276,7 @@ TEST_F(MapTest, TheHeaderShowsTitleAndSubtitleAndOnAWonLevelPointsAndStars)
     ASSERT_TRUE(won.header);
     Game::PopUpWindow& header = *won.header;
     EXPECT_TRUE(Shows(header.rows.At(0).At(0), u"Level 1"));
-    EXPECT_TRUE(Shows(header.rows.At(1).At(0), u"First Landing"));
+    EXPECT_TRUE(Shows(header.rows.At(1).At(0), u"The river valley"));
     EXPECT_TRUE(Shows(header.rows.At(2).At(0), u"Points: "));
     EXPECT_TRUE(Shows(header.rows.At(2).At(1), u"340"));
     const char* stars[] = {"star", "star", "star_slot"};

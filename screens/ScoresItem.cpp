@@ -1,0 +1,96 @@
+#include "screens/ScoresItem.h"
+
+#include "engine/config/Log.h"
+#include "framework/core/New.h"
+#include "framework/data/XmlBinReader.h"
+
+#include <limits>
+#include <optional>
+
+namespace Game {
+
+namespace {
+
+// An optional '-' and decimal digits that fit 32 bits; nothing for any
+// other text.
+std::optional<int32_t> ScoresDecimalInteger(const char16_t* text, int32_t length)
+{
+    const bool negative = length > 0 && text[0] == u'-';
+    const int32_t first = negative ? 1 : 0;
+    if (length <= first) {
+        return std::nullopt;
+    }
+    int64_t value = 0;
+    for (int32_t i = first; i < length; ++i) {
+        if (text[i] < u'0' || text[i] > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (text[i] - u'0');
+        if (value > int64_t{std::numeric_limits<int32_t>::max()} + 1) {
+            return std::nullopt;
+        }
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(value);
+}
+
+int32_t ScoreOfAttribute(const XmlBinAttribute& attribute)
+{
+    switch (attribute.type) {
+    case XmlBinU16:
+    case XmlBinI32:
+    case XmlBinI16:
+        return attribute.intValue;
+    case XmlBinText:
+        if (const auto value = ScoresDecimalInteger(attribute.text, attribute.textLength)) {
+            return *value;
+        }
+        break;
+    default:
+        break;
+    }
+    LogPrintf("scores.xml: a score that is not a whole number reads as 0");
+    return 0;
+}
+
+Handle ReadScoresRow(XmlBinReader& reader)
+{
+    HandleOf<ScoresItem> item = New<ScoresItem>();
+    for (int32_t i = 0; i < reader.attributeCount; ++i) {
+        const XmlBinAttribute& attribute = reader.GetAttribute(i);
+        const String name = attribute.GetName();
+        if (name == String("score")) {
+            item->score = ScoreOfAttribute(attribute);
+        } else if (name == String("name") && attribute.type == XmlBinText) {
+            item->name = attribute.GetString();
+        } else if (name == String("name")) {
+            LogPrintf("scores.xml: a name that is not a text is passed over");
+        }
+    }
+    return item;
+}
+
+} // namespace
+
+void ReadScores(XmlBinReader& reader, Array<Handle>& normal, Array<Handle>& relax)
+{
+    Array<Handle>* current = &normal;
+    while (reader.Read()) {
+        if (reader.nodeType != XmlBinReader::Start) {
+            continue;
+        }
+        const String element = reader.GetName();
+        if (element == String("normal")) {
+            current = &normal;
+        } else if (element == String("relax")) {
+            current = &relax;
+        } else if (element == String("player")) {
+            current->Add(ReadScoresRow(reader));
+        }
+    }
+}
+
+} // namespace Game
