@@ -1,8 +1,9 @@
 #pragma once
 
-// Level 1 of the demo content run headless in the built game folder: frame 0
-// starts the graphics, frame 1 loads the level (then the caller's setup runs),
-// then 600 frames of one 17 ms step and a drawn frame each.
+// Level 1 of the demo content (or another screen) run headless in the built
+// game folder: frame 0 starts the graphics, frame 1 makes the screen (a level
+// loads; then the caller's setup runs), then 600 frames of one 17 ms step and
+// a drawn frame each.
 #include "engine/app/App.h"
 #include "flow/Game.h"
 #include "framework/main/GameInput.h"
@@ -27,6 +28,7 @@ struct Times {
 };
 
 inline int g_frame = 0;
+inline int32_t g_screenCode = kLevelOne;
 inline void (*g_afterLoad)() = nullptr;
 inline Times g_times;
 inline Clock::time_point g_framesStart;
@@ -35,7 +37,7 @@ inline int LevelFrame()
 {
     if (g_frame == 1) {
         const Clock::time_point start = Clock::now();
-        gGame->SetScreen(kLevelOne);
+        gGame->SetScreen(g_screenCode);
         g_times.loadMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (g_afterLoad != nullptr) {
             g_afterLoad();
@@ -56,9 +58,10 @@ inline int LevelFrame()
     return result;
 }
 
-// One whole run of the program on level 1.
-inline Times RunLevelOne(void (*afterLoad)())
+// One whole run of the program on the screen of that code.
+inline Times RunScreen(int32_t code, void (*afterLoad)())
 {
+    g_screenCode = code;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::filesystem::current_path(KELVORS_GAME_DIR);
@@ -70,6 +73,11 @@ inline Times RunLevelOne(void (*afterLoad)())
     ReleaseGlobalTables();
     platform::UseSystemClock();
     return g_times;
+}
+
+inline Times RunLevelOne(void (*afterLoad)())
+{
+    return RunScreen(kLevelOne, afterLoad);
 }
 
 } // namespace levelrun

@@ -21,7 +21,11 @@ EditParticlesObject::EditParticlesObject(ObjectEditor* type, GameObjectEditor* i
     : ParticlesObject(PlacedEffectPath(type), type, false)
 {
     instanceDescriptor = instance;
-    Start(0.0f);
+    w = 20.0f;
+    h = 20.0f;
+    if (instance == nullptr || instance->RefreshTime <= 0.0f) {
+        Start(0.0f);
+    }
 }
 
 void EditParticlesObject::Update(float dt)
@@ -29,6 +33,13 @@ void EditParticlesObject::Update(float dt)
     if (instanceDescriptor != nullptr) {
         x = static_cast<float>(instanceDescriptor->X);
         y = static_cast<float>(instanceDescriptor->Y);
+        const float period = instanceDescriptor->RefreshTime;
+        m_refreshTimer = period > 0.0f ? m_refreshTimer + dt : 0.0f;
+        if (period > 0.0f && m_refreshTimer >= period) {
+            Stop();
+            Start(0.0f);
+            m_refreshTimer = 0.0f;
+        }
     }
     ParticlesObject::Update(dt);
 }

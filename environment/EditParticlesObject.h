@@ -1,5 +1,5 @@
 // STAND-IN until the environment's effects are built: a particle effect
-// placed by a descriptor, started at once, stepped and drawn as any object.
+// placed by a descriptor file, playing at its placement.
 #pragma once
 
 #include "environment/ParticlesObject.h"
@@ -10,15 +10,17 @@ namespace Game {
 class GameObjectEditor;
 class ObjectEditor;
 
-// The effect "Data\particles\" + the type's image path + ".pyro" at the
-// instance's place.
+// The effect "Data\particles\" + the kind's image path + ".pyro", at the
+// placement; it starts at once, or with a refresh time restarts every period.
 class EditParticlesObject : public ParticlesObject {
 public:
     EditParticlesObject(ObjectEditor* type, GameObjectEditor* instance);
 
     void Update(float dt) override;
-    // Drawn by the screen whether or not it registers itself.
     void Draw(Renderer* renderer) override;
+
+private:
+    float m_refreshTimer = 0.0f;
 };
 
 Handle NewEditParticlesObject(ObjectEditor* type, GameObjectEditor* instance);

@@ -24,7 +24,7 @@ public:
     // when the table has no such key.
     WString GetString(const String& key) const;
 
-    Map<String, StringInfo> Rows;
+    ::Map<String, StringInfo> Rows;
     // Column positions of the six languages in the last sheet read; 0 for a
     // language it lacks.
     std::array<int32_t, LanguageCount> languagePositions{};

@@ -49,6 +49,12 @@ public:
     // The visible items moved at once so that the row sits centred in the panel.
     static void CenterVisibleItems(const Handle& popUp, Array<Handle>& row);
     static void HideRowItems(Array<Handle>& row);
+    // The height of the first row's first item + 1; halfLine its half, snapped.
+    float LineStep(float& halfLine) const;
+    // Layout against the anchor; for dt < 0 (just made) the glides ended and
+    // one short update, so that the panel shows at once; then the first rows
+    // centred.
+    void FinishRows(Handle anchor, float dx, float dy, int32_t rowCount, float dt);
     // The amount text at index with its icon before it: shown for 1 or more,
     // else the text "0" and both hidden.
     static void SetRowAmount(Array<Handle>& row, int32_t index, int32_t amount);

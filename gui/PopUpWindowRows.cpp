@@ -111,6 +111,29 @@ void PopUpWindow::CenterVisibleItems(const Handle& popUp, Array<Handle>& row)
     }
 }
 
+float PopUpWindow::LineStep(float& halfLine) const
+{
+    const float height = RowItemSize(RowItemOf(rows.At(0).At(0))).y;
+    halfLine = Snap(height * 0.5f);
+    return height + 1.0f;
+}
+
+void PopUpWindow::FinishRows(Handle anchor, float dx, float dy, int32_t rowCount, float dt)
+{
+    Layout(anchor, dx, dy);
+    if (dt < 0.0f) {
+        for (Tween* tween : {&xTween, &yTween, &wTween, &hTween}) {
+            tween->start = tween->end;
+            tween->t = 1.0f;
+        }
+        Update(0.001f);
+    }
+    const Handle self(ownIndex);
+    for (int32_t i = 0; i < rowCount; ++i) {
+        CenterVisibleItems(self, rows.At(i));
+    }
+}
+
 void PopUpWindow::HideRowItems(Array<Handle>& row)
 {
     for (const Handle& handle : row) {

@@ -18,7 +18,7 @@ public:
     // The table anew from the sheet "expirience" of the settings spreadsheet:
     // each named row's first cell (0 when empty). Without the sheet the table
     // stays empty.
-    void Load(const Map<String, OdsTable>& sheets);
+    void Load(const ::Map<String, OdsTable>& sheets);
     // The key's points to the current player's stats of the selected mode
     // and to both totals; a key the table lacks (exact, case-sensitive)
     // awards nothing. Without a current player only the totals count.
@@ -27,7 +27,7 @@ public:
     // Points since the program started, and since the current level loaded.
     int32_t runningTotal = 0;
     int32_t levelTotal = 0;
-    Map<String, int32_t> points;
+    ::Map<String, int32_t> points;
 };
 
 } // namespace Game

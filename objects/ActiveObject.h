@@ -72,7 +72,7 @@ public:
     // Work steps run this much faster; above 1 the sets play 1.5 times that.
     float workSpeedFactor = 1.0f;
     HandleOf<OrientedAnimation> animationSet;
-    Map<String, Handle> animations;
+    ::Map<String, Handle> animations;
     String idleAnimation;
     String walkAnimation;
     // A held unit keeps its animation when steps end.

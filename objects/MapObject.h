@@ -232,8 +232,6 @@ protected:
 
 private:
     static bool PopUpShown(const HandleOf<PopUpWindow>& popUp);
-    // The height of the name row's first item + 1; halfLine its half, snapped.
-    static float LineStep(const PopUpWindow& popUp, float& halfLine);
     // The readiness flags for the current action.
     void UpdateReadiness(Level& level, bool demolition);
     void CheckRow(Level& level, const ObjectInfo* row, int32_t kind);

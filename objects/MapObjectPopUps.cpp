@@ -116,20 +116,6 @@ bool MapObject::PopUpShown(const HandleOf<PopUpWindow>& popUp)
     return popUp && popUp->open;
 }
 
-// The height of the name row's first item + 1; halfLine its half, snapped.
-float MapObject::LineStep(const PopUpWindow& popUp, float& halfLine)
-{
-    const auto& first = *ObjectAs<TextInfo>(popUp.rows.At(0).At(0));
-    float height = 0.0f;
-    if (const auto* icon = ObjectAs<Animation>(first.Animation)) {
-        height = icon->GetHeight();
-    } else {
-        height = static_cast<float>(ObjectAs<FormattedText>(first.Text)->height);
-    }
-    halfLine = Snap(height * 0.5f);
-    return height + 1.0f;
-}
-
 // --- Making pop-ups.
 
 HandleOf<PopUpWindow> MapObject::MakePopUp(HandleOf<PopUpWindow>& slot, float lifetime)
@@ -200,18 +186,7 @@ const char* MapObject::NoUnitsKey()
 
 void MapObject::FinishRows(PopUpWindow& popUp, int32_t rows, float dt)
 {
-    popUp.Layout(Handle(ownIndex), 0.0f, 0.0f);
-    if (dt < 0.0f) {
-        for (Tween* tween : {&popUp.xTween, &popUp.yTween, &popUp.wTween, &popUp.hTween}) {
-            tween->start = tween->end;
-            tween->t = 1.0f;
-        }
-        popUp.Update(0.001f);
-    }
-    const Handle handle(popUp.ownIndex);
-    for (int32_t i = 0; i < rows; ++i) {
-        PopUpWindow::CenterVisibleItems(handle, popUp.rows.At(i));
-    }
+    popUp.FinishRows(Handle(ownIndex), 0.0f, 0.0f, rows, dt);
 }
 
 // --- Missing resources and "no upgrades".
@@ -249,7 +224,7 @@ void MapObject::ShowMissingResources(HandleOf<PopUpWindow>& slot, const char* ti
         PopUpWindow::HideRowItems(amounts);
     }
     float halfLine = 0.0f;
-    const float lineStep = LineStep(popUp, halfLine);
+    const float lineStep = popUp.LineStep(halfLine);
     PopUpWindow::PlaceRowItems(lineStep + halfLine, dt, amounts);
     FinishRows(popUp, 2, dt);
 }
@@ -318,7 +293,7 @@ void MapObject::ShowNoUpgrades(float dt)
     }
     PopUpWindow& popUp = *noUpgradesPopUp;
     float halfLine = 0.0f;
-    const float lineStep = LineStep(popUp, halfLine);
+    const float lineStep = popUp.LineStep(halfLine);
     PopUpWindow::PlaceRowItems(lineStep + halfLine, dt, popUp.rows.At(1));
     FinishRows(popUp, 2, dt);
 }

@@ -122,7 +122,7 @@ void MapObject::ShowTooltip(float dt)
 void MapObject::FillTooltipRows(PopUpWindow& popUp, bool collect, float dt)
 {
     float halfLine = 0.0f;
-    const float lineStep = LineStep(popUp, halfLine);
+    const float lineStep = popUp.LineStep(halfLine);
     int32_t n = 1;
     if (!popUp.closing) {
         const Handle handle(popUp.ownIndex);
@@ -163,7 +163,7 @@ void MapObject::ShowDemolitionTooltip(float dt)
     }
     PopUpWindow& popUp = *demolitionTooltipPopUp;
     float halfLine = 0.0f;
-    const float lineStep = LineStep(popUp, halfLine);
+    const float lineStep = popUp.LineStep(halfLine);
     if (!popUp.closing) {
         const Handle handle(popUp.ownIndex);
         const std::array<int32_t, 4> profit = DemolitionProfitOf(*actionInfo);

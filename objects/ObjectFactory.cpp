@@ -34,6 +34,7 @@
 #include "hud/TutorialZone.h"
 #include "npcs/EndingGate.h"
 #include "objects/AnimationObject.h"
+#include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
 #include <algorithm>
@@ -222,6 +223,12 @@ Handle MakeTotemOfRain(const FactoryArgs&)
     return New<TotemOfRain>();
 }
 
+// The chapter map's attractions.
+Handle MakeMapAttraction(const FactoryArgs& args)
+{
+    return New<MapAttraction>(args.type);
+}
+
 // The level's exit gate, opened by the level's end.
 Handle MakeEndingGate(const FactoryArgs& args)
 {
@@ -282,7 +289,7 @@ constexpr FactoryRow kRows[] = {
     {91, "Game::RopeBridge", MakeRopeBridge},                   // type
     {94, "Game::QuestCrateBox", nullptr},                       // none
     {95, "Game::StonePillar", nullptr},                         // type
-    {96, "Game::MapAttraction", nullptr},                       // type
+    {96, "Game::MapAttraction", MakeMapAttraction},             // type
     {97, "Game::BrokenBoat", nullptr},                          // none
     {98, "Game::LevelCompletedWorkerZone", MakeZone},           // none
     {100, "Game::Mushrooms", MakeMushrooms},                    // none

@@ -12,7 +12,6 @@
 #include "framework/media/Resources.h"
 #include "screens/Commix.h"
 #include "screens/MainMenu.h"
-#include "screens/Map.h"
 #include "screens/QuitScreen.h"
 #include "screens/ScoresScreen.h"
 #include "screens/SplashScreen.h"
@@ -29,7 +28,8 @@ using Game::ObjectAs;
 // With the widgets' resources, for the main menu's window, the pictures of the
 // title screen and the comics, and a descriptor registry for the title
 // screen's sunshine. Switches to levels are in LevelSwitchTest.cpp, to and
-// from briefings in BriefingScreenTest.cpp.
+// from briefings in BriefingScreenTest.cpp, from the chapter map in
+// MapTest.cpp.
 class ScreenSwitchTest : public guitest::GuiTest {
 protected:
     void SetUp() override
@@ -63,7 +63,6 @@ TEST_F(ScreenSwitchTest, SoundsGoOnOnlyBetweenTheListedPairsAndPurgesSkipBriefin
         {"splash", [] { return New<Game::SplashScreen>(); }},
         {"start", [] { return New<Game::StartScreen>(); }},
         {"menu", [] { return New<Game::MainMenu>(); }},
-        {"map", [] { return New<Game::Map>(); }},
         {"comic", [] { return New<Game::Commix>(String("data\\comics\\01_01.anm2"), 1); }},
         {"none", [] { return Handle(); }},
     };
@@ -77,10 +76,7 @@ TEST_F(ScreenSwitchTest, SoundsGoOnOnlyBetweenTheListedPairsAndPurgesSkipBriefin
         {"splash", 666, true, true},  {"splash", 1000, false, true}, {"start", 1000, true, true},
         {"start", 2000, false, true}, {"menu", 2000, true, true},    {"menu", 9999, true, true},
         {"menu", 4001, true, true},   {"menu", 4999, true, true},    {"menu", 1000, false, true},
-        {"menu", 5000, false, true},  {"map", 1000, true, true},     {"map", 79, true, false},
-        {"map", -4, true, true},      {"map", -3, true, false},      {"map", 101, false, false},
-        {"map", 200, false, false},   {"map", 201, false, true},     {"map", 3001, true, true},
-        {"map", 2000, false, true},   {"comic", 1000, true, true},   {"comic", 2000, true, true},
+        {"menu", 5000, false, true},  {"comic", 1000, true, true},   {"comic", 2000, true, true},
         {"comic", -3, true, true},    {"comic", 1, true, true},      {"comic", 200, true, true},
         {"comic", 201, false, true},  {"comic", 3002, false, true},  {"none", 666, false, true},
     };
@@ -113,7 +109,6 @@ TEST_F(ScreenSwitchTest, EachCodeMakesItsScreen)
         {666, IsA<Game::StartScreen>},
         {1000, IsA<Game::MainMenu>},
         {1001, IsA<Game::ScoresScreen>},
-        {2000, IsA<Game::Map>},
         {9999, IsA<Game::QuitScreen>},
         {3001, comic(1)},
         {3005, comic(2000)},

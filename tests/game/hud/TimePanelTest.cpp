@@ -278,18 +278,8 @@ TEST_F(TimePanelTest, ThePopUpCountsDownAndDropsThePassedStarsRow)
     Step(2);
     ASSERT_TRUE(bar.modeTip);
     Game::PopUpWindow& tip = *bar.modeTip;
-    // The item's glyphs are those of the text laid out anew.
     const auto text = [&](int row, int item, const char16_t* expected) {
-        const auto& info = *ObjectAs<Game::TextInfo>(tip.rows.At(row).At(item));
-        const auto& shown = *ObjectAs<Game::FormattedText>(info.Text);
-        const Handle wanted =
-            Game::NewFormattedText(WString(expected), gGame->defaultFont, -1, false);
-        const auto& laidOut = *ObjectAs<Game::FormattedText>(wanted);
-        bool same = shown.glyphs.Count() == laidOut.glyphs.Count();
-        for (int32_t i = 0; same && i < shown.glyphs.Count(); ++i) {
-            same = shown.glyphs.At(i).symbol == laidOut.glyphs.At(i).symbol;
-        }
-        return same;
+        return Shows(tip.rows.At(row).At(item), expected);
     };
     const auto& mode = *ObjectAs<Game::TextInfo>(tip.rows.At(0).At(1));
     EXPECT_EQ(mode.Colour.end.r, 191) << "hardcore in dark red";

@@ -12,6 +12,8 @@
 #include "framework/main/GameMain.h"
 #include "framework/media/SoundManager.h"
 #include "framework/render/Renderer.h"
+#include "gamedata/TextInfo.h"
+#include "gui/FormattedText.h"
 #include "hud/GoalCompletedEffect.h"
 #include "platform/graphics/GraphicsDevice.h"
 #include "platform/sound/SoundDevice.h"
@@ -246,6 +248,19 @@ bool Near(const Rgb& a, const Rgb& b, int tolerance)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
+}
+
+bool LevelFixture::Shows(const Handle& textInfo, const char16_t* text)
+{
+    const auto& shown =
+        *Game::ObjectAs<Game::FormattedText>(Game::ObjectAs<Game::TextInfo>(textInfo)->Text);
+    const Handle wanted = Game::NewFormattedText(WString(text), gGame->defaultFont, -1, false);
+    const auto& laidOut = *Game::ObjectAs<Game::FormattedText>(wanted);
+    bool same = shown.glyphs.Count() == laidOut.glyphs.Count();
+    for (int32_t i = 0; same && i < shown.glyphs.Count(); ++i) {
+        same = shown.glyphs.At(i).symbol == laidOut.glyphs.At(i).symbol;
+    }
+    return same;
 }
 
 int LevelFixture::Played(const std::string& name)

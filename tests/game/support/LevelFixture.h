@@ -110,6 +110,10 @@ protected:
     // The live instances of the named sound.
     static std::vector<const SoundInstance*> Playing(const std::string& name);
 
+    // Whether a text item (a Game::TextInfo) shows the text: its glyphs are
+    // those of the text laid out anew in the main font.
+    static bool Shows(const Handle& textInfo, const char16_t* text);
+
     // A file the game wrote into the user data folder.
     std::filesystem::path UserFile(const std::string& name) const;
     // Everything logged so far (the log is closed to read it).
