@@ -156,7 +156,11 @@ TEST_F(MainMenuTest, ButtonsStandAtRoundedPlacesOfAnUnroundedRunningY)
     }
     EXPECT_EQ(buttons[0], menu.playButton.Get());
     EXPECT_EQ(buttons[5]->caption, Game::LocalText("button exit"));
-    EXPECT_NE(buttons[5]->caption, WString(u"button exit")) << "the key is in the table";
+    for (const char* key :
+         {"button play", "button profiles", "button mode", "button options", "button scores",
+          "button exit", "hello player", "message accept exit"}) {
+        EXPECT_NE(Game::LocalText(key), WString(String(key))) << "in the demo table: " << key;
+    }
     EXPECT_EQ(menu.panelHeight, 280.0f + 6 * 45.5f - 180.0f);
 }
 
