@@ -108,15 +108,19 @@ void MainMenu::AddGreeting()
     if (const auto* player = ObjectAs<Player>(gGame->currentPlayer)) {
         SetGreeting(player->Name);
     } else {
-        greeting->x = Snap((1024.0f - greeting->w) / 2);
-        greeting->layout->highlight = true;
+        PlaceGreeting(WString(u" "));
     }
     AddObject(greeting);
 }
 
 void MainMenu::SetGreeting(const WString& name)
 {
-    greeting->SetText(LocalText("hello player") + WString(u" ") + name, -1);
+    PlaceGreeting(LocalText("hello player") + WString(u" ") + name);
+}
+
+void MainMenu::PlaceGreeting(const WString& text)
+{
+    greeting->SetText(text, -1);
     greeting->x = Snap((1024.0f - greeting->w) / 2);
     greeting->layout->highlight = true;
 }

@@ -55,6 +55,8 @@ public:
 
 private:
     void AddGreeting();
+    // Centred, one line, each glyph over a white highlight.
+    void PlaceGreeting(const WString& text);
     void AddSunshine();
     void AddLogo();
     void AddButtons();
