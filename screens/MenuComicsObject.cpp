@@ -35,7 +35,7 @@ MenuComicsObject::MenuComicsObject(int32_t index, bool shown)
 void MenuComicsObject::Init(int32_t index, bool shown)
 {
     const String number = String::FromInt(index + 1, 2);
-    m_kind = ObjectEditor::GetOrCreate(String("Objects\\") + number + String("_comics"));
+    m_kind = ObjectEditor::GetOrCreate(String("Objects\\MainMenu\\") + number + String("_comics"));
     const String folder = String("data\\images\\mainmenu\\") + number + String("_comics\\");
     image = NewAnimation(folder + String("image"));
     light = NewAnimation(folder + String("light"));

@@ -6,6 +6,7 @@
 #include "gamedata/Player.h"
 #include "gui/WidgetStyle.h"
 #include "screens/DialogParts.h"
+#include "screens/MainMenu.h"
 
 namespace Game {
 
@@ -120,6 +121,9 @@ void ModeDialog::Apply(Handle button)
         } else if (hardcoreBox->isChecked) {
             player->SelectedMode = Player::Hardcore;
         }
+    }
+    if (MainMenu* menu = MainMenu::Current()) {
+        menu->RefreshComics(false);
     }
     gGame->SavePlayers();
     Hide();

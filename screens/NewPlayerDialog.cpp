@@ -104,6 +104,9 @@ void NewPlayerDialog::CreatePlayer(Handle button)
     player->FullScreen = gVideoMode.fullScreen;
     ApplyMusicVolume(player->MusicVolume);
     ApplyEffectsVolume(player->EffectsVolume);
+    if (MainMenu* menu = MainMenu::Current()) {
+        menu->SetGreeting(name);
+    }
     Hide();
 }
 

@@ -8,6 +8,7 @@
 #include "gui/MessageBox.h"
 #include "gui/WidgetStyle.h"
 #include "screens/DialogParts.h"
+#include "screens/MainMenu.h"
 #include "screens/NewPlayerDialog.h"
 
 namespace Game {
@@ -129,6 +130,11 @@ void PlayerDialog::SelectPlayer(Handle button)
     }
     gGame->SavePlayers();
     ApplyCurrentProfileSettings(*this);
+    const auto* current = ObjectAs<Player>(gGame->currentPlayer);
+    if (MainMenu* menu = MainMenu::Current(); menu != nullptr && current != nullptr) {
+        menu->SetGreeting(current->Name);
+        menu->RefreshComics(true);
+    }
     Hide();
 }
 

@@ -1,9 +1,6 @@
 #include "screens/StartScreen.h"
 
-#include "descriptors/GameObjectEditor.h"
-#include "descriptors/KindEditor.h"
 #include "engine/files/cFileManager.h"
-#include "environment/EditParticlesObject.h"
 #include "flow/Game.h"
 #include "flow/ScreenCodes.h"
 #include "framework/core/New.h"
@@ -11,10 +8,10 @@
 #include "framework/media/Resources.h"
 #include "framework/render/Image.h"
 #include "framework/render/Math.h"
-#include "framework/render/Random.h"
 #include "framework/render/Widescreen.h"
 #include "gui/WidgetStyle.h"
 #include "objects/AnimationObject.h"
+#include "screens/Sunshine.h"
 
 #include <algorithm>
 
@@ -23,7 +20,6 @@ namespace Game {
 namespace {
 
 constexpr float kStartLoadSeconds = 5.0f;
-constexpr int32_t kStartSunshineCount = 16;
 constexpr float kStartLogoX = 15.0f;
 constexpr float kStartBarY = 675.0f;
 constexpr const char* kStartLoadingBases[] = {"data\\images\\kelvor", "data\\images\\druid",
@@ -57,7 +53,7 @@ void StartScreen::Init()
     background->layer = 0;
     background->animation->sprite->useCache = 0;
     AddObject(background);
-    AddSunshine();
+    AddSunshineEffects(*this, 1);
     const HandleOf<AnimationObject> logo =
         New<AnimationObject>("data\\images\\gui\\logo\\main_menu_logo");
     logo->x = kStartLogoX;
@@ -74,23 +70,6 @@ void StartScreen::Init()
     loaded = 0;
     for (const char* base : kStartLoadingBases) {
         AddLoadingImage(String(base));
-    }
-}
-
-void StartScreen::AddSunshine()
-{
-    auto* type =
-        EditParticlesObjectEditor::GetOrCreate(String("Objects\\Particles\\Edit\\sunshine2"));
-    type->ImagePath = String("sunshine2");
-    for (int32_t i = 0; i < kStartSunshineCount; ++i) {
-        GameObjectEditor* place = GameObjectEditor::GetOrCreate(
-            String("Objects\\MainMenu\\sunshine_") + String::FromInt(i, 0));
-        const Handle effect = NewEditParticlesObject(type, place);
-        auto* object = ObjectAs<GameObject>(effect);
-        object->layer = 1;
-        // Under way already, and out of step with the others.
-        object->Update(Random::Float(2.0f, 3.0f));
-        AddObject(effect);
     }
 }
 

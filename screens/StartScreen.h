@@ -34,7 +34,6 @@ public:
 
 private:
     void Init();
-    void AddSunshine();
     void LoadUpTo(int32_t target);
 };
 

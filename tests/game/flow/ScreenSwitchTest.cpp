@@ -25,7 +25,7 @@ namespace {
 
 using Game::ObjectAs;
 
-// With the widgets' resources, for the main menu's window, the pictures of the
+// With the widgets' resources, for the main menu, the pictures of the
 // title screen and the comics, and a descriptor registry for the title
 // screen's sunshine. Switches to levels are in LevelSwitchTest.cpp, to and
 // from briefings in BriefingScreenTest.cpp, from the chapter map in
@@ -37,7 +37,6 @@ protected:
         GuiTest::SetUp();
         Game::gEditorsManager = &m_registry;
         WriteSprites("data/images/startscreen", {{"background", 8, 8}});
-        WriteSprites("data/images/gui/logo", {{"main_menu_logo", 8, 8}});
         WriteSprites("data/images/gui/npcdialog", {{"frame", 8, 8}});
         WriteSprites("data/images/quitscreen", {{"background", 8, 8}});
         WriteSprites("data/images/startscreen/start_screen_bar",

@@ -52,7 +52,8 @@ void GuiTest::SetUp()
 {
     ScreenTest::SetUp();
     InitEaseCurves();
-    for (const char* name : {"font", "condara18bold", "georgia", "myriadpro24regular05"}) {
+    for (const char* name :
+         {"font", "condara18bold", "georgia", "myriadpro24regular05", "arial17bold"}) {
         WriteWork(std::string("data/fonts/") + name + ".font", kFont);
         WriteImage(std::string("data/fonts/") + name + ".tga", 4, 4, Solid(Color::White));
     }
@@ -106,6 +107,8 @@ void GuiTest::SetUp()
                                             {"shadow_corner", 4, 4},
                                             {"shadow_frame", 4, 4}});
     WriteSprites("data/images/gui/tutorial/close_button", {{"normal", 16, 14}});
+    WriteSprites("data/images/mainmenu", {{"main_menu", 8, 8}});
+    WriteSprites("data/images/gui/logo", {{"main_menu_logo", 8, 8}});
 }
 
 void GuiTest::WriteSprites(const std::string& folder, const std::vector<Piece>& pieces)

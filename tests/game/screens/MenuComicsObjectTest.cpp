@@ -66,7 +66,9 @@ TEST_F(MenuComicsObjectTest, AShownPictureTakesPressesAtOnceALockedOneNever)
 {
     Game::MenuComicsObject& shown = AddPicture(0, true);
     EXPECT_EQ(shown.imageAlpha, 1.0f);
-    EXPECT_EQ(shown.x, -171.0f + 14.0f) << "the kind's touch rectangle on the widest screen";
+    EXPECT_EQ(shown.x, 30.0f) << "the kind's touch rectangle on the widest screen";
+    EXPECT_EQ(shown.y, 100.0f);
+    EXPECT_EQ(shown.w, 128.0f);
     EXPECT_TRUE(PressRequests(shown, 4001));
     Game::MenuComicsObject& locked = AddPicture(4, false);
     locked.Update(1.0f);

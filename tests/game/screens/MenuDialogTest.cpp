@@ -1,5 +1,6 @@
 #include "MenuDialogTest.h"
 
+#include "descriptors/EditorsManager.h"
 #include "engine/app/App.h"
 #include "flow/GameScreen.h"
 #include "framework/main/GameMain.h"
@@ -16,6 +17,8 @@ void MenuDialogTest::SetUp()
                                                  {"over", 30, 40, Color::Green},
                                                  {"pressed", 30, 40, Color::Blue},
                                                  {"innactive", 30, 40, Color::Grey}});
+    // The main menu's sunshine takes its places from the registry.
+    Game::gEditorsManager = &m_registry;
     m_savedMode = gVideoMode;
     gVideoMode.chosen = true;
     gVideoMode.fullScreen = false;
@@ -25,6 +28,7 @@ void MenuDialogTest::SetUp()
 void MenuDialogTest::TearDown()
 {
     gVideoMode = m_savedMode;
+    Game::gEditorsManager = nullptr;
     GuiTest::TearDown();
 }
 

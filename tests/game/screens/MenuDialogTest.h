@@ -2,6 +2,7 @@
 
 #include "../gui/GuiTest.h"
 
+#include "descriptors/EditorsManager.h"
 #include "flow/Game.h"
 #include "framework/core/HandleOf.h"
 #include "framework/main/VideoMode.h"
@@ -41,6 +42,7 @@ protected:
 
 private:
     VideoModeState m_savedMode;
+    Game::EditorsManager m_registry;
 };
 
 } // namespace screenstest

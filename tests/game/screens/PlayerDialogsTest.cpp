@@ -211,7 +211,7 @@ TEST_F(PlayerDialogsTest, OkMakesTheSelectionCurrentAndSwitchesItsDisplayMode)
     EXPECT_EQ(saved, "B");
 }
 
-// Not stepped: the menu would show its own window over the dialogs.
+// Not stepped: without a profile the menu would open its first-profile form.
 TEST_F(PlayerDialogsTest, ANewProfileJoinsTheMenusListAndCancelKeepsItCurrent)
 {
     gGame->currentScreen = New<Game::MainMenu>();
