@@ -142,14 +142,9 @@ void MapPoint::Init(int32_t number)
     UpdateBounds();
 }
 
-FloatPoint MapPoint::MapPosition() const
-{
-    return {static_cast<float>(instanceDescriptor->X), static_cast<float>(instanceDescriptor->Y)};
-}
-
 void MapPoint::UpdateBounds()
 {
-    FitToSprite(MapPosition(), yellow.Get());
+    FitToSprite(PlacedPosition(), yellow.Get());
 }
 
 // --- Drawing.
@@ -170,7 +165,7 @@ Animation& MapPoint::FacePicture()
 
 void MapPoint::Draw(Renderer* renderer)
 {
-    const FloatPoint at = MapPosition();
+    const FloatPoint at = PlacedPosition();
     const FloatPoint shift = open && bonus ? kMapBonusPictureShift : FloatPoint{};
     FacePicture().Draw(renderer, {at.x + shift.x, at.y + shift.y}, Color::White);
     if (selected) {

@@ -48,8 +48,6 @@ public:
     void BuildLockedInfo();
     void RemoveHeader();
     void RemoveLockInfo();
-    // The placement's X and Y.
-    FloatPoint MapPosition() const;
 
     HandleOf<Animation> yellow;
     HandleOf<Animation> yellowSelected;

@@ -451,7 +451,7 @@ TEST_F(MapTest, AnOrderNamingNoPointIsLoggedAndStaysGray)
     EXPECT_NE(log.find("has order 44, which names no level point"), std::string::npos);
     EXPECT_NE(log.find("has order -1, which names no level point"), std::string::npos);
     // Without a point placement the points stand at (0, 0).
-    EXPECT_EQ(Point(map, 3).MapPosition().x, 0.0f);
+    EXPECT_EQ(Point(map, 3).PlacedPosition().x, 0.0f);
 }
 
 TEST_F(MapTest, TheLabelsSpeakTheLanguageOfLanguageIniWhenItsPicturesExist)
