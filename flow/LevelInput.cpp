@@ -128,7 +128,7 @@ bool Level::TutorialTakes(bool doubleTap) const
     // Only a press may reach the tip that points at the demolition button.
     const auto* gui = ObjectAs<GUI>(hud);
     return !doubleTap && gui != nullptr && hovered == gui->demolitionButton &&
-           tips->target == gui->demolitionButton;
+           tips->Target() == gui->demolitionButton;
 }
 
 bool Level::EndsDemolitionMode(int32_t id) const
@@ -255,7 +255,7 @@ bool Level::KeepsHoverInTutorial(const GameObject& object) const
         (IsA<Control>(object) && !IsA<LoadButton>(object) && !IsA<ShopDialog>(object))) {
         return true;
     }
-    Handle target = ShownTip(tutorial)->target;
+    Handle target = ShownTip(tutorial)->Target();
     if (const auto* bonus = ObjectAs<Bonus>(target)) {
         target = bonus->button;
     }

@@ -91,6 +91,12 @@ void RetargetTween(Tween& tween, float end)
 
 } // namespace
 
+GUI* GUI::OfCurrentLevel()
+{
+    const Level* level = Level::Current();
+    return level != nullptr ? ObjectAs<GUI>(level->hud) : nullptr;
+}
+
 GUI::GUI(Handle screen)
 {
     Init(screen);

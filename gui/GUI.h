@@ -35,6 +35,8 @@ public:
     void ResetForLevel();
     // A new bonus of kind 1..6; the null handle for any other kind.
     static Handle CreateBonus(int32_t kind);
+    // The current level's interface bar; null outside a level.
+    static GUI* OfCurrentLevel();
     // The bonuses of the level's list for the player's mode, and their bar.
     void CreateBonuses(Handle screen);
     // Starts (or, for the same icons, prolongs) the blink of the icons whose

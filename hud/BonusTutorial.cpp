@@ -15,22 +15,11 @@ namespace Game {
 namespace {
 
 constexpr int32_t kBonusTutorialLayer = 515;
-constexpr int32_t kBonusTipWindowLayer = 517;
 // The ready effect rises above the dimming while the tip shows.
 constexpr int32_t kReadyEffectRaisedLayer = 515;
 constexpr int32_t kReadyEffectLayer = 105;
 constexpr float kBonusTipFadeRate = 3.0f;
 constexpr float kBonusTipSoundFade = 0.25f;
-// The widest virtual screen, all of which the dimming covers.
-constexpr float kDimLeft = -171.0f;
-constexpr float kDimRight = 1195.0f;
-constexpr float kDimBottom = 768.0f;
-
-bool PlayerShowsTips()
-{
-    const auto* player = ObjectAs<Player>(gGame->currentPlayer);
-    return player == nullptr || player->ShowTips;
-}
 
 } // namespace
 
@@ -64,8 +53,7 @@ bool BonusTutorial::IsTargetReady()
 
 void BonusTutorial::BuildWindow()
 {
-    TutorialItem::BuildWindow();
-    window->layer = kBonusTipWindowLayer;
+    BuildRaisedWindow();
 }
 
 void BonusTutorial::PlaceWindow(float dt)
@@ -75,7 +63,7 @@ void BonusTutorial::PlaceWindow(float dt)
 
 bool BonusTutorial::KeepsShowing(const Bonus& bonus) const
 {
-    return open && !bonus.active && bonus.available && (PlayerShowsTips() || tip.IsImportant);
+    return open && !bonus.active && bonus.available && !TipPassesOver();
 }
 
 void BonusTutorial::SetReadyEffectLayer(const Bonus& bonus, int32_t depth)
@@ -96,31 +84,16 @@ void BonusTutorial::Update(float dt)
     if (open || fade != 0.0f) {
         SetReadyEffectLayer(*bonus, kReadyEffectRaisedLayer);
     } else {
-        // Reported once: the manager may keep updating a finished step.
-        const Delegate done = onDone;
-        onDone = Delegate();
-        done.Invoke(Handle(ownIndex));
+        ReportDone();
         SetReadyEffectLayer(*bonus, kReadyEffectLayer);
     }
     if (fade > kBonusTipSoundFade && !soundPlayed) {
-        soundPlayed = true;
-        const ResourceRef<SoundSample> sound(Resources::GetSound(String("dialogue_open")));
-        if (sound) {
-            sound->PlayAt({bonus->x, bonus->y}, false);
-        }
+        PlayOpenSoundAt(bonus->x, bonus->y);
     }
     fade = StepFade(fade, open, kBonusTipFadeRate, dt);
-    if (window) {
-        PlaceWindow(dt);
-        window->open = open;
-    } else if (fade == 1.0f) {
-        PlaceWindow(-1.0f);
-        window->open = true;
-    }
+    FollowWithWindow(dt);
     elapsed += dt;
-    if (window && !window->open && window->fade == 0.0f) {
-        RemoveWindow();
-    }
+    DropFadedWindow();
 }
 
 void BonusTutorial::Draw(Renderer* renderer)
@@ -138,13 +111,7 @@ void BonusTutorial::Draw(Renderer* renderer)
     const float y = button.y + (button.h - h) * 0.5f;
     const FloatRect& placement = tutorImage->sprite->bounds;
     tutorImage->Draw(renderer, {x - placement.x, y - placement.y}, WhiteAlpha(fade));
-    const Color dim = Color::Black.WithAlpha(fade * 0.5f);
-    const ResourceRef<Image> plain;
-    const float across = kDimRight - kDimLeft;
-    renderer->DrawImageAt(plain, {kDimLeft, 0.0f, across, y}, dim);
-    renderer->DrawImageAt(plain, {kDimLeft, y + h, across, kDimBottom - (y + h)}, dim);
-    renderer->DrawImageAt(plain, {kDimLeft, y, x - kDimLeft, h}, dim);
-    renderer->DrawImageAt(plain, {x + w, y, kDimRight - (x + w), h}, dim);
+    DrawDimming(renderer, {x, y, w, h});
 }
 
 bool BonusTutorial::ButtonHovered(const Bonus& bonus) const

@@ -20,8 +20,7 @@ constexpr float kTipAngle = 1.25f * Math::Pi;
 // The demolition button of the current level's HUD.
 const GameObject* DemolitionButton()
 {
-    const auto* level = ObjectAs<Level>(gGame->currentLevel);
-    const auto* hud = level != nullptr ? ObjectAs<GUI>(level->hud) : nullptr;
+    const GUI* hud = GUI::OfCurrentLevel();
     return hud != nullptr ? ObjectOf(hud->demolitionButton) : nullptr;
 }
 

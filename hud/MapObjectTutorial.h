@@ -14,6 +14,7 @@ public:
     // Without a target, a tip whose zone is still empty waits for its object.
     MapObjectTutorial(const MetadataNative::TutorialTipFields& record, Handle object, bool wait);
 
+    bool IsTargetReady() override { return false; }
     HandleOf<Animation> arrow;
     HandleOf<Animation> lightCircle;
     HandleOf<Animation> lightShadow;

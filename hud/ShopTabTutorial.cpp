@@ -5,7 +5,7 @@ namespace Game {
 
 ShopTabTutorial::ShopTabTutorial(const MetadataNative::TutorialTipFields& record, int32_t)
 {
-    InitRaisedStep(record);
+    InitHudStep(record, Handle());
 }
 
 } // namespace Game

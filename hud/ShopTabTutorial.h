@@ -19,6 +19,7 @@ public:
     // Laid under the target tab.
     HandleOf<Animation> tabShadow;
     HandleOf<Animation> arrow;
+    bool IsTargetReady() override { return false; }
     // The rectangle the tip window is laid out against.
     Handle anchor;
 };

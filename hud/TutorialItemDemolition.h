@@ -1,5 +1,3 @@
-// STAND-IN until the tutorial items are built: the construction; the step
-// loads no pictures and never shows.
 #pragma once
 
 #include "framework/core/HandleOf.h"
@@ -8,13 +6,26 @@
 
 namespace Game {
 
-// The tutorial step that points at the demolition button.
+// The tutorial step that points at the demolition button; a Click tip ends
+// with a completed click on the button.
 class TutorialItemDemolition : public TutorialItem {
 public:
     explicit TutorialItemDemolition(const MetadataNative::TutorialTipFields& record);
 
+    // An Info tip closes on any press; a Click tip passes a press inside the
+    // button on and stays open.
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
+    // A Click tip closes on a release inside the button, then passes it on.
+    void OnTouchUp(const FloatPoint& point, int32_t id) override;
+    void Update(float dt) override;
+    void Draw(Renderer* renderer) override;
+    void BuildWindow() override;
+
     HandleOf<Animation> buttonHighlight;
     HandleOf<Animation> arrow;
+
+private:
+    bool OnButton(const FloatPoint& point) const;
 };
 
 } // namespace Game

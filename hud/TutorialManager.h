@@ -1,27 +1,44 @@
-// STAND-IN until the tutorial is built: the start the level's update calls
-// and the shown tip's target that map objects compare, and the closing of
-// the tip at the level's end; the queue is never filled and no item is made.
 #pragma once
 
 #include "framework/core/Array.h"
 #include "framework/core/Handle.h"
 #include "framework/core/HandleOf.h"
 #include "hud/TutorialItem.h"
+#include "metadata/native/LevelSettings.h"
 #include "objects/GameObject.h"
 
 namespace Game {
 
-// The queue of a level's tips.
+// Plays the level's tips one at a time: makes the head tip's item, waits for
+// its target and the tip's delay, shows it with the level clock held and
+// routes drawing and pointer input through it until it reports done.
 class TutorialManager : public GameObject {
 public:
     TutorialManager() { layer = 4; }
 
-    // Queues the level's tips and shows the first.
-    void Start() { started = true; }
-    // A tip's window is shown.
-    bool IsActive() const { return active; }
-    // The shown tip closes; the manager forgets it and the tips queued.
+    // Appends every tip of the level (the queue is not emptied) and makes
+    // the first item.
+    void Start();
+    // Makes the item of the head tip by its kind; with none made, the next
+    // update drops the tip.
+    void ShowNext();
+    void Update(float dt) override;
+    // A tip is on screen.
+    bool IsActive() const;
+    // The completion delegate given to every item.
+    void OnItemDone(Handle item);
+    // Closes the current item and forgets every tip; the clock hold stays.
     void CloseCurrent();
+    // The current item's target; null without item.
+    Handle Target() const;
+    // The level's manager, or null.
+    static TutorialManager* OfCurrentLevel();
+
+    void Draw(Renderer* renderer) override;
+    void DrawLight(Renderer* renderer) override;
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
+    void OnTouchUp(const FloatPoint& point, int32_t id) override;
+    void OnDoubleTap(const FloatPoint& point) override;
 
     // Waits for the current item's target to become ready.
     bool waiting = true;
@@ -38,10 +55,14 @@ public:
     // The zones registered on the level, in registration order.
     Array<Handle> zones;
 
-    bool started = false;
-    bool active = false;
-    // The current tip's object.
-    Handle target;
+private:
+    const MetadataNative::TutorialTipFields& HeadTip() const;
+    // The item for a tip of kind Info or Click.
+    Handle MakeMapObjectItem(const MetadataNative::TutorialTipFields& tip) const;
+    Handle MakeItem(const MetadataNative::TutorialTipFields& tip) const;
+    void DropHead();
+    // The item may be forwarded drawing and input.
+    TutorialItem* VisibleItem() const;
 };
 
 } // namespace Game

@@ -63,7 +63,7 @@ void MapObject::Update(float dt)
     UpdatePulses(dt);
     if (level != nullptr) {
         const auto* tips = ObjectAs<TutorialManager>(level->tutorial);
-        if (tips != nullptr && tips->IsActive() && tips->target.Index() == ownIndex) {
+        if (tips != nullptr && tips->IsActive() && tips->Target().Index() == ownIndex) {
             HideCostIcons();
         }
     }

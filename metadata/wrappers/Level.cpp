@@ -37,4 +37,9 @@ HandleOf<LevelBonus> Level::GetBonus(int32_t i)
     return CachedItem(m_bonuses, record->Bonuses, i);
 }
 
+HandleOf<TutorialTip> Level::GetTutorialTip(int32_t i)
+{
+    return CachedItem(m_tutorial, record->Tutorial, i);
+}
+
 } // namespace Game::Metadata

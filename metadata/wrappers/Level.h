@@ -22,6 +22,8 @@ public:
     HandleOf<LevelSoundSettings> GetLevelSoundSettings();
     // Item i of the normal mode's bonuses.
     HandleOf<LevelBonus> GetBonus(int32_t i);
+    // Item i of the level's tutorial tips.
+    HandleOf<TutorialTip> GetTutorialTip(int32_t i);
 
 private:
     // In the record's field order; destroyed last first.

@@ -8,6 +8,7 @@
 #include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/GlobalTables.h"
+#include "metadata/wrappers/Level.h"
 #include "objects/GameObject.h"
 #include "platform/system/Clock.h"
 #include "platform/window/InputTranslator.h"
@@ -87,6 +88,13 @@ Game::Level& LoadLevel(int32_t number)
     gGame->SetScreen(kLevelScreenOffset + number);
     gGame->previousScreen = gGame->currentScreen;
     return CurrentLevel();
+}
+
+void DropTutorial(Game::Level& level)
+{
+    if (auto* settings = Game::ObjectAs<Game::Metadata::Level>(level.metadata)) {
+        settings->record->Tutorial.Clear();
+    }
 }
 
 Game::Level& CurrentLevel()

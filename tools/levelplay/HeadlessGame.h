@@ -31,6 +31,9 @@ void StopGame();
 // Makes level n the current screen as the screen switch does (load, then the
 // walk map's refresh); n needs a row in the level table.
 Game::Level& LoadLevel(int32_t number);
+// Takes the level's tips away before its first update: scripted input
+// addresses the map, and a shown tip would take it.
+void DropTutorial(Game::Level& level);
 // The current level; throws std::runtime_error when there is none.
 Game::Level& CurrentLevel();
 

@@ -199,6 +199,7 @@ int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
     }
     ObjectTable::Instance->randomState = request.seed;
     Game::Level& level = LoadLevel(request.level);
+    DropTutorial(level);
     TraceObserver observer;
     observer.Start(level);
     if (const std::string problem = CheckScript(request, observer); !problem.empty()) {

@@ -96,8 +96,11 @@ TEST_F(LevelInputTest, ATipOnTheDemolitionButtonTakesItsPressButNotItsDoubleTap)
     HandleOf<Game::Button> button = New<Game::Button>();
     Hud().demolitionButton = button;
     HandleOf<CountingTips> tips = New<CountingTips>();
-    tips->active = true;
-    tips->target = button;
+    tips->shown = true;
+    tips->waiting = false;
+    tips->current = New<Game::TutorialItem>();
+    tips->current->target = button;
+    tips->queue.Add(Handle(button));
     Level().tutorial = tips;
     Level().hovered = button;
     Level().OnTouchDown({500.0f, 700.0f}, 0);

@@ -74,11 +74,10 @@ TEST_F(HudConstructionTest, ATutorialItemLetsGoOfItsWindowBeforeItsTarget)
     {
         HandleOf<Game::TutorialItem> item = New<Game::TutorialItem>();
         item->target = New<ReleaseProbe>("target");
-        item->layout = New<ReleaseProbe>("layout");
         item->window = New<WindowProbe>();
         EXPECT_TRUE(Released().empty());
     }
-    EXPECT_EQ(Released(), (std::vector<std::string>{"window", "layout", "target"}));
+    EXPECT_EQ(Released(), (std::vector<std::string>{"window", "target"}));
 }
 
 } // namespace

@@ -75,13 +75,14 @@ TEST_F(LevelRunTest, TheClockPassesTheLimitByLessThanAStepThenSettles)
 
 TEST_F(LevelRunTest, ThePausedLevelStillStartsItsTutorialAndSoundAndMovesItsWater)
 {
+    playTutorial = true;
     Game::Level& level = LoadLevel(1);
     auto* tips = ObjectAs<Game::TutorialManager>(level.tutorial);
     Clock().timeLimit = 100.0f;
     Step();
-    EXPECT_FALSE(tips->started);
+    EXPECT_EQ(tips->queue.Count(), 0);
     Step();
-    EXPECT_TRUE(tips->started) << "on the second update";
+    EXPECT_GT(tips->queue.Count(), 0) << "on the second update";
     level.paused = true;
     const float stepClock = level.waterSurface->stepClock;
     Step(28);

@@ -129,7 +129,11 @@ void LevelFixture::AddLevelRows(int32_t number)
 
 Game::Level& LevelFixture::LoadLevel(int32_t number)
 {
-    return levelplay::LoadLevel(number);
+    Game::Level& level = levelplay::LoadLevel(number);
+    if (!playTutorial) {
+        levelplay::DropTutorial(level);
+    }
+    return level;
 }
 
 Game::Level& LevelFixture::Level()

@@ -43,6 +43,9 @@ protected:
     // Where the game's random source starts in every test.
     static constexpr uint32_t kRandomSeed = 1234;
 
+    // The levels loaded keep their tutorial tips.
+    bool playTutorial = false;
+
     void SetUp() override;
     void TearDown() override;
 
@@ -62,7 +65,8 @@ protected:
     // past the demo's.
     static void AddLevelRows(int32_t number);
     // Makes level n the current screen as the screen switch does (load, then
-    // the walk map's refresh); n needs a row in the level table.
+    // the walk map's refresh); n needs a row in the level table. Its tips
+    // are dropped unless playTutorial is set.
     Game::Level& LoadLevel(int32_t number);
     static Game::Level& Level();
     // The current level's objects of class T, in list order.
