@@ -138,6 +138,17 @@ TEST_F(TutorialManagerTest, TheFirstTipComesUpOnTheSecondUpdateAndHoldsTheClock)
     EXPECT_GT(Level().elapsed, elapsed);
 }
 
+TEST_F(TutorialManagerTest, TheGoalsTipDimsTheFieldAboveThePanel)
+{
+    Start(Tip("Goals"));
+    Step(2);
+    const leveltest::Rgb before = leveltest::Pixel(Screenshot(), 300, 150);
+    Step(30);
+    const leveltest::Rgb after = leveltest::Pixel(Screenshot(), 300, 150);
+    EXPECT_NEAR(after.r, before.r / 2, 3);
+    EXPECT_NEAR(after.g, before.g / 2, 3);
+}
+
 TEST_F(TutorialManagerTest, TheDelayRunsOnlyOnceTheTargetIsReady)
 {
     Start(Tip("Click",
