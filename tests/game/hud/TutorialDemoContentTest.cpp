@@ -1,0 +1,154 @@
+// Level 1's tutorial on the demo content: its tip list plays every kind, its
+// zones lie over the objects the tips mean, and the tutorial's pictures load
+// in their sizes on canvases the renderer draws whole.
+#include "../support/LevelFixture.h"
+
+#include "buildings/BuildPlace.h"
+#include "buildings/Tree.h"
+#include "flow/Game.h"
+#include "framework/main/GameMain.h"
+#include "framework/render/Image.h"
+#include "framework/render/SpriteAnimation.h"
+#include "gamedata/Player.h"
+#include "hud/Bonus.h"
+#include "hud/TutorialManager.h"
+#include "hud/TutorialZone.h"
+#include "metadata/Metadata.h"
+#include "objects/Animation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+using MetadataNative::TutorialTipTrigger;
+using MetadataNative::TutorialTipType;
+
+class TutorialDemoContentTest : public leveltest::LevelFixture {
+protected:
+    Game::Level& LoadTutorial(int32_t mode)
+    {
+        HandleOf<Game::Player> player = Game::NewPlayer();
+        player->SelectedMode = mode;
+        gGame->currentPlayer = player;
+        playTutorial = true;
+        Game::Level& level = LoadLevel(1);
+        Step(3);
+        return level;
+    }
+    static const Game::TutorialZone* Zone(int32_t number)
+    {
+        for (const Game::TutorialZone* zone : ObjectsOf<Game::TutorialZone>()) {
+            if (zone->zoneId == number) {
+                return zone;
+            }
+        }
+        return nullptr;
+    }
+    static bool IsPowerOfTwo(int32_t n) { return n > 0 && (n & (n - 1)) == 0; }
+};
+
+TEST_F(TutorialDemoContentTest, TheTipListPlaysEveryKindInAFollowableOrder)
+{
+    LoadTutorial(Game::Player::Normal);
+    const auto& tips = MetadataNative::Metadata::Instance()->Level.Tutorial;
+    std::set<TutorialTipType> kinds;
+    bool delayedTwo = false;
+    bool important = false;
+    for (int32_t i = 0; i < tips.Count(); ++i) {
+        const MetadataNative::TutorialTipFields& tip = *tips.At(i);
+        kinds.insert(tip.Type);
+        delayedTwo = delayedTwo || tip.Delay == 2.0f;
+        important = important || tip.IsImportant;
+        EXPECT_GT(tip.Text.Length(), 0) << "tip " << i;
+    }
+    for (int32_t kind = 0; kind <= 6; ++kind) {
+        EXPECT_EQ(kinds.count(static_cast<TutorialTipType>(kind)), 1u) << "kind " << kind;
+    }
+    EXPECT_TRUE(delayedTwo);
+    EXPECT_TRUE(important);
+    // The build place opens the shop, whose houses tab and log hut follow.
+    EXPECT_EQ(tips.At(0)->Type, TutorialTipType::Info);
+    EXPECT_EQ(tips.At(1)->Type, TutorialTipType::ShopTab);
+    EXPECT_EQ(tips.At(2)->Type, TutorialTipType::ShopItem);
+    const auto* tutorial = Game::ObjectAs<Game::TutorialManager>(Level().tutorial);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->queue.Count(), tips.Count()) << "all queued, none skipped yet";
+}
+
+TEST_F(TutorialDemoContentTest, EachZoneFindsTheObjectItsTipMeans)
+{
+    struct Case {
+        int32_t mode;
+        int32_t zone;
+        std::function<bool(const Game::GameObject&)> intended;
+        const char* what;
+    };
+    const Case cases[] = {
+        {Game::Player::Normal, 1,
+         [](const Game::GameObject& o) {
+             const auto* place = dynamic_cast<const Game::BuildPlace*>(&o);
+             return place != nullptr && place->empty;
+         },
+         "the empty build place"},
+        {Game::Player::Normal, 2,
+         [](const Game::GameObject& o) { return dynamic_cast<const Game::Tree*>(&o) != nullptr; },
+         "a tree"},
+        {Game::Player::Normal, 3,
+         [](const Game::GameObject& o) { return dynamic_cast<const Game::Bonus*>(&o) != nullptr; },
+         "a bonus"},
+        {Game::Player::Relax, 3,
+         [](const Game::GameObject& o) { return dynamic_cast<const Game::Bonus*>(&o) != nullptr; },
+         "a bonus in relax mode"},
+        {Game::Player::Hardcore, 3,
+         [](const Game::GameObject& o) { return dynamic_cast<const Game::Bonus*>(&o) != nullptr; },
+         "a bonus in hardcore mode"},
+    };
+    for (const Case& c : cases) {
+        LoadTutorial(c.mode);
+        const Game::TutorialZone* zone = Zone(c.zone);
+        ASSERT_NE(zone, nullptr) << c.what;
+        const Game::GameObject* target = Game::ObjectOf(zone->FindTarget());
+        ASSERT_NE(target, nullptr) << c.what;
+        EXPECT_TRUE(c.intended(*target)) << c.what;
+    }
+}
+
+TEST_F(TutorialDemoContentTest, ThePicturesLoadInTheirSizesOnPowerOfTwoCanvases)
+{
+    struct Case {
+        const char* path;
+        float width;
+        float height;
+    };
+    const Case cases[] = {
+        {"data\\images\\gui\\tutorial\\arrow", 48, 60},
+        {"data\\images\\gui\\tutorial\\time_bar", 256, 32},
+        {"data\\images\\gui\\tutorial\\shop_tab_shadow", 128, 64},
+        {"data\\images\\gui\\tutorial\\shop_item_tutorial_corner", 32, 32},
+        {"data\\images\\gui\\tutorial\\shop_item_tutorial_border", 32, 8},
+        {"data\\images\\gui\\tutorial\\light_circle", 64, 192},
+        {"data\\images\\gui\\tutorial\\light_circle_big", 64, 384},
+        {"data\\images\\gui\\tutorial\\light_circle_shadow", 64, 64},
+        {"data\\images\\gui\\tutorial\\light_circle_shadow_big", 128, 128},
+        {"data\\images\\gui\\load_button\\tutor", 80, 80},
+        {"data\\images\\gui\\tutorial\\close_button\\normal", 0, 0},
+    };
+    LoadTutorial(Game::Player::Normal);
+    for (const Case& c : cases) {
+        const HandleOf<Game::Animation> picture = Game::NewAnimation(c.path);
+        ASSERT_TRUE(picture->sprite) << c.path;
+        if (c.width > 0.0f) {
+            EXPECT_EQ(picture->GetWidth(), c.width) << c.path;
+            EXPECT_EQ(picture->GetHeight(), c.height) << c.path;
+        }
+        SpriteAnimation& sprite = *picture->sprite.Get();
+        const EngineRef<Image> image = sprite.GetImage(sprite.frames.At(0).At(0).image);
+        EXPECT_TRUE(IsPowerOfTwo(image->width) && IsPowerOfTwo(image->height))
+            << c.path << ": " << image->width << " x " << image->height;
+    }
+}
+
+} // namespace
