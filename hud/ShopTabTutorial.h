@@ -1,5 +1,3 @@
-// STAND-IN until the shop tutorial steps are built: the construction; the
-// step finds no tab, loads no pictures and never shows.
 #pragma once
 
 #include "framework/core/HandleOf.h"
@@ -10,18 +8,32 @@
 
 namespace Game {
 
-// The tutorial step that points at a tab of the build shop.
+// The tutorial step that points at a tab of the build shop. It brings the
+// tab's page into view as it fades in and lets through only a press on the
+// tab, which ends it.
 class ShopTabTutorial : public TutorialItem {
 public:
-    // The tab number is the tip's zone.
+    // Tabs 1 to 3 are houses, resources and druids; any other number houses.
     ShopTabTutorial(const MetadataNative::TutorialTipFields& record, int32_t tab);
+
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
+    void OnTouchUp(const FloatPoint& point, int32_t id) override;
+    void OnDoubleTap(const FloatPoint&) override {}
+    // Shown once the shop has fully faded in; held while the shop is closed.
+    void Update(float dt) override;
+    void Draw(Renderer* renderer) override;
+    bool IsTargetReady() override;
+    void PlaceWindow(float dt) override;
 
     // Laid under the target tab.
     HandleOf<Animation> tabShadow;
     HandleOf<Animation> arrow;
-    bool IsTargetReady() override { return false; }
     // The rectangle the tip window is laid out against.
     Handle anchor;
+
+private:
+    // The touch lands on the target tab's header.
+    bool OnTarget(const FloatPoint& point) const;
 };
 
 } // namespace Game

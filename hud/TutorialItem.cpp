@@ -188,6 +188,15 @@ void TutorialItem::PlaceWindowAt(Handle anchor, float rise, float dt)
     PopUpWindow::CenterVisibleItems(window, window->rows.At(0));
 }
 
+void TutorialItem::PlaceWindowOnLayer(Handle anchor, int32_t windowLayer, float dt)
+{
+    const bool making = dt == -1.0f;
+    PlaceWindowAt(std::move(anchor), kTipWindowRise, dt);
+    if (making) {
+        window->layer = windowLayer;
+    }
+}
+
 void TutorialItem::PlaceWindow(float dt)
 {
     if (!target.IsNull()) {
@@ -285,13 +294,32 @@ void TutorialItem::UpdateCommon(float dt)
 void TutorialItem::UpdateShown(float dt)
 {
     const GameObject* pointed = ObjectOf(target);
-    if (fade > kTipSoundFade && !soundPlayed && pointed != nullptr) {
+    if (OpeningDue() && pointed != nullptr) {
         PlayOpenSoundAt(pointed->x, pointed->y);
     }
     fade = StepFade(fade, open, kTipFadeRate, dt);
     FollowWithWindow(dt);
     elapsed += dt;
     DropFadedWindow();
+}
+
+bool TutorialItem::OpeningDue() const
+{
+    return fade > kTipSoundFade && !soundPlayed;
+}
+
+void TutorialItem::UpdateWithEarlyWindow(float dt, bool visible, bool windowShown)
+{
+    fade = StepFade(fade, visible, kTipFadeRate, dt);
+    PlaceWindow(window ? dt : -1.0f);
+    if (window) {
+        window->open = windowShown;
+    }
+    elapsed += dt;
+    // An open step keeps its window while it waits to show it.
+    if (!open) {
+        DropFadedWindow();
+    }
 }
 
 float TutorialItem::Bob() const

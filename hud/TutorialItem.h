@@ -75,6 +75,13 @@ protected:
     void UpdateCommon(float dt);
     // Its steps after the finishing test: sound, fade, window, time.
     void UpdateShown(float dt);
+    // The fade has passed a quarter and "dialogue_open" has not played yet.
+    bool OpeningDue() const;
+    // The update of a step whose window is made on its first update, after
+    // the finishing test and the sound: the fade towards visible, the window
+    // laid out and shown as windowShown, the time, and a closed step's window
+    // dropped once it has faded out.
+    void UpdateWithEarlyWindow(float dt, bool visible, bool windowShown);
     // The window made or moved and shown while open, as the common update does.
     void FollowWithWindow(float dt);
     // Removed once closed and faded out.
@@ -83,6 +90,8 @@ protected:
     // The base placing against any anchor, the window's bottom rise points
     // above the anchor's top (negative rises lift it).
     void PlaceWindowAt(Handle anchor, float rise, float dt);
+    // The base rise against the anchor, a new window put on the layer at once.
+    void PlaceWindowOnLayer(Handle anchor, int32_t windowLayer, float dt);
     // The window made, filled and shown on the level screen.
     void MakeWindow();
     // The base window on the layer above the HUD steps' dimming.
