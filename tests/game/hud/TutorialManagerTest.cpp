@@ -152,10 +152,10 @@ TEST_F(TutorialManagerTest, TheGoalsTipDimsTheFieldAboveThePanel)
 TEST_F(TutorialManagerTest, TheDelayRunsOnlyOnceTheTargetIsReady)
 {
     Start(Tip("Click",
-              Field("ZoneID", "3") + Field("Delay", "1") + Field("Trigger", "ObjectAvailable")) +
+              Field("ZoneID", "13") + Field("Delay", "1") + Field("Trigger", "ObjectAvailable")) +
           Tip("Goals"));
     HandleOf<Game::Bonus> bonus = AddBonus(400.0f, 700.0f);
-    AddZone(3, 405, 705);
+    AddZone(13, 405, 705);
     Step(2);
     ASSERT_NE(Current<Game::BonusTutorial>(), nullptr) << "the zone's target is the bonus";
     EXPECT_EQ(Tips().Target(), Handle(bonus));
@@ -174,12 +174,11 @@ TEST_F(TutorialManagerTest, TipsWithoutItemOrOfAnUnknownKindAreSkipped)
     auto* settings = ObjectAs<Game::Metadata::Level>(Level().metadata);
     settings->record->Tutorial.At(1)->Type = static_cast<TutorialTipType>(9);
     Step(2);
-    EXPECT_EQ(Tips().current, HandleOf<Game::TutorialItem>()) << "zone 7 does not exist";
+    EXPECT_EQ(Tips().queue.Count(), 2) << "zone 7 does not exist: dropped in the same update";
+    EXPECT_EQ(Tips().current, HandleOf<Game::TutorialItem>()) << "kind 9 makes no item either";
     EXPECT_TRUE(Tips().advance);
     Step();
-    EXPECT_EQ(Tips().queue.Count(), 2);
-    Step();
-    EXPECT_EQ(Tips().queue.Count(), 1) << "kind 9 makes no item either";
+    EXPECT_EQ(Tips().queue.Count(), 1);
     EXPECT_NE(Current<Game::TutorialItemTime>(), nullptr);
 }
 
@@ -236,12 +235,12 @@ TEST_F(TutorialManagerTest, ZoneTargetsNeedARealOverlapAndTiesKeepTheEarlier)
 
 TEST_F(TutorialManagerTest, WhileATipShowsOnlyItsTargetKeepsHoverAndMapPressesAreSwallowed)
 {
-    Start(Tip("Click", Field("ZoneID", "3")));
+    Start(Tip("Click", Field("ZoneID", "13")));
     HandleOf<Game::Bonus> bonus = AddBonus(400.0f, 700.0f);
     HandleOf<Game::Bonus> other = AddBonus(500.0f, 700.0f);
     bonus->available = other->available = true;
     bonus->button->progress = other->button->progress = 1.0f;
-    AddZone(3, 405, 705);
+    AddZone(13, 405, 705);
     ASSERT_TRUE(StepUntilShown());
 
     MoveTo(510, 710);
@@ -294,9 +293,9 @@ TEST_F(TutorialManagerTest, WithTipsOffOnlyImportantTipsShow)
 TEST_F(TutorialManagerTest, TheDisableTipsBoxWritesThePlayersFileAtOnce)
 {
     Game::Player& player = MakePlayer(true);
-    Start(Tip("Info", Field("ZoneID", "3")) + Tip("Goals"));
+    Start(Tip("Info", Field("ZoneID", "13")) + Tip("Goals"));
     AddBonus(400.0f, 700.0f)->available = true;
-    AddZone(3, 405, 705);
+    AddZone(13, 405, 705);
     ASSERT_TRUE(StepUntilShown());
     Step(30);
     auto* step = Current<Game::BonusTutorial>();
@@ -360,7 +359,7 @@ TEST_F(TutorialManagerTest, EachHudStepClosesByItsOwnRule)
     }
 }
 
-TEST_F(TutorialManagerTest, ATimeTipInRelaxPassesAtOnceAndTheWindowOpensBelowATopTarget)
+TEST_F(TutorialManagerTest, ATimeTipInRelaxPassesAtOnceAndItsWindowStandsHigher)
 {
     MakePlayer(true, 0);
     Start(Tip("Time") + Tip("Time"));
@@ -372,7 +371,24 @@ TEST_F(TutorialManagerTest, ATimeTipInRelaxPassesAtOnceAndTheWindowOpensBelowATo
     auto* step = Current<Game::TutorialItemTime>();
     ASSERT_TRUE(step->window);
     const Game::GameObject& panel = *Game::ObjectOf(step->target);
-    EXPECT_GT(step->window->y, panel.y + panel.h) << "no room above the panel at the top";
+    EXPECT_NEAR(step->window->y + step->window->h, panel.y - 90.0f, 1.0f);
+}
+
+TEST_F(TutorialManagerTest, AWindowNearTheTopOpensBelowItsTargetAtOnce)
+{
+    Start("");
+    Step(2);
+    HandleOf<Game::TutorialItem> item = New<Game::TutorialItem>();
+    HandleOf<Game::GameObject> target = New<Game::GameObject>();
+    target->x = 400.0f;
+    target->y = 30.0f;
+    target->w = target->h = 40.0f;
+    item->target = target;
+    item->PlaceWindow(-1.0f);
+    ASSERT_TRUE(item->window);
+    EXPECT_NEAR(item->window->y, 70.0f + 60.0f, 1.0f)
+        << "60 points below the target, placed at once";
+    item->RemoveWindow();
 }
 
 TEST_F(TutorialManagerTest, WrapWidthsFollowTheTextHeight)
