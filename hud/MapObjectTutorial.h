@@ -1,26 +1,58 @@
-// STAND-IN until the map-object tutorial step is built: its construction;
-// it loads no pictures, never shows and draws nothing.
 #pragma once
 
 #include "framework/core/HandleOf.h"
+#include "framework/render/FloatRect.h"
 #include "hud/TutorialItem.h"
+#include "hud/TutorialTrigger.h"
 #include "objects/Animation.h"
 
 namespace Game {
 
-// The tutorial pointer at a map object: an arrow and a circle of light.
+class BuildPlace;
+class MapObject;
+class ShopDialog;
+
+// The tutorial step that points at a map object: once the object is in the
+// state the tip's trigger asks for, it darkens the map around the object,
+// lays a soft light over it, bobs an arrow above it and opens the tip window
+// next to it. It finishes when the player has acted on the object.
 class MapObjectTutorial : public TutorialItem {
 public:
-    // Without a target, a tip whose zone is still empty waits for its object.
+    // Without a target (wait set), a tip whose zone held no object waits
+    // for good.
     MapObjectTutorial(const MetadataNative::TutorialTipFields& record, Handle object, bool wait);
 
-    bool IsTargetReady() override { return false; }
+    void Update(float dt) override;
+    void Draw(Renderer* renderer) override;
+    // May move the target from a build place to the idle building on it, and
+    // may drop the tip unseen through the manager.
+    bool IsTargetReady() override;
+    void PlaceWindow(float dt) override;
+
     HandleOf<Animation> arrow;
     HandleOf<Animation> lightCircle;
     HandleOf<Animation> lightShadow;
     // Made without target because the tip waits for its object.
     bool waitForObject = false;
     float arrowAlpha = 0.0f;
+
+private:
+    // The manager drops the tip at its next update.
+    static void SkipTip();
+    static ShopDialog* Shop();
+    // The idle building standing on the place becomes the target; false
+    // when there is none.
+    bool TakeBuildingOn(const BuildPlace& place);
+    TriggerFacts GatherFacts(const MapObject& object) const;
+    bool IsFinished(const MapObject& object) const;
+    // The object's own pop-up or collect sign is up.
+    bool ArrowMakesWay(const MapObject& object) const;
+    void HideHintArrow() const;
+    // The selection ring scaled and widened, reaching up by the light's
+    // extra height.
+    FloatRect LightHole(const MapObject& object) const;
+    void DrawLightCircle(Renderer* renderer, const FloatRect& hole) const;
+    void DrawArrow(Renderer* renderer, const MapObject& object) const;
 };
 
 } // namespace Game
