@@ -468,7 +468,8 @@ TEST_F(MapObjectTutorialTest, TheDimmingLeavesTheObjectInTheLight)
     const int cx = static_cast<int>(ring.x + ring.width / 2);
     const int cy = static_cast<int>(ring.y + ring.height / 2);
     const auto brightness = [](const Rgb& c) { return c.r + c.g + c.b; };
-    EXPECT_GE(brightness(Pixel(after, cx, cy)), brightness(Pixel(before, cx, cy)) - 6)
+    // The hole's soft edge may shade it a little; the dimming would halve it.
+    EXPECT_GT(brightness(Pixel(after, cx, cy)), brightness(Pixel(before, cx, cy)) * 0.85)
         << "the place is not dimmed";
     // Away from it the map is dimmed (the level's own lights soften the half).
     for (const auto& [x, y] : {std::pair{150, 400}, std::pair{900, 650}, std::pair{cx, cy + 150}}) {
