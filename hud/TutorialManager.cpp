@@ -5,12 +5,11 @@
 #include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
-#include "gui/GUI.h"
 #include "hud/Bonus.h"
 #include "hud/BonusTutorial.h"
 #include "hud/MapObjectTutorial.h"
-#include "hud/ShopDialog.h"
 #include "hud/ShopItemTutorial.h"
+#include "hud/ShopStepParts.h"
 #include "hud/ShopTabTutorial.h"
 #include "hud/TutorialItemDemolition.h"
 #include "hud/TutorialItemGoals.h"
@@ -24,13 +23,6 @@ namespace Game {
 namespace {
 
 using TipType = MetadataNative::TutorialTipType;
-
-bool ShopShown()
-{
-    const GUI* gui = GUI::OfCurrentLevel();
-    const auto* shop = gui != nullptr ? ObjectAs<ShopDialog>(gui->shopDialog) : nullptr;
-    return shop != nullptr && shop->shown;
-}
 
 void HoldClock(bool held)
 {
@@ -161,7 +153,7 @@ void TutorialManager::Update(float dt)
         delay -= dt;
         return;
     }
-    if (HeadTip().Type == TipType::ShopTab && !ShopShown()) {
+    if (HeadTip().Type == TipType::ShopTab && !LevelShopShown()) {
         return;
     }
     if (shown) {
