@@ -125,10 +125,12 @@ bool Level::TutorialTakes(bool doubleTap) const
     if (!IsA<Control>(*object) || IsA<LoadButton>(*object) || IsA<ShopDialog>(*object)) {
         return true;
     }
-    // Only a press may reach the tip that points at the demolition button.
+    // A control the tip points at (the goals panel, the demolition button)
+    // takes its press through the tip; the demolition button's double tap
+    // stays its own.
     const auto* gui = ObjectAs<GUI>(hud);
-    return !doubleTap && gui != nullptr && hovered == gui->demolitionButton &&
-           tips->Target() == gui->demolitionButton;
+    const bool demolition = gui != nullptr && hovered == gui->demolitionButton;
+    return hovered == tips->Target() && !(doubleTap && demolition);
 }
 
 bool Level::EndsDemolitionMode(int32_t id) const

@@ -151,4 +151,23 @@ TEST_F(TutorialDemoContentTest, ThePicturesLoadInTheirSizesOnPowerOfTwoCanvases)
     }
 }
 
+TEST_F(TutorialDemoContentTest, TheTreeTipEndsWithAClickOnItsOak)
+{
+    WriteLevelMetadata(
+        1,
+        R"(<list name="Tutorial"><field><simplefield name="Text" value="tutorial_01_wood"/>)"
+        R"(<simplefield name="Type" value="Click"/><simplefield name="ZoneID" value="2"/></field></list>)");
+    playTutorial = true;
+    LoadLevel(1);
+    auto& tips = *Game::ObjectAs<Game::TutorialManager>(Level().tutorial);
+    ASSERT_TRUE(StepUntil(120, [&] { return tips.IsActive(); }));
+    Step(30);
+    auto* tree = Game::ObjectAs<Game::MapObject>(tips.Target());
+    ASSERT_NE(tree, nullptr);
+    ClickCentre(*tree);
+    Step(3);
+    EXPECT_GE(tree->workProgress, 0.0f);
+    EXPECT_FALSE(tips.IsActive());
+}
+
 } // namespace

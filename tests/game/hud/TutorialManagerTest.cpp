@@ -130,7 +130,7 @@ TEST_F(TutorialManagerTest, TheFirstTipComesUpOnTheSecondUpdateAndHoldsTheClock)
     ASSERT_TRUE(Current<Game::TutorialItemGoals>()->window) << "opened at full fade";
     EXPECT_EQ(Current<Game::TutorialItemGoals>()->window->layer, 517);
 
-    Current<Game::TutorialItemGoals>()->OnTouchDown({500.0f, 760.0f}, 0);
+    Click(500, 760);
     Step(30);
     EXPECT_EQ(Tips().queue.Count(), 0) << "faded out, reported and dropped";
     EXPECT_FALSE(Level().clockStopped);
