@@ -16,6 +16,8 @@
 #include "gui/LoadButton.h"
 #include "gui/PopUpWindow.h"
 #include "hud/Bonus.h"
+#include "hud/GoalItem.h"
+#include "hud/GoalsPanel.h"
 #include "hud/ShopDialog.h"
 #include "hud/TimePanel.h"
 #include "hud/TutorialManager.h"
@@ -44,6 +46,13 @@ const TutorialManager* ShownTip(const Handle& tutorial)
 {
     const auto* tips = ObjectAs<TutorialManager>(tutorial);
     return tips != nullptr && tips->IsActive() ? tips : nullptr;
+}
+
+// The goal items lie over the goals panel they belong to.
+bool PartOfTarget(const GameObject& object, const Handle& target)
+{
+    return &object == ObjectOf(target) ||
+           (IsA<GoalItem>(object) && ObjectAs<GoalsPanel>(target) != nullptr);
 }
 
 const ShopDialog* OpenShop(const GUI* hud)
@@ -130,7 +139,7 @@ bool Level::TutorialTakes(bool doubleTap) const
     // stays its own.
     const auto* gui = ObjectAs<GUI>(hud);
     const bool demolition = gui != nullptr && hovered == gui->demolitionButton;
-    return hovered == tips->Target() && !(doubleTap && demolition);
+    return PartOfTarget(*object, tips->Target()) && !(doubleTap && demolition);
 }
 
 bool Level::EndsDemolitionMode(int32_t id) const

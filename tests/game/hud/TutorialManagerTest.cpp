@@ -14,6 +14,7 @@
 #include "hud/Bonus.h"
 #include "hud/BonusBar.h"
 #include "hud/BonusTutorial.h"
+#include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
 #include "hud/LevelCompletedManager.h"
 #include "hud/TimePanel.h"
@@ -130,7 +131,9 @@ TEST_F(TutorialManagerTest, TheFirstTipComesUpOnTheSecondUpdateAndHoldsTheClock)
     ASSERT_TRUE(Current<Game::TutorialItemGoals>()->window) << "opened at full fade";
     EXPECT_EQ(Current<Game::TutorialItemGoals>()->window->layer, 517);
 
-    Click(500, 760);
+    // On a goal item of the strip, which lies over the panel.
+    const Game::GoalItem& item = **ObjectsOf<Game::GoalItem>().begin();
+    ClickCentre(item);
     Step(30);
     EXPECT_EQ(Tips().queue.Count(), 0) << "faded out, reported and dropped";
     EXPECT_FALSE(Level().clockStopped);
