@@ -103,7 +103,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 6u + 6u + 4u + 10u + 5u + 9u + 6u + 14u + 1u + 6u +
                                       1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u + 6u +
                                       3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 19u + 3u + 38u +
-                                      9u + 38u + 6u);
+                                      9u + 38u + 6u + 9u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
