@@ -16,6 +16,7 @@
 #include "gui/WidgetStyle.h"
 #include "hud/ArrowIcon.h"
 #include "hud/ShopDialog.h"
+#include "hud/ShopStepParts.h"
 #include "hud/TutorialManager.h"
 #include "objects/MapObject.h"
 #include "objects/ObjectSelection.h"
@@ -114,12 +115,6 @@ void MapObjectTutorial::SkipTip()
     }
 }
 
-ShopDialog* MapObjectTutorial::Shop()
-{
-    GUI* hud = GUI::OfCurrentLevel();
-    return hud != nullptr ? hud->shopDialog.Get() : nullptr;
-}
-
 bool MapObjectTutorial::TakeBuildingOn(const BuildPlace& place)
 {
     const Level* level = Level::Current();
@@ -155,7 +150,7 @@ bool MapObjectTutorial::IsTargetReady()
             return false;
         }
     }
-    if (const ShopDialog* shop = Shop(); shop != nullptr && shop->shown) {
+    if (const ShopDialog* shop = LevelShop(); shop != nullptr && shop->shown) {
         return shop->buildPlace == target;
     }
     const auto* object = ObjectAs<MapObject>(target);
@@ -215,7 +210,7 @@ bool MapObjectTutorial::IsFinished(const MapObject& object) const
         return true;
     }
     if (const auto* place = dynamic_cast<const BuildPlace*>(&object)) {
-        const ShopDialog* shop = Shop();
+        const ShopDialog* shop = LevelShop();
         return !place->empty || (shop != nullptr && shop->shown);
     }
     if (const auto* building = dynamic_cast<const BuildingObject*>(&object)) {

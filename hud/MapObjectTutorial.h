@@ -10,7 +10,6 @@ namespace Game {
 
 class BuildPlace;
 class MapObject;
-class ShopDialog;
 
 // The tutorial step that points at a map object: once the object is in the
 // state the tip's trigger asks for, it darkens the map around the object,
@@ -39,7 +38,6 @@ public:
 private:
     // The manager drops the tip at its next update.
     static void SkipTip();
-    static ShopDialog* Shop();
     // The idle building standing on the place becomes the target; false
     // when there is none.
     bool TakeBuildingOn(const BuildPlace& place);
