@@ -45,10 +45,13 @@ bool VoicesSilenced(const GlobalTask& job)
 
 bool NeedsRepair(const Handle& target)
 {
-    // Pontoons and rope bridges are mended, stage by stage; bridges and
-    // stairs are mended or, burnt, rebuilt.
-    if (ObjectAs<StagedCrossing>(target) != nullptr || ObjectAs<Bridge>(target) != nullptr) {
-        return true;
+    // A crossing under way is still being built, and a burnt bridge keeps
+    // its repaired level while it is rebuilt: neither counts as a mend.
+    if (const auto* crossing = ObjectAs<StagedCrossing>(target)) {
+        return crossing->stage >= StagedCrossing::kStages;
+    }
+    if (const auto* bridge = ObjectAs<Bridge>(target)) {
+        return bridge->repairLevel == 0.0f;
     }
     if (const auto* building = ObjectAs<BuildingObject>(target)) {
         return !building->demolishing && building->broken;

@@ -188,6 +188,9 @@ TEST_F(BridgeTest, ABurningBridgeIsPutOutAndRebuiltWithoutCountingTwice)
     const int sounds = Played("bridge_ready");
     ClickAt(kDeckX, kDeckY);
     ASSERT_EQ(WorkerJobs().queue.Count(), 1);
+    EXPECT_EQ(Game::VoiceLineOf(*Game::ObjectAs<Game::GlobalTask>(WorkerJobs().queue.At(0))),
+              String("worker_onmyway"))
+        << "a burnt bridge keeps its repaired level";
     ASSERT_TRUE(StepUntil(10 * kStepsPerSecond,
                           [&] { return !bridge.burning && bridge.workProgress > 0.0f; }));
     EXPECT_GT(bridge.burnLevel, 0.0f) << "dying down while the water step runs";

@@ -106,7 +106,8 @@ TEST_F(PontoonTest, WorkersBuildItCellByCellAndAWorkerThenWalksAcross)
         EXPECT_EQ(Wood(), wood - 10) << "cell " << cell;
         ASSERT_EQ(WorkerJobs().queue.Count(), 1);
         EXPECT_EQ(Game::VoiceLineOf(*Game::ObjectAs<Game::GlobalTask>(WorkerJobs().queue.At(0))),
-                  String("worker_will_fix"));
+                  String("worker_onmyway"))
+            << "a cell under way is built, not mended";
         ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return pontoon.stageProgress > 0.0f; }))
             << cell;
         EXPECT_FALSE(pontoon.selectable) << "not clickable while built";
@@ -126,6 +127,9 @@ TEST_F(PontoonTest, WorkersBuildItCellByCellAndAWorkerThenWalksAcross)
     EXPECT_FALSE(pontoon.goalLink);
     EXPECT_FALSE(pontoon.roadObstacle);
     EXPECT_EQ(Played("work_finish"), 1);
+    Game::GlobalTask done;
+    done.target = Handle(pontoon.ownIndex);
+    EXPECT_EQ(Game::VoiceLineOf(done), String("worker_will_fix")) << "from the third cell on";
     const int wood = Wood();
     ClickAt(314, 80);
     EXPECT_EQ(Wood(), wood) << "a complete pontoon takes no click";

@@ -100,6 +100,9 @@ TEST_F(RopeBridgeTest, EachStageIsPaidByItsClickAndTheThirdOpensTheWay)
         EXPECT_EQ(WorkerJobCount(), 1) << "queued once";
         EXPECT_EQ(Level().ResourceAmounts()[1], before[1] - 10) << stage;
         EXPECT_EQ(Level().ResourceAmounts()[2], before[2] - 5) << stage;
+        EXPECT_EQ(Game::VoiceLineOf(*Game::ObjectAs<Game::GlobalTask>(WorkerJobs().queue.At(0))),
+                  String("worker_onmyway"))
+            << stage;
         WorkerJobs().queue.Clear();
         FinishStages(bridge, 1);
         EXPECT_EQ(bridge.stage, stage);
@@ -109,6 +112,9 @@ TEST_F(RopeBridgeTest, EachStageIsPaidByItsClickAndTheThirdOpensTheWay)
         EXPECT_EQ(Blocked(350.0f, 320.0f), stage < 3) << stage;
         EXPECT_EQ(goal.current, stage == 3 ? 1 : 0) << stage;
     }
+    Game::GlobalTask done;
+    done.target = Handle(bridge.ownIndex);
+    EXPECT_EQ(Game::VoiceLineOf(done), String("worker_will_fix"));
     EXPECT_FALSE(bridge.goalLink) << "the link is dropped";
     EXPECT_EQ(Played("bridge_ready"), 1);
     EXPECT_FALSE(bridge.roadObstacle);
