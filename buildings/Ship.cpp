@@ -1,5 +1,7 @@
 #include "buildings/Ship.h"
 
+#include "buildings/AirShip.h"
+
 #include "descriptors/GameObjectEditor.h"
 #include "engine/sound/Sound.h"
 #include "environment/BoatWave.h"
@@ -202,7 +204,8 @@ void Ship::Arrive()
 
 void Ship::StartSailSound()
 {
-    if (const EngineRef<SoundSample> sample = Resources::GetSound(String("ship_sail"))) {
+    const char* name = dynamic_cast<const AirShip*>(this) != nullptr ? "air_ship_fly" : "ship_sail";
+    if (const EngineRef<SoundSample> sample = Resources::GetSound(String(name))) {
         sailSound = sample->Play(true);
     }
 }

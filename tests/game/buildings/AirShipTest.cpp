@@ -7,6 +7,7 @@
 #include "environment/ParticlesObject.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
+#include "framework/media/SoundInstance.h"
 
 #include <cmath>
 
@@ -101,6 +102,21 @@ TEST_F(AirShipTest, ItStartsOnTheHullWithItsRowsKeysGoalAndPath)
     const FloatPoint parts = ship.PartsPoint();
     EXPECT_EQ(parts.x, static_cast<float>(kShipX));
     EXPECT_EQ(parts.y, static_cast<float>(kShipY));
+}
+
+TEST_F(AirShipTest, ItFliesWithItsOwnSoundUntilItArrives)
+{
+    Load(Placed("air_ship", kShipX, kShipY, 0), Path("air_ship_path_0", {{400, 300}, {500, 300}}));
+    AirShip& ship = Nth<AirShip>(0);
+    ship.SetSail(0.0f);
+    Step(10);
+    ASSERT_TRUE(ship.sailSound);
+    const ResourceRef<SoundInstance> flight = ship.sailSound;
+    EXPECT_EQ(Played("air_ship_fly"), 1);
+    EXPECT_EQ(Played("ship_sail"), 0);
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return !ship.sailing; }));
+    EXPECT_FALSE(ship.sailSound);
+    EXPECT_FALSE(flight->IsPlaying()) << "stopped on arrival";
 }
 
 TEST_F(AirShipTest, EachStageSendsItsWorkersToItsOwnFourWorkPoints)

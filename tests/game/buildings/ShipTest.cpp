@@ -62,6 +62,8 @@ TEST_F(ShipVoyageTest, AVoyageSpeedsUpSlowsOverTheLastTenthAndStopsExactlyAtTheE
     EXPECT_NEAR(ship.throttle, 0.25f * 118 * kStep, 1e-4f);
     EXPECT_NEAR(ship.distance, 12.5f * kStep * kStep * 118 * 119 / 2, 0.01f);
     ASSERT_TRUE(ship.sailSound) << "the sail sounds while under way";
+    EXPECT_EQ(Played("ship_sail"), 1);
+    EXPECT_EQ(Played("air_ship_fly"), 0);
     const ResourceRef<SoundInstance> sail = ship.sailSound;
 
     float peak = 0.0f;
