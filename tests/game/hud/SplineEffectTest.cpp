@@ -17,6 +17,7 @@
 #include "hud/GoalsPanel.h"
 #include "hud/LevelCompletedStar.h"
 #include "hud/LevelCompletedStarSlot.h"
+#include "hud/SecretPathApearringEffect.h"
 #include "hud/SplineEffect.h"
 #include "hud/StarLostEffect.h"
 #include "units/navigation/Spline.h"
@@ -201,6 +202,30 @@ TEST_F(SplineEffectTest, AGoalIsDoneWhenItsSparklesArriveAndTheLevelEndsThen)
     EXPECT_TRUE(goal.IsCompleted());
     EXPECT_EQ(Played("task_completed_up"), 1);
     EXPECT_TRUE(StepUntil(3, [&] { return level.completed; }));
+}
+
+TEST_F(SplineEffectTest, SecretPathSparksRunFromItsFirstPointToItsLastWithTheChime)
+{
+    LoadLevel(1);
+    HandleOf<Game::Spline> secret = New<Game::Spline>();
+    for (const IntPoint point : {IntPoint{100, 500}, IntPoint{260, 430}, IntPoint{420, 470}}) {
+        secret->AddPoint(point);
+    }
+    secret->Rebuild();
+    HandleOf<Game::SecretPathApearringEffect> effect =
+        New<Game::SecretPathApearringEffect>(Handle(), secret);
+    EXPECT_EQ(effect->particles->path, String("data\\particles\\secret_path_sparks.pyro"));
+    EXPECT_TRUE(effect->particles->playing);
+    EXPECT_EQ(Played("task_completed"), 1);
+    EXPECT_EQ(effect->x, 100.0f);
+    EXPECT_EQ(effect->y, 500.0f);
+    EXPECT_EQ(LastPoint(*effect->path), (IntPoint{420, 470})) << "every point of the path";
+    const float length = SplineEffect::SoundLength(effect->sound);
+    ASSERT_GT(length, 1.5f) << "the demo's task_completed is over a second";
+
+    EXPECT_EQ(StepsToArrive(*effect, 5 * kStepsPerSecond),
+              static_cast<int>((length - 1.0f) / kStep) + 1);
+    EXPECT_FALSE(effect->particles->playing);
 }
 
 TEST_F(SplineEffectTest, TheLostStarFallsFromItsMarkerOnAWideScreen)
