@@ -83,6 +83,10 @@ void Game::LoadSettings()
     const SettingsOutcome outcome = LoadSettingsTables(
         {objectsInfo, levelsInfo, stringsInfo, HandleCast<ExpirienceManager>(experience).Get()},
         files);
+    // A screen already up shows the new starting stocks and shop items.
+    if (auto* screen = ObjectAs<GameScreen>(currentScreen)) {
+        screen->InitHud();
+    }
     // Without its costs and levels the game can show its menus but play nothing.
     if (outcome.settingsRefused) {
         appWarning(("The game's settings file " + std::string(files.settings.Chars()) +

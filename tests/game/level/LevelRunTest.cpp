@@ -122,6 +122,17 @@ TEST_F(LevelRunTest, ResourceGoalsFollowTheCountersUpAndDown)
     EXPECT_EQ(wood.current, 45);
 }
 
+TEST_F(LevelRunTest, ReloadedSettingsResetTheCurrentLevelsHud)
+{
+    LoadLevel(1);
+    Game::GUI& hud = Hud();
+    hud.food->base = 9999;
+    hud.wood->base = 9999;
+    gGame->LoadSettings();
+    EXPECT_EQ(hud.food->base, Game::Level::CurrentRow().FoodStart);
+    EXPECT_EQ(hud.wood->base, Game::Level::CurrentRow().WoodStart);
+}
+
 TEST_F(LevelRunTest, WaveSourcesInsideTheGridHitAboutOneStepInFive)
 {
     WriteLevelMetadata(1, R"(<field name="Water"><list name="WaveSources">
