@@ -25,9 +25,13 @@ public:
     static std::span<const char* const> GoalColumns();
 
     // Positions among the column names of the last sheet read, -1 for a
-    // column it lacks: FieldColumns() order, then by goal kind.
+    // column it lacks, in FieldColumns() order.
     std::array<int32_t, kFieldColumnCount> fieldPositions{};
+    // By goal kind, the last position a sheet gave the column (0 before any):
+    // a goal's number unless its cell names one, so that prerequisites can
+    // name the goals of a column the sheet lacks, whose cells read as blank.
     std::array<int32_t, kGoalColumnCount> goalPositions{};
+    std::array<bool, kGoalColumnCount> goalsInSheet{};
 };
 
 } // namespace Game

@@ -90,13 +90,12 @@ template <class Table, class Record> void RemoveStale(Table& rows, Record record
     }
 }
 
-// The language positions found afresh, and the column to read: the last one
-// named exactly as the language line, else English (the first column when
-// the sheet has no English).
+// The language positions found (a language the sheet lacks keeps the one it
+// had, 0 before any), and the column to read: the last one named exactly as
+// the language line, else English.
 LanguageColumn ChooseLanguageColumn(const OdsTable& sheet, const std::optional<String>& line,
                                     StringsInfo& table)
 {
-    table.languagePositions.fill(0);
     int32_t named = -1;
     for (int32_t j = 0; j < sheet.ColumnCount(); ++j) {
         const String& name = sheet.columnNames.At(j);
@@ -173,7 +172,11 @@ void UpdateLevels(const Spreadsheet& sheets, LevelsInfo& table)
         }
         const auto goals = LevelsInfo::GoalColumns();
         for (size_t kind = 0; kind < goals.size(); ++kind) {
-            table.goalPositions[kind] = FindSheetColumn(*sheet, "levels", goals[kind]);
+            const int32_t at = FindSheetColumn(*sheet, "levels", goals[kind]);
+            table.goalsInSheet[kind] = at >= 0;
+            if (at >= 0) {
+                table.goalPositions[kind] = at;
+            }
         }
         ForEachRow(*sheet, "levels", [&](int32_t k, const OdsRow& row) {
             if (k < table.Count()) {
@@ -198,22 +201,22 @@ void ParseLevelRow(const OdsRow& row, const LevelsInfo& table, LevelInfo& target
     const auto goals = LevelsInfo::GoalColumns();
     for (int32_t kind = 0; kind < target.Goals.Count() && kind < int32_t(goals.size()); ++kind) {
         try {
-            ParseGoalCell(row, table.goalPositions[size_t(kind)], target.Goals.At(kind));
+            const int32_t position = table.goalPositions[size_t(kind)];
+            const WString blank;
+            ParseGoalCell(table.goalsInSheet[size_t(kind)] ? CellAt(row, position) : blank,
+                          position, target.Goals.At(kind));
         } catch (const ProgramError& error) {
             Rethrow(std::string("column \"") + goals[size_t(kind)] + "\"", error);
         }
     }
 }
 
-void ParseGoalCell(const OdsRow& row, int32_t position, GoalInfo& target)
+void ParseGoalCell(const WString& cell, int32_t position, GoalInfo& target)
 {
     target.Amount = 0;
-    target.Id = position < 0 ? -1 : position + 10000;
+    target.Id = position + 10000;
     target.Prerequisites.Clear();
-    if (position < 0) {
-        return;
-    }
-    const WString text = CellAt(row, position).Trim();
+    const WString text = cell.Trim();
     int32_t prefixStart = 0;
     for (int32_t i = 0; i < text.Length();) {
         if (!Locale::IsDigit(text[i])) {

@@ -37,10 +37,11 @@ void ParseObjectRow(const OdsRow& row, const ObjectsInfo& table, ObjectInfo& tar
 // row reaches removed.
 void UpdateLevels(const Spreadsheet& sheets, LevelsInfo& table);
 void ParseLevelRow(const OdsRow& row, const LevelsInfo& table, LevelInfo& target);
-// A goal cell: numbers with no prefix set the amount, after '#', 'N', 'n' or
-// U+2116 the id, after '>' a prerequisite; any other prefix drops the number.
-// Position -1 (a column the sheet lacks) gives no goal: amount 0, id -1.
-void ParseGoalCell(const OdsRow& row, int32_t position, GoalInfo& target);
+// A goal cell of the column at the position: numbers with no prefix set the
+// amount, after '#', 'N', 'n' or U+2116 the id, after '>' a prerequisite; any
+// other prefix drops the number. The id is the position + 10000 unless the
+// cell names one.
+void ParseGoalCell(const WString& cell, int32_t position, GoalInfo& target);
 
 // A column of the sheet "strings": its position (-1 for none) and name.
 struct LanguageColumn {

@@ -25,8 +25,8 @@ public:
     WString GetString(const String& key) const;
 
     ::Map<String, StringInfo> Rows;
-    // Column positions of the six languages in the last sheet read; 0 for a
-    // language it lacks.
+    // Column positions of the six languages in the last sheet that had each;
+    // 0 for a language no sheet has had.
     std::array<int32_t, LanguageCount> languagePositions{};
 };
 

@@ -1,7 +1,6 @@
 // The sheet "levels" read into the level table, and the goal cells.
 #include "SettingsTest.h"
 
-#include "framework/data/OdsRow.h"
 #include "gamedata/SettingsSheets.h"
 
 #include <gtest/gtest.h>
@@ -43,19 +42,13 @@ TEST(GoalCellTest, NumbersGoWhereTheirPrefixesSend)
     };
     Game::GoalInfo goal;
     for (const auto& c : cases) {
-        OdsRow row(21);
-        row.At(20) = WString(c.cell.c_str());
         goal.Prerequisites.Add(99);
-        Game::ParseGoalCell(row, 20, goal);
+        Game::ParseGoalCell(WString(c.cell.c_str()), 20, goal);
         const std::string label(c.cell.begin(), c.cell.end());
         EXPECT_EQ(goal.Amount, c.amount) << label;
         EXPECT_EQ(goal.Id, c.id) << label;
         EXPECT_EQ(PrerequisitesOf(goal), c.prerequisites) << label;
     }
-    OdsRow row(1);
-    Game::ParseGoalCell(row, -1, goal);
-    EXPECT_EQ(goal.Id, -1) << "an absent column gives an id no cell can name";
-    EXPECT_TRUE(goal.Prerequisites.Count() == 0 && goal.Amount == 0);
 }
 
 TEST_F(LevelTableTest, FieldsTakeTheirCellsOrTheirBlankValues)
@@ -78,7 +71,8 @@ TEST_F(LevelTableTest, FieldsTakeTheirCellsOrTheirBlankValues)
     ASSERT_EQ(first.Goals.Count(), 126);
     EXPECT_EQ(first.Goals.At(0).Amount, 10);
     EXPECT_EQ(first.Goals.At(0).Id, 10005);
-    EXPECT_EQ(first.Goals.At(1).Id, -1) << "\"stone goal\" is absent";
+    EXPECT_EQ(first.Goals.At(1).Id, 10000) << "\"stone goal\" is absent: position 0";
+    EXPECT_EQ(first.Goals.At(1).Amount, 0);
     const Game::LevelInfo& second = tables->levels.At(1);
     EXPECT_EQ(second.Time1, 12.5f);
     EXPECT_EQ(second.Time2Hardcore, 0.0f);
@@ -92,10 +86,11 @@ TEST_F(LevelTableTest, FieldsTakeTheirCellsOrTheirBlankValues)
 
 TEST_F(LevelTableTest, AReloadUpdatesLevelsByPositionAndDropsTheRest)
 {
-    WriteSettings({Sheet("levels", {"wood_start", "wood goal"},
-                         {{"a", "1", "3 &gt;1"}, {"b", "2", ""}, {"c", "3", ""}})});
+    WriteSettings({Sheet("levels", {"wood_start", "wood goal", "stone goal"},
+                         {{"a", "1", "3 &gt;1", ""}, {"b", "2", "", ""}, {"c", "3", "", ""}})});
     Load();
     ASSERT_EQ(tables->levels.Count(), 3);
+    EXPECT_EQ(tables->levels.At(0).Goals.At(1).Id, 10002);
     WriteSettings({Sheet("levels", {"stone_start", "wood_start"}, {{"x", "8", "9"}})});
     Load();
     ASSERT_EQ(tables->levels.Count(), 1);
@@ -103,8 +98,10 @@ TEST_F(LevelTableTest, AReloadUpdatesLevelsByPositionAndDropsTheRest)
     EXPECT_EQ(level.WoodStart, 9);
     EXPECT_EQ(level.StoneStart, 8);
     EXPECT_FALSE(level.Stale);
-    EXPECT_EQ(level.Goals.At(0).Id, -1) << "the goal column is gone";
+    EXPECT_EQ(level.Goals.At(0).Id, 10001) << "the goal column is gone: its last position";
+    EXPECT_EQ(level.Goals.At(0).Amount, 0) << "and its cells read as blank";
     EXPECT_EQ(level.Goals.At(0).Prerequisites.Count(), 0);
+    EXPECT_EQ(level.Goals.At(1).Id, 10002);
 
     WriteSettings({Sheet("objects", {}, {})});
     Load();

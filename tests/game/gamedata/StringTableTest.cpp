@@ -94,6 +94,18 @@ TEST_F(StringTableTest, WithoutEnglishTheFirstColumnIsRead)
     EXPECT_EQ(tables->strings.languagePositions[Game::StringsInfo::Russian], 1);
 }
 
+TEST_F(StringTableTest, ALanguageTheSheetNoLongerHasKeepsItsPosition)
+{
+    WriteTranslation({Sheet("strings", {"german", "english"}, {{"play", "Spielen", "Play"}})});
+    Load();
+    WriteTranslation({Sheet("strings", {"german", "notes"}, {{"play", "Spielen", "note"}})});
+    const Game::SettingsOutcome outcome = Load();
+    EXPECT_EQ(outcome.language.position, 1) << "English's column of the last sheet that had it";
+    EXPECT_EQ(Text("play"), u"note");
+    EXPECT_EQ(tables->strings.languagePositions[Game::StringsInfo::English], 1);
+    EXPECT_EQ(tables->strings.languagePositions[Game::StringsInfo::German], 0);
+}
+
 TEST(StringLookupTest, MissingKeysComeBackAsTheirText)
 {
     Game::StringsInfo table;
