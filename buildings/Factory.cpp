@@ -130,7 +130,8 @@ void Factory::OrderCollect(const char* action)
     step.duration = actionInfo->TimeCollectCost / ProductionSpeedFactor;
     step.workBonus = true;
     step.onStart = Delegate(ownIndex, &Factory::PlayWorkerSound);
-    // Also for a step without duration, so that it books and ends idle.
+    // Also for a step without duration, so that it ends idle and lets the
+    // worker out, though it counts nothing.
     step.onProgress = Delegate(ownIndex, &Factory::OnCollectProgress);
     step.onFinish = Delegate(ownIndex, &Factory::OnCollectDone);
     step.everyUnitReports = true;
@@ -187,7 +188,8 @@ void Factory::LetWorkerOut(Handle step, bool wasHidden)
 {
     workProgress = -1.0f;
     almostDone = false;
-    Worker* worker = CollectingWorker(ObjectAs<Task>(step));
+    const auto* task = ObjectAs<Task>(step);
+    Worker* worker = CollectingWorker(task);
     if (worker == nullptr) {
         return;
     }
@@ -196,6 +198,9 @@ void Factory::LetWorkerOut(Handle step, bool wasHidden)
     }
     if (wasHidden) {
         worker->outside = true;
+    }
+    if (task->duration <= 0.0f) {
+        return;
     }
     worker->ShowResourceGain(*actionInfo, Handle(ownIndex), true);
     ReportExperience(String("action_collect_resources"));

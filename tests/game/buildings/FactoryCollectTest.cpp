@@ -104,14 +104,16 @@ TEST_F(FactoryCollectTest, AProductionFactorOfTwoHalvesTheStepAndItEndsAlmostDon
     EXPECT_NEAR(farm->workProgress, step->elapsed / 5.0f, 1e-6f);
 }
 
-TEST_F(FactoryCollectTest, ACollectionWithoutDurationStillBooksAndEndsIdle)
+TEST_F(FactoryCollectTest, ACollectionWithoutDurationEndsIdleButCountsNothing)
 {
     Row().TimeCollectCost = 0.0f;
-    const int32_t food = Food();
+    ASSERT_GT(Row().FoodProfit, 0);
     ClickOn(*farm);
-    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return Food() > food; }));
-    EXPECT_EQ(Food(), food + Row().FoodProfit);
-    EXPECT_TRUE(farm->IsIdle());
+    const int32_t food = Food();
+    ASSERT_FALSE(farm->IsIdle());
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return farm->IsIdle(); }));
+    Step(kStepsPerSecond);
+    EXPECT_EQ(Food(), food);
 }
 
 TEST_F(FactoryCollectTest, DemolitionModeWinsOverBrokenAndBurntFarms)
