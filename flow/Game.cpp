@@ -14,6 +14,7 @@
 #include "gui/GUI.h"
 #include "hud/ExpirienceManager.h"
 #include "hud/LevelCompletedManager.h"
+#include "hud/ShopDialog.h"
 #include "objects/GameObject.h"
 #include "screens/BriefingScreen.h"
 #include "screens/PauseMenu.h"
@@ -179,6 +180,12 @@ bool Game::OnLevelEscape(int32_t flags)
     auto* menu = ObjectAs<PauseMenu>(hud->pauseMenu);
     if (menu != nullptr && menu->shown && menu->IsChildDialogOpen()) {
         PassKeyToFocus(kEscape, flags);
+        return true;
+    }
+    // The open shop, which never holds the focus, closes before the menu opens.
+    if (ShopDialog* shop = hud->shopDialog.Get();
+        shop != nullptr && shop->shown && (menu == nullptr || !menu->shown)) {
+        shop->OnKeyDown(kEscape, flags);
         return true;
     }
     hud->TogglePauseMenu(Handle());

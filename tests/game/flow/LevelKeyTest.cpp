@@ -1,5 +1,6 @@
 // The controller's Escape in a level: demolition mode first, then a dialog of
-// the pause menu, then the pause menu itself, until the level's end starts.
+// the pause menu, then the open shop, then the pause menu itself, until the
+// level's end starts.
 #include "../support/LevelFixture.h"
 #include "ScreenTest.h"
 
@@ -10,6 +11,7 @@
 #include "gui/GUI.h"
 #include "gui/MessageBox.h"
 #include "hud/LevelCompletedManager.h"
+#include "hud/ShopDialog.h"
 #include "screens/PauseMenu.h"
 
 namespace flowtest {
@@ -77,6 +79,25 @@ TEST_F(LevelKeyTest, EscapeOpensAndClosesThePauseMenu)
     gGame->focus = New<Block>("focus");
     gGame->OnKeyDown('A', 0);
     EXPECT_EQ(events, (std::vector<std::string>{"focus key 65"}));
+}
+
+TEST_F(LevelKeyTest, EscapeClosesTheOpenShopBeforeThePauseMenuOpens)
+{
+    Game::ShopDialog& shop = *Hud().shopDialog;
+    shop.Show();
+    gGame->OnKeyDown(kEscape, 0);
+    EXPECT_FALSE(shop.shown);
+    EXPECT_EQ(Menu(), nullptr) << "the pause menu is not touched";
+    EXPECT_FALSE(Level().paused);
+    EXPECT_TRUE(events.empty()) << "nor the focus";
+
+    gGame->OnKeyDown(kEscape, 0);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_TRUE(Menu()->shown) << "with the shop closed the menu opens";
+    shop.Show();
+    gGame->OnKeyDown(kEscape, 0);
+    EXPECT_FALSE(Menu()->shown) << "a menu over the open shop closes first";
+    EXPECT_TRUE(shop.shown);
 }
 
 TEST_F(LevelKeyTest, EscapeGoesToTheDialogThatThePauseMenuOpened)
