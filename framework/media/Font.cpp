@@ -68,8 +68,12 @@ const FontSymbol* Font::GetSymbol(int32_t code) const
     }
     if (code <= 0xFF) {
         const CharClassEntry& entry = CharClassTable::Lookup(static_cast<char16_t>(code));
-        if ((entry.classBits & CharClassTable::Upper) == 0) {
-            code = entry.otherCase;
+        if ((entry.classBits & CharClassTable::Upper) == 0 && entry.otherCase != code) {
+            // A letter the font lacks in both cases is drawn as a space, not
+            // as an empty slot without height.
+            const int32_t upper = entry.otherCase;
+            const bool usable = upper < symbols.Count() && symbols.At(upper).IsDefined();
+            return &symbols.At(usable ? upper : kSpace);
         }
     }
     return &symbols.At(code < symbols.Count() ? code : kSpace);

@@ -52,6 +52,7 @@ TEST_F(FontTest, SymbolLookupFallsBackToUpperCaseThenSpace)
         {'a', &font.symbols.At('A')}, // upper-case fallback
         {'b', &font.symbols.At('b')},
         {'B', &font.symbols.At('B')},  // undefined, in the table
+        {'c', space},                  // 'C' undefined too
         {0xE8, &font.symbols.At(200)}, // 'è' takes 'È'
         {-1, space},
         {201, space},   // outside the table
