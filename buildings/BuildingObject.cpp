@@ -193,6 +193,11 @@ void BuildingObject::OnRemove(Handle screen)
     for (const Handle& child : {Handle(workBar), Handle(meltingIcon), Handle(upgradeEffect)}) {
         GameScreen::Remove(screen, child);
     }
+    RemoveFireEffects(screen);
+}
+
+void BuildingObject::RemoveFireEffects(Handle screen)
+{
     for (const Array<HandleOf<ParticlesObject>>* effects : {&smokeEffects, &fireEffects}) {
         for (const HandleOf<ParticlesObject>& effect : *effects) {
             GameScreen::Remove(screen, effect);

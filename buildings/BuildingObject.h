@@ -42,6 +42,9 @@ public:
     // The building works on its own copy of its placement from here on.
     void OnAdd(Handle screen) override;
     void OnRemove(Handle screen) override;
+    // The smoke and fire effects join the level when the building is made:
+    // they leave the screen with it, or without it when it is never placed.
+    void RemoveFireEffects(Handle screen);
     void OnTouchDown(const FloatPoint& point, int32_t id) override;
     void Update(float dt) override;
     // The record's image at the placement (snapped on a build place).

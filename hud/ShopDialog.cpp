@@ -580,6 +580,10 @@ void ShopDialog::OnBuy(Handle button)
         Hide();
         return;
     }
+    if (auto* refused = ObjectAs<BuildingObject>(building);
+        refused != nullptr && gGame != nullptr && gGame->currentLevel) {
+        refused->RemoveFireEffects(gGame->currentLevel);
+    }
     const int32_t page = tabControl->selected ? tabControl->selected->tag : 0;
     const Handle item = pages.At(page).At(ObjectAs<Control>(button)->tag);
     const ObjectInfo* row = ObjectAs<ObjectShopInfo>(item)->costRow;

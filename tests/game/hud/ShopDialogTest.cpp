@@ -177,6 +177,21 @@ TEST_F(ShopDialogTest, ARefusalBarTakesTheItemsPlaceForThreeSeconds)
     EXPECT_FALSE(Shop().problemBar);
 }
 
+TEST_F(ShopDialogTest, RefusedPurchasesLeaveNothingOnTheLevel)
+{
+    PriceFirstHouse();
+    AddWorkers(2);
+    SetStock(0, 5, 0, 0);
+    OpenOnPlace();
+    Game::ShopButton& button = ButtonOf(Item(Shop(), 0, 0));
+    const int32_t objects = Level().objects.Count();
+    for (int i = 0; i < 5; ++i) {
+        button.onClick.Invoke(Handle(button.ownIndex));
+    }
+    EXPECT_EQ(Level().objects.Count(), objects) << "not even the unplaced house's fire";
+    EXPECT_TRUE(Shop().shown);
+}
+
 TEST_F(ShopDialogTest, LeavingTheItemThenClosingTheShopEndsTheExchange)
 {
     PriceFirstHouse();
@@ -203,10 +218,10 @@ TEST_F(ShopDialogTest, RightButtonEscapeAndTheCloseButtonCloseIt)
     Shop().OnTouchDown({Shop().x + 100, Shop().y + 100}, -1);
     EXPECT_FALSE(Shop().shown);
     OpenOnPlace();
-    Shop().OnKeyDown(27, 0);
+    gGame->OnKeyDown(27, 0);
     EXPECT_FALSE(Shop().shown);
     OpenOnPlace();
-    Shop().OnKeyDown('a', 0);
+    gGame->OnKeyDown('a', 0);
     EXPECT_TRUE(Shop().shown);
     Click(static_cast<int>(Shop().x) + 762, static_cast<int>(Shop().y) + 15);
     Step(2);
