@@ -217,19 +217,36 @@ TEST_F(LevelInputTest, WorkersAreChosenNearestFirstSkippingTheBusy)
     EXPECT_EQ(none.Count(), 0) << "no work point";
 }
 
-TEST_F(LevelInputTest, TheFogItemsRepeatFromOneGeneratorStateAndStrengthClamps)
+TEST_F(LevelInputTest, TheFogItemsAreDrawnColumnByColumnAndStrengthClamps)
 {
-    const uint32_t state = ObjectTable::Instance->randomState;
-    HandleOf<Game::ShadowMap> first = New<Game::ShadowMap>(true, -5.0f);
+    // The shared generator worked by hand: the state's high half as a
+    // fraction of the range.
+    uint32_t state = 12345u;
+    const auto draw = [&state](float lo, float hi) {
+        state = state * 214013u + 2531011u;
+        return lo + (hi - lo) * (static_cast<float>(state >> 16) * (1.0f / 65535.0f));
+    };
     ObjectTable::Instance->randomState = state;
-    HandleOf<Game::ShadowMap> second = New<Game::ShadowMap>(true, 250.0f);
+    HandleOf<Game::ShadowMap> first = New<Game::ShadowMap>(true, -5.0f);
     ASSERT_EQ(first->Items.Count(), 88);
-    ASSERT_EQ(second->Items.Count(), 88);
-    for (int32_t i = 0; i < 88; ++i) {
-        EXPECT_EQ(first->Items.At(i).X, second->Items.At(i).X);
-        EXPECT_EQ(first->Items.At(i).Speed, second->Items.At(i).Speed);
+    int32_t i = 0;
+    for (int gx = 0; gx < 1024; gx += 100) {
+        for (int gy = 0; gy < 768; gy += 100, ++i) {
+            const float jitterX = draw(-50.0f, 50.0f);
+            const float jitterY = draw(-50.0f, 50.0f);
+            const float size = draw(400.0f, 600.0f);
+            const float radius = draw(100.0f, 200.0f);
+            const float speed = draw(0.1f, 0.25f);
+            const Game::FogItem& item = first->Items.At(i);
+            EXPECT_FLOAT_EQ(item.X, static_cast<float>(gx) + jitterX) << i;
+            EXPECT_FLOAT_EQ(item.Y, static_cast<float>(gy) + jitterY) << i;
+            EXPECT_FLOAT_EQ(item.Width, size / 2.0f) << i;
+            EXPECT_FLOAT_EQ(item.Height, size / 2.0f) << i;
+            EXPECT_FLOAT_EQ(item.Radius, radius) << i;
+            EXPECT_FLOAT_EQ(item.Speed, speed) << i;
+        }
     }
-    EXPECT_NEAR(first->Items.At(1).Y, 100.0f, 50.0f) << "column by column";
+    HandleOf<Game::ShadowMap> second = New<Game::ShadowMap>(true, 250.0f);
     EXPECT_EQ(first->Strength, 0.0f);
     EXPECT_EQ(second->Strength, 1.0f);
     EXPECT_FLOAT_EQ(Game::ShadowMap::StrengthOf(40.0f), 0.4f);

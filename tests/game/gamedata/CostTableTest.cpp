@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -92,16 +94,30 @@ TEST_F(CostTableTest, EveryLoadStartsFromZero)
     EXPECT_EQ(tables->objects.House4.PeopelsCost, 0);
 }
 
-TEST(ObjectKindsTest, EveryKindNameReachesItsOwnRow)
+TEST_F(CostTableTest, EveryKindNameReachesItsOwnRow)
 {
-    Game::ObjectsInfo table;
-    std::set<const Game::ObjectInfo*> rows;
-    for (const Game::ObjectsInfo::Kind& kind : Game::ObjectsInfo::Kinds()) {
-        rows.insert(&(table.*kind.row));
+    // One row per kind name, each with its own wood cost, in reverse order.
+    Rows rows;
+    std::map<std::string, int32_t> costs;
+    const auto kinds = Game::ObjectsInfo::Kinds();
+    for (size_t i = kinds.size(); i-- > 0;) {
+        const auto cost = static_cast<int32_t>(100 + i);
+        rows.push_back({kinds[i].name, std::to_string(cost)});
+        costs[kinds[i].name] = cost;
     }
-    EXPECT_EQ(rows.size(), 159u);
-    EXPECT_EQ(&(table.*Game::ObjectsInfo::Kinds()[44].row), &table.MainBuildingUp2);
-    EXPECT_STREQ(Game::ObjectsInfo::Kinds()[158].name, "air ship 2");
+    ASSERT_EQ(costs.size(), 159u) << "every name once";
+    WriteSettings({Sheet("objects", {"wood_cost"}, rows)});
+    Load();
+    const Game::ObjectsInfo& table = tables->objects;
+    std::set<int32_t> seen;
+    for (const Game::ObjectsInfo::Kind& kind : kinds) {
+        seen.insert((table.*kind.row).WoodCost);
+    }
+    EXPECT_EQ(seen.size(), 159u) << "no two names fill the same member";
+    EXPECT_EQ(table.Ruins.WoodCost, costs["ruins"]);
+    EXPECT_EQ(table.AirShip2.WoodCost, costs["air ship 2"]);
+    EXPECT_EQ(table.House6Up3.WoodCost, costs["house6up3"]);
+    EXPECT_EQ(table.House1.WoodCost, costs["house1"]);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,23 @@ protected:
     }
 
     static std::vector<Game::PathObject*> Trails() { return ObjectsOf<Game::PathObject>(); }
+
+    // A hut placed at (placeX, 300) whose druid stands at (druidX, 400).
+    HandleOf<Game::DruidHut> AddHutAt(float druidX, int placeX, bool busy)
+    {
+        HandleOf<Game::DruidHut> hut = AddHut();
+        auto* druid = Game::ObjectAs<Game::Druid>(hut->druid);
+        druid->x = druidX;
+        druid->y = 400.0f;
+        druid->busy = busy;
+        auto* place = new Game::GameObjectEditor();
+        place->X = placeX;
+        place->Y = 300;
+        placements.emplace_back(place);
+        hut->instanceDescriptor = place;
+        hut->typeDescriptor = &homeKind;
+        return hut;
+    }
 
     Game::ObjectEditor homeKind;
     Game::ObjectEditor wallKind;
@@ -110,23 +128,9 @@ TEST_F(RoutePreviewTest, ADruidObjectStartsAtTheHutWhoseDruidIsNearestAndAnEmpty
     AddHome();
     HandleOf<Clickable> target = Put<Clickable>({800.0f, 400.0f, 10.0f, 10.0f});
     target->usesDruids = true;
-    const auto addHut = [&](float druidX, int placeX, bool busy) {
-        HandleOf<Game::DruidHut> hut = AddHut();
-        auto* druid = Game::ObjectAs<Game::Druid>(hut->druid);
-        druid->x = druidX;
-        druid->y = 400.0f;
-        druid->busy = busy;
-        auto* place = new Game::GameObjectEditor();
-        place->X = placeX;
-        place->Y = 300;
-        placements.emplace_back(place);
-        hut->instanceDescriptor = place;
-        hut->typeDescriptor = &homeKind;
-        return hut;
-    };
-    addHut(200.0f, 200, false);
-    addHut(700.0f, 700, false);
-    addHut(790.0f, 750, true);
+    AddHutAt(200.0f, 200, false);
+    AddHutAt(700.0f, 700, false);
+    AddHutAt(790.0f, 750, true);
     target->UpdateRoutePreview();
     ASSERT_EQ(Trails().size(), 1u);
     EXPECT_NEAR(Trails().front()->dots.At(0)->x, 700.0f, 1.0f) << "the nearer free druid";
@@ -140,6 +144,35 @@ TEST_F(RoutePreviewTest, ADruidObjectStartsAtTheHutWhoseDruidIsNearestAndAnEmpty
     target->UpdateRoutePreview();
     EXPECT_EQ(Trails().size(), 1u) << "a hut without a druid ends the search";
     EXPECT_FALSE(Shown(target->noPathPopUp));
+}
+
+TEST_F(RoutePreviewTest, ADruidWithoutAnyRouteMeasuresNothingAndWins)
+{
+    AddHome();
+    HandleOf<Clickable> target = Put<Clickable>({800.0f, 400.0f, 10.0f, 10.0f});
+    target->usesDruids = true;
+    const HandleOf<Game::DruidHut> walledIn = AddHutAt(200.0f, 200, false);
+    AddHutAt(700.0f, 700, false);
+    // A ring of blocked cells two cells wide round the far druid's foot.
+    const Game::GameObject& druid = *Game::ObjectOf(walledIn->druid);
+    const FloatPoint hot = druid.GetHotSpot();
+    const IntPoint foot = Map().pathMap->PointToCell(
+        {static_cast<int32_t>(druid.x + hot.x), static_cast<int32_t>(druid.y + hot.y)});
+    for (int dy = -4; dy <= 4; ++dy) {
+        for (int dx = -4; dx <= 4; ++dx) {
+            if (std::max(std::abs(dx), std::abs(dy)) >= 3) {
+                Map().cellFlags.At((foot.y + dy) * Game::PathMap::kColumns + foot.x + dx) |=
+                    Game::LevelMap::kBlocked;
+            }
+        }
+    }
+    float length = -1.0f;
+    ASSERT_FALSE(Game::Level::MeasureRoute(walledIn->druid, {800, 400}, length));
+    EXPECT_EQ(length, 0.0f);
+
+    target->UpdateRoutePreview();
+    ASSERT_EQ(Trails().size(), 1u);
+    EXPECT_NEAR(Trails().front()->dots.At(0)->x, 200.0f, 1.0f) << "the druid with no route";
 }
 
 } // namespace

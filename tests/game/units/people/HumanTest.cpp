@@ -5,10 +5,14 @@
 #include "environment/ParticlesObject.h"
 #include "flow/GameplayFactors.h"
 #include "gui/FloatText.h"
+#include "metadata/Metadata.h"
 #include "units/navigation/PathMap.h"
+#include "units/navigation/Spline.h"
 #include "units/tasks/Task.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace mapobjecttest {
 namespace {
@@ -47,7 +51,21 @@ protected:
 
     static size_t TextsSince(size_t first) { return ObjectsOf<Game::FloatText>().size() - first; }
 
+    // The unit on its way far east, already on the level path of that name.
+    void RideFar(const char* pathName)
+    {
+        path = std::make_unique<MetadataNative::Spline>();
+        path->Name = String(pathName);
+        for (IntPoint point : {IntPoint{200, 300}, IntPoint{900, 300}}) {
+            path->Points.Append(
+                std::make_unique<MetadataNative::MetaSimpleListItem<IntPoint>>(point));
+        }
+        WalkFar();
+        unit->currentSpline = New<Game::Spline>(path.get());
+    }
+
     HandleOf<Game::Worker> unit;
+    std::unique_ptr<MetadataNative::Spline> path;
 };
 
 TEST_F(HumanTest, TheDelayCountsOnlyInsideAndWaitsAreCutToFiveSeconds)
@@ -109,6 +127,71 @@ TEST_F(HumanTest, WaterTurnsTheWalkIntoABoatRideAtSeventyOverOneSeventyFive)
         EXPECT_FLOAT_EQ(unit->walkSpeed, 175.0f * bonus);
         unit->ClearRunQueue();
     }
+}
+
+TEST_F(HumanTest, FerriesAndBalloonsRideAtTheirSharesOfTheWalkSpeed)
+{
+    struct Case {
+        const char* path;
+        const char* action;
+        float speed;
+    };
+    const Case cases[] = {
+        {"shuttle_forward_0", "ferry", 50.0f},
+        {"shuttle_back_2", "ferry", 50.0f},
+        {"air_path_1", "air", 75.0f},
+        {"Air_path_1", nullptr, 175.0f}, // the prefix is case-sensitive: a walk
+    };
+    for (const float bonus : {1.0f, 1.5f}) {
+        for (const Case& c : cases) {
+            Game::WorkerWalkSpeed = 175.0f * bonus;
+            RideFar(c.path);
+            unit->Update(kHumanFrame);
+            const auto& step = *HandleOf<Game::Task>(unit->currentStep).Get();
+            EXPECT_FLOAT_EQ(unit->walkSpeed, c.speed * bonus) << c.path << " " << bonus;
+            if (c.action != nullptr) {
+                EXPECT_EQ(step.action, String(c.action)) << c.path;
+            } else {
+                EXPECT_NE(step.action, String("air")) << c.path;
+            }
+            unit->ClearRunQueue();
+            unit->currentSpline.Release();
+            unit->balloonMode = false;
+            unit->balloonBlend = 0.0f;
+        }
+    }
+}
+
+TEST_F(HumanTest, ABalloonFillsAndEmptiesForASecondWithItsSoundsWhileTheUnitStands)
+{
+    RideFar("air_path_0");
+    unit->Update(kHumanFrame);
+    ASSERT_TRUE(unit->balloonMode);
+    const float x = unit->x;
+    int frames = 0;
+    while (unit->balloonBlend < 1.0f && frames < 100) {
+        unit->Update(kHumanFrame);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 59) << "one second of frames";
+    EXPECT_EQ(unit->x, x) << "it stands while the balloon fills";
+    EXPECT_EQ(Played("balloon_blow_up"), 1);
+    unit->Update(kHumanFrame);
+    EXPECT_GT(unit->x, x) << "then it flies";
+
+    unit->currentSpline.Release();
+    unit->Update(kHumanFrame);
+    ASSERT_FALSE(unit->balloonMode) << "back on the ground";
+    const float landed = unit->x;
+    frames = 0;
+    while (unit->balloonBlend > 0.0f && frames < 100) {
+        unit->Update(kHumanFrame);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 59);
+    EXPECT_EQ(unit->x, landed) << "it stands while the balloon empties";
+    EXPECT_EQ(Played("balloon_blow_down"), 1);
+    EXPECT_EQ(Played("balloon_blow_up"), 1) << "each sound once";
 }
 
 TEST_F(HumanTest, DustFollowsTheSpeedOnTheGround)
