@@ -221,7 +221,8 @@ void Worker::EnterMainBuilding(Handle step)
     }
     // Held at the end of this walk for the job's other units, or with the
     // job's work queued behind it, it came to work on the main building (an
-    // upgrade), not home: it stays out and busy.
+    // upgrade), not home: it stays out and busy. Going in would deliver and
+    // so free it, and the next job would take it off the upgrade.
     if (holdAtLastStep || runQueue.Count() > 1) {
         return;
     }
