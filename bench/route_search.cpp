@@ -2,6 +2,8 @@
 // A* (a binary heap, the same step costs, links and estimate) on a long maze
 // route, a search that fails after filling the grid, and a route over a path
 // link; and the walk grid's refresh of level 1 with 50 tasks planning routes.
+// At the end, each case's game search time over the plain A*'s (the best run
+// of each with --benchmark_repetitions).
 #include "descriptors/ObjectEditor.h"
 #include "engine/app/App.h"
 #include "flow/Game.h"
@@ -23,7 +25,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <queue>
+#include <string>
 #include <vector>
 
 namespace {
@@ -223,6 +228,58 @@ void BM_RefreshFiftyTasks(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshFiftyTasks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+constexpr const char* kGamePrefix = "BM_FindPath";
+constexpr const char* kPlainPrefix = "BM_PlainAStar";
+
+// The console report, then the ratios of the searches' best CPU times.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
+                continue;
+            }
+            const std::string name = run.benchmark_name();
+            const double time = run.GetAdjustedCPUTime();
+            const auto [at, added] = m_best.try_emplace(name, time);
+            at->second = added ? time : std::min(at->second, time);
+        }
+    }
+    void Finalize() override
+    {
+        const std::string game(kGamePrefix);
+        for (const auto& [name, time] : m_best) {
+            if (name.rfind(game, 0) != 0) {
+                continue;
+            }
+            const std::string kind = name.substr(game.size());
+            const auto plain = m_best.find(kPlainPrefix + kind);
+            if (plain != m_best.end() && plain->second > 0.0) {
+                GetOutputStream() << "route search / plain A*, " << kind << ": "
+                                  << time / plain->second << '\n';
+            }
+        }
+        ConsoleReporter::Finalize();
+    }
+
+private:
+    std::map<std::string, double> m_best;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,7 +2,10 @@
 
 add_library(kelvors_options INTERFACE)
 target_compile_options(kelvors_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
-if(KELVORS_WERROR)
+# Every target takes these options, so warnings fail any build in CI (CI=true
+# in the environment, as CI services and .ci/run set it) or when asked; on a
+# user's machine a newer compiler's new warnings only warn.
+if(KELVORS_WERROR OR "$ENV{CI}" STREQUAL "true")
   target_compile_options(kelvors_options INTERFACE -Werror)
 endif()
 if(KELVORS_SANITIZE)

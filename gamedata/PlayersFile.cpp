@@ -60,7 +60,8 @@ auto ValueOf(const XmlBinAttribute& attribute, const String& name, Get get)
     try {
         return get(attribute);
     } catch (const ProgramError& error) {
-        LogPrintf("Profiles: attribute \"%s\" is passed over: %s", name.Chars(), error.what());
+        LogPrintf("Profiles: attribute \"%s\" is passed over: %s (value %s)", name.Chars(),
+                  error.what(), attribute.ValueText().c_str());
         return std::nullopt;
     }
 }

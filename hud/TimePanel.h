@@ -43,7 +43,7 @@ public:
     void OnMouseEnter() override;
     void OnMouseLeave() override;
     void Update(float dt) override;
-    void UpdateBounds();
+    void UpdateBounds() override;
     void Draw(Renderer* renderer) override;
 
     HandleOf<Animation> panelImage;

@@ -52,7 +52,8 @@ int32_t ScoreOfAttribute(const XmlBinAttribute& attribute)
     default:
         break;
     }
-    LogPrintf("scores.xml: a score that is not a whole number reads as 0");
+    LogPrintf("scores.xml: score %s is not a whole number: it reads as 0",
+              attribute.ValueText().c_str());
     return 0;
 }
 
@@ -67,7 +68,8 @@ Handle ReadScoresRow(XmlBinReader& reader)
         } else if (name == String("name") && attribute.type == XmlBinText) {
             item->name = attribute.GetString();
         } else if (name == String("name")) {
-            LogPrintf("scores.xml: a name that is not a text is passed over");
+            LogPrintf("scores.xml: name %s is not a text: passed over",
+                      attribute.ValueText().c_str());
         }
     }
     return item;

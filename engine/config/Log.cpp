@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "engine/config/Config.h"
 #include "platform/system/Folders.h"
@@ -18,6 +19,7 @@ bool g_logEnabled = false;
 std::unique_ptr<std::FILE, FileCloser> g_logFile;
 int g_verbosity = kVerbosityUnread;
 bool g_printing = false;
+LogListener g_listener;
 
 std::string FormatV(const char* format, va_list args)
 {
@@ -72,20 +74,30 @@ void LogClose()
     g_logFile.reset();
 }
 
+LogListener LogSetListener(LogListener listener)
+{
+    return std::exchange(g_listener, std::move(listener));
+}
+
 void LogPrintf(const char* format, ...)
 {
-    if (!g_logEnabled) {
-        return;
-    }
-    LogOpen();
-    if (!g_logFile) {
+    if (!g_logEnabled && !g_listener) {
         return;
     }
     va_list args;
     va_start(args, format);
     std::string message = FormatV(format, args);
     va_end(args);
-    WriteEntry(message);
+    if (g_listener) {
+        g_listener(message);
+    }
+    if (!g_logEnabled) {
+        return;
+    }
+    LogOpen();
+    if (g_logFile) {
+        WriteEntry(message);
+    }
 }
 
 std::string LogFormatTimeStamp(const std::tm& time)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #define ENGINE_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
@@ -14,6 +15,12 @@ bool LogIsEnabled();
 
 // One entry: time stamp, " -> ", the message, CR LF; flushed at once.
 void LogPrintf(const char* format, ...) ENGINE_PRINTF(1, 2);
+
+// While set, each LogPrintf message also goes to the listener, whether
+// logging is on or not (the data tool shows the readers' warnings this way).
+// Returns the listener replaced.
+using LogListener = std::function<void(const std::string& message)>;
+LogListener LogSetListener(LogListener listener);
 
 // Opens the log (created anew, with the session header) when logging is on
 // and it is not open yet; a failed open is tried again by the next entry.

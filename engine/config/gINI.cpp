@@ -4,12 +4,16 @@
 
 #include "engine/config/IniFileAccess.h"
 #include "engine/config/Log.h"
+#include "engine/files/cFileManager.h"
 #include "engine/text/TextConvert.h"
+#include "platform/system/Folders.h"
 
 namespace {
 
 constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Signature = "\xFF\xFE";
+// The console verbosity from which a missing settings file is told.
+constexpr int kMissingFileLevel = 2;
 
 std::u16string DecodeUtf16Le(std::string_view bytes)
 {
@@ -30,7 +34,11 @@ void gINI::Load()
 {
     std::string bytes;
     if (!IniReadFile(m_fileName, bytes) || bytes.empty()) {
-        EngineLog(0, "Cannot load ini from file (%s)", m_fileName.c_str());
+        // A settings file not written yet is the usual first start: information
+        // only; an empty or unreadable one is worth a word.
+        const int level = FileExists(m_fileName.c_str()) ? 0 : kMissingFileLevel;
+        EngineLog(level, "Cannot load ini from file (%s)\n",
+                  platform::NativePath(m_fileName).c_str());
         return;
     }
     std::string_view content = bytes;

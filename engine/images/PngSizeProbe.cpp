@@ -7,7 +7,12 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
+// The library's PNG header reader leaves a field unset on paths where it is
+// never read; GCC's optimiser cannot see that.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <stb/stb_image.h>
+#pragma GCC diagnostic pop
 
 bool ProbePngSize(const uint8_t* data, size_t size, int& width, int& height)
 {

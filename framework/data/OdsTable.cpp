@@ -3,6 +3,8 @@
 #include "framework/data/XmlBinReader.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -35,22 +37,64 @@ bool IsStartOf(const XmlBinReader& reader, const String& name)
     return reader.nodeType == XmlBinReader::Start && reader.IsName(reader.nameId, name);
 }
 
-int32_t RepeatCount(XmlBinReader& reader)
+// The integer attribute of the element just started; fallback when absent.
+int32_t IntAttribute(XmlBinReader& reader, const String& name, int32_t fallback)
 {
     for (int32_t i = 0; i < reader.attributeCount; ++i) {
         XmlBinAttribute& attribute = reader.GetAttribute(i);
-        if (reader.IsName(attribute.nameId, RepeatName())) {
+        if (reader.IsName(attribute.nameId, name)) {
             return attribute.GetInt();
         }
     }
-    return 1;
+    return fallback;
 }
 
-// The text node right after a paragraph's start; empty when something else
-// comes first.
+// What an element inside a paragraph stands for: a run of spaces, a tab or a
+// line break; nothing for the others (formatted runs, links), whose texts
+// are read as they come.
+WString MarkText(XmlBinReader& reader)
+{
+    static const String space("text:s");
+    static const String tab("text:tab");
+    static const String lineBreak("text:line-break");
+    static const String count("text:c");
+    if (reader.IsName(reader.nameId, space)) {
+        // Bounded, so that a small file cannot grow into a huge text.
+        constexpr int32_t kMostSpaces = 1024;
+        return WString(u' ', std::clamp(IntAttribute(reader, count, 1), 0, kMostSpaces));
+    }
+    if (reader.IsName(reader.nameId, tab)) {
+        return WString(u"\t");
+    }
+    return WString(reader.IsName(reader.nameId, lineBreak) ? u"\n" : u"");
+}
+
+// A paragraph's whole text, its start just read: its own texts and those of
+// the runs inside it, with the spaces, tabs and line breaks they mark.
 WString ParagraphText(XmlBinReader& reader)
 {
-    return reader.Read() && reader.nodeType == XmlBinReader::Text ? reader.text : WString();
+    std::u16string text;
+    bool space = false;
+    reader.PushScope();
+    while (reader.Read()) {
+        space = space || reader.spaceBefore;
+        WString part;
+        if (reader.nodeType == XmlBinReader::Text) {
+            part = reader.text;
+        } else if (reader.nodeType == XmlBinReader::Start) {
+            part = MarkText(reader);
+        }
+        if (part.IsEmpty()) {
+            continue;
+        }
+        if (space && !text.empty()) {
+            text += u' ';
+        }
+        space = false;
+        text.append(part.Chars(), static_cast<size_t>(part.Length()));
+    }
+    reader.PopScope();
+    return WString(text.data(), static_cast<int32_t>(text.size()));
 }
 
 } // namespace
@@ -98,18 +142,25 @@ void OdsTable::ReadRow(XmlBinReader& reader, Cursor& cursor)
 
 void OdsTable::ReadCell(XmlBinReader& reader, Cursor& cursor)
 {
-    cursor.repeat = RepeatCount(reader);
+    cursor.repeat = IntAttribute(reader, RepeatName(), 1);
+    // Only the cell's own paragraphs, not those of a comment on it.
+    const int32_t paragraphDepth = reader.depth + 1;
+    std::optional<WString> text;
     reader.PushScope();
     while (reader.Read()) {
-        if (IsStartOf(reader, ParagraphName())) {
-            TakeParagraph(ParagraphText(reader), cursor);
+        if (reader.depth == paragraphDepth && IsStartOf(reader, ParagraphName())) {
+            const WString paragraph = ParagraphText(reader);
+            text = text ? text->AppendChar(u'\n').Append(paragraph) : paragraph;
         }
     }
     reader.PopScope();
+    if (text) {
+        TakeText(*text, cursor);
+    }
     cursor.column += cursor.repeat;
 }
 
-void OdsTable::TakeParagraph(const WString& text, Cursor& cursor)
+void OdsTable::TakeText(const WString& text, Cursor& cursor)
 {
     if (cursor.anchorColumn < 0) {
         if (text == WString(u"table_start")) {
@@ -123,7 +174,8 @@ void OdsTable::TakeParagraph(const WString& text, Cursor& cursor)
         return;
     }
     if (cursor.column == cursor.anchorColumn - 1) {
-        // A second paragraph replaces the key, so keys and rows stay paired.
+        // A cell repeated 0 times leaves the next on the key column: the
+        // later key replaces the first, so keys and rows stay paired.
         if (cursor.keyed) {
             rowKeys.At(rowKeys.Count() - 1) = WStringToString(text);
         } else {

@@ -31,5 +31,5 @@ private:
     struct Cursor;
     void ReadRow(XmlBinReader& reader, Cursor& cursor);
     void ReadCell(XmlBinReader& reader, Cursor& cursor);
-    void TakeParagraph(const WString& text, Cursor& cursor);
+    void TakeText(const WString& text, Cursor& cursor);
 };

@@ -223,6 +223,8 @@ bool XMLParser::Parse()
     if (m_error || !m_units) {
         return false;
     }
+    m_spaceBefore = m_spaceAfterText;
+    m_spaceAfterText = false;
     for (;;) {
         if (m_endTagPending) {
             PushBackEndTag();
@@ -449,6 +451,7 @@ XMLParser::Step XMLParser::HandleMarkup(char16_t unit)
             // Read again as the start of the next node.
             m_delivered = std::max(m_delivered, m_read);
             --m_read;
+            m_spaceAfterText = m_wordBreak;
             return Step::Complete;
         }
         if (type == XmlBinTextNode::None) {
@@ -472,6 +475,7 @@ XMLParser::Step XMLParser::HandleMarkup(char16_t unit)
     }
     if (xmltext::IsSpace(unit)) {
         m_wordBreak = m_wordBreak || m_name.length > 0;
+        m_spaceBefore = m_spaceBefore || type == XmlBinTextNode::None;
         if (type == XmlBinTextNode::Start && View(m_name) == u"!--") {
             type = XmlBinTextNode::Comment;
             return Step::Next;

@@ -52,6 +52,9 @@ public:
     std::u16string_view NodeName() const { return View(m_name); }
     // What follows a declaration's name.
     std::u16string_view NodeDeclaration() const { return View(m_declaration); }
+    // Whether white space, which texts drop at their ends, came right before
+    // the node: the space between a text and the tag around it.
+    bool SpaceBefore() const { return m_spaceBefore; }
     // In document order; a repeated name is listed each time, with its last value.
     int32_t AttributeCount() const { return static_cast<int32_t>(m_order.size()); }
     std::u16string_view AttributeName(int32_t i) const { return View(ListedEntry(i).name); }
@@ -181,6 +184,8 @@ private:
     uint32_t m_slashDroppedEntry = UINT32_MAX;
     bool m_inQuote = false;
     bool m_wordBreak = false;
+    bool m_spaceBefore = false;
+    bool m_spaceAfterText = false; // the last text ended in white space
     bool m_attributesStarted = false;
     bool m_inValue = false;
     bool m_valueClosed = false;

@@ -1,7 +1,10 @@
 #include "framework/data/XmlBinAttribute.h"
 
+#include "engine/text/TextConvert.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/Convert.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -67,4 +70,17 @@ String XmlBinAttribute::GetName() const
         throw ProgramError("XmlBin attribute name id outside the name table");
     }
     return names->At(nameId);
+}
+
+std::string XmlBinAttribute::ValueText() const
+{
+    if (type == XmlBinText) {
+        return '"' + WideToNarrowN(text, static_cast<size_t>(textLength) * sizeof(char16_t)) + '"';
+    }
+    if (type == XmlBinF32) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", static_cast<double>(floatValue));
+        return number;
+    }
+    return std::to_string(intValue);
 }

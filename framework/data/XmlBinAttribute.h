@@ -5,6 +5,7 @@
 #include "framework/core/WString.h"
 
 #include <cstdint>
+#include <string>
 
 // The value types of XmlBin attributes, as stored in the binary form.
 enum XmlBinType : int32_t {
@@ -31,6 +32,9 @@ public:
     WString GetString() const;
     // The name-table entry of the name id.
     String GetName() const;
+    // The value as the file holds it, for messages: a text in quotes (UTF-8),
+    // a number as written.
+    std::string ValueText() const;
 
     int32_t intValue = 0; // types u16, i32, i16, u8
     float floatValue = 0.0f;

@@ -178,6 +178,7 @@ bool XmlBinReader::ReadTextNode()
         return false;
     }
     nodeType = m_parser->NodeType();
+    spaceBefore = m_parser->SpaceBefore();
     const std::u16string_view name = m_parser->NodeName();
     if (nodeType == Start || nodeType == End) {
         nameId = NameId(name, m_elementNames, ElementNameByte);

@@ -101,8 +101,11 @@ public:
     int32_t nodeType = 0;
     int32_t nameId = -1; // -1 for text and declarations
     int32_t attributeCount = 0;
-    int32_t depth = 0;     // elements open
-    WString text;          // a text node's content or a declaration's name
+    int32_t depth = 0; // elements open
+    WString text;      // a text node's content or a declaration's name
+    // Text form: white space came right before the node (a text's own ends
+    // are trimmed). Always false in the binary form.
+    bool spaceBefore = false;
     Array<int32_t> scopes; // depths pushed by callers
 
     CallbackList<const String&, int32_t> nameCallbacks;

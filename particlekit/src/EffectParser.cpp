@@ -39,8 +39,11 @@ T Read(const pugi::xml_node& node, const char* attribute, T fallback, T lo, T hi
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !(value >= lo && value <= hi)) {
-        Fail(node, attribute,
-             "\"" + std::string(text) + "\" is not a number from " + Text(lo) + " to " + Text(hi));
+        // Appended rather than added to a literal, which GCC 12 misreads as
+        // an overlapping copy at -O2.
+        std::string message(1, '"');
+        message.append(text).append("\" is not a number from ").append(Text(lo));
+        Fail(node, attribute, message.append(" to ").append(Text(hi)));
     }
     return value;
 }

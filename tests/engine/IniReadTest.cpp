@@ -189,13 +189,27 @@ TEST_F(IniRead, FileNamesCompareWithoutCase)
 TEST_F(IniRead, ConsoleWarningsFollowTheVerbosity)
 {
     std::string plain = Ini("k=1");
-    std::string missing = (temp / "missing.ini").string();
+    std::string empty = Ini("");
+    // Engine paths come with backslashes; the line shows the system's form.
+    const std::string missingNative = (temp / "sub" / "missing.ini").string();
+    const std::string missing = temp.Path().string() + "\\sub\\missing.ini";
     EngineSetVerbosity(0);
     testing::internal::CaptureStdout();
     IniOpen(plain.c_str());
     IniOpen(missing.c_str());
+    IniOpen(empty.c_str());
     std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed, "Cannot load ini from file (" + missing + ")");
+    // A missing file is what a first start has: told only from verbosity 2.
+    EXPECT_EQ(printed, "Cannot load ini from file (" + empty + ")\n");
+    IniCloseAll();
+    EngineSetVerbosity(2);
+    testing::internal::CaptureStdout();
+    IniOpen(missing.c_str());
+    IniOpen((temp.Path().string() + "/other.ini").c_str());
+    printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, "Cannot load ini from file (" + missingNative +
+                           ")\nCannot load ini from file (" + temp.Path().string() +
+                           "/other.ini)\n");
 
     IniCloseAll();
     EngineSetVerbosity(4);

@@ -38,7 +38,8 @@ protected:
         auto at = std::find_if(lines.begin(), lines.end(),
                                [&](const std::string& line) { return line.rfind(first, 0) == 0; });
         const size_t left = static_cast<size_t>(lines.end() - at);
-        return std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(std::min(count, left)));
+        return std::vector<std::string>(at,
+                                        at + static_cast<std::ptrdiff_t>(std::min(count, left)));
     }
 
     bool Has(const std::string& line) const
@@ -53,21 +54,21 @@ protected:
 
 TEST_F(MetadataDump, EverySimpleFieldDepthFirstWithListsCountedBeforeTheirItems)
 {
-    const std::string root = temp.Write("metadata.xml",
-                                        "<m><field name=\"Objects\"><field name=\"OtherSettings\">"
-                                        "<field name=\"Field_2\"><simplelist name=\"WheatBundles\">"
-                                        "<simplefield value=\"1;2\"/><simplefield value=\" 3 ; -4\"/>"
-                                        "</simplelist></field></field></field>"
-                                        "<field name=\"Level\"><simplefield name=\"MiniGame\" "
-                                        "value=\"TicTacToe\"/></field></m>")
-                                 .string();
-    const std::string level = temp.Write("level.xml",
-                                         "<level><list name=\"Bonuses\"><field><simplefield "
-                                         "name=\"Bonus\" value=\"FreezeTime\"/><simplefield "
-                                         "name=\"TimeOffset\" value=\"15\"/></field><field/>"
-                                         "</list><simplefield name=\"BonusBarMaxTime\" "
-                                         "value=\"1,5\"/></level>")
-                                  .string();
+    const std::string root =
+        temp.Write("metadata.xml", "<m><field name=\"Objects\"><field name=\"OtherSettings\">"
+                                   "<field name=\"Field_2\"><simplelist name=\"WheatBundles\">"
+                                   "<simplefield value=\"1;2\"/><simplefield value=\" 3 ; -4\"/>"
+                                   "</simplelist></field></field></field>"
+                                   "<field name=\"Level\"><simplefield name=\"MiniGame\" "
+                                   "value=\"TicTacToe\"/></field></m>")
+            .string();
+    const std::string level =
+        temp.Write("level.xml", "<level><list name=\"Bonuses\"><field><simplefield "
+                                "name=\"Bonus\" value=\"FreezeTime\"/><simplefield "
+                                "name=\"TimeOffset\" value=\"15\"/></field><field/>"
+                                "</list><simplefield name=\"BonusBarMaxTime\" "
+                                "value=\"1,5\"/></level>")
+            .string();
     ASSERT_EQ(Run({root, level}), 0) << err.str();
     EXPECT_EQ(err.str(), "");
     const std::vector<std::string> lines = Lines();
@@ -81,30 +82,36 @@ TEST_F(MetadataDump, EverySimpleFieldDepthFirstWithListsCountedBeforeTheirItems)
                                         "Objects.OtherSettings.Field_2.WheatBundles[1] = 3; -4",
                                         "Objects.OtherSettings.Field_3.Trash.count = 0"}));
     EXPECT_EQ(LinesFrom("Level.BonusBarMaxTime ", 6),
-              (std::vector<std::string>{"Level.BonusBarMaxTime = 0", "Level.Bonuses.count = 2",
-                                        "Level.Bonuses[0].Bonus = FreezeTime",
-                                        "Level.Bonuses[0].TimeOffset = 15",
-                                        "Level.Bonuses[1].Bonus = None",
-                                        "Level.Bonuses[1].TimeOffset = 0"}));
+              (std::vector<std::string>{
+                  "Level.BonusBarMaxTime = 0", "Level.Bonuses.count = 2",
+                  "Level.Bonuses[0].Bonus = FreezeTime", "Level.Bonuses[0].TimeOffset = 15",
+                  "Level.Bonuses[1].Bonus = None", "Level.Bonuses[1].TimeOffset = 0"}));
     EXPECT_TRUE(Has("Level.MiniGame = TicTacToe")) << "kept from the start-up file";
     EXPECT_TRUE(Has("Objects.Buildings.Ruins.Image.Path = "));
     EXPECT_TRUE(Has("Level.Weather.LeavesShadow.Path = "));
 }
 
-TEST_F(MetadataDump, FilesThatCannotBeReadAreErrors)
+// The game reads a missing metadata file as an empty one: the defaults.
+TEST_F(MetadataDump, MissingFilesReadAsEmptyOnes)
 {
-    const std::string root = temp.Write("metadata.xml", "<m/>").string();
+    const std::string empty = temp.Write("empty.bin", "").string();
     const std::string missing = (temp / "missing.bin").string();
-    EXPECT_EQ(Run({root, missing}), 1);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "metadata-dump: cannot read " + missing + "\n");
+    ASSERT_EQ(Run({empty, empty}), 0) << err.str();
+    const std::string defaults = out.str();
+    EXPECT_NE(defaults.find("Objects.BonusesSettings.FreezeTime.Duration = 0\n"),
+              std::string::npos);
+    EXPECT_EQ(Run({missing}), 0) << err.str();
+    EXPECT_EQ(Run({missing, missing}), 0) << err.str();
+    EXPECT_EQ(out.str(), defaults);
+    EXPECT_EQ(err.str(), "");
     EXPECT_EQ(Run({}), 2);
     EXPECT_NE(err.str().find("metadata-dump FILE [LEVELFILE...]"), std::string::npos);
 }
 
 TEST_F(MetadataDump, TheDemoSettingsReadAsTheGameReadsThem)
 {
-    const std::filesystem::path settings = std::filesystem::path(KELVORS_GAME_DIR) / "data/settings";
+    const std::filesystem::path settings =
+        std::filesystem::path(KELVORS_GAME_DIR) / "data/settings";
     ASSERT_EQ(Run({(settings / "metadata.bin").string(),
                    (settings / "levels/level_metadata_01.bin").string(),
                    (settings / "levels/level_metadata_02.bin").string()}),
@@ -113,7 +120,8 @@ TEST_F(MetadataDump, TheDemoSettingsReadAsTheGameReadsThem)
     for (const char* line : {
              "Objects.Buildings.Base.FactoriesField.BuildingFields.Image.Path = "
              "data\\images\\objects\\main_building\\idle",
-             "Objects.Buildings.Houses.House1.FactoriesField.BuildingFields.SmokeParticles[0].Path = "
+             "Objects.Buildings.Houses.House1.FactoriesField.BuildingFields.SmokeParticles[0].Path "
+             "= "
              "data\\particles\\building_smoke",
              "Objects.Bridges.Bridge_0.LightSources[0].Light.Path = data\\images\\effects\\glow",
              "Objects.OtherSettings.Indian_totem_red.LightSources.count = 1",

@@ -66,4 +66,16 @@ TEST_F(PlayersDump, FaultsGoToStandardErrorWithAStatus)
     EXPECT_NE(err.str(), "");
 }
 
+TEST_F(PlayersDump, TheReadersWarningsNameTheFileAndTheValue)
+{
+    const std::string file =
+        temp.Write("players.xml", R"(<Players><Player Name="Ann" ShowTips="maybe"/></Players>)")
+            .string();
+    ASSERT_EQ(Run({"players-dump", file}), 0) << err.str();
+    EXPECT_NE(out.str().find("player \"Ann\" mode 1"), std::string::npos);
+    EXPECT_EQ(err.str().rfind("players-dump: " + file + ": warning: ", 0), 0u) << err.str();
+    EXPECT_NE(err.str().find("\"showtips\" is passed over"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("(value \"maybe\")\n"), std::string::npos) << err.str();
+}
+
 } // namespace

@@ -18,7 +18,9 @@ TEST_F(ScoresDump, PrintsTheNormalListFirstThenTheRelaxList)
                                  .string();
     ASSERT_EQ(Run({"scores-dump", file}), 0) << err.str();
     EXPECT_EQ(out.str(), "normal\tBram\t-3\nnormal\tEmpty\t0\nrelax\tAda\t40\nrelax\tCleo\t0\n");
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err.str(), "scores-dump: " + file +
+                             ": warning: scores.xml: score \"1.5\" is not a whole number: it "
+                             "reads as 0\n");
 }
 
 TEST_F(ScoresDump, AMissingFileIsAnErrorAndAnEmptyOnePrintsNothing)

@@ -19,8 +19,7 @@ public:
     ByteWriter& U32(uint32_t v) { return U16(uint16_t(v)).U16(uint16_t(v >> 16)); }
     ByteWriter& Tag(const char (&tag)[5])
     {
-        m_bytes.insert(m_bytes.end(), tag, tag + 4);
-        return *this;
+        return U8(uint8_t(tag[0])).U8(uint8_t(tag[1])).U8(uint8_t(tag[2])).U8(uint8_t(tag[3]));
     }
     ByteWriter& Bytes(const std::vector<uint8_t>& bytes)
     {

@@ -96,7 +96,7 @@ std::string Line(const std::vector<int>& values)
 {
     std::string line;
     for (int value : values)
-        line += (line.empty() ? "" : " ") + std::to_string(value);
+        line.append(line.empty() ? "" : " ").append(std::to_string(value));
     return line + "\n";
 }
 

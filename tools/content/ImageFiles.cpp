@@ -51,6 +51,26 @@ std::vector<uint8_t> OpaqueRgb(const std::vector<uint8_t>& rgba, const std::stri
     return rgb;
 }
 
+// RGBA pixels packed for PNG: RGB when every pixel is opaque.
+struct PngPixels {
+    int width;
+    int height;
+    int channels;
+    std::vector<uint8_t> bytes;
+};
+
+PngPixels PackPixels(int w, int h, const std::vector<uint8_t>& rgba)
+{
+    bool opaque = true;
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        opaque = opaque && rgba[i] == 255;
+    PngPixels image{w, h, opaque ? 3 : 4, {}};
+    image.bytes.reserve(size_t(w) * h * image.channels);
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        image.bytes.insert(image.bytes.end(), &rgba[i], &rgba[i] + image.channels);
+    return image;
+}
+
 } // namespace
 
 std::vector<uint8_t> StraightRgba(cairo_surface_t* surface)
@@ -83,15 +103,8 @@ void WritePng(cairo_surface_t* surface, const std::string& path)
 
 void WritePng(int w, int h, const std::vector<uint8_t>& rgba, const std::string& path)
 {
-    bool opaque = true;
-    for (size_t i = 3; i < rgba.size(); i += 4)
-        opaque = opaque && rgba[i] == 255;
-    int channels = opaque ? 3 : 4;
-    std::vector<uint8_t> pixels;
-    pixels.reserve(size_t(w) * h * channels);
-    for (size_t i = 0; i < rgba.size(); i += 4)
-        pixels.insert(pixels.end(), &rgba[i], &rgba[i] + channels);
-
+    // Kept in memory, not registers, so that libpng's longjmp leaves it whole.
+    const PngPixels image = PackPixels(w, h, rgba);
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
     if (!file)
         throw std::runtime_error(path + ": cannot write");
@@ -103,11 +116,12 @@ void WritePng(int w, int h, const std::vector<uint8_t>& rgba, const std::string&
     }
     png_init_io(png, file.get());
     png_set_compression_level(png, 9);
-    png_set_IHDR(png, info, w, h, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, image.width, image.height, 8,
+                 image.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < h; ++y)
-        png_write_row(png, &pixels[size_t(y) * w * channels]);
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, &image.bytes[size_t(y) * image.width * image.channels]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
 }

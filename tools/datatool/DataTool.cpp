@@ -7,6 +7,7 @@
 #include <iterator>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace datatool {
 namespace {
@@ -67,6 +68,18 @@ std::optional<std::vector<char>> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
+ReaderWarnings::ReaderWarnings(const CommandContext& context, const std::string& file)
+    : m_previous(LogSetListener(
+          [&err = context.err, prefix = std::string(context.name) + ": " + file + ": warning: "](
+              const std::string& message) { err << prefix << message << '\n'; }))
+{
+}
+
+ReaderWarnings::~ReaderWarnings()
+{
+    LogSetListener(std::move(m_previous));
+}
+
 std::string Utf8(const WString& text)
 {
     return WideToNarrowN(text.Chars(), static_cast<size_t>(text.Length()) * sizeof(char16_t));
@@ -85,7 +98,9 @@ int RunDataTool(const std::vector<std::string>& commandLine, std::ostream& out, 
         err << "usage: kelvors-data " << command->name << ' ' << command->usage << '\n';
         return 2;
     }
-    return command->run(CommandContext{args, out, err});
+    const CommandContext context{args, out, err, command->name};
+    const ReaderWarnings warnings(context, args.empty() ? std::string() : args[0]);
+    return command->run(context);
 }
 
 } // namespace datatool

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/config/Log.h"
 #include <charconv>
 #include <iosfwd>
 #include <optional>
@@ -15,6 +16,20 @@ struct CommandContext {
     const std::vector<std::string>& args;
     std::ostream& out;
     std::ostream& err;
+    const char* name = ""; // the command's
+};
+
+// While alive, the warnings that the game's readers write to its log go to
+// the command's standard error, as "COMMAND: FILE: warning: MESSAGE".
+class ReaderWarnings {
+public:
+    ReaderWarnings(const CommandContext& context, const std::string& file);
+    ~ReaderWarnings();
+    ReaderWarnings(const ReaderWarnings&) = delete;
+    ReaderWarnings& operator=(const ReaderWarnings&) = delete;
+
+private:
+    LogListener m_previous;
 };
 
 // Returns the process exit status.

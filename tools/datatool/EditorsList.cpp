@@ -61,7 +61,8 @@ template <class List> std::string Items(const List& list)
 {
     std::string text;
     for (const auto& item : list) {
-        text += (text.empty() ? "" : " ") + Text(item);
+        text += text.empty() ? "" : " ";
+        text += Text(item);
     }
     return text;
 }
@@ -90,8 +91,8 @@ std::string SetFlags(const Game::ObjectEditor& kind)
     std::string names;
     for (int32_t flag = 0; flag < Game::ObjectEditor::kFlagCount; ++flag) {
         if (kind.Flag(flag)) {
-            names +=
-                (names.empty() ? "" : ",") + std::string(Game::ObjectEditor::Flags()[flag].name);
+            names += names.empty() ? "" : ",";
+            names += Game::ObjectEditor::Flags()[flag].name;
         }
     }
     return names;
@@ -102,7 +103,7 @@ std::string UsedPoints(const Game::ObjectEditor& kind)
 {
     std::string text;
     for (const Array<IntPoint>& list : kind.UsedPoints) {
-        text += "[" + Items(list) + "]";
+        text.append("[").append(Items(list)).append("]");
     }
     return text;
 }

@@ -78,18 +78,14 @@ private:
     std::string m_prefix;
 };
 
-// False when the file cannot be read.
-bool ReadInto(const std::string& path, MetadataBase& target)
+// A file that cannot be read reads as empty, as the game reads a missing one.
+void ReadInto(const std::string& path, MetadataBase& target)
 {
-    const std::optional<std::vector<char>> bytes = ReadFileBytes(path);
-    if (!bytes) {
-        return false;
-    }
-    FileStream stream(bytes->data(), static_cast<int32_t>(bytes->size()));
+    const std::vector<char> bytes = ReadFileBytes(path).value_or(std::vector<char>());
+    FileStream stream(bytes.data(), static_cast<int32_t>(bytes.size()));
     MetadataReader reader;
     reader.LoadFromStream(stream);
     ReadMetadataDocument(reader, target);
-    return true;
 }
 
 } // namespace
@@ -101,11 +97,9 @@ int RunMetadataDump(const CommandContext& context)
     for (size_t i = 0; i < context.args.size(); ++i) {
         const std::string& path = context.args[i];
         MetadataBase& target = i == 0 ? static_cast<MetadataBase&>(*root) : root->Level;
+        const ReaderWarnings warnings(context, path);
         try {
-            if (!ReadInto(path, target)) {
-                context.err << "metadata-dump: cannot read " << path << '\n';
-                return 1;
-            }
+            ReadInto(path, target);
         } catch (const ProgramError& error) {
             context.err << "metadata-dump: " << path << ": " << error.what() << '\n';
             return 1;

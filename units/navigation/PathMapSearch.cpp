@@ -7,32 +7,46 @@
 
 namespace {
 
+// An open cell with its key and insertion number folded into one order: the
+// lowest key first, among equal keys the latest inserted.
 struct OpenEntry {
-    int32_t key;
+    uint64_t order;
     NavCell* cell;
 };
 
-// The open list of every search, kept between searches for its storage. It is
-// stored back to front: the cell taken next is the last entry, and among
-// equal keys the latest inserted is taken first.
+bool TakenLater(const OpenEntry& a, const OpenEntry& b)
+{
+    return a.order > b.order;
+}
+
+// The open list of every search, a binary heap kept between searches for its
+// storage. A cell whose cost drops is inserted again; its older entry, whose
+// key no longer matches, is passed over when it comes up.
 std::vector<OpenEntry> g_openList;
+uint32_t g_inserted = 0;
 
 void InsertOpen(int32_t key, NavCell* cell)
 {
-    const auto at = std::partition_point(g_openList.begin(), g_openList.end(),
-                                         [key](const OpenEntry& e) { return e.key >= key; });
-    g_openList.insert(at, OpenEntry{key, cell});
+    const uint64_t order =
+        (static_cast<uint64_t>(static_cast<uint32_t>(key)) << 32) | (UINT32_MAX - g_inserted++);
+    g_openList.push_back(OpenEntry{order, cell});
+    std::push_heap(g_openList.begin(), g_openList.end(), TakenLater);
 }
 
-void RemoveOpen(const NavCell* cell)
+// The next open cell; null when none is left.
+NavCell* TakeOpen()
 {
-    for (auto at = g_openList.end(); at != g_openList.begin();) {
-        --at;
-        if (at->cell == cell) {
-            g_openList.erase(at);
-            return;
+    while (!g_openList.empty()) {
+        std::pop_heap(g_openList.begin(), g_openList.end(), TakenLater);
+        const OpenEntry entry = g_openList.back();
+        g_openList.pop_back();
+        NavCell& cell = *entry.cell;
+        const auto key = static_cast<uint32_t>(cell.cost + cell.estimate);
+        if ((cell.searchFlags & PathMap::kOpen) != 0 && entry.order >> 32 == key) {
+            return &cell;
         }
     }
+    return nullptr;
 }
 
 int32_t EstimateTo(const NavCell& cell, const NavCell& goal)
@@ -60,11 +74,12 @@ bool PathMap::FindPath(IntPoint from, IntPoint to, const uint8_t* flags, Array<R
     start.cost = 0;
     start.arrivalRef = -1;
     start.estimate = EstimateTo(start, goal);
+    g_inserted = 0;
     InsertOpen(start.estimate, &start);
     bool found = false;
-    while (!g_openList.empty() && !found) {
-        NavCell& cell = *g_openList.back().cell;
-        g_openList.pop_back();
+    NavCell* taken = nullptr;
+    while (!found && (taken = TakeOpen()) != nullptr) {
+        NavCell& cell = *taken;
         cell.searchFlags = static_cast<uint8_t>((cell.searchFlags & ~kOpen) | kClosed);
         const int32_t count = SuccessorCount(cell);
         for (int32_t j = 0; j < count && !found; ++j) {
@@ -87,7 +102,6 @@ bool PathMap::FindPath(IntPoint from, IntPoint to, const uint8_t* flags, Array<R
                 next->parent = &cell;
                 next->cost = g;
                 next->arrivalRef = ref;
-                RemoveOpen(next);
                 InsertOpen(g + next->estimate, next);
             }
         }

@@ -138,6 +138,40 @@ TEST_F(DataFiles, SpreadsheetsComeFromZipFilesOnTheDisk)
     EXPECT_EQ(sheets.Count(), 2);
 }
 
+// Cells as an office program writes them once edited: formatted runs, runs
+// of spaces, tabs, line breaks, several paragraphs, a comment on the cell.
+TEST_F(DataFiles, SpreadsheetCellsReadTheirWholeText)
+{
+    using namespace odstest;
+    const std::string span = "<text:span text:style-name=\"T1\">";
+    const std::vector<std::pair<std::string, std::u16string>> cases = {
+        {"<text:p>Hello<text:s text:c=\"2\"/>world</text:p>", u"Hello  world"},
+        {"<text:p>Hello <text:s/>world</text:p>", u"Hello  world"},
+        {"<text:p>The " + span + "big</text:span> house</text:p>", u"The big house"},
+        {"<text:p>" + span + "bold</text:span>tail</text:p>", u"boldtail"},
+        {"<text:p>a<text:tab/>b<text:line-break/>c</text:p>", u"a\tb\nc"},
+        {"<text:p>one</text:p><text:p/><text:p>three</text:p>", u"one\n\nthree"},
+        {"<office:annotation><text:p>note</text:p></office:annotation><text:p>kept</text:p>",
+         u"kept"},
+        {"<text:p>plain   words</text:p>", u"plain words"},
+    };
+    std::vector<std::string> rows = {Row({Text("table_start"), Text("text")})};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        rows.push_back(
+            Row({Text("k" + std::to_string(i)), "<table:table-cell office:value-type=\"string\">" +
+                                                    cases[i].first + "</table:table-cell>"}));
+    }
+    WriteZip(work / "data" / "cells.ods", {{"content.xml", Content({Sheet("texts", rows)})}});
+    Map<String, OdsTable> sheets;
+    ASSERT_TRUE(OdsLoadFile(sheets, "data\\cells.ods"));
+    const OdsTable& texts = sheets.EntryAt(0).value;
+    ASSERT_EQ(texts.RowCount(), static_cast<int32_t>(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(texts.GetRow(static_cast<int32_t>(i)).At(0), WString(cases[i].second.c_str()))
+            << cases[i].first;
+    }
+}
+
 // A content the sheets cannot be read from is refused as a whole: the map
 // stays as it was and the log says which file and why.
 TEST_F(DataFiles, UnreadableSpreadsheetsAreRefusedWithTheirCause)

@@ -68,7 +68,7 @@ TEST(OdsTable, ReadsBelowTheAnchorKeyedByItsColumn)
     ASSERT_EQ(sheets.Count(), 1);
     EXPECT_EQ(Lines(SheetOf(sheets, "objects")),
               (std::vector<std::string>{"cost|speed|name|", "tree:10|1,5|Oak|", "rock:3|3|3|",
-                                        "bush:b|||"}));
+                                        "bush:a\nb|||"}));
 }
 
 TEST(OdsTable, RepeatsFillOnlyNamedColumns)
@@ -79,7 +79,7 @@ TEST(OdsTable, RepeatsFillOnlyNamedColumns)
                      Row({Text("k2"), Cell({}, 2147483647), Cell({"late"}, 2147483647), Text("x")}),
                      Row({Cell({"k3", "k3b"}), Text("y")})})});
     EXPECT_EQ(Lines(SheetOf(ReadContent(xml), "s")),
-              (std::vector<std::string>{"a|b|c|", "k1:1|2|2|", "k2:|||", "k3b:y|||"}));
+              (std::vector<std::string>{"a|b|c|", "k1:1|2|2|", "k2:|||", "k3\nk3b:y|||"}));
 }
 
 TEST(OdsTable, SheetsWithoutAnAnchorOrAName)

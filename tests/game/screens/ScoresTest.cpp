@@ -177,9 +177,12 @@ TEST_F(ScoresTest, TheScoresFileFillsTwoPagesWhateverItHolds)
     EXPECT_TRUE(screen->backButton->enabled);
     EXPECT_FALSE(screen->forwardButton->enabled);
     const std::string log = Log();
-    EXPECT_NE(log.find("scores.xml: a score that is not a whole number reads as 0"),
-              std::string::npos)
-        << log;
+    for (const char* value : {"\"2.5\"", "\"many\""}) {
+        EXPECT_NE(log.find(std::string("scores.xml: score ") + value +
+                           " is not a whole number: it reads as 0"),
+                  std::string::npos)
+            << log;
+    }
 }
 
 TEST_F(ScoresTest, BinaryScoresTakeIntegersAsTheyAreAndFloatsAsZero)
