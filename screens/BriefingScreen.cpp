@@ -1,5 +1,6 @@
 #include "screens/BriefingScreen.h"
 
+#include "engine/config/Log.h"
 #include "flow/Game.h"
 #include "flow/ScreenCodes.h"
 #include "framework/core/New.h"
@@ -149,15 +150,22 @@ void BriefingScreen::BuildPageOf(const PageVariant& variant)
     description->SetText(BriefingTextWithNumber("briefing level", levelNumber),
                          static_cast<int32_t>(wrapWidth));
     AddCentred(description, page.y + o2);
+    layout.descriptionBottom = description->y + description->h;
 
     float o3 = backImagePosition.y - page.y + backImage->GetHeight() + 5;
     separator = NewAnimation("data\\images\\gui\\briefing\\separator");
     separatorPosition = {CentredX(separator->GetWidth()), page.y + o3};
+    layout.separatorTop = separatorPosition.y;
     const Label& goals = AddCentred(
         NewBriefingLabel(LocalText("briefing header goals"), kBriefingTitleFont), page.y + o3);
     o3 += goals.h + 10;
     BuildGoalList(o3);
     BuildLoadingBar();
+    layout.page = page;
+    // A level's goals are its designers' choice: say so when they run off.
+    if (!BriefingPageFits(layout)) {
+        LogPrintf("The briefing of level %d runs past its page", levelNumber);
+    }
 }
 
 void BriefingScreen::BuildGoalList(float& top)
@@ -178,13 +186,18 @@ void BriefingScreen::BuildGoalList(float& top)
     }
     const float tokenWidth = goalToken->GetWidth();
     const float tokenX = CentredX(maxWidth + 4 + tokenWidth);
+    const float tokenHeight = goalToken->GetHeight();
+    const float firstTop = page.y + top;
+    float bottom = firstTop;
     for (const HandleOf<Label>& line : lines) {
-        goalTokenPositions.Add({tokenX, page.y + top + (line->h - goalToken->GetHeight()) / 2});
+        goalTokenPositions.Add({tokenX, page.y + top + (line->h - tokenHeight) / 2});
         line->x = tokenX + tokenWidth + 4;
         line->y = page.y + top;
         AddObject(line);
+        bottom = line->y + std::max(line->h, (line->h + tokenHeight) / 2);
         top += line->h + 5;
     }
+    layout.goals = {tokenX, firstTop, maxWidth + 4 + tokenWidth, bottom - firstTop};
 }
 
 void BriefingScreen::BuildLoadingBar()
@@ -197,6 +210,7 @@ void BriefingScreen::BuildLoadingBar()
     loadingBar->layer = 1;
     loadingBar->x = CentredX(loadingBar->w);
     loadingBar->y = page.y + page.height - loadingBar->h - 10;
+    layout.barTop = loadingBar->y;
     AddObject(loadingBar);
 }
 

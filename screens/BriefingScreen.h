@@ -8,6 +8,7 @@
 #include "gui/ProgressBar.h"
 #include "gui/WindowFramePieces.h"
 #include "objects/Animation.h"
+#include "screens/BriefingPageFit.h"
 
 #include <cstdint>
 
@@ -34,6 +35,8 @@ public:
     void BuildSmallPage();
     // The bar is full: the level may start.
     bool IsReady() const;
+    // Where the page's parts went, as the builders placed them.
+    const BriefingPageLayout& Layout() const { return layout; }
 
     int32_t levelNumber = 0;
     // Empty when the level has none.
@@ -71,6 +74,8 @@ private:
     void BuildGoalList(float& top);
     void BuildLoadingBar();
     float CentredX(float width) const;
+
+    BriefingPageLayout layout;
 };
 
 } // namespace Game

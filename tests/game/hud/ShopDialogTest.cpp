@@ -4,8 +4,10 @@
 
 #include "buildings/BuildPlace.h"
 #include "gamedata/TextInfo.h"
+#include "gui/Button.h"
 #include "gui/GUI.h"
 #include "gui/TabControl.h"
+#include "gui/TabItem.h"
 #include "hud/ShopButton.h"
 #include "hud/ShopDialog.h"
 #include "hud/ShopItemDescriptionWindow.h"
@@ -241,6 +243,33 @@ TEST_F(ShopDialogTest, TheOpenShopShowsOpenAndLockedTilesOverTheLevel)
     Step(30);
     EXPECT_EQ(Shop().fade, 0.0f);
     EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 165, 250), {0xF2, 0xE2, 0xC0}, 40));
+}
+
+// The close badge ends the row of tab headers at the page's right edge and
+// stands on the page's top border, as the headers do, not over the level.
+TEST_F(ShopDialogTest, TheCloseBadgeStandsOnThePagesTopRightCorner)
+{
+    OpenOnPlace();
+    const Game::Button* close = nullptr;
+    for (const Handle& child : Shop().children.items) {
+        if (Game::ObjectAs<Game::TabControl>(child) == nullptr) {
+            close = Game::ObjectAs<Game::Button>(child);
+        }
+    }
+    ASSERT_NE(close, nullptr);
+    EXPECT_LE(close->x + close->w, Shop().w);
+    EXPECT_GE(close->y + close->h, Shop().housesTab->headerHeight) << "its foot on the border";
+
+    const platform::PixelImage frame = Screenshot();
+    const int left = static_cast<int>(Shop().x + close->x);
+    const int top = static_cast<int>(Shop().y + close->y);
+    const leveltest::Rgb badge = leveltest::Pixel(frame, left + 14, top + 13);
+    EXPECT_GT(badge.r, 150);
+    EXPECT_LT(badge.g, 90) << "the red badge";
+    const int aboveBorder = static_cast<int>(Shop().y + Shop().housesTab->headerHeight) - 2;
+    EXPECT_TRUE(
+        leveltest::Near(leveltest::Pixel(frame, left + 4, aboveBorder), {0xA0, 0x74, 0x41}, 16))
+        << "the board, down to the border";
 }
 
 TEST_F(ShopDialogTest, DescriptionsOpenAboveTheirTileOnlyAtFullFadeAndNeverForTheDruids)

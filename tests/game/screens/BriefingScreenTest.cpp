@@ -9,6 +9,7 @@
 #include "framework/media/Resources.h"
 #include "gui/Label.h"
 #include "hud/GoalTextTable.h"
+#include "screens/BriefingPageFit.h"
 #include "screens/BriefingScreen.h"
 #include "screens/Map.h"
 
@@ -163,6 +164,70 @@ TEST_F(BriefingScreenTest, GoalsOfAmountOneOrMoreWithoutAGroupShareOneLeftEdge)
         EXPECT_EQ(labels[4 + i]->x, tokenX + token + 4);
     }
     EXPECT_EQ(labels[5]->y, labels[4]->y + labels[4]->h + 5);
+}
+
+// The page as the small page lays it out: description, goals from 517, the
+// loading bar at 679.
+TEST(BriefingPageFitTest, TheDescriptionAndGoalsStayAboveWhatFollowsAndInsideTheFrame)
+{
+    struct Case {
+        const char* what;
+        float descriptionBottom;
+        FloatRect goals;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"all in place", 400, {400, 517, 200, 150}, true},
+        {"no goal listed", 400, {}, true},
+        {"goals ending on the bar's top", 400, {400, 517, 200, 162}, true},
+        {"goals under the bar", 400, {400, 517, 200, 163}, false},
+        {"description over the goals", 486, {400, 517, 200, 150}, false},
+        {"a line past the frame's left", 400, {191, 517, 200, 150}, false},
+        {"a line past the frame's right", 400, {700, 517, 133, 150}, false},
+    };
+    for (const Case& c : cases) {
+        Game::BriefingPageLayout layout;
+        layout.page = {192, 175, 640, 550};
+        layout.descriptionBottom = c.descriptionBottom;
+        layout.separatorTop = 485;
+        layout.goals = c.goals;
+        layout.barTop = 679;
+        EXPECT_EQ(Game::BriefingPageFits(layout), c.fits) << c.what;
+    }
+}
+
+// What the screen reports is where its labels and bar went; twelve goals run
+// off the small page, whose fonts, spacing and size are fixed.
+TEST_F(BriefingScreenTest, ItsLayoutIsWhereThePageWentAndTwelveGoalsDoNotFit)
+{
+    Game::LevelInfo& row = Row(2);
+    for (int32_t kind = 0; kind < GoalTextTable::Count(); ++kind) {
+        row.Goals.At(kind).Amount = 0;
+        row.Goals.At(kind).Prerequisites.Clear();
+    }
+    row.Goals.At(0).Amount = 30;
+    const BriefingScreen& one = Open(2);
+    EXPECT_TRUE(Game::BriefingPageFits(one.Layout()));
+    const Game::BriefingPageLayout& fitting = one.Layout();
+    const std::vector<Label*> labels = Labels(one);
+    EXPECT_EQ(fitting.page, one.page);
+    EXPECT_EQ(fitting.descriptionBottom, labels[2]->y + labels[2]->h);
+    EXPECT_EQ(fitting.separatorTop, one.separatorPosition.y);
+    EXPECT_EQ(fitting.goals.y, labels[4]->y);
+    EXPECT_EQ(fitting.goals.y + fitting.goals.height, labels[4]->y + labels[4]->h);
+    EXPECT_EQ(fitting.goals.x, one.goalTokenPositions.At(0).x);
+    EXPECT_EQ(fitting.goals.x + fitting.goals.width, labels[4]->x + std::trunc(labels[4]->w));
+    EXPECT_EQ(fitting.barTop, one.loadingBar->y);
+
+    for (int32_t kind = 1; kind < 12; ++kind) {
+        row.Goals.At(kind).Amount = 1;
+    }
+    const BriefingScreen& twelve = Open(2);
+    ASSERT_EQ(twelve.goalTokenPositions.Count(), 12);
+    const Label& last = *Labels(twelve).back();
+    EXPECT_GT(last.y + last.h, twelve.loadingBar->y);
+    EXPECT_FALSE(Game::BriefingPageFits(twelve.Layout()));
+    EXPECT_NE(Log().find("The briefing of level 2 runs past its page"), std::string::npos);
 }
 
 TEST_F(BriefingScreenTest, EachChapterHasItsBackgroundAndCodesWithoutARowOpenTheMap)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/render/FloatRect.h"
+
+namespace Game {
+
+// Where a briefing page put its parts, in screen points: enough to tell
+// whether they stay on the page. The level check reads it as well.
+struct BriefingPageLayout {
+    // The framed page.
+    FloatRect page;
+    float descriptionBottom = 0.0f;
+    // Where the goals part starts: its rule and header.
+    float separatorTop = 0.0f;
+    // The goal lines' block, tokens included; empty when nothing is listed.
+    FloatRect goals;
+    // The loading bar, which carries the "any key" prompt.
+    float barTop = 0.0f;
+};
+
+// The description ends above the goals, and the goal lines stay above the
+// loading bar and inside the frame.
+bool BriefingPageFits(const BriefingPageLayout& layout);
+
+} // namespace Game
