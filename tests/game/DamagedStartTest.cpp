@@ -132,21 +132,23 @@ TEST_F(DamagedStartTest, AProfileFileNotReadWholeIsKeptAsideAndThePlayerToldOnce
 }
 
 // One damage of each kind over the files the start-up and level 1 read; the
-// game reads every one of them as empty or as far as it is whole, so level 1
-// plays.
+// game reads each as empty or as far as it is whole, and level 1 plays, but
+// for the game's own descriptor files and the level's signs, whose loss ends
+// the run with the error named.
 TEST_F(DamagedStartTest, OneDamagedFileOfTheGameFolderStillPlaysLevelOne)
 {
     enum class Damage { Truncate, Flip, Zero, Other };
     const struct {
         const char* file;
         Damage damage;
+        const char* error; // null: level 1 plays
     } cases[] = {
-        {"data/settings/metadata.bin", Damage::Truncate},
-        {"data/settings/levels/level_metadata_01.bin", Damage::Flip},
-        {"data/settings/objects.bin", Damage::Zero},
-        {"data/settings/levels/level_01.bin", Damage::Other},
-        {"data/animations.xml", Damage::Flip},
-        {"data/splines/star_path.xml", Damage::Other},
+        {"data/settings/metadata.bin", Damage::Truncate, nullptr},
+        {"data/settings/levels/level_metadata_01.bin", Damage::Flip, nullptr},
+        {"data/settings/objects.bin", Damage::Zero, nullptr},
+        {"data/settings/levels/level_01.bin", Damage::Other, "level 1: descriptor file "},
+        {"data/animations.xml", Damage::Flip, "level 1: "},
+        {"data/splines/star_path.xml", Damage::Other, nullptr},
     };
     const std::string other = Original("data/settings/editors.bin");
     for (const auto& c : cases) {
@@ -169,7 +171,10 @@ TEST_F(DamagedStartTest, OneDamagedFileOfTheGameFolderStillPlaysLevelOne)
         }
         Replace(c.file, bytes);
         const ChildResult trace = Trace();
-        EXPECT_EQ(trace.status, 0) << c.file << ":\n" << trace.output;
+        EXPECT_EQ(trace.status, c.error ? 1 : 0) << c.file << ":\n" << trace.output;
+        if (c.error) {
+            EXPECT_NE(trace.output.find(c.error), std::string::npos) << trace.output;
+        }
         ExpectNoSanitizerReport(trace, c.file);
         fs::remove(Game() / c.file);
         fs::create_symlink(fs::path(KELVORS_GAME_DIR) / c.file, Game() / c.file);
