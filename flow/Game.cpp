@@ -59,7 +59,9 @@ Game::~Game()
     if (Player* player = ObjectAs<Player>(currentPlayer)) {
         player->FullScreen = gVideoMode.fullScreen;
     }
-    SavePlayers();
+    if (playersRead) {
+        SavePlayers();
+    }
 }
 
 void Game::InitRuntime()

@@ -66,6 +66,9 @@ public:
     Handle currentLevel;
     Handle currentPlayer;
     Array<Handle> players;
+    // Set once players.xml has been read: a start that ends before never
+    // writes over it.
+    bool playersRead = false;
     int32_t nextObjectId = 1;
     int32_t pendingScreen = kNoScreen;
     Handle mainMenu;

@@ -1,17 +1,21 @@
 #include "gamedata/PlayersFile.h"
 
+#include "engine/app/AppMessages.h"
 #include "engine/config/Config.h"
 #include "engine/config/Log.h"
 #include "flow/Game.h"
+#include "framework/core/ObjectTable.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/XmlBinReader.h"
 #include "framework/data/XmlBinWriter.h"
 #include "gamedata/Player.h"
 #include "platform/system/Folders.h"
+#include "platform/system/MessageBox.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
 
 namespace Game {
@@ -259,33 +263,113 @@ void WritePlayer(XmlBinWriter& writer, const Player& player)
     writer.EndElement();
 }
 
-// Copies a non-empty profile file that stopped at damage beside it.
-void KeepDamagedFile()
+// Profiles stop here: the screens and levels need the other half.
+constexpr int32_t kProfilesLeaveFree = ObjectTable::kEntryCount / 2;
+
+struct ProfilesRead {
+    Handle current;
+    bool sawPlayers = false; // the document is a profile file
+    bool full = false;       // stopped for want of room
+};
+
+std::filesystem::path KeptCopy(const std::filesystem::path& folder, int32_t age)
 {
-    const std::filesystem::path folder = platform::NativePath(appGetUserFolder());
-    const std::filesystem::path file = folder / kPlayersFile;
+    const std::string name = kDamagedPlayersFile;
+    return folder / (age == 0 ? name : name + "." + std::to_string(age));
+}
+
+// The earlier copies move one age on, the oldest goes, and the file becomes
+// the newest copy.
+void KeepFileAside(const std::filesystem::path& folder, const char* why)
+{
     std::error_code error;
-    if (std::filesystem::file_size(file, error) == 0 || error) {
-        return;
+    std::filesystem::remove(KeptCopy(folder, kKeptPlayersFiles - 1), error);
+    for (int32_t age = kKeptPlayersFiles - 2; age >= 0; --age) {
+        if (std::filesystem::exists(KeptCopy(folder, age), error)) {
+            std::filesystem::rename(KeptCopy(folder, age), KeptCopy(folder, age + 1), error);
+        }
     }
-    std::filesystem::copy_file(file, folder / kDamagedPlayersFile,
+    std::filesystem::copy_file(folder / kPlayersFile, KeptCopy(folder, 0),
                                std::filesystem::copy_options::overwrite_existing, error);
-    LogPrintf("Profiles: %s is damaged; %s", kPlayersFile,
+    LogPrintf("Profiles: %s %s; %s", kPlayersFile, why,
               error ? ("it could not be kept: " + error.message()).c_str()
                     : "it is kept as players.xml.bad");
 }
 
+bool IsEmptyFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    return std::filesystem::file_size(file, error) == 0 || error;
+}
+
+// False, logged, once the profiles have taken their part of the object table.
+bool RoomForAnother(int32_t profiles)
+{
+    if (ObjectTable::Instance->FreeCount() >= kProfilesLeaveFree) {
+        return true;
+    }
+    LogPrintf("Profiles: no room for more than %d profiles; the rest are passed over", profiles);
+    return false;
+}
+
+ProfilesRead ReadProfiles(XmlBinReader& reader, Array<Handle>& players)
+{
+    ProfilesRead read;
+    WString currentName;
+    HandleOf<Player> record = NewPlayer();
+    while (reader.Read()) {
+        const String element = NameOf(reader, reader.nameId);
+        if (reader.nodeType == XmlBinReader::Start && Is(element, "players")) {
+            read.sawPlayers = true;
+            ReadCurrentName(reader, currentName);
+        } else if (const int32_t mode = StatsMode(element);
+                   reader.nodeType == XmlBinReader::Start && mode >= 0) {
+            ReadPlayerStats(*record->Stats.At(mode), reader);
+        } else if (reader.nodeType == XmlBinReader::Start && Is(element, "player")) {
+            if (!RoomForAnother(players.Count())) {
+                read.full = true;
+                break;
+            }
+            for (int32_t i = 0; i < reader.attributeCount; ++i) {
+                const XmlBinAttribute& value = reader.GetAttribute(i);
+                ReadPlayerAttribute(*record, value, NameOf(reader, value.nameId));
+            }
+        } else if (reader.nodeType == XmlBinReader::End && Is(element, "player") &&
+                   !record->Name.IsEmpty()) {
+            players.Add(record);
+            if (record->Name == currentName) {
+                read.current = record;
+            }
+            // A nameless profile stays the record, and the next one is read on top of it.
+            record = NewPlayer();
+        }
+    }
+    if (currentName.IsEmpty() && players.Count() > 0) {
+        read.current = players.At(0);
+    }
+    return read;
+}
+
 } // namespace
 
-Handle LoadPlayersFile(Array<Handle>& players)
+Handle LoadPlayersFile(Array<Handle>& players, bool* keptAside)
 {
     XmlBinReader reader;
     reader.Load(String(kPlayersFile), true);
-    Handle current = ReadPlayers(reader, players);
-    if (reader.StoppedAtDamage()) {
-        KeepDamagedFile();
+    const ProfilesRead read = ReadProfiles(reader, players);
+    const std::filesystem::path folder = platform::NativePath(appGetUserFolder());
+    const char* why = read.full                  ? "holds more profiles than there is room for"
+                      : reader.StoppedAtDamage() ? "is damaged"
+                      : !read.sawPlayers         ? "holds no profiles element"
+                                                 : nullptr;
+    const bool keep = why != nullptr && !IsEmptyFile(folder / kPlayersFile);
+    if (keep) {
+        KeepFileAside(folder, why);
     }
-    return current;
+    if (keptAside != nullptr) {
+        *keptAside = keep;
+    }
+    return read.current;
 }
 
 bool SavePlayersFile(const Array<Handle>& players, const Handle& current)
@@ -297,35 +381,7 @@ bool SavePlayersFile(const Array<Handle>& players, const Handle& current)
 
 Handle ReadPlayers(XmlBinReader& reader, Array<Handle>& players)
 {
-    WString currentName;
-    Handle current;
-    HandleOf<Player> record = NewPlayer();
-    while (reader.Read()) {
-        const String element = NameOf(reader, reader.nameId);
-        if (reader.nodeType == XmlBinReader::Start && Is(element, "players")) {
-            ReadCurrentName(reader, currentName);
-        } else if (const int32_t mode = StatsMode(element);
-                   reader.nodeType == XmlBinReader::Start && mode >= 0) {
-            ReadPlayerStats(*record->Stats.At(mode), reader);
-        } else if (reader.nodeType == XmlBinReader::Start && Is(element, "player")) {
-            for (int32_t i = 0; i < reader.attributeCount; ++i) {
-                const XmlBinAttribute& value = reader.GetAttribute(i);
-                ReadPlayerAttribute(*record, value, NameOf(reader, value.nameId));
-            }
-        } else if (reader.nodeType == XmlBinReader::End && Is(element, "player") &&
-                   !record->Name.IsEmpty()) {
-            players.Add(record);
-            if (record->Name == currentName) {
-                current = record;
-            }
-            // A nameless profile stays the record, and the next one is read on top of it.
-            record = NewPlayer();
-        }
-    }
-    if (currentName.IsEmpty() && players.Count() > 0) {
-        current = players.At(0);
-    }
-    return current;
+    return ReadProfiles(reader, players).current;
 }
 
 void ReadPlayerStats(PlayerStats& stats, XmlBinReader& reader)
@@ -361,7 +417,15 @@ void WritePlayers(XmlBinWriter& writer, const Array<Handle>& players, const Hand
 
 void Game::LoadPlayers(Array<Handle>& list)
 {
-    currentPlayer = LoadPlayersFile(list);
+    bool keptAside = false;
+    currentPlayer = LoadPlayersFile(list, &keptAside);
+    playersRead = true;
+    if (keptAside) {
+        appWarning("The profiles file players.xml was damaged or could not be read whole. A copy "
+                   "is kept aside as players.xml.bad in the same folder; the profiles read before "
+                   "the damage are loaded.",
+                   "Kelvors", platform::MB_OK | platform::MB_ICONWARNING);
+    }
 }
 
 void Game::SavePlayers()

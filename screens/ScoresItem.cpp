@@ -2,6 +2,7 @@
 
 #include "engine/config/Log.h"
 #include "framework/core/New.h"
+#include "framework/core/ProgramError.h"
 #include "framework/data/XmlBinReader.h"
 
 #include <limits>
@@ -57,17 +58,20 @@ int32_t ScoreOfAttribute(const XmlBinAttribute& attribute)
     return 0;
 }
 
+// Names are tested by id, so a damaged id outside the name table is just
+// another name.
 Handle ReadScoresRow(XmlBinReader& reader)
 {
     HandleOf<ScoresItem> item = New<ScoresItem>();
     for (int32_t i = 0; i < reader.attributeCount; ++i) {
         const XmlBinAttribute& attribute = reader.GetAttribute(i);
-        const String name = attribute.GetName();
-        if (name == String("score")) {
+        if (reader.IsName(attribute.nameId, String("score"))) {
             item->score = ScoreOfAttribute(attribute);
-        } else if (name == String("name") && attribute.type == XmlBinText) {
+        } else if (!reader.IsName(attribute.nameId, String("name"))) {
+            continue;
+        } else if (attribute.type == XmlBinText) {
             item->name = attribute.GetString();
-        } else if (name == String("name")) {
+        } else {
             LogPrintf("scores.xml: name %s is not a text: passed over",
                       attribute.ValueText().c_str());
         }
@@ -75,23 +79,36 @@ Handle ReadScoresRow(XmlBinReader& reader)
     return item;
 }
 
-} // namespace
-
-void ReadScores(XmlBinReader& reader, Array<Handle>& normal, Array<Handle>& relax)
+void ReadRows(XmlBinReader& reader, Array<Handle>& normal, Array<Handle>& relax)
 {
     Array<Handle>* current = &normal;
     while (reader.Read()) {
         if (reader.nodeType != XmlBinReader::Start) {
             continue;
         }
-        const String element = reader.GetName();
-        if (element == String("normal")) {
+        if (reader.IsName(reader.nameId, String("normal"))) {
             current = &normal;
-        } else if (element == String("relax")) {
+        } else if (reader.IsName(reader.nameId, String("relax"))) {
             current = &relax;
-        } else if (element == String("player")) {
+        } else if (!reader.IsName(reader.nameId, String("player"))) {
+            continue;
+        } else if (normal.Count() + relax.Count() == kMostScoresRows) {
+            LogPrintf("scores.xml: the rows after the first %d are passed over", kMostScoresRows);
+            return;
+        } else {
             current->Add(ReadScoresRow(reader));
         }
+    }
+}
+
+} // namespace
+
+void ReadScores(XmlBinReader& reader, Array<Handle>& normal, Array<Handle>& relax)
+{
+    try {
+        ReadRows(reader, normal, relax);
+    } catch (const ProgramError& error) {
+        LogPrintf("scores.xml: the rest of the file is passed over: %s", error.what());
     }
 }
 

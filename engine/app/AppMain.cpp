@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include "engine/app/AppExit.h"
 #include "engine/app/AppJoystick.h"
 #include "engine/app/AppState.h"
 #include "engine/app/EventsQueue.h"
@@ -42,6 +43,16 @@ void RunFrame(AppFrameCallback frame)
     }
 }
 
+// The one way out once the engine has started, early or not: the game's
+// release, then the engine's.
+void EndRun(const GameCallbacks& game)
+{
+    if (game.done != nullptr) {
+        game.done();
+    }
+    appDone();
+}
+
 } // namespace
 
 int appMain(const char* identifier, const GameCallbacks& game)
@@ -53,17 +64,24 @@ int appMain(const char* identifier, const GameCallbacks& game)
         }
     }
     if (appCreateWindow(game.onMessage) != 0) {
+        // The lock listens on the message queue, which static destruction ends first.
+        gAppState.mutex.reset();
         return 0;
     }
-    if (game.init != nullptr) {
-        game.init();
+    int status = 0;
+    try {
+        if (game.init != nullptr) {
+            game.init();
+        }
+        appMessageLoop(game.frame);
+    } catch (const AppExit& exit) {
+        status = exit.Status();
+    } catch (...) {
+        EndRun(game);
+        throw;
     }
-    appMessageLoop(game.frame);
-    if (game.done != nullptr) {
-        game.done();
-    }
-    appDone();
-    return 0;
+    EndRun(game);
+    return status;
 }
 
 bool appCheckSingleInstance(std::u16string_view identifier)

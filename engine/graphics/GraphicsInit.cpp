@@ -1,6 +1,7 @@
 #include "engine/graphics/Graphics.h"
 
 #include "engine/app/App.h"
+#include "engine/app/AppExit.h"
 #include "engine/app/AppMessages.h"
 #include "engine/app/AppState.h"
 #include "engine/config/Config.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 
 using namespace platform;
 
@@ -36,10 +36,11 @@ bool IsCurrentMode(int width, int height, int bits, bool fullScreen)
            fullScreen == (gAppState.fullScreen != 0);
 }
 
+// The program ends with status 0 once the user has read the box.
 [[noreturn]] void ExitWithWarning(const char* text)
 {
     appWarning(text, "Error", 0);
-    std::exit(0);
+    throw AppExit(text, 0);
 }
 
 // The engine's own window, hidden while the device changes and restyled for

@@ -32,6 +32,7 @@ int32_t ObjectTable::Allocate(int32_t size)
     e.block = AllocateBlock(static_cast<std::size_t>(size));
     e.refWord = (e.refWord & ObjectTableEntry::kReservedMask) | 1;
     ++e.serial;
+    ++m_live;
     return c;
 }
 
@@ -51,6 +52,9 @@ void* ObjectTable::AllocateBlock(std::size_t size)
 void ObjectTable::FreeEntry(int32_t index)
 {
     ObjectTableEntry& e = entries[index];
+    if (e.block != nullptr) {
+        --m_live;
+    }
     CustomAllocator::Free(e.block);
     e.block = nullptr;
     e.refWord &= ObjectTableEntry::kReservedMask;

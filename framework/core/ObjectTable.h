@@ -40,6 +40,8 @@ public:
     static void* AllocateBlock(std::size_t size);
     // Frees the block of an entry whose count reached 0 and marks it free.
     void FreeEntry(int32_t index);
+    // Entries no block holds; readers of user files leave room by it.
+    int32_t FreeCount() const { return kEntryCount - 1 - m_live; }
 
     const uint8_t trackResources = 1;
     int32_t cursor = 1;
@@ -47,6 +49,9 @@ public:
     std::unique_ptr<int32_t[]> resourceCounts;
     ResourceTable resources;
     uint32_t randomState = 0;
+
+private:
+    int32_t m_live = 0;
 };
 
 // Builds the global table once (it runs as a static initialiser; calling it

@@ -60,6 +60,8 @@ void XmlBinReader::Reset()
     m_current = -1;
     m_damaged = false;
     m_unopened = false;
+    m_textDamageLogged = false;
+    m_elementsRead = 0;
     m_nameIds.Clear();
     m_elementNames.Clear();
     m_attributeNames.Clear();
@@ -175,11 +177,13 @@ int32_t XmlBinReader::NameId(std::u16string_view name, XmlNameCache& cache,
 bool XmlBinReader::ReadTextNode()
 {
     if (!m_parser->Parse()) {
+        LogTextDamage();
         return false;
     }
     nodeType = m_parser->NodeType();
     spaceBefore = m_parser->SpaceBefore();
     const std::u16string_view name = m_parser->NodeName();
+    m_elementsRead += nodeType == Start ? 1 : 0;
     if (nodeType == Start || nodeType == End) {
         nameId = NameId(name, m_elementNames, ElementNameByte);
         attributeCount = m_parser->AttributeCount();
@@ -203,6 +207,18 @@ bool XmlBinReader::ReadTextNode()
         }
     }
     return true;
+}
+
+// Once per document, as the binary form says its damage at the load.
+void XmlBinReader::LogTextDamage()
+{
+    if (m_textDamageLogged || m_unopened || !m_parser->HasError()) {
+        return;
+    }
+    m_textDamageLogged = true;
+    LogPrintf("XML %s: %s at line %d; the rest of the file is dropped, %d elements read",
+              m_parser->FileName().Chars(), m_parser->ErrorMessage().Chars(), m_parser->Line(),
+              m_elementsRead);
 }
 
 bool XmlBinReader::StoppedAtDamage() const

@@ -115,6 +115,7 @@ private:
     void TakeBinary(const uint8_t* bytes, size_t size, const String& path);
     void Reset();
     bool ReadTextNode();
+    void LogTextDamage();
     XmlBinAttribute& GetTextAttribute(int32_t i);
     static char ElementNameByte(char16_t unit);
     static char AttributeNameByte(char16_t unit);
@@ -129,6 +130,8 @@ private:
     int32_t m_current = -1;
     bool m_damaged = false;
     bool m_unopened = false;
+    bool m_textDamageLogged = false;
+    int32_t m_elementsRead = 0; // text documents: starts read so far
     // Text documents: the ids of the names met so far, and of the names as
     // written.
     XmlNameIds m_nameIds;

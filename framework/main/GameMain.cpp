@@ -129,11 +129,16 @@ void GameDone()
 
 void ReleaseGameData()
 {
+    // A start that ended early may have made no renderer yet.
     ResetRenderTargetCache();
-    gRenderer->GetRenderTargetCache()->ReleaseAtlas();
+    if (gRenderer) {
+        gRenderer->GetRenderTargetCache()->ReleaseAtlas();
+    }
     CollectParticleFiles();
     Resources::Clear();
-    gRenderer->Reset();
+    if (gRenderer) {
+        gRenderer->Reset();
+    }
     ReleaseParticleLibrary();
     delete SoundManager::Instance;
     delete Game::gEditorsManager;
@@ -163,7 +168,9 @@ void CreateGame()
 
 void DestructGame()
 {
-    gGame->~Game();
+    if (gGame) {
+        gGame->~Game();
+    }
 }
 
 void ReleaseGameBlock()

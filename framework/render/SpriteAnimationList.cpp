@@ -5,6 +5,8 @@
 #include "framework/render/SpriteAnimation.h"
 #include "framework/render/SpriteAnimationReader.h"
 
+#include <vector>
+
 namespace {
 
 // The animation's "name" in lower case; empty without one.
@@ -37,23 +39,24 @@ void ReadAnimations(AnimationXmlReader& reader, const String& folder, const Stri
     }
 }
 
-void AddFileNames(XmlBinReader& list, Array<String>& paths)
+void AddFileNames(XmlBinReader& list, std::vector<String>& paths)
 {
     for (int32_t i = 0; i < list.attributeCount; ++i) {
         const XmlBinAttribute& attribute = list.GetAttribute(i);
         if (attribute.GetName() == String("filename")) {
-            paths.Add(Convert::ToString(attribute.GetString()));
+            paths.push_back(Convert::ToString(attribute.GetString()));
         }
     }
 }
 
 // The "filename" of every "animation" element of the list, in document
-// order; a bad value ends the list there.
-Array<String> ListedFiles(const String& listPath)
+// order; a bad value ends the list there. A long list grows by doubling: a
+// fixed growth step moved every earlier name at each step.
+std::vector<String> ListedFiles(const String& listPath)
 {
     XmlBinReader list;
     list.Load(listPath, false);
-    Array<String> paths;
+    std::vector<String> paths;
     try {
         while (list.Read()) {
             if (list.nodeType == XmlBinReader::Start && list.GetName() == String("animation")) {

@@ -71,6 +71,11 @@ void GameDataSeeds()
     Seed("players", "players.xml", profiles);
     // As the game saves it: read and written back.
     Seed("players", "players.bin", ThroughDataTool("players-resave", profiles));
+    const std::string scores =
+        "<scores><normal><player name=\"Ann\" score=\"120\"/><player score=\"-3\"/></normal>"
+        "<relax><player name=\"Bob\" score=\"7\"/><player name=\"Cy\"/></relax></scores>";
+    Seed("scores", "scores.xml", scores);
+    Seed("scores", "scores.bin", Binary(scores));
     Seed("metadata", "metadata.bin", Game("data/settings/metadata.bin"));
     Seed("metadata", "level_metadata_01.xml", Game("data/settings/levels/level_metadata_01.bin"));
     for (const char* file :

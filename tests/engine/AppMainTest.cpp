@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/app/AppCursor.h"
+#include "engine/app/AppExit.h"
 #include "engine/app/AppInput.h"
 #include "engine/app/AppMessages.h"
 #include "engine/app/AppState.h"
@@ -68,6 +69,30 @@ TEST_F(AppMain, WithoutANameThereIsNoWindowAndNoFrame)
     done = true;
     EXPECT_EQ(g_calls, (std::vector<std::string>{"init", "done"}));
     EXPECT_EQ(ProfileInt("xs"), -12345) << "nothing saved without a window";
+}
+
+TEST_F(AppMain, AnEarlyEndOfInitStillRunsDoneAndTheTeardown)
+{
+    WriteGameIni();
+    GameCallbacks game = RecordingGame();
+    game.init = [] {
+        g_calls.push_back("init");
+        throw AppExit("no device", 3);
+    };
+    EXPECT_EQ(appMain("", game), 3) << "the status the start-up ended with";
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"init", "done"}));
+    EXPECT_EQ(ProfileInt("xs"), kWidth) << "appDone ran";
+
+    ForgetProfile();
+    game.init = [] {
+        g_calls.push_back("init");
+        throw std::runtime_error("broken table");
+    };
+    g_calls.clear();
+    EXPECT_THROW(appMain("", game), std::runtime_error);
+    done = true;
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"init", "done"}));
+    EXPECT_EQ(ProfileInt("xs"), kWidth) << "appDone ran before the error went on";
 }
 
 TEST_F(AppMain, WindowOfTheSameClassAndTitleComesForwardInstead)

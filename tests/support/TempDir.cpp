@@ -54,4 +54,27 @@ ScopedCurrentDir::~ScopedCurrentDir()
     std::filesystem::current_path(m_previous, ec);
 }
 
+void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::filesystem::create_directories(to);
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(from)) {
+        std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+    }
+}
+
+void Unlink(const std::filesystem::path& root, const std::filesystem::path& name)
+{
+    std::filesystem::path at = root;
+    for (const std::filesystem::path& part : name.parent_path()) {
+        at /= part;
+        if (std::filesystem::is_symlink(at)) {
+            const std::filesystem::path target = std::filesystem::read_symlink(at);
+            std::filesystem::remove(at);
+            LinkTree(target, at);
+        }
+    }
+    std::filesystem::remove(root / name);
+}
+
 } // namespace testsupport

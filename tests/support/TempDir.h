@@ -33,6 +33,13 @@ protected:
     TempDir temp;
 };
 
+// A real folder holding a link to every entry of from.
+void LinkTree(const std::filesystem::path& from, const std::filesystem::path& to);
+// Makes root/name free for a file of the test's own: the linked folders on
+// its way become real folders of links and the name's own link goes, so that
+// nothing is written into the linked originals.
+void Unlink(const std::filesystem::path& root, const std::filesystem::path& name);
+
 // Runs a scope with the working directory changed, restoring it after.
 class ScopedCurrentDir {
 public:

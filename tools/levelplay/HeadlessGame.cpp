@@ -62,11 +62,17 @@ bool StartGame()
         platform::UseSystemClock();
         return false;
     }
-    GameInit();
-    // The main loop's state, which the input posting waits for.
-    gAppState.loopRunning = true;
-    // The first frame comes before any step is due: it starts the graphics.
-    GameFrame();
+    try {
+        GameInit();
+        // The main loop's state, which the input posting waits for.
+        gAppState.loopRunning = true;
+        // The first frame comes before any step is due: it starts the graphics.
+        GameFrame();
+    } catch (...) {
+        // An early end leaves as appMain's does: everything started released.
+        StopGame();
+        throw;
+    }
     return true;
 }
 

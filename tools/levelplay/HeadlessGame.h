@@ -22,7 +22,8 @@ constexpr uint32_t kStepMs = 17;
 
 // Manual clock at 0, the global tables, the hidden window, the game's start-up
 // and its first frame, which starts the graphics. False when no window can be
-// made; nothing is then left to stop.
+// made; nothing is then left to stop. A start that ends early (AppExit,
+// ProgramError) is stopped before its exception goes on.
 bool StartGame();
 // Ends the game and the window and drops input still waiting, so that the
 // next start gets none of it; the system clock is back.

@@ -44,8 +44,9 @@ void CubicHelper::SolveOpen(const Array<float>& values, Array<CubicHelper>& cubi
     for (int32_t i = n - 1; i >= 0; --i) {
         slope[i] = delta[i] - gamma[i] * slope[i + 1];
     }
+    cubics.Resize(n);
     for (int32_t i = 0; i < n; ++i) {
-        cubics.Add(CubicBetween(p(i), p(i + 1), slope[i], slope[i + 1]));
+        cubics.At(i) = CubicBetween(p(i), p(i + 1), slope[i], slope[i + 1]);
     }
 }
 
@@ -82,10 +83,11 @@ void CubicHelper::SolveClosed(const Array<float>& values, Array<CubicHelper>& cu
     for (int32_t k = n - 2; k >= 0; --k) {
         slope[k] = y[k] - e[k + 1] * slope[k + 1] - w[k + 1] * slope[n];
     }
+    cubics.Resize(n + 1);
     for (int32_t k = 0; k < n; ++k) {
-        cubics.Add(CubicBetween(p(k), p(k + 1), slope[k], slope[k + 1]));
+        cubics.At(k) = CubicBetween(p(k), p(k + 1), slope[k], slope[k + 1]);
     }
-    cubics.Add(CubicBetween(p(n), p(0), slope[n], slope[0]));
+    cubics.At(n) = CubicBetween(p(n), p(0), slope[n], slope[0]);
 }
 
 } // namespace Game

@@ -103,19 +103,24 @@ void Spline::Rebuild()
                      : 0.0f;
         return;
     }
-    samples.Add(SampleAt(0, 0.0f));
+    // Sized once: the samples of a long curve would otherwise move at every
+    // growth step.
+    samples.Resize(SegmentCount() * granularity + 1);
+    samples.At(0) = SampleAt(0, 0.0f);
+    segmentLengths.Resize(SegmentCount());
     length = 0.0f;
+    int32_t at = 0;
     for (int32_t i = 0; i < SegmentCount(); ++i) {
         float segment = 0.0f;
         for (int32_t s = 1; s <= granularity; ++s) {
             const FloatPoint sample =
                 SampleAt(i, static_cast<float>(s) / static_cast<float>(granularity));
-            const float step = SplineDistance(samples.At(samples.Count() - 1), sample);
+            const float step = SplineDistance(samples.At(at), sample);
             segment += step;
             length += step;
-            samples.Add(sample);
+            samples.At(++at) = sample;
         }
-        segmentLengths.Add(segment);
+        segmentLengths.At(i) = segment;
     }
 }
 

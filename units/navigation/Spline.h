@@ -25,8 +25,11 @@ namespace Game {
 class Spline : public __BaseClass__, public SplineLinkData {
 public:
     static constexpr int32_t kDefaultGranularity = 24;
-    // A file asking for more samples per segment is refused.
+    // A file asking for more samples per segment is refused, and so is one
+    // of more points or more samples in all.
     static constexpr int32_t kMostGranularity = 1024;
+    static constexpr int32_t kMostPoints = 65536;
+    static constexpr int64_t kMostSamples = int64_t{1} << 22;
 
     Spline();
     // Read from a spline file.

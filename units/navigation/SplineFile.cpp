@@ -64,6 +64,9 @@ void Spline::ReadElements(XmlBinReader& reader)
         if (point) {
             AddPoint(at);
         }
+        if (points.Count() > kMostPoints || int64_t{points.Count()} * granularity > kMostSamples) {
+            throw ProgramError("more points than a curve may have");
+        }
     }
 }
 

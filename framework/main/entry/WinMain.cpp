@@ -17,15 +17,16 @@ constexpr const char* kApplicationId = "5c0e7a91-3d2b-4f68-8a1e-b47d2c90f615";
 int main()
 {
     InitGlobalTables();
+    int status = 1;
     try {
-        const int result =
+        status =
             appMain(kApplicationId, GameCallbacks{GameInit, GameFrame, OnWindowMessage, GameDone});
-        ReleaseGlobalTables();
-        return result;
     } catch (const ProgramError& error) {
-        // Damaged game data and broken tables end here: said once, then out.
+        // Damaged game data and broken tables end here, the game and the
+        // engine already released: said once, then out.
         LogPrintf("Program error: %s", error.what());
         std::fprintf(stderr, "kelvors: program error: %s\n", error.what());
-        return 1;
     }
+    ReleaseGlobalTables();
+    return status;
 }

@@ -154,3 +154,30 @@ TEST_F(XmlBinDamageLog, TheLogSaysWhatWasWrongAndWhatWasKept)
               std::string::npos)
         << log;
 }
+
+namespace {
+
+TEST_F(XmlBinDamageLog, ATextFileThatStopsAtAnErrorIsNamedOnceWithWhatWasDropped)
+{
+    WriteWork("game.ini", "[main]\nlog=1\n");
+    WriteWork("data/cut.xml", "<level>\n<object a=\"1\"/>\n<object a=\"2\"/>\n<obj");
+    WriteWork("data/whole.xml", "<level><object/></level>");
+    StartEngine();
+    LogSetEnabled(true);
+    for (const char* name : {"data\\cut.xml", "data\\whole.xml"}) {
+        XmlBinReader reader;
+        reader.Load(String(name), false);
+        while (reader.Read()) {
+        }
+        EXPECT_FALSE(reader.Read()) << "a second end says nothing more";
+    }
+    LogClose();
+    const std::string log = testsupport::TempDir::Read(Native(appGetTempFolder()) / "gerr.log");
+    const size_t line = log.find("cut.xml: Unexpected End of File at line 4; the rest of the "
+                                 "file is dropped, 3 elements read");
+    EXPECT_NE(line, std::string::npos) << log;
+    EXPECT_EQ(log.find("cut.xml", line + 1), std::string::npos) << "one line: " << log;
+    EXPECT_EQ(log.find("whole.xml"), std::string::npos) << log;
+}
+
+} // namespace

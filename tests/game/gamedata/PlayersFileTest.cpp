@@ -2,6 +2,7 @@
 // the file written back.
 #include "gamedata/PlayersFile.h"
 #include "engine/EngineFolderTest.h"
+#include "framework/core/ObjectTable.h"
 #include "framework/data/XmlBinWriter.h"
 #include "gamedata/Player.h"
 
@@ -228,6 +229,9 @@ TEST_F(PlayersFileTest, ADamagedFileIsKeptBeforeItIsWrittenOver)
         {R"(<Players><Player Name="Ann"/>)", true},
         {R"(<Players><Player Name="Ann"/></Players>)", false},
         {"", false},
+        // Well formed, but of another kind: the next save would wipe it.
+        {R"(<?xml version="1.0"?><settings volume="1"><Player Name="Ann"/></settings>)", true},
+        {std::string("\x9b\x07\xe3\x00\xffBIN\x12\x80", 10), true},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(UserFile(Game::kDamagedPlayersFile));
@@ -247,6 +251,52 @@ TEST_F(PlayersFileTest, ADamagedFileIsKeptBeforeItIsWrittenOver)
     binary.resize(binary.size() - 3);
     Read(binary);
     EXPECT_EQ(testsupport::TempDir::Read(UserFile(Game::kDamagedPlayersFile)), binary);
+}
+
+TEST_F(PlayersFileTest, EveryUnreadableFileIsKeptAndOnlyTheOldestCopyGoes)
+{
+    const auto cut = [](int32_t i) {
+        return "<Players><Player Name=\"P" + std::to_string(i) + "\"/><Player";
+    };
+    for (int32_t i = 0; i <= Game::kKeptPlayersFiles; ++i) {
+        Read(cut(i));
+    }
+    for (int32_t age = 0; age < Game::kKeptPlayersFiles; ++age) {
+        const std::string name =
+            std::string(Game::kDamagedPlayersFile) + (age == 0 ? "" : "." + std::to_string(age));
+        EXPECT_EQ(testsupport::TempDir::Read(UserFile(name.c_str())),
+                  cut(Game::kKeptPlayersFiles - age))
+            << name;
+    }
+    const std::string oldest =
+        std::string(Game::kDamagedPlayersFile) + "." + std::to_string(Game::kKeptPlayersFiles);
+    EXPECT_FALSE(std::filesystem::exists(UserFile(oldest.c_str())));
+}
+
+// About 130 objects a profile: 500 would fill the object table.
+TEST_F(PlayersFileTest, ProfilesBeyondTheirRoomStayInTheKeptFileAndTheNextStartReadsWhole)
+{
+    std::string many = "<Players>";
+    for (int32_t i = 0; i < 500; ++i) {
+        many += "<Player Name=\"P" + std::to_string(i) + "\"/>";
+    }
+    many += "</Players>";
+    WriteProfiles(many);
+    bool kept = false;
+    const Handle current = Game::LoadPlayersFile(players, &kept);
+    EXPECT_TRUE(kept);
+    EXPECT_GT(players.Count(), 100);
+    EXPECT_LT(players.Count(), 500);
+    EXPECT_EQ(current, players.At(0));
+    EXPECT_GT(ObjectTable::Instance->FreeCount(), ObjectTable::kEntryCount / 3);
+    EXPECT_EQ(testsupport::TempDir::Read(UserFile(Game::kDamagedPlayersFile)), many);
+
+    ASSERT_TRUE(Game::SavePlayersFile(players, current));
+    const int32_t fitted = players.Count();
+    players.Clear();
+    Game::LoadPlayersFile(players, &kept);
+    EXPECT_FALSE(kept) << "the player is told once";
+    EXPECT_EQ(players.Count(), fitted);
 }
 
 TEST_F(PlayersFileTest, AFailedSaveLeavesTheOldFile)

@@ -7,9 +7,11 @@
 #include "engine/config/Log.h"
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
+#include "framework/data/XmlBinReader.h"
 #include "framework/data/XmlBinWriter.h"
 #include "framework/main/GameMain.h"
 #include "screens/ScoresDialog.h"
+#include "screens/ScoresItem.h"
 #include "screens/ScoresScreen.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +212,37 @@ TEST_F(ScoresTest, BinaryScoresTakeIntegersAsTheyAreAndFloatsAsZero)
     HandleOf<ScoresScreen> screen = New<ScoresScreen>();
     EXPECT_EQ(PageRows(*screen),
               (std::vector<std::string>{"u16 65535", "i16 -7", "i32 90000", "f32 0"}));
+}
+
+TEST_F(ScoresTest, ADamagedFileGivesTheRowsBeforeTheDamageAndNeverEndsTheGame)
+{
+    std::string many = "<scores><relax>";
+    for (int32_t i = 0; i < 70000; ++i) {
+        many += "<player score=\"1\"/>";
+    }
+    many += "</relax></scores>";
+    const struct {
+        std::string bytes;
+        int32_t normal, relax;
+    } cases[] = {
+        {R"(<scores><normal><player name="a" score="1"/><player name="b" sco)", 1, 0},
+        {std::string("BIN\x02\x00\x00\x00\xff\xff\x07", 11), 0, 0},
+        {std::string("\x9b\x07\xe3\x00\xff", 5), 0, 0},
+        {many, 0, Game::kMostScoresRows},
+    };
+    for (const auto& c : cases) {
+        WriteScores(c.bytes);
+        XmlBinReader reader;
+        reader.Load(String(Game::kScoresFile), true);
+        Array<Handle> normal;
+        Array<Handle> relax;
+        Game::ReadScores(reader, normal, relax);
+        EXPECT_EQ(normal.Count(), c.normal) << c.bytes.substr(0, 60);
+        EXPECT_EQ(relax.Count(), c.relax) << c.bytes.substr(0, 60);
+    }
+    WriteScores(cases[0].bytes);
+    HandleOf<ScoresScreen> screen = New<ScoresScreen>();
+    EXPECT_EQ(PageRows(*screen), (std::vector<std::string>{"a 1"}));
 }
 
 TEST_F(ScoresTest, WithoutAFileThePagesHoldOnlyTheirHeadings)

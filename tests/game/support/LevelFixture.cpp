@@ -44,29 +44,11 @@ std::string Numbered(const char* prefix, int32_t number)
     return name;
 }
 
-// A real folder holding a link to every entry of from.
-void LinkTree(const fs::path& from, const fs::path& to)
-{
-    fs::create_directories(to);
-    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-        fs::create_symlink(entry.path(), to / entry.path().filename());
-    }
-}
-
 } // namespace
 
 fs::path LevelFixture::WriteWork(const std::string& name, const std::string& bytes)
 {
-    fs::path at = work;
-    for (const fs::path& part : fs::path(name).parent_path()) {
-        at /= part;
-        if (fs::is_symlink(at)) {
-            const fs::path target = fs::read_symlink(at);
-            fs::remove(at);
-            LinkTree(target, at);
-        }
-    }
-    fs::remove(work / name);
+    testsupport::Unlink(work, name);
     return EngineFolderTest::WriteWork(name, bytes);
 }
 
@@ -100,7 +82,7 @@ void LevelFixture::LinkData()
     const fs::path game = KELVORS_GAME_DIR;
     fs::copy_file(game / "game.ini", work / "game.ini");
     fs::create_symlink(game / "libpyro.so", work / "libpyro.so");
-    LinkTree(game / "data", work / "data");
+    testsupport::LinkTree(game / "data", work / "data");
 }
 
 void LevelFixture::WriteLevel(int32_t number, const std::string& objects)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,17 @@ void ExpectAt(const Game::Spline& spline, float distance, FloatPoint expected)
     const FloatPoint at = spline.GetPointAt(distance);
     EXPECT_NEAR(at.x, expected.x, 0.01f) << "at " << distance;
     EXPECT_NEAR(at.y, expected.y, 0.01f) << "at " << distance;
+}
+
+// A spline file of that many points at the highest granularity.
+std::string LongCurve(int32_t points)
+{
+    std::string xml = R"(<s><naturalcubicspline granularity="1024"/>)";
+    for (int32_t i = 0; i < points; ++i) {
+        xml += "<point x=\"" + std::to_string(i * 7 % 1000) + "\" y=\"" +
+               std::to_string(i * 13 % 700) + "\"/>";
+    }
+    return xml + "</s>";
 }
 
 class SplineTest : public objecttest::ObjectTest {};
@@ -138,6 +150,7 @@ TEST_F(SplineTest, AFileWhoseValuesDoNotConvertIsLoggedAndGivesNoPoints)
         {"word", R"(<s><point x="1" y="2"/><point x="three" y="2"/></s>)"},
         {"flag", R"(<s><naturalcubicspline isclosed="maybe"/><point x="1"/></s>)"},
         {"granularity", R"(<s><naturalcubicspline granularity="0"/><point x="1"/></s>)"},
+        {"samples", LongCurve(4200)},
     };
     for (const auto& c : cases) {
         WriteWork(std::string("data/") + c.name + ".xml", c.xml);
@@ -149,6 +162,25 @@ TEST_F(SplineTest, AFileWhoseValuesDoNotConvertIsLoggedAndGivesNoPoints)
                   std::string::npos)
             << c.name;
     }
+}
+
+// Each growth of the samples once moved all before it: 400 points took two
+// minutes.
+TEST_F(SplineTest, ALongCurveLoadsInTimeLinearInItsSamples)
+{
+    WriteWork("data/long.xml", LongCurve(400));
+    const auto start = std::chrono::steady_clock::now();
+    const HandleOf<Game::Spline> spline = New<Game::Spline>(String("data\\long.xml"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::seconds(2));
+    ASSERT_EQ(spline->samples.Count(), 399 * 1024 + 1);
+    ASSERT_EQ(spline->segmentLengths.Count(), 399);
+    float sum = 0.0f;
+    for (const float segment : spline->segmentLengths) {
+        sum += segment;
+    }
+    EXPECT_NEAR(sum, spline->length, spline->length * 1e-4f);
+    ExpectAt(*spline, spline->length + 1.0f, {float(399 * 7 % 1000), float(399 * 13 % 700)});
 }
 
 TEST_F(SplineTest, ALevelSplineFollowsItsRecordOnlyWhenARevisionMoves)
