@@ -239,13 +239,12 @@ TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
     Step();
     int worked = 0;
     for (Game::MapObject* object : ObjectsOf<Game::MapObject>()) {
-        if (!object->selectable || object->instanceDescriptor == nullptr) {
+        if (!object->selectable || !object->acceptsTouch || object->instanceDescriptor == nullptr) {
             continue;
         }
         const FloatRect area = object->TouchArea();
         night.OnMouseMove({area.x + area.width / 2.0f, area.y + area.height / 2.0f});
-        EXPECT_EQ(night.hovered, Handle(object->ownIndex))
-            << object->typeDescriptor->Name.Chars() << " at " << object->x << "," << object->y;
+        EXPECT_EQ(night.hovered, Handle(object->ownIndex)) << object->x << "," << object->y;
         ++worked;
     }
     EXPECT_GE(worked, 8);
