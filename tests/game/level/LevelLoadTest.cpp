@@ -20,6 +20,7 @@
 #include "metadata/MetadataNames.h"
 #include "objects/Animation.h"
 #include "objects/AnimationObject.h"
+#include "objects/MapObject.h"
 #include "obstacles/DynamicObstaclesManager.h"
 #include "scenarios/ForestFireManager.h"
 #include "scenarios/LevelScenarioAlchemy.h"
@@ -227,10 +228,26 @@ TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)
 
 TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
 {
-    const auto* night = ObjectAs<Game::ShadowMap>(LoadLevel(2).weatherShade);
-    ASSERT_NE(night, nullptr);
-    EXPECT_FALSE(night->FogMode);
-    EXPECT_EQ(PlacedPictures().size(), 4u);
+    Game::Level& night = LoadLevel(2);
+    const auto* shade = ObjectAs<Game::ShadowMap>(night.weatherShade);
+    ASSERT_NE(shade, nullptr);
+    EXPECT_FALSE(shade->FogMode);
+    EXPECT_NE(ObjectAs<Game::MainBuilding>(night.mainBuilding), nullptr);
+    EXPECT_TRUE(PlacedPictures().empty());
+    // The dark lets the pointer onto an object only inside a fire's light, so
+    // every object to work must stand in one.
+    Step();
+    int worked = 0;
+    for (Game::MapObject* object : ObjectsOf<Game::MapObject>()) {
+        if (!object->selectable || !object->acceptsTouch || object->instanceDescriptor == nullptr) {
+            continue;
+        }
+        const FloatRect area = object->TouchArea();
+        night.OnMouseMove({area.x + area.width / 2.0f, area.y + area.height / 2.0f});
+        EXPECT_EQ(night.hovered, Handle(object->ownIndex)) << object->x << "," << object->y;
+        ++worked;
+    }
+    EXPECT_GE(worked, 8);
 
     Game::Level& level = LoadLevel(3);
     const auto* fog = ObjectAs<Game::ShadowMap>(level.weatherShade);
@@ -240,7 +257,8 @@ TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
     EXPECT_EQ(MetadataNative::Metadata::Instance()->Level.Weather.FogControlers.Count(), 2);
     EXPECT_TRUE(level.groundImage);
     EXPECT_EQ(level.groundTiles.Count(), 20);
-    EXPECT_EQ(PlacedPictures().size(), 4u);
+    EXPECT_NE(ObjectAs<Game::MainBuilding>(level.mainBuilding), nullptr);
+    EXPECT_TRUE(PlacedPictures().empty());
 }
 
 TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)

@@ -81,7 +81,9 @@ int LitPixels(const platform::PixelImage& map)
 
 TEST_F(MapObjectFireTest, TheNightMapClearsNearBlackAndAFireAtThreeQuartersLightsIt)
 {
-    Game::Level& night = LoadLevel(2); // the demo's night level
+    // The demo's night, without its own fires.
+    WriteLevel(2, "");
+    Game::Level& night = LoadLevel(2);
     auto* shade = Game::ObjectAs<Game::ShadowMap>(night.weatherShade);
     ASSERT_NE(shade, nullptr);
     ASSERT_FALSE(shade->FogMode);
