@@ -205,6 +205,18 @@ bool BriefingScreen::IsReady() const
     return loadingBar->value >= 1.0f;
 }
 
+bool BriefingScreen::FitsPage() const
+{
+    for (const Handle& object : objects) {
+        const auto* label = ObjectAs<Label>(object);
+        if (label != nullptr && (label->x < page.x || label->x + label->w > page.x + page.width ||
+                                 label->y < page.y || label->y + label->h > loadingBar->y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void BriefingScreen::Update(float dt)
 {
     GameScreen::Update(dt);

@@ -34,6 +34,9 @@ public:
     void BuildSmallPage();
     // The bar is full: the level may start.
     bool IsReady() const;
+    // Every text of the page stands inside the page and above its loading
+    // bar: the page fits its level.
+    bool FitsPage() const;
 
     int32_t levelNumber = 0;
     // Empty when the level has none.

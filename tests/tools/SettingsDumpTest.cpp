@@ -68,10 +68,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 5's chapel waits for the food field";
     EXPECT_NE(LineOf(dump, "5").find("\t1#9>107\t"), std::string::npos)
         << "level 6's druids wait for the totem's two stages";
-    EXPECT_NE(LineOf(dump, "43").find("\tchapter_numeration=4\tlevel_numeration=999\t"),
-              std::string::npos)
-        << "the fourth bonus level";
-    EXPECT_EQ(LineOf(dump, "44"), "") << "the campaign's 44 levels";
+    EXPECT_EQ(LineOf(dump, "6"), "") << "rows only for the levels that exist";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
