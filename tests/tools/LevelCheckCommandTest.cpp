@@ -85,10 +85,10 @@ TEST_F(LevelCheckCommand, ReportsEachKindOfProblemOnceAndExitsWithOne)
 
     ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
     const std::string report = out.str();
-    for (const std::string& line : {"1 goal \"bridge goal\" has no object that can advance it\n",
-                                    "1 text key \"tip_nobody_wrote\" has no translation\n",
-                                    "2 briefing does not fit its page\n",
-                                    "3 has no file Data\\settings\\Levels\\level_03.bin\n"}) {
+    for (const char* line : {"1 goal \"bridge goal\" has no object that can advance it\n",
+                             "1 text key \"tip_nobody_wrote\" has no translation\n",
+                             "2 briefing does not fit its page\n",
+                             "3 has no file Data\\settings\\Levels\\level_03.bin\n"}) {
         EXPECT_NE(report.find(line), std::string::npos) << line << "in:\n" << report;
     }
     EXPECT_EQ(report.find("1 goal \"tree goal\""), std::string::npos) << "the oaks serve it";
