@@ -129,6 +129,9 @@ public:
 
     // The level's files for level number n ("07" for 7).
     static String FileNumber(int32_t n);
+    // The paths of level n's descriptor file and walk map.
+    static String DescriptionPath(int32_t n);
+    static String MapPath(int32_t n);
     // The current player's mode (relax 0, normal 1, hardcore 2); normal when
     // no player is current.
     static int32_t SelectedMode();

@@ -94,7 +94,7 @@ void Level::Load()
     Metadata::Level::NewHandle(metadata, &LevelRecord());
     hud = Add(Handle(ownIndex), New<GUI>(Handle(ownIndex)));
     InitHud();
-    const String mapPath = String("Data\\images\\levels\\level_") + number + String(".map");
+    const String mapPath = MapPath(levelNumber);
     HandleOf<LevelMap> map = New<LevelMap>(mapPath, &LevelRecord().LevelMap);
     levelMap = map;
     linkedLists.Add(&map->blockers);
@@ -111,17 +111,25 @@ void Level::Load()
     completed = false;
     StartManagers();
     StartWeather();
-    LogPrintf("Level %d: %s%s, Data\\settings\\Levels\\level_%s.bin%s, %s%s; %d objects made, "
-              "%d skipped",
-              levelNumber, metadataPath.Chars(), Presence(metadataPath), number.Chars(),
-              Presence(String("Data\\settings\\Levels\\level_") + number + String(".bin")),
-              mapPath.Chars(), Presence(mapPath), made, skipped);
+    const String descriptionPath = DescriptionPath(levelNumber);
+    LogPrintf("Level %d: %s%s, %s%s, %s%s; %d objects made, %d skipped", levelNumber,
+              metadataPath.Chars(), Presence(metadataPath), descriptionPath.Chars(),
+              Presence(descriptionPath), mapPath.Chars(), Presence(mapPath), made, skipped);
+}
+
+String Level::DescriptionPath(int32_t n)
+{
+    return String("Data\\settings\\Levels\\level_") + FileNumber(n) + String(".bin");
+}
+
+String Level::MapPath(int32_t n)
+{
+    return String("Data\\images\\levels\\level_") + FileNumber(n) + String(".map");
 }
 
 void Level::LoadDescription(const String& number)
 {
-    const int32_t file = gEditorsManager->LoadEditorsFile(String("Data\\settings\\Levels\\level_") +
-                                                          number + String(".bin"));
+    const int32_t file = gEditorsManager->LoadEditorsFile(DescriptionPath(levelNumber));
     description = LevelEditor::GetOrCreate(String("Levels\\level_") + number);
     description->FileIndex = file;
 }

@@ -273,6 +273,25 @@ void GUI::PlaceCornerButtons()
     demolitionButton->y = 0.0f;
 }
 
+std::vector<GUI::CoveringControl> GUI::CoveringControls()
+{
+    PlaceCornerButtons();
+    TimePanel& time = *goalsPanel->timePanel;
+    time.UpdateBounds();
+    const auto rectOf = [](const GameObject& control) {
+        return FloatRect{control.x, control.y, control.w, control.h};
+    };
+    std::vector<CoveringControl> controls = {{"goal strip", goalsPanel->StripRect()},
+                                             {"bonus bar", rectOf(*bonusBar)},
+                                             {"time bar", rectOf(time)},
+                                             {"menu button", rectOf(*menuButton)},
+                                             {"demolition button", rectOf(*demolitionButton)}};
+    for (const HandleOf<Bonus>& bonus : bonusBar->bonuses) {
+        controls.push_back({"bonus button", rectOf(*bonus->button)});
+    }
+    return controls;
+}
+
 void GUI::FollowPeople()
 {
     const Level* level = Level::Current();

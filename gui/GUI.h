@@ -2,6 +2,7 @@
 
 #include "framework/core/Array.h"
 #include "framework/core/HandleOf.h"
+#include "framework/render/FloatRect.h"
 #include "gui/Button.h"
 #include "hud/BonusBar.h"
 #include "hud/DemolitionButtonArrowTip.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace Game {
 
@@ -25,6 +27,12 @@ class LevelInfo;
 // an object of the screen.
 class GUI : public GameObject {
 public:
+    // A control that covers the level, in virtual-screen points.
+    struct CoveringControl {
+        const char* name;
+        FloatRect rect;
+    };
+
     explicit GUI(Handle screen);
     ~GUI() override = default;
 
@@ -44,6 +52,10 @@ public:
     void BlinkResourceIcons(bool food, bool wood, bool stone, bool silver, bool people);
     // Makes the pause menu on first use, on the current screen, then shows
     // or hides it.
+    // The controls over the level as they stand for the current widescreen
+    // offset: the goal strip, the bonus bar and its buttons, the time bar and
+    // the two corner buttons.
+    std::vector<CoveringControl> CoveringControls();
     void TogglePauseMenu(Handle sender);
     void OnDemolitionButton(Handle sender);
     // Clears the button's pressed look and the mode.

@@ -1,14 +1,7 @@
 #include "hud/GoalItem.h"
 
-#include "buildings/BuildPlace.h"
 #include "buildings/DruidHut.h"
-#include "buildings/FoodFactory.h"
-#include "buildings/FoodFactory2.h"
 #include "buildings/House.h"
-#include "buildings/StoneFactory.h"
-#include "buildings/StoneFactory2.h"
-#include "buildings/WoodFactory.h"
-#include "buildings/WoodFactory2.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
@@ -20,6 +13,7 @@
 #include "gui/FormattedText.h"
 #include "gui/WidgetStyle.h"
 #include "hud/ExpirienceManager.h"
+#include "hud/GoalAdvancers.h"
 #include "hud/GoalCompletedEffect.h"
 #include "hud/GoalsPanel.h"
 #include "objects/MapObject.h"
@@ -42,17 +36,6 @@ template <class T> bool IsA(const BuildingObject& building)
     return dynamic_cast<const T*>(&building) != nullptr;
 }
 
-// The factory classes in the order of their goals: farm, lumber mill, stone
-// pit, then the improved three.
-constexpr std::array<bool (*)(const BuildingObject&), 6> kGoalFactoryClasses = {
-    IsA<FoodFactory>,  IsA<WoodFactory>,  IsA<StoneFactory>,
-    IsA<FoodFactory2>, IsA<WoodFactory2>, IsA<StoneFactory2>};
-
-bool IsHouseOfVariant(const BuildingObject& building, int32_t variant)
-{
-    return IsA<House>(building) && building.kindNumber == variant;
-}
-
 // An intact house of the variant that has not gone past the step.
 bool IsHouseUpTo(const BuildingObject& building, int32_t variant, int32_t step)
 {
@@ -70,12 +53,10 @@ struct GoalClassRun {
 
 constexpr GoalClassRun kGoalClassRuns[] = {
     {13, 18, [](const BuildingObject& b, int32_t i) { return IsHouseOfVariant(b, i) && b.broken; }},
-    {19, 24,
-     [](const BuildingObject& b, int32_t i) { return kGoalFactoryClasses.at(i)(b) && b.broken; }},
+    {19, 24, [](const BuildingObject& b, int32_t i) { return IsGoalFactory(b, i) && b.broken; }},
     {25, 30,
      [](const BuildingObject& b, int32_t i) { return IsHouseOfVariant(b, i) && !b.broken; }},
-    {31, 36,
-     [](const BuildingObject& b, int32_t i) { return kGoalFactoryClasses.at(i)(b) && !b.broken; }},
+    {31, 36, [](const BuildingObject& b, int32_t i) { return IsGoalFactory(b, i) && !b.broken; }},
     {38, 43, [](const BuildingObject& b, int32_t i) { return IsHouseUpTo(b, i, 1); }},
     {44, 49, [](const BuildingObject& b, int32_t i) { return IsHouseUpTo(b, i, 2); }},
     {53, 53, [](const BuildingObject& b, int32_t) { return IsA<DruidHut>(b) && b.broken; }},
@@ -85,17 +66,6 @@ constexpr int32_t kRestoreGoal = 37;
 // The gate key's goal: the key has no class here, so nothing blinks.
 constexpr int32_t kGateKeyGoal = 55;
 
-// Restoring the settlement: every empty build place, and every broken
-// building on one.
-bool BlinksForRestoring(const Handle& object)
-{
-    if (const auto* place = ObjectAs<BuildPlace>(object)) {
-        return place->empty;
-    }
-    const auto* building = ObjectAs<BuildingObject>(object);
-    return building != nullptr && building->buildPlace && building->broken;
-}
-
 // Building goals find their objects by class and state, the other kinds by
 // the objects' link to the goal.
 bool BlinksForGoal(int32_t goalKind, const Handle& object, const Handle& goal)
@@ -104,7 +74,8 @@ bool BlinksForGoal(int32_t goalKind, const Handle& object, const Handle& goal)
         return false;
     }
     if (goalKind == kRestoreGoal) {
-        return BlinksForRestoring(object);
+        const GameObject* restoring = ObjectOf(object);
+        return restoring != nullptr && ServesRestoring(*restoring);
     }
     for (const GoalClassRun& run : kGoalClassRuns) {
         if (goalKind >= run.first && goalKind <= run.last) {

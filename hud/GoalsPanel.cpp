@@ -173,13 +173,16 @@ void GoalsPanel::PlaceShownGoals()
     }
 }
 
-void GoalsPanel::Draw(Renderer* renderer)
+FloatRect GoalsPanel::StripRect() const
 {
     const float offset = float(gWidescreenOffset);
     const float height = strip->GetHeight();
-    strip->DrawStretched(renderer,
-                         {-offset, kVirtualHeight - height, kVirtualWidth + 2 * offset, height},
-                         0.0f, {0.0f, 0.0f}, Color::White);
+    return {-offset, kVirtualHeight - height, kVirtualWidth + 2 * offset, height};
+}
+
+void GoalsPanel::Draw(Renderer* renderer)
+{
+    strip->DrawStretched(renderer, StripRect(), 0.0f, {0.0f, 0.0f}, Color::White);
     if (pending != 0) {
         DrawSummary(renderer);
     }

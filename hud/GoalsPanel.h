@@ -3,6 +3,7 @@
 #include "framework/core/Array.h"
 #include "framework/core/Handle.h"
 #include "framework/core/HandleOf.h"
+#include "framework/render/FloatRect.h"
 #include "gui/Control.h"
 #include "hud/GoalItem.h"
 #include "hud/TimePanel.h"
@@ -28,6 +29,8 @@ public:
     // in its slot at once. A goal group naming a kind outside the goal kinds
     // loses that kind, with a log line.
     void SortItems();
+    // The strip along the bottom edge, across the whole screen's width.
+    FloatRect StripRect() const;
     // The panel of the current level's HUD.
     static GoalsPanel& OfCurrentLevel();
 

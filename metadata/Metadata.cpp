@@ -48,10 +48,15 @@ void LoadMetadata()
     root.Level.Loaded = false;
 }
 
+String LevelMetadataPathOf(int32_t n)
+{
+    return String("data\\settings\\levels\\level_metadata_") + String::FromInt(n, 2) +
+           String(".bin");
+}
+
 void LoadLevelMetadata(int32_t n)
 {
-    LevelMetadataPath =
-        String("data\\settings\\levels\\level_metadata_") + String::FromInt(n, 2) + String(".bin");
+    LevelMetadataPath = LevelMetadataPathOf(n);
     Level& level = Metadata::Instance()->Level;
     ReadMetadataFile(LevelMetadataPath, level);
     level.Loaded = true;

@@ -36,8 +36,9 @@ void ReadMetadataFile(const String& path, MetadataBase& target);
 // The start-up read of "Data\settings\metadata.bin" into the root; the
 // root's Level then holds no level.
 void LoadMetadata();
-// Reads level n's file ("data\settings\levels\level_metadata_07.bin" for 7)
-// into the root's Level, which then holds a level, file or no file.
+// Level n's file: "data\settings\levels\level_metadata_07.bin" for 7.
+String LevelMetadataPathOf(int32_t n);
+// Reads level n's file into the root's Level, which then holds a level, file or no file.
 void LoadLevelMetadata(int32_t n);
 
 } // namespace MetadataNative

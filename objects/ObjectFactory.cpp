@@ -409,6 +409,12 @@ const char* FactoryClassOf(const ObjectEditor& type)
     return row != nullptr ? row->className : nullptr;
 }
 
+bool FactoryMakes(const ObjectEditor& type)
+{
+    const FactoryRow* row = RowOf(type);
+    return row != nullptr && row->create != nullptr;
+}
+
 Handle GameScreen::CreateObject(ObjectEditor* type, GameObjectEditor* instance)
 {
     if (type == nullptr) {

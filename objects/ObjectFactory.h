@@ -8,5 +8,7 @@ class ObjectEditor;
 // chosen by type id and variant; null for a kind that makes no object. The
 // factory itself is GameScreen::CreateObject.
 const char* FactoryClassOf(const ObjectEditor& type);
+// Whether the kind's class has been built, so that the factory can make it.
+bool FactoryMakes(const ObjectEditor& type);
 
 } // namespace Game

@@ -95,7 +95,10 @@ void Map::CreatePoints()
         point->bonus = level > kRegularLevels;
         point->onSelected = Delegate(ownIndex, &Map::OnPointSelected);
         points.Add(point);
-        AddObject(point);
+        // A level without a row cannot be played: its point stays off the map.
+        if (HasLevelRow(level)) {
+            AddObject(point);
+        }
     }
 }
 
@@ -159,7 +162,7 @@ void Map::SetPointStates()
 {
     int32_t ratings[kLevelCount];
     for (int32_t i = 0; i < kLevelCount; ++i) {
-        ratings[i] = MapLevelRating(i + 1);
+        ratings[i] = HasLevelRow(i + 1) ? MapLevelRating(i + 1) : -1;
         MapPoint& point = *ObjectAs<MapPoint>(points.At(i));
         if (ratings[i] < -1 || ratings[i] > 3) {
             continue;
@@ -194,6 +197,11 @@ int32_t Map::PreselectedLevel(const int32_t (&ratings)[kLevelCount])
         }
     }
     return newest;
+}
+
+bool Map::HasLevelRow(int32_t level)
+{
+    return level <= gGame->levelsInfo.Count();
 }
 
 int32_t Map::ChapterOf(int32_t level)

@@ -33,6 +33,9 @@ public:
     static String LabelLanguage();
     // The level to preselect from the ratings of levels 1 to 44 (index = level - 1).
     static int32_t PreselectedLevel(const int32_t (&ratings)[kLevelCount]);
+    // Whether the level table holds the level; a profile may have opened a
+    // level past the table's last, which then counts as locked.
+    static bool HasLevelRow(int32_t level);
     // The chapter, 1 to 4, of a level or bonus level.
     static int32_t ChapterOf(int32_t level);
 

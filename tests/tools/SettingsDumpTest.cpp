@@ -68,10 +68,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 5's chapel waits for the food field";
     EXPECT_NE(LineOf(dump, "5").find("\t1#9>107\t"), std::string::npos)
         << "level 6's druids wait for the totem's two stages";
-    EXPECT_NE(LineOf(dump, "43").find("\tchapter_numeration=4\tlevel_numeration=999\t"),
-              std::string::npos)
-        << "the fourth bonus level";
-    EXPECT_EQ(LineOf(dump, "44"), "") << "the campaign's 44 levels";
+    EXPECT_EQ(LineOf(dump, "6"), "") << "rows only for the levels that exist";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
@@ -97,13 +94,13 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // result windows and caption, the bonus tip's text and the six bonuses' tooltips, and the
     // time bar pop-up's three texts, the build shop's sixteen, the menu dialogs' eighteen, the
     // briefing's thirteen, the pause menu's six, and the comics' two buttons and the copyright;
-    // the campaign's other 38 levels, the chapter map's nine texts and the names of the 38
+    // the chapter map's nine texts and the names of the 38
     // levels past the demo's; the main menu's five buttons and greeting; the
     // tutorial's ten tip texts, "disable tips" and "tutor skip".
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 6u + 6u + 4u + 10u + 5u + 9u + 6u + 14u + 1u + 6u +
                                       1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u + 6u +
-                                      3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 19u + 3u + 38u +
-                                      9u + 38u + 6u + 12u);
+                                      3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 19u + 3u + 9u +
+                                      38u + 6u + 12u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

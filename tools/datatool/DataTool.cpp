@@ -35,6 +35,7 @@ constexpr Command kCommands[] = {
     {"spline-dump", "FILE [D]...", 1, RunSplineDump, true},
     {"experience", "FILE", 1, RunExperience},
     {"level-trace", "DIR LEVEL SEED SECONDS [ACTION@T]...", 4, RunLevelTrace, true},
+    {"level-check", "DIR", 1, RunLevelCheck},
 };
 
 void PrintUsage(std::ostream& err)

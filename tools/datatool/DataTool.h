@@ -65,6 +65,7 @@ int RunMapReach(const CommandContext& context);
 int RunSplineDump(const CommandContext& context);
 int RunExperience(const CommandContext& context);
 int RunLevelTrace(const CommandContext& context);
+int RunLevelCheck(const CommandContext& context);
 int RunLevelRecord(const CommandContext& context);
 
 // The bytes of a file; nothing when it cannot be read.

@@ -1,113 +1,22 @@
 #include "tools/levelplay/LevelTrace.h"
 
-#include "engine/config/Config.h"
-#include "engine/config/Ini.h"
-#include "engine/config/Log.h"
-#include "engine/text/Singleton.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/main/GameMain.h"
 #include "objects/GameObject.h"
-#include "platform/sound/SoundDevice.h"
 #include "tools/levelplay/HeadlessGame.h"
+#include "tools/levelplay/PlaySession.h"
 #include "tools/levelplay/TraceObserver.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <map>
-#include <optional>
 #include <ostream>
 #include <sstream>
-#include <system_error>
-
-#include <unistd.h>
 
 namespace levelplay {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The run's own user, cache and working folders, and the sound that follows
-// the game clock without an output; everything as it was afterwards.
-class TraceSession {
-public:
-    explicit TraceSession(const fs::path& gameFolder)
-        : m_folder(fs::current_path()), m_output(platform::DefaultSoundOutput())
-    {
-        // A missing folder fails here, before anything is changed.
-        fs::current_path(gameFolder);
-        m_home = MakeHome(m_folder);
-        for (const char* name : kVariables) {
-            const char* value = std::getenv(name);
-            m_saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
-        }
-        setenv("XDG_DATA_HOME", (m_home / "data").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (m_home / "cache").c_str(), 1);
-        // The engine empties its cache folder, where the GL driver would keep shaders.
-        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        platform::SetDefaultSoundOutput(platform::SoundOutput::Clock);
-        // The engine prints its console lines on standard output, which
-        // belongs to the trace: they go to standard error meanwhile.
-        std::fflush(stdout);
-        m_stdout = dup(STDOUT_FILENO);
-        dup2(STDERR_FILENO, STDOUT_FILENO);
-        CloseEngineFiles();
-    }
-    ~TraceSession()
-    {
-        CloseEngineFiles();
-        std::fflush(stdout);
-        dup2(m_stdout, STDOUT_FILENO);
-        close(m_stdout);
-        LogSetEnabled(false);
-        platform::SetDefaultSoundOutput(m_output);
-        std::error_code ignored;
-        fs::current_path(m_folder, ignored);
-        for (const auto& [name, value] : m_saved) {
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-        }
-        fs::remove_all(m_home, ignored);
-    }
-    TraceSession(const TraceSession&) = delete;
-    TraceSession& operator=(const TraceSession&) = delete;
-
-private:
-    static constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                                 "MESA_SHADER_CACHE_DISABLE", "SDL_VIDEODRIVER",
-                                                 "SDL_AUDIODRIVER"};
-
-    static fs::path MakeHome(const fs::path& back)
-    {
-        std::string pattern = (fs::temp_directory_path() / "kelvors-trace-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            const int error = errno;
-            fs::current_path(back);
-            throw std::system_error(error, std::generic_category(), "no temporary folder");
-        }
-        return pattern;
-    }
-    // The file manager keeps the folder it was made in, the ini cache the files.
-    static void CloseEngineFiles()
-    {
-        IniCloseAll();
-        appDestroySingletons();
-        LogClose();
-    }
-
-    fs::path m_folder;
-    fs::path m_home;
-    platform::SoundOutput m_output;
-    int m_stdout = -1;
-    std::map<std::string, std::optional<std::string>> m_saved;
-};
 
 // The virtual-screen point of an object's touch centre; the level's is the
 // middle of the screen.
@@ -223,6 +132,9 @@ int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
             break;
         }
         observer.AfterStep(CurrentLevel(), time, out);
+        if (request.untilWon && CurrentLevel().completed) {
+            break;
+        }
     }
     return 0;
 }
@@ -251,7 +163,7 @@ int TraceLevel(const TraceRequest& request, std::ostream& out, std::ostream& err
     std::ostringstream trace;
     int status = 1;
     try {
-        TraceSession session(request.gameFolder);
+        PlaySession session(request.gameFolder);
         status = RunGame(request, trace, err);
     } catch (const std::exception& error) {
         err << error.what() << '\n';

@@ -19,6 +19,8 @@ struct TraceRequest {
     int32_t level = 1;
     uint32_t seed = 0;
     uint32_t durationMs = 0;
+    // The run stops after the step that wins the level.
+    bool untilWon = false;
     // In the order given; those of one step happen in this order.
     std::vector<TraceAction> actions;
 };

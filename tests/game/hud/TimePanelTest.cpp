@@ -1,6 +1,6 @@
-// The time bar on the demo level whose star times are 40, 70 and 100 s: the
-// star count, the warnings, lost and returning markers, the ice, time given
-// back and the level-end count.
+// The time bar on a demo level given the star times 40, 70 and 100 s (30,
+// 50 and 80 in hardcore): the star count, the warnings, lost and returning
+// markers, the ice, time given back and the level-end count.
 #include "../support/LevelFixture.h"
 
 #include "flow/Game.h"
@@ -37,6 +37,13 @@ protected:
     // The demo level in the mode, with its clock standing unless a test runs it.
     void LoadIn(int32_t mode)
     {
+        Game::LevelInfo& row = gGame->levelsInfo.At(kShortTimesLevel - 1);
+        row.Time1 = 40;
+        row.Time2 = 70;
+        row.Time3 = 100;
+        row.Time1Hardcore = 30;
+        row.Time2Hardcore = 50;
+        row.Time3Hardcore = 80;
         HandleOf<Game::Player> player = Game::NewPlayer();
         player->SelectedMode = mode;
         gGame->currentPlayer = player;

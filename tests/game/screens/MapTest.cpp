@@ -45,6 +45,21 @@ protected:
         player->SelectedMode = Game::Player::Normal;
         gGame->players.Add(player);
         gGame->currentPlayer = player;
+        AddCampaignRows();
+    }
+
+    // The map speaks of 44 levels, the demo table of a few: the rest get rows
+    // numbered as the chapters number them, the bonus levels 999.
+    static void AddCampaignRows()
+    {
+        for (int32_t level = gGame->levelsInfo.Count() + 1; level <= Map::kLevelCount; ++level) {
+            Game::LevelInfo row;
+            row.InitDefaults();
+            const bool bonus = level > Map::kRegularLevels;
+            row.ChapterNumeration = bonus ? level - Map::kRegularLevels : (level - 1) / 10 + 1;
+            row.LevelNumeration = bonus ? 999 : (level - 1) % 10 + 1;
+            gGame->levelsInfo.Add(row);
+        }
     }
 
     // Levels 1 to `open` open (their ratings given first, the rest 0), every
@@ -127,6 +142,26 @@ TEST_F(MapTest, PreselectionFollowsTheNewestOpenLevelAndTheOpenBonusLevels)
         }
         EXPECT_EQ(Map::PreselectedLevel(ratings), c.expected) << c.what;
     }
+}
+
+TEST_F(MapTest, LevelsPastTheTableStayLockedAndOffTheMap)
+{
+    while (gGame->levelsInfo.Count() > 6) {
+        gGame->levelsInfo.RemoveAt(gGame->levelsInfo.Count() - 1);
+    }
+    // Winning the last level opened the next one in the profile.
+    SetRatings(7, {}, {3, 3, 3, 3, 3, 2});
+    Map& map = ShowMap();
+    Step();
+    EXPECT_EQ(map.selectedLevel, 6);
+    for (int32_t level : {7, 12, 41}) {
+        const MapPoint& point = Point(map, level);
+        EXPECT_FALSE(point.open) << level;
+        EXPECT_EQ(map.objects.IndexOf(map.points.At(level - 1)), -1) << level;
+    }
+    // The pointer over where point 7 would be finds nothing to show.
+    HoverOver(Point(map, 7));
+    EXPECT_FALSE(Point(map, 7).lockNotice);
 }
 
 TEST_F(MapTest, ANewProfileShowsLevelOneOpenSelectedAndItsChapterLit)

@@ -1,0 +1,196 @@
+#include "hud/GoalAdvancers.h"
+
+#include "buildings/AirShip.h"
+#include "buildings/BuildPlace.h"
+#include "buildings/BuildingWell.h"
+#include "buildings/Chapel.h"
+#include "buildings/DruidHut.h"
+#include "buildings/FoodFactory.h"
+#include "buildings/FoodFactory2.h"
+#include "buildings/FoodField.h"
+#include "buildings/House.h"
+#include "buildings/Kolonna.h"
+#include "buildings/MainBuilding.h"
+#include "buildings/Ruins.h"
+#include "buildings/ShipConstructable.h"
+#include "buildings/ShipPlace.h"
+#include "buildings/ShipTransport.h"
+#include "buildings/ShuttleStation.h"
+#include "buildings/StoneFactory.h"
+#include "buildings/StoneFactory2.h"
+#include "buildings/TotemOfRain.h"
+#include "buildings/Tree.h"
+#include "buildings/WoodFactory.h"
+#include "buildings/WoodFactory2.h"
+#include "framework/main/GameMain.h"
+#include "hud/GoalItem.h"
+#include "objects/ObjectInfo.h"
+#include "units/marks/Waymark.h"
+
+#include <array>
+
+namespace Game {
+
+namespace {
+
+template <class T> bool IsKind(const GameObject& object)
+{
+    return dynamic_cast<const T*>(&object) != nullptr;
+}
+
+const BuildingObject* AsBuilding(const GameObject& object)
+{
+    return dynamic_cast<const BuildingObject*>(&object);
+}
+
+constexpr std::array<bool (*)(const GameObject&), 6> kGoalFactoryClasses = {
+    IsKind<FoodFactory>,  IsKind<WoodFactory>,  IsKind<StoneFactory>,
+    IsKind<FoodFactory2>, IsKind<WoodFactory2>, IsKind<StoneFactory2>};
+
+// A resource goal follows the stock: whatever yields the resource, by its
+// work, its collection or its demolition, advances it. Goals 0 to 3 are wood,
+// stone, silver and food.
+int32_t YieldOf(const ObjectInfo& row, int32_t resource)
+{
+    const int32_t yields[4][2] = {{row.WoodProfit, row.DemolitionWoodProfit},
+                                  {row.StoneProfit, row.DemolitionStoneProfit},
+                                  {row.SilverProfit, row.DemolitionSilverProfit},
+                                  {row.FoodProfit, row.DemolitionFoodProfit}};
+    return yields[resource][0] + yields[resource][1];
+}
+
+bool YieldsResource(const GameObject& object, int32_t resource)
+{
+    const auto* mapObject = dynamic_cast<const MapObject*>(&object);
+    if (mapObject == nullptr) {
+        return false;
+    }
+    const ObjectInfo* rows[] = {mapObject->actionInfo, mapObject->upgradeInfo,
+                                &mapObject->storedInfo};
+    for (const ObjectInfo* row : rows) {
+        if (row != nullptr && YieldOf(*row, resource) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The kinds whose class serves several goals, by family or stage, advance
+// the one they are linked to as the level starts.
+bool LinkedTo(const GameObject& object, int32_t goalKind)
+{
+    const auto* mapObject = dynamic_cast<const MapObject*>(&object);
+    const auto* goal = mapObject != nullptr ? ObjectAs<GoalItem>(mapObject->goalLink) : nullptr;
+    return goal != nullptr && goal->kind == goalKind;
+}
+
+// Building goals: a free build place takes any building the shop offers.
+bool BuildsOrIsBroken(const GameObject& object, bool matches)
+{
+    const BuildingObject* building = AsBuilding(object);
+    return IsKind<BuildPlace>(object) || (building != nullptr && matches && building->broken);
+}
+
+// A run of goal kinds; each kind is told its offset in the run.
+struct GoalAdvancerRun {
+    int32_t first;
+    int32_t last;
+    bool (*advances)(const GameObject& object, int32_t offset);
+};
+
+constexpr GoalAdvancerRun kGoalAdvancers[] = {
+    {0, 3, YieldsResource},
+    {4, 7, [](const GameObject& o, int32_t i) { return LinkedTo(o, 4 + i); }},
+    {9, 9, [](const GameObject& o, int32_t) { return IsKind<Tree>(o); }},
+    {MainBuilding::kUpgradeGoal, MainBuilding::kUpgradeGoal,
+     [](const GameObject& o, int32_t) { return IsKind<MainBuilding>(o); }},
+    {House::kBuildGoal, House::kBuildGoal + 5,
+     [](const GameObject& o, int32_t i) {
+         const BuildingObject* b = AsBuilding(o);
+         return BuildsOrIsBroken(o, b != nullptr && IsHouseOfVariant(*b, i));
+     }},
+    {FoodFactory::kBuildGoal, FoodFactory::kBuildGoal + 5,
+     [](const GameObject& o, int32_t i) {
+         const BuildingObject* b = AsBuilding(o);
+         return BuildsOrIsBroken(o, b != nullptr && IsGoalFactory(*b, i));
+     }},
+    {House::kDemolishGoal, House::kDemolishGoal + 5,
+     [](const GameObject& o, int32_t i) {
+         const BuildingObject* b = AsBuilding(o);
+         return b != nullptr && IsHouseOfVariant(*b, i);
+     }},
+    {FoodFactory::kDemolishGoal, FoodFactory::kDemolishGoal + 5,
+     [](const GameObject& o, int32_t i) {
+         const BuildingObject* b = AsBuilding(o);
+         return b != nullptr && IsGoalFactory(*b, i);
+     }},
+    {GoalItem::kRestoreSettlementGoal, GoalItem::kRestoreSettlementGoal,
+     [](const GameObject& o, int32_t) { return ServesRestoring(o); }},
+    // Both upgrades of a house of the variant.
+    {House::kFirstUpgradeGoal, House::kSecondUpgradeGoal + 5,
+     [](const GameObject& o, int32_t i) {
+         const BuildingObject* b = AsBuilding(o);
+         return b != nullptr && IsHouseOfVariant(*b, i % 6);
+     }},
+    {50, 50, [](const GameObject& o, int32_t) { return LinkedTo(o, 50); }},
+    {53, 53, [](const GameObject& o, int32_t) { return BuildsOrIsBroken(o, IsKind<DruidHut>(o)); }},
+    {Waymark::kWaymarkGoal, Waymark::kWaymarkGoal,
+     [](const GameObject& o, int32_t) { return IsKind<Waymark>(o); }},
+    {ShuttleStation::kRepairGoal, ShuttleStation::kRepairGoal,
+     [](const GameObject& o, int32_t) { return IsKind<ShuttleStation>(o); }},
+    {63, 63, [](const GameObject& o, int32_t) { return LinkedTo(o, 63); }},
+    {ShipConstructable::kBuildShipGoal, ShipConstructable::kBuildShipGoal,
+     [](const GameObject& o, int32_t) { return IsKind<ShipConstructable>(o); }},
+    {Ruins::kGoal, Ruins::kGoal, [](const GameObject& o, int32_t) { return IsKind<Ruins>(o); }},
+    // The boat and the air stations.
+    {77, 77, [](const GameObject& o, int32_t) { return LinkedTo(o, 77); }},
+    {Chapel::kGoal, Chapel::kGoal, [](const GameObject& o, int32_t) { return IsKind<Chapel>(o); }},
+    {ShipTransport::kLoadCargoShipGoal, ShipTransport::kLoadCargoShipGoal,
+     [](const GameObject& o, int32_t) { return IsKind<ShipTransport>(o); }},
+    {84, 84, [](const GameObject& o, int32_t) { return LinkedTo(o, 84); }},
+    {Kolonna::kGoal, Kolonna::kGoal,
+     [](const GameObject& o, int32_t) { return IsKind<Kolonna>(o); }},
+    {FoodField::kBuildGoal, FoodField::kSowGoal,
+     [](const GameObject& o, int32_t) { return IsKind<FoodField>(o); }},
+    {TotemOfRain::kBuildGoal, TotemOfRain::kUseGoal,
+     [](const GameObject& o, int32_t) { return IsKind<TotemOfRain>(o); }},
+    {ShipPlace::kRepairShipPlaceGoal, ShipPlace::kRepairShipPlaceGoal,
+     [](const GameObject& o, int32_t) { return IsKind<ShipPlace>(o); }},
+    {BuildingWell::kGoal, BuildingWell::kGoal,
+     [](const GameObject& o, int32_t) { return IsKind<BuildingWell>(o); }},
+    {AirShip::kBuildGoal, AirShip::kBalloonsGoal,
+     [](const GameObject& o, int32_t) { return IsKind<AirShip>(o); }},
+};
+
+} // namespace
+
+bool IsGoalFactory(const BuildingObject& building, int32_t offset)
+{
+    return kGoalFactoryClasses.at(static_cast<size_t>(offset))(building);
+}
+
+bool IsHouseOfVariant(const BuildingObject& building, int32_t variant)
+{
+    return IsKind<House>(building) && building.kindNumber == variant;
+}
+
+bool ServesRestoring(const GameObject& object)
+{
+    if (const auto* place = dynamic_cast<const BuildPlace*>(&object)) {
+        return place->empty;
+    }
+    const BuildingObject* building = AsBuilding(object);
+    return building != nullptr && building->buildPlace && building->broken;
+}
+
+bool CanAdvanceGoal(int32_t goalKind, const GameObject& object)
+{
+    for (const GoalAdvancerRun& run : kGoalAdvancers) {
+        if (goalKind >= run.first && goalKind <= run.last) {
+            return run.advances(object, goalKind - run.first);
+        }
+    }
+    return false;
+}
+
+} // namespace Game

@@ -1,0 +1,19 @@
+#pragma once
+
+// The level check: every level of a game folder's level table against what a
+// newcomer needs of it, each level loaded headless as the game loads it.
+
+#include <iosfwd>
+#include <string>
+
+namespace levelplay {
+
+// Writes one line per problem, "LEVEL problem": a level file missing, a goal
+// of the level's row that no object of the level can advance, a text key the
+// translation lacks, an interactive object under a control of the HUD at
+// 1366 or 1024 points wide, a briefing that does not fit its page. 0 when
+// it finds none, 1 when it finds any, 2 when the game cannot start in the
+// folder.
+int CheckLevels(const std::string& gameFolder, std::ostream& out, std::ostream& err);
+
+} // namespace levelplay
