@@ -99,11 +99,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // briefing's thirteen, the pause menu's six, and the comics' two buttons and the copyright;
     // the campaign's other 38 levels, the chapter map's nine texts and the names of the 38
     // levels past the demo's; the main menu's five buttons and greeting; the
-    // tutorial's seven tip texts, "disable tips" and "tutor skip".
+    // tutorial's eleven tip texts, "disable tips" and "tutor skip".
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 6u + 6u + 4u + 10u + 5u + 9u + 6u + 14u + 1u + 6u +
                                       1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u + 6u +
                                       3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 19u + 3u + 38u +
-                                      9u + 38u + 6u + 9u);
+                                      9u + 38u + 6u + 13u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
