@@ -56,7 +56,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(LineOf(dump, "air ship 2").find("\tsilver_cost=5\t"), std::string::npos);
     const std::string level = LineOf(dump, "0");
     ASSERT_EQ(Tabs(level), 14u + 126u);
-    EXPECT_NE(level.find("\ttime1=180\t"), std::string::npos) << level;
+    EXPECT_NE(level.find("\ttime1=120\t"), std::string::npos) << level;
     EXPECT_NE(level.find("\t30#1\t"), std::string::npos);
     EXPECT_NE(level.find("\t1#3>0\t"), std::string::npos);
     EXPECT_NE(LineOf(dump, "1").find("\ttime1=130\t"), std::string::npos) << "level 2";
@@ -96,11 +96,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // briefing's thirteen, the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38
     // levels past the demo's; the main menu's five buttons and greeting; the
-    // tutorial's ten tip texts, "disable tips" and "tutor skip".
+    // tutorial's eleven tip texts, "disable tips" and "tutor skip".
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 6u + 6u + 4u + 10u + 5u + 9u + 6u + 14u + 1u + 6u +
                                       1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u + 6u +
                                       3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 19u + 3u + 9u +
-                                      38u + 6u + 12u);
+                                      38u + 6u + 13u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

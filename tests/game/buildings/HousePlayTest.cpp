@@ -11,8 +11,8 @@ namespace mapobjecttest {
 namespace {
 
 // On the house's front wall.
-constexpr int kHouseX = 359;
-constexpr int kHouseY = 100;
+constexpr int kHouseX = 354;
+constexpr int kHouseY = 150;
 
 class HousePlayTest : public MapObjectLevel {
 protected:

@@ -81,7 +81,7 @@ TEST_F(TreeOnLevelOne, ThreeWorkersChopTheFrontOakWhichIsCreditedOnceAndOpensIts
     const std::vector<Game::Tree*> oaks = ObjectsOf<Game::Tree>();
     ASSERT_EQ(oaks.size(), 3u) << "the tree goal asks for three";
     const auto front = std::find_if(oaks.begin(), oaks.end(), [](const Game::Tree* tree) {
-        return tree->instanceDescriptor->X == -16;
+        return tree->instanceDescriptor->X == 30;
     });
     ASSERT_NE(front, oaks.end());
     Game::Tree& oak = **front;
@@ -93,9 +93,9 @@ TEST_F(TreeOnLevelOne, ThreeWorkersChopTheFrontOakWhichIsCreditedOnceAndOpensIts
     Game::GoalItem& goal = *Game::GoalsPanel::OfCurrentLevel().GetGoal(9);
     ASSERT_EQ(goal.GetTarget(), 3);
     const int32_t wood = Level().ResourceAmounts()[1];
-    MoveTo(50, 330);
+    MoveTo(90, 300);
     Step();
-    Click(50, 330);
+    Click(90, 300);
     Step();
     const Game::GlobalTask* job = JobOf(oak);
     ASSERT_NE(job, nullptr) << Log();

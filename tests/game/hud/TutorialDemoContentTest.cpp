@@ -3,7 +3,10 @@
 // in their sizes on canvases the renderer draws whole.
 #include "../support/LevelFixture.h"
 
+#include "buildings/Bridge.h"
 #include "buildings/BuildPlace.h"
+#include "buildings/Bush.h"
+#include "buildings/Ruins.h"
 #include "buildings/Tree.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
@@ -15,6 +18,7 @@
 #include "hud/TutorialZone.h"
 #include "metadata/Metadata.h"
 #include "objects/Animation.h"
+#include "units/marks/Waymark.h"
 
 #include <gtest/gtest.h>
 
@@ -69,10 +73,25 @@ TEST_F(TutorialDemoContentTest, TheTipListPlaysEveryKindInAFollowableOrder)
     }
     EXPECT_TRUE(delayedTwo);
     EXPECT_TRUE(important);
-    // The build place opens the shop, whose houses tab and log hut follow.
-    EXPECT_EQ(tips.At(0)->Type, TutorialTipType::Info);
-    EXPECT_EQ(tips.At(1)->Type, TutorialTipType::ShopTab);
-    EXPECT_EQ(tips.At(2)->Type, TutorialTipType::ShopItem);
+    // The goals come first, within the first seconds and waiting for nothing.
+    EXPECT_EQ(tips.At(0)->Type, TutorialTipType::Goals);
+    EXPECT_LT(tips.At(0)->Delay, 5.0f);
+    // A click on the build place opens the shop, whose houses tab and log
+    // hut follow; the ruins are shown before the button that pulls them down.
+    int32_t tab = -1;
+    int32_t demolition = -1;
+    for (int32_t i = 1; i < tips.Count(); ++i) {
+        tab = tips.At(i)->Type == TutorialTipType::ShopTab ? i : tab;
+        demolition = tips.At(i)->Type == TutorialTipType::Demolition ? i : demolition;
+    }
+    ASSERT_GT(tab, 0);
+    ASSERT_LT(tab + 1, tips.Count());
+    EXPECT_EQ(tips.At(tab - 1)->Type, TutorialTipType::Click);
+    EXPECT_EQ(tips.At(tab - 1)->ZoneID, 1);
+    EXPECT_EQ(tips.At(tab + 1)->Type, TutorialTipType::ShopItem);
+    ASSERT_GT(demolition, 0);
+    EXPECT_EQ(tips.At(demolition - 1)->ZoneID, 6);
+    EXPECT_EQ(tips.At(demolition - 1)->Trigger, TutorialTipTrigger::BuildingCanDemolish);
     const auto* tutorial = Game::ObjectAs<Game::TutorialManager>(Level().tutorial);
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(tutorial->queue.Count(), tips.Count()) << "all queued, none skipped yet";
@@ -99,6 +118,24 @@ TEST_F(TutorialDemoContentTest, EachZoneFindsTheObjectItsTipMeans)
         {Game::Player::Normal, 3,
          [](const Game::GameObject& o) { return dynamic_cast<const Game::Bonus*>(&o) != nullptr; },
          "a bonus"},
+        {Game::Player::Normal, 4,
+         [](const Game::GameObject& o) { return dynamic_cast<const Game::Bridge*>(&o) != nullptr; },
+         "the bridge"},
+        {Game::Player::Normal, 5,
+         [](const Game::GameObject& o) { return dynamic_cast<const Game::Bush*>(&o) != nullptr; },
+         "a bush"},
+        {Game::Player::Normal, 6,
+         [](const Game::GameObject& o) {
+             const auto* place = dynamic_cast<const Game::BuildPlace*>(&o);
+             return dynamic_cast<const Game::Ruins*>(&o) != nullptr ||
+                    (place != nullptr && !place->empty);
+         },
+         "the ruins or the place they stand on"},
+        {Game::Player::Normal, 7,
+         [](const Game::GameObject& o) {
+             return dynamic_cast<const Game::Waymark*>(&o) != nullptr;
+         },
+         "the far waymark"},
         {Game::Player::Relax, 3,
          [](const Game::GameObject& o) { return dynamic_cast<const Game::Bonus*>(&o) != nullptr; },
          "a bonus in relax mode"},

@@ -2,7 +2,9 @@
 // files, pictures, objects, managers and weather, and the factors it resets.
 #include "../support/LevelFixture.h"
 
+#include "buildings/Bridge.h"
 #include "buildings/MainBuilding.h"
+#include "buildings/Ruins.h"
 #include "descriptors/EditorsManager.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/LevelEditor.h"
@@ -65,7 +67,7 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(level.levelNumber, 1);
     EXPECT_EQ(level.levelIndex, 0);
     ASSERT_NE(level.description, nullptr);
-    EXPECT_EQ(level.description->Objects.Count(), 25) << "with the tutorial's three zones";
+    EXPECT_EQ(level.description->Objects.Count(), 23) << "with the tutorial's seven zones";
     std::vector<Game::AnimationObject*> boards;
     for (Game::AnimationObject* object : ObjectsOf<Game::AnimationObject>()) {
         // The trees' shadows lie on placements of their own, of no kind.
@@ -74,11 +76,9 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
             boards.push_back(object);
         }
     }
-    ASSERT_EQ(boards.size(), 10u) << "the oaks are trees";
-    EXPECT_EQ(boards[0]->x, 320.0f);
-    EXPECT_EQ(boards[0]->w, 128.0f);
-    EXPECT_EQ(boards[0]->typeDescriptor, boards[0]->instanceDescriptor->TypeDescriptor);
-    EXPECT_TRUE(boards[2]->instanceDescriptor->Flip);
+    EXPECT_TRUE(boards.empty()) << "no painted boards: every placed object is a kind of its own";
+    EXPECT_EQ(ObjectsOf<Game::Bridge>().size(), 1u);
+    EXPECT_EQ(ObjectsOf<Game::Ruins>().size(), 1u);
 
     EXPECT_TRUE(level.groundImage);
     EXPECT_EQ(level.groundTiles.Count(), 20);
@@ -269,7 +269,7 @@ TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)
     Game::ResourceAmountFactor = 2.0f;
     Game::ProductionSpeedFactor = 3.0f;
     WriteLevel(7, R"(<editor name="Objects\01_comics" type="3" x="100" y="100"/>
-                     <editor name="Objects\02_comics" type="3" x="300" y="100"/>)");
+                     <editor name="Objects\02_comics" type="3" x="300" y="100" flip="1"/>)");
     WriteLevelMetadata(7, R"(<field name="Weather"><field name="ForestFire">
         <simplefield name="Enable" value="true"/>
         <simplefield name="FireTransition" value="2.5"/></field></field>)");
@@ -283,6 +283,10 @@ TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)
     EXPECT_EQ(fire->transition, 2.5f);
     const std::vector<Game::AnimationObject*> boards = PlacedPictures();
     ASSERT_EQ(boards.size(), 2u);
+    EXPECT_EQ(boards[1]->x, 300.0f);
+    EXPECT_EQ(boards[1]->w, 128.0f);
+    EXPECT_EQ(boards[1]->typeDescriptor, boards[1]->instanceDescriptor->TypeDescriptor);
+    EXPECT_TRUE(boards[1]->instanceDescriptor->Flip);
     const Handle second(boards[1]->ownIndex);
     EXPECT_GE(fire->objects.IndexOf(second), 0) << "made before the objects, it was handed each";
     level.RemoveObject(second);

@@ -13,11 +13,11 @@
 namespace mapobjecttest {
 namespace {
 
-// The far shore's sign stands at (932, 602), the island's at (205, 488).
-constexpr FloatPoint kShoreBoard{964.0f, 680.0f};
+// The far shore's sign stands at (920, 420), the island's at (205, 488).
+constexpr FloatPoint kShoreBoard{952.0f, 498.0f};
 constexpr FloatPoint kIslandBoard{237.0f, 570.0f};
-// East of the river, north of the sign.
-constexpr FloatPoint kHome{985.0f, 700.0f};
+// East of the river, south of the sign.
+constexpr FloatPoint kHome{985.0f, 600.0f};
 
 class WaymarkTest : public MapObjectLevel {
 protected:
@@ -78,8 +78,8 @@ protected:
 
 TEST_F(WaymarkTest, TheSignsTakeTheirLookAndTextsFromTheVariantAndAreDrawn)
 {
-    EXPECT_EQ(shore->x, 932.0f);
-    EXPECT_EQ(shore->y, 602.0f);
+    EXPECT_EQ(shore->x, 920.0f);
+    EXPECT_EQ(shore->y, 420.0f);
     EXPECT_EQ(shore->w, 64.0f);
     EXPECT_EQ(shore->h, 128.0f);
     EXPECT_EQ(shore->textKey, String("waymark_0"));
@@ -92,7 +92,7 @@ TEST_F(WaymarkTest, TheSignsTakeTheirLookAndTextsFromTheVariantAndAreDrawn)
     EXPECT_TRUE(shore->goalBound);
 
     Step();
-    const leveltest::Rgb board = leveltest::Pixel(Screenshot(), 946, 668);
+    const leveltest::Rgb board = leveltest::Pixel(Screenshot(), 934, 486);
     EXPECT_TRUE(board.r > board.g && board.g > board.b && board.r > 100)
         << "wood at the arrow board: " << board.r << " " << board.g << " " << board.b;
 

@@ -33,8 +33,8 @@ using Game::ObjectAs;
 const char* const kWalkGridPaths = R"(
   <field name="LevelMap"><list name="Splines">
     <field><simplefield name="Name" value="plank_path"/>
-      <simplelist name="Points"><simplefield value="850; 532"/><simplefield value="899; 586"/>
-        <simplefield value="948; 640"/></simplelist></field>
+      <simplelist name="Points"><simplefield value="780; 560"/><simplefield value="834; 560"/>
+        <simplefield value="888; 560"/></simplelist></field>
     <field><simplefield name="Name" value="island_path"/>
       <simplelist name="Points"><simplefield value="240; 520"/>
         <simplefield value="240; 620"/></simplelist></field>
@@ -159,7 +159,8 @@ TEST_F(WalkGridTest, TheHallsUnitsReachTheGroundButNotTheIslandNorDruidWork)
     EXPECT_TRUE(ground->reachable);
     EXPECT_FALSE(island->reachable);
     EXPECT_FALSE(magic->reachable) << "no druid hut";
-    EXPECT_TRUE(Has({900, 700}, Game::LevelMap::kWorkersReach)) << "over the boat crossing";
+    EXPECT_TRUE(Has({900, 700}, Game::LevelMap::kWorkersReach))
+        << "over the bridge's deck, open without a bridge";
     EXPECT_FALSE(Has(kOnIsland, Game::LevelMap::kWorkersReach));
 
     // The island path, reserved for a unit, is open while that unit is idle.
@@ -243,10 +244,10 @@ TEST_F(WalkGridTest, RoutesForUnitsOnFootAndOnAPath)
     unit->splineRef = 0;
     unit->splineKind = 6;
     unit->splineDistance = plank->length / 2.0f;
-    ASSERT_TRUE(Grid().FindRoute(unit, {830, 520}, route, false));
-    EXPECT_EQ(route.At(0), (RoutePoint{850, 532, 6, 10000}));
-    ASSERT_TRUE(Grid().FindRoute(unit, {960, 650}, route, false));
-    EXPECT_EQ(route.At(0), (RoutePoint{948, 640, 6, 0})) << "goes on";
+    ASSERT_TRUE(Grid().FindRoute(unit, {760, 548}, route, false));
+    EXPECT_EQ(route.At(0), (RoutePoint{780, 560, 1, 10000}));
+    ASSERT_TRUE(Grid().FindRoute(unit, {900, 572}, route, false));
+    EXPECT_EQ(route.At(0), (RoutePoint{888, 560, 1, 0})) << "goes on";
 }
 
 } // namespace
