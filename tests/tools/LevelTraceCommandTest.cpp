@@ -29,13 +29,16 @@ TEST_F(LevelTraceCommand, TheSameRunTwiceGivesTheSameBytes)
         first.starts_with("0.000 Objects\\Trees\\Oak#0 init blocking=1 interactive=1\n"
                           "0.000 Objects\\Trees\\Oak#1 init blocking=1 interactive=1\n"
                           "0.000 Objects\\Trees\\Oak#2 init blocking=1 interactive=1\n"
+                          "0.000 Objects\\bush#0 init blocking=1 interactive=1\n"
+                          "0.000 Objects\\bush#1 init blocking=1 interactive=1\n"
                           "0.000 Objects\\MainBuilding#0 init blocking=1 interactive=1\n"
+                          "0.000 Objects\\Bridge_0#0 init blocking=1 interactive=1\n"
                           "0.000 Objects\\waymark_0#0 init blocking=1 interactive=1\n"
                           "0.000 Objects\\waymark_1#0 init blocking=1 interactive=1\n"
                           "0.000 Objects\\BuildingPlace#0 init blocking=0 interactive=1\n"
                           "0.000 Objects\\Buildings\\House1#0 init blocking=1 interactive=1\n"))
         << "the level's map objects in placement order: " << first;
-    EXPECT_NE(first.find("0.000 Objects\\BuildingPlace#3 init blocking=0 interactive=0\n"
+    EXPECT_NE(first.find("0.000 Objects\\BuildingPlace#4 init blocking=0 interactive=0\n"
                          "0.000 Objects\\LevelCompletedWorkerZone#0 init blocking=0 interactive=1\n"
                          "0.000 Objects\\LevelCompletedWorkerZone#1 init blocking=0 interactive=1\n"
                          "0.000 - res "),

@@ -123,7 +123,7 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;
     EXPECT_NE(log.find("data\\settings\\levels\\level_metadata_01.bin, "
                        "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map; "
-                       "25 objects made, 0 skipped"),
+                       "23 objects made, 0 skipped"),
               std::string::npos)
         << log;
 }

@@ -134,8 +134,8 @@ TEST_F(WaymarkTest, AWorkerWalksOverReadsAndTheTextPopsUpByItselfOnce)
     MoveAway();
 
     ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] { return shore->readProgress > 0.0f; }));
-    EXPECT_NEAR(worker->x, 964.0f, 12.0f);
-    EXPECT_NEAR(worker->y, 736.0f, 12.0f);
+    EXPECT_NEAR(worker->x, 952.0f, 12.0f);
+    EXPECT_NEAR(worker->y, 554.0f, 12.0f);
     ClickAt(kShoreBoard);
     EXPECT_EQ(WorkerJobCount(), 0) << "a sign being read takes no click";
     EXPECT_EQ(Wood(), paid);

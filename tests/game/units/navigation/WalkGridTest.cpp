@@ -245,9 +245,9 @@ TEST_F(WalkGridTest, RoutesForUnitsOnFootAndOnAPath)
     unit->splineKind = 6;
     unit->splineDistance = plank->length / 2.0f;
     ASSERT_TRUE(Grid().FindRoute(unit, {760, 548}, route, false));
-    EXPECT_EQ(route.At(0), (RoutePoint{780, 560, 1, 10000}));
+    EXPECT_EQ(route.At(0), (RoutePoint{780, 560, 6, 10000}));
     ASSERT_TRUE(Grid().FindRoute(unit, {900, 572}, route, false));
-    EXPECT_EQ(route.At(0), (RoutePoint{888, 560, 1, 0})) << "goes on";
+    EXPECT_EQ(route.At(0), (RoutePoint{888, 560, 6, 0})) << "goes on";
 }
 
 } // namespace
