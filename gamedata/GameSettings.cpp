@@ -12,6 +12,7 @@
 #include "gamedata/SettingsSheets.h"
 #include "gamedata/StringsInfo.h"
 #include "hud/ExpirienceManager.h"
+#include "objects/GameObject.h"
 #include "objects/ObjectsInfo.h"
 #include "platform/system/MessageBox.h"
 
