@@ -179,7 +179,10 @@ void Ship::Sail(float dt)
     if (throttle == 0.0f) {
         throttle = kThrottleKick;
     }
-    wave->moving = true;
+    // The air ship has no wake.
+    if (wave) {
+        wave->moving = true;
+    }
     distance += speed * throttle * dt;
     const FloatPoint point = path->GetPointAt(distance);
     const FloatPoint placed = PlacedPoint(*this);

@@ -3,6 +3,7 @@
 #include "../buildings/HouseLevel.h"
 
 #include "buildings/BuildPlace.h"
+#include "environment/ParticlesObject.h"
 #include "gamedata/TextInfo.h"
 #include "gui/Button.h"
 #include "gui/GUI.h"
@@ -186,11 +187,17 @@ TEST_F(ShopDialogTest, RefusedPurchasesLeaveNothingOnTheLevel)
     SetStock(0, 5, 0, 0);
     OpenOnPlace();
     Game::ShopButton& button = ButtonOf(Item(Shop(), 0, 0));
+    const size_t effects = ObjectsOf<Game::ParticlesObject>().size();
+    button.onClick.Invoke(Handle(button.ownIndex));
+    ASSERT_TRUE(Shop().problemBar);
+    // The refusal bar joins the level once; the later refusals only keep it up.
     const int32_t objects = Level().objects.Count();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         button.onClick.Invoke(Handle(button.ownIndex));
     }
-    EXPECT_EQ(Level().objects.Count(), objects) << "not even the unplaced house's fire";
+    EXPECT_EQ(Level().objects.Count(), objects);
+    EXPECT_EQ(ObjectsOf<Game::ParticlesObject>().size(), effects)
+        << "not even the unplaced houses' fire and smoke";
     EXPECT_TRUE(Shop().shown);
 }
 

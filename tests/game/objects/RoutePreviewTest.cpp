@@ -161,7 +161,7 @@ TEST_F(RoutePreviewTest, ADruidWithoutAnyRouteMeasuresNothingAndWins)
     for (int dy = -4; dy <= 4; ++dy) {
         for (int dx = -4; dx <= 4; ++dx) {
             if (std::max(std::abs(dx), std::abs(dy)) >= 3) {
-                Map().cellFlags.At((foot.y + dy) * Game::PathMap::kColumns + foot.x + dx) |=
+                Map().cellFlags.At((foot.y + dy) * PathMap::kColumns + foot.x + dx) |=
                     Game::LevelMap::kBlocked;
             }
         }

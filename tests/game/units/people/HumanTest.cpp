@@ -147,6 +147,14 @@ TEST_F(HumanTest, FerriesAndBalloonsRideAtTheirSharesOfTheWalkSpeed)
             Game::WorkerWalkSpeed = 175.0f * bonus;
             RideFar(c.path);
             unit->Update(kHumanFrame);
+            unit->Update(kHumanFrame);
+            // A balloon fills for a second before it flies.
+            for (int i = 0; i < 70 && unit->balloonMode && unit->balloonBlend < 1.0f; ++i) {
+                unit->Update(kHumanFrame);
+            }
+            if (unit->balloonMode) {
+                unit->Update(kHumanFrame);
+            }
             const auto& step = *HandleOf<Game::Task>(unit->currentStep).Get();
             EXPECT_FLOAT_EQ(unit->walkSpeed, c.speed * bonus) << c.path << " " << bonus;
             if (c.action != nullptr) {
@@ -165,6 +173,7 @@ TEST_F(HumanTest, FerriesAndBalloonsRideAtTheirSharesOfTheWalkSpeed)
 TEST_F(HumanTest, ABalloonFillsAndEmptiesForASecondWithItsSoundsWhileTheUnitStands)
 {
     RideFar("air_path_0");
+    unit->Update(kHumanFrame);
     unit->Update(kHumanFrame);
     ASSERT_TRUE(unit->balloonMode);
     const float x = unit->x;
