@@ -64,9 +64,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     const std::string harbour = LineOf(dump, "3");
     EXPECT_NE(harbour.find("\twood_start=200\t"), std::string::npos) << harbour;
     EXPECT_NE(harbour.find("\t2#6\t"), std::string::npos) << "level 4's two cargo loads";
-    EXPECT_NE(LineOf(dump, "4").find("\t1#8>97\t"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "4").find("\t1#5>97\t"), std::string::npos)
         << "level 5's chapel waits for the food field";
-    EXPECT_NE(LineOf(dump, "5").find("\t1#9>107\t"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "5").find("\t1#7>107\t"), std::string::npos)
         << "level 6's druids wait for the totem's two stages";
     EXPECT_EQ(LineOf(dump, "6"), "") << "rows only for the levels that exist";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
@@ -96,11 +96,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // briefing's thirteen, the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38
     // levels past the demo's; the main menu's five buttons and greeting; the
-    // tutorial's eleven tip texts, "disable tips" and "tutor skip".
+    // tutorial's fourteen tip texts, "disable tips" and "tutor skip".
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 6u + 6u + 4u + 10u + 5u + 9u + 6u + 14u + 1u + 6u +
                                       1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u + 6u +
                                       3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 19u + 3u + 9u +
-                                      38u + 6u + 13u);
+                                      38u + 6u + 16u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -231,7 +231,10 @@ TEST_F(PlayersFileTest, ADamagedFileIsKeptBeforeItIsWrittenOver)
         {"", false},
         // Well formed, but of another kind: the next save would wipe it.
         {R"(<?xml version="1.0"?><settings volume="1"><Player Name="Ann"/></settings>)", true},
-        {std::string("\x9b\x07\xe3\x00\xffBIN\x12\x80", 10), true},
+        {std::string("\x9b\x07\xe3\x00\xff"
+                     "BIN\x12\x80",
+                     10),
+         true},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(UserFile(Game::kDamagedPlayersFile));
@@ -239,6 +242,7 @@ TEST_F(PlayersFileTest, ADamagedFileIsKeptBeforeItIsWrittenOver)
         EXPECT_EQ(std::filesystem::exists(UserFile(Game::kDamagedPlayersFile)), c.kept) << c.bytes;
     }
     std::filesystem::remove(UserFile(Game::kPlayersFile));
+    std::filesystem::remove(UserFile(Game::kDamagedPlayersFile));
     EXPECT_FALSE(Game::LoadPlayersFile(players));
     EXPECT_FALSE(std::filesystem::exists(UserFile(Game::kDamagedPlayersFile))) << "a missing file";
 
@@ -283,7 +287,7 @@ TEST_F(PlayersFileTest, ProfilesBeyondTheirRoomStayInTheKeptFileAndTheNextStartR
     many += "</Players>";
     WriteProfiles(many);
     bool kept = false;
-    const Handle current = Game::LoadPlayersFile(players, &kept);
+    Handle current = Game::LoadPlayersFile(players, &kept);
     EXPECT_TRUE(kept);
     EXPECT_GT(players.Count(), 100);
     EXPECT_LT(players.Count(), 500);
@@ -293,7 +297,9 @@ TEST_F(PlayersFileTest, ProfilesBeyondTheirRoomStayInTheKeptFileAndTheNextStartR
 
     ASSERT_TRUE(Game::SavePlayersFile(players, current));
     const int32_t fitted = players.Count();
+    // Every profile of the first start is let go, as at a new start.
     players.Clear();
+    current = Handle();
     Game::LoadPlayersFile(players, &kept);
     EXPECT_FALSE(kept) << "the player is told once";
     EXPECT_EQ(players.Count(), fitted);
