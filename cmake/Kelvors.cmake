@@ -13,13 +13,23 @@ if(KELVORS_SANITIZE)
                          -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(kelvors_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Sanitizer reports need file and line, not the variables: line tables keep
+# the objects small and the links short.
+if(KELVORS_SANITIZE OR KELVORS_TSAN OR KELVORS_FUZZ)
+  target_compile_options(kelvors_options INTERFACE -g1)
+endif()
+# Large debug executables link several times faster with lld.
+find_program(KELVORS_LLD ld.lld)
+if(KELVORS_LLD)
+  target_link_options(kelvors_options INTERFACE -fuse-ld=lld)
+endif()
 # The fuzz build: every library carries libFuzzer's coverage hooks and both
 # sanitizers; only the targets in fuzz/ link libFuzzer's driver.
 if(KELVORS_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "KELVORS_FUZZ needs Clang (CXX=clang++ CC=clang)")
   endif()
-  target_compile_options(kelvors_options INTERFACE -O1 -g
+  target_compile_options(kelvors_options INTERFACE -O1
                          -fsanitize=fuzzer-no-link,address,undefined
                          -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(kelvors_options INTERFACE -fsanitize=address,undefined)

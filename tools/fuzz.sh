@@ -2,24 +2,35 @@
 # tools/fuzz.sh [TARGET] [SECONDS]: builds the fuzz build (build/fuzz, Clang,
 # libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer) and runs one
 # target, or every target in turn, for SECONDS each (60 unless given). Each
-# run grows build/fuzz/corpus/TARGET from the seeds the build made
-# (build/fuzz/seeds/TARGET) and the target's regression inputs
+# run grows build/fuzz/corpus/TARGET from the seeds (build/fuzz/seeds/TARGET,
+# or build/test/seeds/TARGET) and the target's regression inputs
 # (fuzz/regressions/TARGET); an input that crashes, hangs (10 s), leaks or
 # runs out of memory is written to build/fuzz/findings/TARGET/ and makes the
 # script fail once every target has run. FUZZ_JOBS sets the build's jobs.
 # When the test build has made the demo content (build/test/game), the seeds
-# come from it and the fuzz build does not build the content tools again.
+# come from it (build/test/seeds) and the fuzz build builds neither the
+# content tools nor the data tool again: only the targets and what they link.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:-all}
 seconds=${2:-60}
 bash tools/install-deps.sh
+jobs=${FUZZ_JOBS:-$(nproc)}
 content=""
-[ -f build/test/game/data/directories.xml ] && content=$PWD/build/test/game
+test_seeds=""
+if [ -f build/test/game/data/directories.xml ]; then
+  content=$PWD/build/test/game
+  cmake --build build/test --target fuzz_seeds -j "$jobs"
+  test_seeds=$PWD/build/test/seeds
+fi
+seeds=${test_seeds:-$PWD/build/fuzz/seeds}
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DKELVORS_FUZZ=ON -DKELVORS_FUZZ_CONTENT="$content" -DKELVORS_TESTS=OFF -DKELVORS_BENCH=OFF \
-  >/dev/null
-cmake --build build/fuzz --target fuzz_all -j "${FUZZ_JOBS:-$(nproc)}"
+  -DKELVORS_FUZZ=ON -DKELVORS_FUZZ_CONTENT="$content" -DKELVORS_FUZZ_SEEDS="$test_seeds" \
+  -DKELVORS_TESTS=OFF -DKELVORS_BENCH=OFF >/dev/null
+cmake --build build/fuzz --target fuzz_all -j "$jobs"
+# The build's and the runs' times go where ./test puts its phases' times.
+echo "fuzz-build $SECONDS s" >>"${KELVORS_PHASE_TIMES:-/dev/null}"
+runs_start=$SECONDS
 
 targets=()
 if [ "$target" = all ]; then
@@ -51,8 +62,8 @@ root=$PWD
 for name in "${targets[@]}"; do
   corpus=$root/build/fuzz/corpus/$name
   findings=$root/build/fuzz/findings/$name
-  mkdir -p "$corpus" "$findings" "$root/build/fuzz/seeds/$name"
-  inputs=("$corpus" "$root/build/fuzz/seeds/$name")
+  mkdir -p "$corpus" "$findings" "$seeds/$name"
+  inputs=("$corpus" "$seeds/$name")
   [ -d "fuzz/regressions/$name" ] && inputs+=("$root/fuzz/regressions/$name")
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536
            -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/")
@@ -66,6 +77,7 @@ for name in "${targets[@]}"; do
     "build/fuzz/$name.log" || true
 done
 echo "fuzz: $((${#targets[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
+echo "fuzz-runs $((SECONDS - runs_start)) s" >>"${KELVORS_PHASE_TIMES:-/dev/null}"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz targets that failed: ${failed[*]} (inputs in build/fuzz/findings/)" >&2
   exit 1

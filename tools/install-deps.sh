@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libepoxy-dev libegl-mesa0 libgl1-mesa-dri libgles2
   zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev libstb-dev
   libogg-dev libvorbis-dev libpugixml-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev lld
   libcairo2-dev libfreetype-dev fonts-dejavu-core unicode-data
 )
 
