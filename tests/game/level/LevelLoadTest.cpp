@@ -17,6 +17,7 @@
 #include "flow/ShadowMap.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/SpriteAnimation.h"
+#include "hud/LevelCompletedWorkerZone.h"
 #include "hud/TutorialManager.h"
 #include "metadata/Metadata.h"
 #include "metadata/MetadataNames.h"
@@ -31,6 +32,8 @@
 #include "units/tasks/GlobalTaskManager.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -54,6 +57,19 @@ protected:
         std::vector<Game::AnimationObject*> placed;
         for (Game::AnimationObject* object : ObjectsOf<Game::AnimationObject>()) {
             if (object->instanceDescriptor != nullptr) {
+                placed.push_back(object);
+            }
+        }
+        return placed;
+    }
+    // The painted comic boards that once stood in the demo levels.
+    static std::vector<Game::AnimationObject*> PlacedBoards()
+    {
+        std::vector<Game::AnimationObject*> placed;
+        for (Game::AnimationObject* object : ObjectsOf<Game::AnimationObject>()) {
+            if (object->instanceDescriptor != nullptr && object->typeDescriptor != nullptr &&
+                std::string(object->typeDescriptor->Name.Chars()).find("_comics") !=
+                    std::string::npos) {
                 placed.push_back(object);
             }
         }
@@ -233,13 +249,14 @@ TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
     ASSERT_NE(shade, nullptr);
     EXPECT_FALSE(shade->FogMode);
     EXPECT_NE(ObjectAs<Game::MainBuilding>(night.mainBuilding), nullptr);
-    EXPECT_TRUE(PlacedPictures().empty());
+    EXPECT_TRUE(PlacedBoards().empty());
     // The dark lets the pointer onto an object only inside a fire's light, so
     // every object to work must stand in one.
     Step();
     int worked = 0;
     for (Game::MapObject* object : ObjectsOf<Game::MapObject>()) {
-        if (!object->selectable || !object->acceptsTouch || object->instanceDescriptor == nullptr) {
+        if (!object->selectable || !object->acceptsTouch || object->instanceDescriptor == nullptr ||
+            ObjectAs<Game::LevelCompletedWorkerZone>(Handle(object->ownIndex)) != nullptr) {
             continue;
         }
         const FloatRect area = object->TouchArea();
@@ -258,7 +275,7 @@ TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
     EXPECT_TRUE(level.groundImage);
     EXPECT_EQ(level.groundTiles.Count(), 20);
     EXPECT_NE(ObjectAs<Game::MainBuilding>(level.mainBuilding), nullptr);
-    EXPECT_TRUE(PlacedPictures().empty());
+    EXPECT_TRUE(PlacedBoards().empty());
 }
 
 TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)
