@@ -8,6 +8,7 @@
 #include "descriptors/EditorsManager.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/LevelEditor.h"
+#include "descriptors/ObjectEditor.h"
 #include "environment/Blizzard.h"
 #include "environment/LeafShadow.h"
 #include "environment/Lightning.h"
