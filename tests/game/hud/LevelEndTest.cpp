@@ -307,7 +307,7 @@ TEST_F(LevelEndTest, ShownWindowsHoldTheLevelAndTheFailedSequenceOpensItsWindowA
     level.completedManager = end;
     Game::GameScreen::Add(gGame->currentScreen, end);
     // Several grass points: a drifting firefly may light any single one.
-    const std::vector<std::pair<int, int>> grass{{60, 400}, {130, 360}, {20, 300}};
+    const std::vector<std::pair<int, int>> grass{{60, 400}, {20, 380}, {20, 300}};
     std::vector<Rgb> ground;
     Step(1);
     const platform::PixelImage undimmed = Screenshot();

@@ -173,11 +173,11 @@ TEST_F(TutorialManagerTest, TheDelayRunsOnlyOnceTheTargetIsReady)
 
 TEST_F(TutorialManagerTest, TipsWithoutItemOrOfAnUnknownKindAreSkipped)
 {
-    Start(Tip("Info", Field("ZoneID", "7")) + Tip("Goals") + Tip("Time"));
+    Start(Tip("Info", Field("ZoneID", "17")) + Tip("Goals") + Tip("Time"));
     auto* settings = ObjectAs<Game::Metadata::Level>(Level().metadata);
     settings->record->Tutorial.At(1)->Type = static_cast<TutorialTipType>(9);
     Step(2);
-    EXPECT_EQ(Tips().queue.Count(), 2) << "zone 7 does not exist: dropped in the same update";
+    EXPECT_EQ(Tips().queue.Count(), 2) << "zone 17 does not exist: dropped in the same update";
     EXPECT_EQ(Tips().current, HandleOf<Game::TutorialItem>()) << "kind 9 makes no item either";
     EXPECT_TRUE(Tips().advance);
     Step();
@@ -187,11 +187,11 @@ TEST_F(TutorialManagerTest, TipsWithoutItemOrOfAnUnknownKindAreSkipped)
 
 TEST_F(TutorialManagerTest, AWaitingTipWithoutTargetStopsTheTutorialAndSaysWhichZone)
 {
-    Start(Tip("Click", Field("ZoneID", "5") + Field("WaitObject", "true")) + Tip("Goals"));
+    Start(Tip("Click", Field("ZoneID", "15") + Field("WaitObject", "true")) + Tip("Goals"));
     Step(120);
     EXPECT_EQ(Tips().queue.Count(), 2);
     EXPECT_FALSE(Tips().shown);
-    EXPECT_NE(Log().find("zone 5"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("zone 15"), std::string::npos) << Log();
 }
 
 TEST_F(TutorialManagerTest, ZoneTargetsNeedARealOverlapAndTiesKeepTheEarlier)

@@ -302,10 +302,10 @@ TEST_F(LevelRunTest, RegisteredObjectsJoinTheWalkMapsListsAndTheMainBuilding)
     EXPECT_LT(map.blockers.IndexOf(building), 0) << "a removed object leaves the lists";
 }
 
-TEST_F(LevelRunTest, LevelOneShowsGroundWaterWithCausticsBoardsAndCounters)
+TEST_F(LevelRunTest, LevelOneShowsGroundWaterWithCausticsObjectsAndCounters)
 {
     LoadLevel(1);
-    // The morning fog drifts at random over the boards.
+    // The morning fog drifts at random over the objects.
     for (Game::ShadowMap* fog : ObjectsOf<Game::ShadowMap>()) {
         Game::GameScreen::Remove(gGame->currentLevel, Handle(fog->ownIndex));
     }
@@ -315,8 +315,9 @@ TEST_F(LevelRunTest, LevelOneShowsGroundWaterWithCausticsBoardsAndCounters)
     EXPECT_GT(grass.g, grass.r + 30) << "grass";
     const Rgb pond = Pixel(frame, 180, 625);
     EXPECT_GT(pond.b, pond.r + 40) << "the pond shows the water";
-    const Rgb board = Pixel(frame, 384, 205); // 01_comics at (320, 150): its sky
-    EXPECT_TRUE(Near(board, {142, 203, 240}, 60)) << board.r << ' ' << board.g << ' ' << board.b;
+    // The broken bridge at (768, 405): a plank of its west half over the river.
+    const Rgb plank = Pixel(frame, 790, 445);
+    EXPECT_GT(plank.r, plank.b + 30) << plank.r << ' ' << plank.g << ' ' << plank.b;
     bool dark = false; // the wood counter's label at (270, 14)
     for (int y = 14; y < 30; ++y) {
         for (int x = 270; x < 290; ++x) {
