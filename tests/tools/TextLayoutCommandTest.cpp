@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DataToolTest.h"
+#include "tools/content/ImageFiles.h"
 
 namespace {
 
@@ -12,7 +13,12 @@ constexpr const char* kFont = "100 10\n3\n97 0 0 0 5 0\n98 5 0 1 6 -1\n32 -1 0 0
 
 class TextLayoutCommand : public DataToolTest {
 protected:
-    std::string WriteFont() { return temp.Write("test.fhc", kFont).string(); }
+    // The font's picture beside it, so that reading the font is clean.
+    std::string WriteFont()
+    {
+        content::WritePng(1, 1, {0, 0, 0, 0}, (temp.Path() / "test.png").string());
+        return temp.Write("test.fhc", kFont).string();
+    }
 };
 
 TEST_F(TextLayoutCommand, PrintsTheSizeThenEveryGlyph)

@@ -108,7 +108,9 @@ void Spline::Rebuild()
     samples.Resize(SegmentCount() * granularity + 1);
     samples.At(0) = SampleAt(0, 0.0f);
     segmentLengths.Resize(SegmentCount());
-    length = 0.0f;
+    // Summed in double: hundreds of thousands of short steps added to one
+    // float drift far from the sum of the segment lengths.
+    double total = 0.0;
     int32_t at = 0;
     for (int32_t i = 0; i < SegmentCount(); ++i) {
         float segment = 0.0f;
@@ -117,11 +119,12 @@ void Spline::Rebuild()
                 SampleAt(i, static_cast<float>(s) / static_cast<float>(granularity));
             const float step = SplineDistance(samples.At(at), sample);
             segment += step;
-            length += step;
+            total += step;
             samples.At(++at) = sample;
         }
         segmentLengths.At(i) = segment;
     }
+    length = static_cast<float>(total);
 }
 
 FloatPoint Spline::SampleAt(int32_t segment, float t) const

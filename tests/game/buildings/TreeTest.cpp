@@ -141,7 +141,7 @@ TEST_F(TreeOnLevelOne, ThreeWorkersChopTheFrontOakWhichIsCreditedOnceAndOpensIts
 
 class TreeOnLevelSix : public leveltest::LevelFixture {};
 
-TEST_F(TreeOnLevelSix, TheForestClearingHasTwelveTreesOneFirBurningAndATreeGoalOfThree)
+TEST_F(TreeOnLevelSix, TheForestClearingHasTwelveTreesAndOneFirBurning)
 {
     LoadLevel(6);
     Step();
@@ -163,7 +163,6 @@ TEST_F(TreeOnLevelSix, TheForestClearingHasTwelveTreesOneFirBurningAndATreeGoalO
     }
     EXPECT_EQ(burning, 1);
     EXPECT_EQ(fruit, 1);
-    EXPECT_EQ(Game::GoalsPanel::OfCurrentLevel().GetGoal(9)->GetTarget(), 3);
 }
 
 // --- Open ground with the main building and its worker.

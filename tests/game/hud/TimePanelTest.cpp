@@ -35,12 +35,12 @@ constexpr int32_t kShortTimesLevel = 6;
 class TimePanelTest : public leveltest::LevelFixture {
 protected:
     // The demo level in the mode, with its clock standing unless a test runs it.
-    void LoadIn(int32_t mode)
+    void LoadIn(int32_t mode, float time3 = 100.0f)
     {
         Game::LevelInfo& row = gGame->levelsInfo.At(kShortTimesLevel - 1);
         row.Time1 = 40;
         row.Time2 = 70;
-        row.Time3 = 100;
+        row.Time3 = time3;
         row.Time1Hardcore = 30;
         row.Time2Hardcore = 50;
         row.Time3Hardcore = 80;
@@ -308,9 +308,7 @@ TEST_F(TimePanelTest, ThePopUpCountsDownAndDropsThePassedStarsRow)
 
 TEST_F(TimePanelTest, ALimitOfZeroIsLoggedAndCountsAsUsedUp)
 {
-    Game::LevelInfo& row = gGame->levelsInfo.At(kShortTimesLevel - 1);
-    row.Time3 = 0.0f;
-    LoadIn(Game::Player::Normal);
+    LoadIn(Game::Player::Normal, 0.0f);
     Game::TimePanel& bar = Bar();
     EXPECT_NE(Log().find("has the time limit 0; taken as used up"), std::string::npos);
     Step();

@@ -106,14 +106,16 @@ TEST_F(TaskPlanTest, PointsOffTheGridOrOutsideTheListAreNeverWrapped)
     Game::MainBuildingEditor hallType;
     Place<Game::MainBuilding>({512, 470}, hallType);
     Grid().Refresh(true, false);
-    const auto unit = Place<Game::Human>({1000, 300}, unitType);
+    const auto unit = Place<Game::Human>({1000, 150}, unitType);
     ASSERT_TRUE(Level().mainBuilding);
     // Past the right edge, the nearer point would wrap into the next row's
     // first cell, which the hall's units reach.
     const auto target = Target({{530, 10, 1}, {-100, 0, 6}});
     ASSERT_NE(Grid().cellFlags.At(32 * PathMap::kColumns) & Game::LevelMap::kWorkersReach, 0);
-    ASSERT_NE(Grid().cellFlags.At(Grid().CellIndexOf({400, 300})) & Game::LevelMap::kWorkersReach,
-              0);
+    for (const IntPoint reached : {IntPoint{400, 300}, IntPoint{1000, 150}}) {
+        ASSERT_NE(Grid().cellFlags.At(Grid().CellIndexOf(reached)) & Game::LevelMap::kWorkersReach,
+                  0);
+    }
     const HandleOf<Game::Task> task = Plan(unit, target);
     EXPECT_EQ(task->workPoint, 1);
     EXPECT_FALSE(target->workerSlots.At(0));
