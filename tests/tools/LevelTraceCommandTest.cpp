@@ -1,7 +1,10 @@
 // kelvors-data level-trace: demo level 1 of the built game folder, run
 // headless; what it refuses before any step.
+#include <cstdint>
+#include <set>
 #include <string>
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include "DataToolTest.h"
@@ -66,6 +69,32 @@ TEST_F(LevelTraceCommand, RefusesBadScriptsBeforeAnyStep)
         EXPECT_EQ(out.str(), "") << c.error;
         EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
     }
+}
+
+// A shot names its file from the caller's folder and holds the level as drawn:
+// the window's size and more than a few colours.
+TEST_F(LevelTraceCommand, AShotWritesTheDrawnFrameAsPng)
+{
+    const std::string file = (temp / "start.png").string();
+    ASSERT_EQ(Trace({"1", "5", "1", "shot:" + file + "@0.5", "shot:/nowhere/x.png@0.6"}), 0)
+        << err.str();
+    EXPECT_NE(err.str().find("cannot write the frame to /nowhere/x.png"), std::string::npos)
+        << err.str();
+    cairo_surface_t* shot = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(shot), 1024);
+    EXPECT_EQ(cairo_image_surface_get_height(shot), 768);
+    std::set<uint32_t> colours;
+    const unsigned char* data = cairo_image_surface_get_data(shot);
+    const int stride = cairo_image_surface_get_stride(shot);
+    for (int y = 0; y < 768; y += 16) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < 1024; x += 16) {
+            colours.insert(row[x]);
+        }
+    }
+    EXPECT_GT(colours.size(), 50u);
+    cairo_surface_destroy(shot);
 }
 
 TEST_F(LevelTraceCommand, AMissingGameFolderFails)

@@ -5,14 +5,18 @@
 #include "framework/core/ObjectTable.h"
 #include "framework/main/GameMain.h"
 #include "objects/GameObject.h"
+#include "tools/levelplay/FrameShot.h"
 #include "tools/levelplay/HeadlessGame.h"
 #include "tools/levelplay/PlaySession.h"
 #include "tools/levelplay/TraceObserver.h"
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace levelplay {
 
@@ -97,6 +101,18 @@ void Perform(const TraceAction& action, const TraceObserver& observer, const Gam
     case ActionKind::Type:
         PostText(action.argument);
         break;
+    case ActionKind::Shot:
+        // Taken once the step's frame is drawn.
+        break;
+    }
+}
+
+void WriteShots(const std::vector<std::string>& files, std::ostream& err)
+{
+    for (const std::string& file : files) {
+        if (std::string error; !WriteFrameShot(file, error)) {
+            err << error << '\n';
+        }
     }
 }
 
@@ -123,10 +139,15 @@ int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
         [](const TraceAction& a, const TraceAction& b) { return a.timeMs < b.timeMs; });
     for (uint32_t time = kStepMs; time <= request.durationMs; time += kStepMs) {
         Game::Level& current = CurrentLevel();
+        std::vector<std::string> shots;
         for (; next < actions.size() && actions[next].timeMs <= time; ++next) {
             Perform(actions[next], observer, current, err);
+            if (actions[next].kind == ActionKind::Shot) {
+                shots.push_back(actions[next].argument);
+            }
         }
-        Step(false);
+        Step(!shots.empty());
+        WriteShots(shots, err);
         if (gGame->currentLevel.IsNull()) {
             err << "the level ended at " << FormatTime(time) << '\n';
             break;
@@ -163,8 +184,16 @@ int TraceLevel(const TraceRequest& request, std::ostream& out, std::ostream& err
     std::ostringstream trace;
     int status = 1;
     try {
+        // Shot files are named from where the player was started, not from
+        // the game folder the session moves to.
+        TraceRequest run = request;
+        for (TraceAction& action : run.actions) {
+            if (action.kind == ActionKind::Shot) {
+                action.argument = std::filesystem::absolute(action.argument).string();
+            }
+        }
         PlaySession session(request.gameFolder);
-        status = RunGame(request, trace, err);
+        status = RunGame(run, trace, err);
     } catch (const std::exception& error) {
         err << error.what() << '\n';
     }

@@ -13,7 +13,7 @@ struct ActionWord {
     ActionKind kind;
 };
 
-constexpr std::array<ActionWord, 7> kActionWords{{
+constexpr std::array<ActionWord, 8> kActionWords{{
     {"click", ActionKind::Click},
     {"rclick", ActionKind::RightClick},
     {"hover", ActionKind::Hover},
@@ -21,6 +21,7 @@ constexpr std::array<ActionWord, 7> kActionWords{{
     {"press", ActionKind::Press},
     {"key", ActionKind::Key},
     {"type", ActionKind::Type},
+    {"shot", ActionKind::Shot},
 }};
 
 std::optional<int> ParseWholeNumber(std::string_view text)

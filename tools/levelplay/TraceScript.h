@@ -10,14 +10,15 @@
 
 namespace levelplay {
 
-enum class ActionKind { Click, RightClick, Hover, Leave, Press, Key, Type };
+// Shot draws that step's frame and writes it to a PNG file.
+enum class ActionKind { Click, RightClick, Hover, Leave, Press, Key, Type, Shot };
 
 struct TraceAction {
     // The action happens before the first step whose time is at least this.
     uint32_t timeMs = 0;
     ActionKind kind = ActionKind::Click;
-    // An object's name (the pointer actions but press), a key name or the
-    // typed characters.
+    // An object's name (the pointer actions but press), a key name, the
+    // typed characters or a file (shot).
     std::string argument;
     // A virtual-screen point (press).
     int x = 0;
