@@ -2,6 +2,8 @@
 
 #include "engine/app/App.h"
 #include "engine/app/AppState.h"
+#include "engine/graphics/GraphicsGlobals.h"
+#include "engine/graphics/Rounding.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/main/FixedSteps.h"
@@ -28,8 +30,11 @@ namespace {
 
 constexpr int32_t kLevelScreenOffset = 100;
 
+// Points are the virtual screen's; a wider window shows it between side bars.
 void PostPointer(uint32_t message, uint32_t wParam, int x, int y)
 {
+    x = grRound(float(x) * gGraphics.scaleX) + gGraphics.offsetX;
+    y = grRound(float(y) * gGraphics.scaleY) + gGraphics.offsetY;
     platform::PostMessage(gAppState.window, message, wParam,
                           static_cast<int32_t>((static_cast<uint32_t>(y) << 16) |
                                                (static_cast<uint32_t>(x) & 0xFFFF)));
