@@ -308,14 +308,25 @@ TEST_F(AirShipTest, OnTheFarmlandTheShipAndTheWellStandWhereTheWorkersReachThem)
     const std::vector<AirShip*> ships = ObjectsOf<AirShip>();
     const std::vector<Game::BuildingWell*> wells = ObjectsOf<Game::BuildingWell>();
     ASSERT_EQ(ships.size(), 1u);
-    ASSERT_EQ(wells.size(), 1u);
+    ASSERT_EQ(wells.size(), 3u);
     EXPECT_EQ(Corner(*ships[0]), (IntPoint{60, 470 + 16}));
-    EXPECT_EQ(wells[0]->x, 540.0f);
-    EXPECT_EQ(wells[0]->y, 190.0f);
     EXPECT_TRUE(ships[0]->reachable);
-    EXPECT_TRUE(wells[0]->reachable);
     EXPECT_TRUE(ships[0]->goalLink);
-    EXPECT_TRUE(wells[0]->goalLink);
+    // The west bank's spring by the hall; the east bank's two wait for the
+    // bridge. Any of them makes the wells goal.
+    int32_t west = 0;
+    for (const Game::BuildingWell* well : wells) {
+        EXPECT_TRUE(well->goalLink);
+        if (well->x < 640.0f) {
+            ++west;
+            EXPECT_EQ(well->x, 540.0f);
+            EXPECT_EQ(well->y, 190.0f);
+            EXPECT_TRUE(well->reachable);
+        } else {
+            EXPECT_FALSE(well->reachable);
+        }
+    }
+    EXPECT_EQ(west, 1);
 }
 
 } // namespace

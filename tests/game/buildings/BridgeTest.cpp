@@ -343,15 +343,22 @@ TEST_F(DemoBridgeTest, TheFarmlandsBridgeIsTheOnlyWayToTheEastBank)
     ASSERT_NE(stair, nullptr);
     EXPECT_EQ(stair->actionInfo, &gGame->objectsInfo.Stair);
     EXPECT_TRUE(stair->selectable);
-    const std::vector<Game::Waymark*> signs = ObjectsOf<Game::Waymark>();
-    ASSERT_EQ(signs.size(), 1u);
-    EXPECT_FALSE(signs.front()->reachable);
+    // The east bank's sign, and the crossroads sign west of the bridge.
+    Game::Waymark* east = nullptr;
+    Game::Waymark* crossroads = nullptr;
+    for (Game::Waymark* sign : ObjectsOf<Game::Waymark>()) {
+        (sign->textKey == String("waymark_2") ? crossroads : east) = sign;
+    }
+    ASSERT_NE(east, nullptr);
+    ASSERT_NE(crossroads, nullptr);
+    EXPECT_FALSE(east->reachable);
+    EXPECT_TRUE(crossroads->reachable);
     EXPECT_TRUE(bridge->reachable) << "mended from the west bank";
 
     bridge->OnRepairStart(Handle());
     bridge->OnRepairDone(Handle());
     Step();
-    EXPECT_TRUE(signs.front()->reachable);
+    EXPECT_TRUE(east->reachable);
 }
 
 } // namespace

@@ -134,7 +134,19 @@ protected:
 
 TEST_F(FarmlandNetTest, TheNetInTheRiverFillsAndTheWorkerGathersItFromTheBank)
 {
-    Game::FishingNet& net = Only<Game::FishingNet>();
+    // The first net, by the west bank; those from the east bank's jetties
+    // wait for the bridge.
+    Game::FishingNet* first = nullptr;
+    for (Game::FishingNet* other : ObjectsOf<Game::FishingNet>()) {
+        const String& kind = other->typeDescriptor->Name;
+        if (kind == String("Objects\\FishingNet_0")) {
+            first = other;
+        } else if (kind != String("Objects\\FishingNet_1")) {
+            EXPECT_FALSE(other->reachable) << kind.Chars();
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    Game::FishingNet& net = *first;
     ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return net.selectable; }))
         << "it fills after 6 s";
     const int food = Food();
