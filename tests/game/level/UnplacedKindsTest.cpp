@@ -159,11 +159,28 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\ShuttleStation_150",
     "Objects\\ShuttleStation_150_revert",
     "Objects\\ShuttleStation_revert",
+    // The road's stones, drifts and ice: their level is the next one to come.
+    "Objects\\RoadIce",
+    "Objects\\RoadSnow",
+    "Objects\\RoadSnowBig",
+    "Objects\\RoadSnowSmall",
+    "Objects\\RoadStone",
+    "Objects\\RoadStoneBig",
+    "Objects\\RoadStoneBig_dust",
+    "Objects\\RoadStoneSmall",
+    "Objects\\RoadStoneSmallv",
+    "Objects\\RoadStone_dust",
     // Ships of the other headings and their landing: each sails to a stage
     // of its heading, and the harbour's stage and quay face south-west and
     // north-east.
     "Objects\\cargo_ship_ne_good",
     "Objects\\cargo_ship_se",
+    "Objects\\dynamic_superRoadPuddle_stage_1",
+    "Objects\\dynamic_superRoadPuddle_stage_2",
+    "Objects\\dynamic_superRoadPuddle_stage_3",
+    "Objects\\dynamic_superRoadStone_stage_1",
+    "Objects\\dynamic_superRoadStone_stage_2",
+    "Objects\\dynamic_superRoadStone_stage_3",
     "Objects\\evacuate_ship_ne_good",
     "Objects\\evacuate_ship_se",
     "Objects\\ship_ne",
