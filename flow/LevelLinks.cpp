@@ -145,10 +145,10 @@ void Level::LinkQuestFlowers()
 {
     for (int32_t i = 0; i < objects.Count(); ++i) {
         const Handle& flowers = objects.At(i);
-        if (TypeOf(*ObjectOf(flowers)) == kQuestFlowers) {
-            SetAvailability<QuestFlowers>(
-                flowers, !IsCovered(objects, flowers, {kTree, kRoadWoods, kRoadSnow, kRoadThorns},
-                                    true, false));
+        auto* found = ObjectAs<QuestFlowers>(flowers);
+        if (found != nullptr && TypeOf(*found) == kQuestFlowers) {
+            found->SetUncovered(!IsCovered(
+                objects, flowers, {kTree, kRoadWoods, kRoadSnow, kRoadThorns}, true, false));
         }
     }
 }
