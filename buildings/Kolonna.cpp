@@ -87,7 +87,7 @@ void Kolonna::DoAction()
     build.onFinish = Delegate(ownIndex, &Kolonna::OnRepairDone);
     build.idleAfter = false;
     build.carryTo = Level::Current()->mainBuilding;
-    build.carryAction = "move";
+    build.carryTask = NewMoveTask;
     OrderStandardJob(*this, *actionInfo, build);
 }
 

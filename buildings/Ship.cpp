@@ -293,18 +293,9 @@ FloatPoint Ship::PicturePoint() const
     return {x - sprite.x, y - sprite.y + kShipBobHeight * std::sin(bobPhase)};
 }
 
-bool Ship::DrawsInPass(const Renderer& renderer) const
-{
-    if (renderer.GetBlendState() == nullptr) {
-        return true;
-    }
-    return (highlightPulse >= 0.0f && attentionPulse <= 0.0f) ||
-           (attentionPulse >= 0.0f && highlightPulse <= 0.0f);
-}
-
 void Ship::Draw(Renderer* renderer)
 {
-    if (!DrawsInPass(*renderer)) {
+    if (!DrawsInHighlightPass(*renderer)) {
         return;
     }
     DrawWave(renderer);

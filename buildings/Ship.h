@@ -115,9 +115,6 @@ private:
     void StopSailSound();
     void AdvanceStageImage(float dt);
     void UpdateWave(float dt);
-    // Outside the highlight pass always; inside it only while one pulse runs
-    // and the other does not.
-    bool DrawsInPass(const Renderer& renderer) const;
     void DrawWave(Renderer* renderer);
 };
 

@@ -1,7 +1,6 @@
 #include "buildings/TotemOfRain.h"
 
 #include "buildings/BuildingEvents.h"
-#include "buildings/DruidHut.h"
 #include "descriptors/ObjectEditor.h"
 #include "environment/Lightning.h"
 #include "environment/ParticlesObject.h"
@@ -13,9 +12,7 @@
 #include "framework/main/GameMain.h"
 #include "hud/GoalItem.h"
 #include "objects/ObjectsInfo.h"
-#include "objects/OrientedAnimation.h"
 #include "scenarios/ForestFireManager.h"
-#include "units/people/Druid.h"
 #include "units/tasks/Task.h"
 #include "units/tasks/WorkOrder.h"
 
@@ -83,34 +80,12 @@ void TotemOfRain::OnRemove(Handle screen)
     GameScreen::Remove(screen, rainParticles);
 }
 
-Druid* TotemOfRain::FirstDruid(const Level& level)
-{
-    for (const Handle& hut : level.druidHuts) {
-        if (auto* druid = ObjectAs<Druid>(ObjectAs<DruidHut>(hut)->druid)) {
-            return druid;
-        }
-    }
-    return nullptr;
-}
-
-float TotemOfRain::CastCycle(const Druid& druid)
-{
-    Handle set;
-    druid.animations.Find(String("cast"), set);
-    const auto* cast = ObjectAs<OrientedAnimation>(set);
-    const Animation* look = cast != nullptr ? cast->Slot(cast->currentDirection) : nullptr;
-    if (look == nullptr || !look->sprite) {
-        return 0.0f;
-    }
-    return static_cast<float>(look->sprite->FrameCount()) * look->frameTime;
-}
-
 bool TotemOfRain::IsActive(const Level& level) const
 {
     auto* goal = ObjectAs<GoalItem>(goalLink);
     // The druids' stage lasts as long as the first druid's cast: without a
     // druid there is nothing to time it by.
-    const bool hasUnits = !usesDruids || FirstDruid(level) != nullptr;
+    const bool hasUnits = !usesDruids || DruidCastLength(level).has_value();
     return stage < kStages && workProgress <= 0.0f && goal != nullptr && goal->IsGroupCompleted() &&
            !goal->IsCompleted() && hasUnits;
 }
@@ -153,15 +128,9 @@ void TotemOfRain::Draw(Renderer* renderer)
 
 void TotemOfRain::DoAction()
 {
-    const Level& level = *Level::Current();
     WorkStep work;
     if (usesDruids) {
-        const Druid* druid = FirstDruid(level);
-        if (druid == nullptr) {
-            return;
-        }
-        work.action = String("cast");
-        work.duration = CastCycle(*druid);
+        work.druidCast = true;
     } else {
         work.action = String("build");
         work.duration = actionInfo->TimeCost;

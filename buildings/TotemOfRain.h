@@ -12,7 +12,6 @@
 
 namespace Game {
 
-class Druid;
 class Level;
 class ParticlesObject;
 
@@ -48,12 +47,6 @@ public:
     void OnStageStart(Handle step);
     void OnStageProgress(Handle step);
     void OnStageDone(Handle step);
-
-    // The druid whose cast times the druids' stage: the first hut's; null
-    // while the level has none.
-    static Druid* FirstDruid(const Level& level);
-    // One cycle of the druid's cast: its frames times its frame time.
-    static float CastCycle(const Druid& druid);
 
     Array<HandleOf<Animation>> stageImages;
     // Copies of the stages' cost rows: the current one is the cost row.

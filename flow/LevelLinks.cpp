@@ -86,18 +86,15 @@ bool IsCovered(const Array<Handle>& objects, const Handle& target,
     return covered;
 }
 
-template <class T> void SetAvailability(const Handle& object, bool free)
+// Covered: hidden and at half fade at once; uncovered again: it blinks.
+void SetShown(MapObject& target, bool& shown, float& fade, bool free)
 {
-    auto* target = ObjectAs<T>(object);
-    if (target == nullptr) {
-        return;
-    }
-    const bool was = target->available;
-    target->available = free;
+    const bool was = shown;
+    shown = free;
     if (!free) {
-        target->fade = 0.5f;
+        fade = 0.5f;
     } else if (!was) {
-        target->SetHighlighted(false);
+        target.SetHighlighted(false);
     }
 }
 
@@ -134,9 +131,10 @@ void Level::LinkRoadPits()
 {
     for (int32_t i = 0; i < objects.Count(); ++i) {
         const Handle& pit = objects.At(i);
-        if (TypeOf(*ObjectOf(pit)) == kRoadPit) {
-            SetAvailability<RoadObstacle>(
-                pit, !IsCovered(objects, pit, {kRoadWoods, kRoadSnow}, false, false));
+        auto* obstacle = ObjectAs<RoadObstacle>(pit);
+        if (obstacle != nullptr && TypeOf(*obstacle) == kRoadPit) {
+            SetShown(*obstacle, obstacle->shown, obstacle->fade,
+                     !IsCovered(objects, pit, {kRoadWoods, kRoadSnow}, false, false));
         }
     }
 }
@@ -145,10 +143,11 @@ void Level::LinkQuestFlowers()
 {
     for (int32_t i = 0; i < objects.Count(); ++i) {
         const Handle& flowers = objects.At(i);
-        auto* found = ObjectAs<QuestFlowers>(flowers);
-        if (found != nullptr && TypeOf(*found) == kQuestFlowers) {
-            found->SetUncovered(!IsCovered(
-                objects, flowers, {kTree, kRoadWoods, kRoadSnow, kRoadThorns}, true, false));
+        auto* item = ObjectAs<QuestFlowers>(flowers);
+        if (item != nullptr && TypeOf(*item) == kQuestFlowers) {
+            SetShown(*item, item->uncovered, item->visibility,
+                     !IsCovered(objects, flowers, {kTree, kRoadWoods, kRoadSnow, kRoadThorns}, true,
+                                false));
         }
     }
 }

@@ -25,7 +25,7 @@ FloatRect OwnRect(const GameObject& object)
 FloatRect Overlap(const FloatRect& a, const FloatRect& b)
 {
     const float left = std::max(a.x, b.x);
-    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float right = std::min(a.Right(), b.Right());
     const float top = std::max(a.y, b.y);
     const float bottom = std::min(a.y + a.height, b.y + b.height);
     if (right - left < 0.0f || bottom - top < 0.0f) {

@@ -88,8 +88,7 @@ void Druid1::UpdateAppearance(float dt)
 void Druid1::Draw(Renderer* renderer)
 {
     const Color saved = renderer->tint;
-    const int32_t scaled = static_cast<int32_t>(appearance * 255.0f);
-    renderer->tint.a = static_cast<uint8_t>(scaled * saved.a / 255);
+    renderer->tint = saved.WithAlpha(appearance);
     NPC::Draw(renderer);
     renderer->tint = saved;
 }

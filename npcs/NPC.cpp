@@ -1,8 +1,6 @@
 #include "npcs/NPC.h"
 
-#include "buildings/TotemOfRain.h"
 #include "descriptors/ObjectEditor.h"
-#include "engine/graphics/BlendState.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
@@ -24,12 +22,6 @@ namespace {
 constexpr float kFigureFadeRate = 0.5f;
 constexpr float kIconDepthOffset = 1.0f;
 constexpr float kIconShiftX = 2.0f;
-
-// The highlight re-draw shows the figure only while one pulse runs alone.
-bool PassesHighlightGuard(float first, float second)
-{
-    return (first >= 0.0f && second <= 0.0f) || (second >= 0.0f && first <= 0.0f);
-}
 
 } // namespace
 
@@ -165,25 +157,17 @@ void NPC::Draw(Renderer* renderer)
     if (figureAlpha == 0.0f || !figure) {
         return;
     }
-    if (renderer->GetBlendState() != nullptr &&
-        !PassesHighlightGuard(highlightPulse, attentionPulse)) {
+    if (!DrawsInHighlightPass(*renderer)) {
         return;
     }
-    Color colour = Color::White;
-    colour.a = static_cast<uint8_t>(figureAlpha * 255.0f);
-    figure->Draw(renderer, PlacedPosition(), colour);
+    figure->Draw(renderer, PlacedPosition(), Color::White.WithAlpha(figureAlpha));
 }
 
 void NPC::DoAction()
 {
     WorkStep talk;
     if (usesDruids) {
-        const Druid* druid = TotemOfRain::FirstDruid(*Level::Current());
-        if (druid == nullptr) {
-            return;
-        }
-        talk.action = String("cast");
-        talk.duration = TotemOfRain::CastCycle(*druid);
+        talk.druidCast = true;
         talk.workBonus = false;
     } else {
         talk.action = String("talk");

@@ -6,6 +6,7 @@
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/main/GameMain.h"
+#include "framework/render/AlphaFactor.h"
 #include "framework/render/Random.h"
 #include "npcs/QuestItem.h"
 #include "objects/Animation.h"
@@ -156,9 +157,8 @@ void QuestFlowers::Draw(Renderer* renderer)
         dustBase->Draw(renderer, at, Color::White);
     }
     if (flowers) {
-        Color colour = Color::White;
-        colour.a = AlphaByteOf(std::sqrt(std::max(0.0f, 1.0f - progress)) * visibility);
-        flowers->Draw(renderer, at, colour);
+        flowers->Draw(renderer, at,
+                      Color::White.WithAlpha(AlphaFactor(std::sqrt(1.0f - progress) * visibility)));
     }
     if (sparks) {
         sparks->DrawParticles(renderer);
@@ -178,17 +178,6 @@ void QuestFlowers::DoAction()
         pick.carryTo = Level::Current()->mainBuilding;
     }
     OrderStandardJob(*this, *actionInfo, pick);
-}
-
-void QuestFlowers::SetUncovered(bool free)
-{
-    const bool was = uncovered;
-    uncovered = free;
-    if (!free) {
-        visibility = kMinVisibility;
-    } else if (!was) {
-        SetHighlighted(false);
-    }
 }
 
 void QuestFlowers::OnWorkStarted(Handle)

@@ -35,10 +35,6 @@ public:
     // a carry home; neither idles.
     void DoAction() override;
 
-    // The link pass's verdict: covered flowers dim at once, flowers just
-    // uncovered lose their highlight.
-    void SetUncovered(bool free);
-
     void OnWorkStarted(Handle task);
     void OnWorkProgress(Handle task);
     void OnWorkFinished(Handle task);
@@ -46,7 +42,7 @@ public:
     HandleOf<Animation> dustBase;
     HandleOf<Animation> flowers;
     HandleOf<ParticlesObject> sparks;
-    // 0.5 while covered, up to 1.0.
+    // 0.5 while covered (the level's link pass sets both), up to 1.0.
     float visibility = 1.0f;
     float progress = 0.0f;
     bool active = false;

@@ -2,20 +2,15 @@
 
 #include "buildings/BuildingEvents.h"
 #include "flow/Level.h"
+#include "framework/render/AlphaFactor.h"
 #include "hud/GoalItem.h"
 #include "objects/Animation.h"
 #include "units/tasks/Task.h"
 #include "units/tasks/WorkOrder.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Game {
-
-uint8_t AlphaByteOf(float factor)
-{
-    return static_cast<uint8_t>(std::clamp(factor, 0.0f, 1.0f) * 255.0f);
-}
 
 QuestItem::QuestItem() = default;
 
@@ -40,9 +35,7 @@ void QuestItem::UpdateBounds()
 
 Color QuestItem::FadedWhite() const
 {
-    Color colour = Color::White;
-    colour.a = AlphaByteOf(std::sqrt(std::max(0.0f, 1.0f - progress)));
-    return colour;
+    return Color::White.WithAlpha(AlphaFactor(std::sqrt(1.0f - progress)));
 }
 
 void QuestItem::Draw(Renderer* renderer)

@@ -40,14 +40,10 @@ public:
     float progress = 0.0f;
 
 protected:
-    // The picture's alpha: fading with the square root of the work left.
+    // The picture's colour: fading with the square root of the work left.
     Color FadedWhite() const;
     // The linked goal's step, from this item, and the link dropped.
     void AdvanceOwnGoal();
 };
-
-// The alpha byte of a factor, held to 0..1 first: a step without a positive
-// duration reports -1, which must not wrap the byte.
-uint8_t AlphaByteOf(float factor);
 
 } // namespace Game

@@ -130,6 +130,19 @@ void GameObject::FitToSprite(const FloatPoint& at, const Animation* picture)
     h = bounds.height;
 }
 
+void GameObject::FitToTouchRect()
+{
+    const FloatPoint at = PlacedPosition();
+    const FloatRect touch = typeDescriptor != nullptr
+                                ? FloatRect{typeDescriptor->TouchX, typeDescriptor->TouchY,
+                                            typeDescriptor->TouchWidth, typeDescriptor->TouchHeight}
+                                : FloatRect{};
+    x = at.x + touch.x;
+    y = at.y + touch.y;
+    w = touch.width;
+    h = touch.height;
+}
+
 FloatPoint GameObject::PlacedPosition() const
 {
     if (instanceDescriptor == nullptr) {

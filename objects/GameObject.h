@@ -70,6 +70,9 @@ public:
     // The rectangle of the picture's sprite placed at the point; an empty one
     // at the point when the picture has no sprite.
     void FitToSprite(const FloatPoint& at, const Animation* picture);
+    // The type descriptor's touch rectangle at the placement; an empty one
+    // there without a type descriptor.
+    void FitToTouchRect();
     // The placement's "X", "Y"; the object's own position without a placement.
     FloatPoint PlacedPosition() const;
     // The drawing order: y + hot-spot y share of h + the descriptor's depth

@@ -11,6 +11,7 @@
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
 #include "framework/render/Random.h"
+#include "framework/render/Renderer.h"
 #include "gamedata/TextInfo.h"
 #include "gui/FormattedText.h"
 #include "gui/InfoIcon.h"
@@ -154,6 +155,29 @@ void MapObject::OnMouseLeave()
         isHovered = false;
         HideCostIcons();
     }
+}
+
+void MapObject::EnterWhileRemoved()
+{
+    isHovered = true;
+}
+
+void MapObject::LeaveWhileRemoved(bool& hoverReaction)
+{
+    isHovered = false;
+    if (!flaggedForRemoval) {
+        HideCostIcons();
+    }
+    hoverReaction = false;
+}
+
+bool MapObject::DrawsInHighlightPass(const Renderer& renderer) const
+{
+    if (renderer.GetBlendState() == nullptr) {
+        return true;
+    }
+    return (highlightPulse >= 0.0f && attentionPulse <= 0.0f) ||
+           (attentionPulse >= 0.0f && highlightPulse <= 0.0f);
 }
 
 void MapObject::OnTouchUp(const FloatPoint&, int32_t)

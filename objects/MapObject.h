@@ -59,6 +59,14 @@ public:
     void OnTouchUp(const FloatPoint& point, int32_t id) override;
     void OnMouseEnter() override;
     void OnMouseLeave() override;
+    // The animals' variants: the hover flag is set even on an object flagged
+    // for removal and always cleared on leaving, with the class's reaction.
+    void EnterWhileRemoved();
+    void LeaveWhileRemoved(bool& hoverReaction);
+    // Outside the level's highlight re-draw always; during it only while one
+    // highlight pulse runs and the other does not, so that hovering alone
+    // gives no glow.
+    bool DrawsInHighlightPass(const Renderer& renderer) const;
     // Picking, readiness, ring, pop-ups, progress fade, icons, pulses,
     // tutorial and fire; subclasses call it from their own update.
     void Update(float dt) override;
@@ -75,6 +83,8 @@ public:
     void ClearWorkerSlots();
     // Says why a click did nothing: cross, sound, pop-up, highlights.
     virtual void ExplainRefusal();
+    // Cross, sound and no hover glow for a refused click.
+    void MarkRefused();
     // The trail from the main building, or for a druid object from the hut
     // whose druid has the shortest route, as if road obstacles were gone.
     virtual void UpdateRoutePreview();
@@ -154,6 +164,8 @@ public:
     bool InCollectMode();
 
     HandleOf<Animation> busyIcon;
+    // Where the busy icon sits, as shares of the object's width and height.
+    FloatPoint busyIconAnchor;
     Handle childA;
     Handle childB;
     Handle childC;
@@ -248,8 +260,6 @@ private:
     // Shows the pop-up of the slot, made first when the slot is empty.
     void ShowRefusal(HandleOf<PopUpWindow>& slot, void (MapObject::*make)());
     void ShowRefusal(HandleOf<PopUpWindow>& slot, void (MapObject::*make)(float));
-    // Cross, sound and no hover glow for a refused click.
-    void MarkRefused();
     void ExplainDruidRefusal(Level& level);
     void ExplainWorkerRefusal(Level& level);
     void ExplainMissingResources(Level& level);

@@ -41,6 +41,9 @@
 #include "npcs/QuestCrateBox.h"
 #include "npcs/QuestFlowers.h"
 #include "objects/AnimationObject.h"
+#include "obstacles/RoadIce.h"
+#include "obstacles/RoadSnow.h"
+#include "obstacles/RoadStone.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -266,6 +269,24 @@ Handle MakeQuestFlowers(const FactoryArgs& args)
                                                                 : Handle();
 }
 
+// Road obstacles: only the variants that have pictures and a row.
+Handle MakeRoadSnow(const FactoryArgs& args)
+{
+    const bool known = RoadSnow::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::RoadSnow") ? New<RoadSnow>(args.type) : Handle();
+}
+
+Handle MakeRoadIce(const FactoryArgs&)
+{
+    return New<RoadIce>();
+}
+
+Handle MakeRoadStone(const FactoryArgs& args)
+{
+    const bool known = RoadStone::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::RoadStone") ? New<RoadStone>(args.type) : Handle();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -300,7 +321,7 @@ constexpr FactoryRow kRows[] = {
     {46, "Game::WheatField", nullptr},                          // type
     {50, "Game::DecorationNPC", nullptr},                       // type
     {52, "Game::BearObstacle", nullptr},                        // type
-    {53, "Game::RoadSnow", nullptr},                            // type; variants below 200
+    {53, "Game::RoadSnow", MakeRoadSnow},                       // type; variants below 200
     {56, "Game::TimeArtefact", nullptr},                        // type
     {58, "Game::DecorationElk", nullptr},                       // type
     {59, "Game::DecorationGoose", nullptr},                     // type
@@ -314,8 +335,8 @@ constexpr FactoryRow kRows[] = {
     {67, "Game::DecorationEagleNest", nullptr},                 // type
     {75, "Game::MagicAcorn", nullptr},                          // instance
     {76, "Game::ForestRestorator", nullptr},                    // none
-    {77, "Game::RoadIce", nullptr},                             // none
-    {86, "Game::RoadStone", nullptr},                           // type
+    {77, "Game::RoadIce", MakeRoadIce},                         // none
+    {86, "Game::RoadStone", MakeRoadStone},                     // type
     {88, "Game::Pontoon", MakePontoon},                         // type
     {91, "Game::RopeBridge", MakeRopeBridge},                   // type
     {94, "Game::QuestCrateBox", MakeQuestCrateBox},             // none

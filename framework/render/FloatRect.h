@@ -8,5 +8,7 @@ struct FloatRect {
     float width = 0.0f;
     float height = 0.0f;
 
+    float Right() const { return x + width; }
+
     bool operator==(const FloatRect&) const = default;
 };

@@ -13,6 +13,7 @@
 #include "hud/TimePanel.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
+#include "obstacles/RoadObstacle.h"
 #include "tools/levelplay/TraceScript.h"
 #include "units/navigation/LevelMap.h"
 #include "units/people/Worker.h"
@@ -122,6 +123,9 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
         state.work = WorkState(mapObject->workProgress);
         state.blocking = IsBlocking(object, level);
         state.interactive = mapObject->selectable;
+    }
+    if (const auto* obstacle = dynamic_cast<const Game::RoadObstacle*>(&object)) {
+        state.shown = obstacle->shown;
     }
     if (const auto* unit = dynamic_cast<const Game::ActiveObject*>(&object)) {
         state.unit = true;
@@ -252,6 +256,11 @@ void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<Obje
             now[i].interactive != m_objects[i].state.interactive) {
             out << time << ' ' << m_objects[i].name << " interactive " << now[i].interactive
                 << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].shown && now[i].shown != m_objects[i].state.shown) {
+            out << time << ' ' << m_objects[i].name << " shown " << *now[i].shown << '\n';
         }
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {

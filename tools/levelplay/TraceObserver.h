@@ -43,6 +43,8 @@ private:
         std::string work;
         bool blocking = false;
         bool interactive = false;
+        // Road obstacles: not covered by something else.
+        std::optional<bool> shown;
         bool unit = false;
         std::string task;
     };

@@ -46,9 +46,19 @@ void Task::Init(Handle forUnit, Handle target, uint8_t plans)
     planRoute = plans;
 }
 
+Handle NewCarryTask(const Handle& unit, const Handle& target)
+{
+    return New<Task>(unit, target, String("carry"));
+}
+
 Handle NewMoveTask(const Handle& unit, const Handle& target)
 {
     return New<Task>(unit, target, String("move"));
+}
+
+Handle NewTaskToTarget(const Handle& unit, const Handle& target)
+{
+    return New<Task>(unit, target);
 }
 
 Handle NewActionTask(const Handle& unit, float duration, bool workBonus)

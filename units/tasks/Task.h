@@ -68,7 +68,12 @@ private:
 };
 
 // Steps for job work lists, each a new task in the object table.
+// A walk to the target with goods ("carry").
+Handle NewCarryTask(const Handle& unit, const Handle& target);
+// A walk to the target ("move").
 Handle NewMoveTask(const Handle& unit, const Handle& target);
+// The plain walk to the target, with no action of its own.
+Handle NewTaskToTarget(const Handle& unit, const Handle& target);
 Handle NewActionTask(const Handle& unit, float duration, bool workBonus);
 Handle NewNamedTask(const String& action, const Handle& unit, float duration);
 

@@ -1,26 +1,55 @@
 #include "units/tasks/WorkOrder.h"
 
+#include "buildings/DruidHut.h"
+#include "engine/config/Log.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/render/Random.h"
+#include "framework/render/SpriteAnimation.h"
+#include "objects/Animation.h"
 #include "objects/CostGroups.h"
 #include "objects/MapObject.h"
+#include "objects/OrientedAnimation.h"
+#include "units/people/Druid.h"
 #include "units/tasks/GlobalTask.h"
 #include "units/tasks/GlobalTaskManager.h"
 #include "units/tasks/Task.h"
+
+#include <algorithm>
 
 namespace Game {
 
 namespace {
 
+// One cycle of the druid's "cast" set; nothing when it has none to play.
+std::optional<float> CastCycle(const Druid& druid)
+{
+    Handle set;
+    druid.animations.Find(String("cast"), set);
+    const auto* cast = ObjectAs<OrientedAnimation>(set);
+    const Animation* look = cast != nullptr ? cast->Slot(0) : nullptr;
+    if (look == nullptr || !look->sprite || look->sprite->FrameCount() <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<float>(look->sprite->FrameCount()) * look->frameTime;
+}
+
+// The step's length: its own, or a druid's cast cycle.
+float StepDuration(const WorkStep& step, float castLength)
+{
+    return step.druidCast ? castLength : step.duration;
+}
+
 // Unit i's plan: the work steps, then a wait of 0 for the first unit and
 // i + up to half a second for the others, or a carry, or both.
-Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_t i)
+Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_t i,
+                   float castLength)
 {
     HandleOf<Task> plan = New<Task>(Handle());
     for (const WorkStep& step : steps) {
-        HandleOf<Task> work(NewActionTask(Handle(), step.duration, step.workBonus));
-        work->action = step.action;
+        HandleOf<Task> work(
+            NewActionTask(Handle(), StepDuration(step, castLength), step.workBonus));
+        work->action = step.druidCast ? String("cast") : step.action;
         work->currentTarget = target;
         if (i == 0 || step.everyUnitReports) {
             work->onStart = step.onStart;
@@ -35,12 +64,27 @@ Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_
         plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
     }
     if (last.carryTo) {
-        plan->steps.Add(New<Task>(Handle(), last.carryTo, String(last.carryAction)));
+        plan->steps.Add(last.carryTask(Handle(), last.carryTo));
     }
     return plan;
 }
 
 } // namespace
+
+std::optional<float> DruidCastLength(const Level& level)
+{
+    for (const Handle& hut : level.druidHuts) {
+        const auto* home = ObjectAs<DruidHut>(hut);
+        const auto* druid = home != nullptr ? ObjectAs<Druid>(home->druid) : nullptr;
+        if (druid == nullptr) {
+            continue;
+        }
+        if (const std::optional<float> cycle = CastCycle(*druid)) {
+            return cycle;
+        }
+    }
+    return std::nullopt;
+}
 
 HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
                                       const WorkStep& step)
@@ -51,10 +95,21 @@ HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
 HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
                                       std::span<const WorkStep> steps)
 {
+    Level& level = *Level::Current();
+    float castLength = 0.0f;
+    if (std::any_of(steps.begin(), steps.end(), [](const WorkStep& s) { return s.druidCast; })) {
+        const std::optional<float> cycle = DruidCastLength(level);
+        if (!cycle) {
+            LogPrintf("Work order: no druid of the level's huts can cast; \"%s\" refused",
+                      object.textKey.Chars());
+            object.MarkRefused();
+            return {};
+        }
+        castLength = *cycle;
+    }
     const WorkStep& step = steps.front();
     object.ClearActionUI();
     object.workProgress = 0.0f;
-    Level& level = *Level::Current();
     const Handle target(object.ownIndex);
     level.SpendResources(&row, step.costKind, target);
     HandleOf<GlobalTask> job(NewGlobalTask());
@@ -68,9 +123,9 @@ HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
     job->cost.StoneProfit = paid[2];
     job->cost.SilverProfit = paid[3];
     for (int32_t i = 0; i < job->unitsNeeded; ++i) {
-        job->approachPlans.Add(step.carryApproach ? New<Task>(Handle(), target, String("carry"))
-                                                  : New<Task>(Handle(), target));
-        job->workPlans.Add(NewWorkPlan(target, steps, i));
+        job->approachPlans.Add(step.carryApproach ? NewCarryTask(Handle(), target)
+                                                  : NewTaskToTarget(Handle(), target));
+        job->workPlans.Add(NewWorkPlan(target, steps, i, castLength));
     }
     const Handle& manager = object.usesDruids ? level.druidTasks : level.workerTasks;
     ObjectAs<GlobalTaskManager>(manager)->Enqueue(job);

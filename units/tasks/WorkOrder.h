@@ -4,13 +4,16 @@
 #include "framework/core/HandleOf.h"
 #include "framework/core/String.h"
 #include "objects/CostGroups.h"
+#include "units/tasks/Task.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace Game {
 
 class GlobalTask;
+class Level;
 class MapObject;
 class ObjectInfo;
 
@@ -29,10 +32,13 @@ struct WorkStep {
     bool everyUnitReports = false;
     // The row's group that is paid and refunded and says how many units come.
     int32_t costKind = kBuildCost;
+    // Set: the step is a druid's "cast" and lasts one cycle of it
+    // (DruidCastLength); duration and action are taken from there.
+    bool druidCast = false;
     // Set: each plan ends with a carry to it in place of the idle step.
     Handle carryTo;
-    // The walk to carryTo: "carry" brings goods, "move" only walks back.
-    const char* carryAction = "carry";
+    // The walk to carryTo: NewCarryTask brings goods, NewMoveTask only walks back.
+    Handle (*carryTask)(const Handle& unit, const Handle& target) = NewCarryTask;
     // With carryTo: the idle step stays, and the carry comes after it.
     bool idleBeforeCarry = false;
     // Set: each unit walks to the object carrying goods.
@@ -41,13 +47,19 @@ struct WorkStep {
     bool idleAfter = true;
 };
 
+// One cycle of the "cast" animation (frame count x frame time of its first
+// direction) of the first druid of the level's huts that has one; nothing
+// when no hut houses such a druid.
+std::optional<float> DruidCastLength(const Level& level);
+
 // The job a map object's action orders: its action display cleared and its
 // work timer at 0 (queued); the row's group of the step's cost kind paid and
 // kept for a refund; for each unit that group asks for, a walk to the object
 // and a work plan of the step followed by an idle step that staggers the
 // units' departures (or a carry, or nothing); queued with the level's druid jobs
 // for an object of the druids, else with its worker jobs, unless it waits there
-// already.
+// already. A druid cast that no druid can time is refused: a wrong click, a log
+// line, nothing spent, and the empty handle.
 HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
                                       const WorkStep& step);
 // The same with several timed steps that each unit works one after another;

@@ -7,6 +7,7 @@
 #include "buildings/Kolonna.h"
 #include "buildings/Ruins.h"
 #include "buildings/TotemOfRain.h"
+#include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(ForestClearingQuestTest, TheRuinsRefuseTheColumnAndTheTotemAreWorkedInTur
 
     ASSERT_EQ(ObjectsOf<Game::TotemOfRain>().size(), 1u);
     Game::TotemOfRain& totem = *ObjectsOf<Game::TotemOfRain>().front();
-    EXPECT_NE(Game::TotemOfRain::FirstDruid(Level()), nullptr) << "the hut's druid";
+    EXPECT_TRUE(Game::DruidCastLength(Level()).has_value()) << "the hut's druid";
     EXPECT_TRUE(totem.selectable);
     ClickAt(552, 400);
     EXPECT_EQ(totem.workProgress, 0.0f);

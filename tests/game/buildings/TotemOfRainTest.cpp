@@ -10,6 +10,7 @@
 #include "environment/ParticlesObject.h"
 #include "environment/WeatherEffectManager.h"
 #include "scenarios/ForestFireManager.h"
+#include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -166,10 +167,9 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     Step();
     EXPECT_FALSE(totem->questParticles->playing) << "no sparks over the druids' stage";
 
-    Game::Druid* druid = Game::TotemOfRain::FirstDruid(Level());
-    ASSERT_NE(druid, nullptr);
-    const float cast = Game::TotemOfRain::CastCycle(*druid);
-    EXPECT_GT(cast, 0.0f);
+    const std::optional<float> cast = Game::DruidCastLength(Level());
+    ASSERT_TRUE(cast.has_value());
+    EXPECT_GT(*cast, 0.0f);
     const int lightnings = static_cast<int>(ObjectsOf<Game::Lightning>().size());
     ClickTotem();
     EXPECT_EQ(JobOf(Level().workerTasks, totem), nullptr);
@@ -177,7 +177,7 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->forDruids, 1);
     EXPECT_EQ(PlanStep(*job, 0, 0).action, String("cast"));
-    EXPECT_EQ(PlanStep(*job, 0, 0).duration, cast);
+    EXPECT_EQ(PlanStep(*job, 0, 0).duration, *cast);
     ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return totem->stage == 3; }));
     EXPECT_EQ(Goal(Game::TotemOfRain::kUseGoal).current, 1);
     EXPECT_FALSE(totem->goalLink);
@@ -205,7 +205,7 @@ TEST_F(TotemWithBrokenHutTest, TheDruidsStageWaitsForADruid)
     ASSERT_TRUE(StepUntil(15 * kStepsPerSecond,
                           [&] { return Goal(Game::TotemOfRain::kBuildGoal).IsCompleted(); }));
     Step();
-    EXPECT_EQ(Game::TotemOfRain::FirstDruid(Level()), nullptr);
+    EXPECT_FALSE(Game::DruidCastLength(Level()).has_value());
     EXPECT_FALSE(totem->selectable);
     ClickTotem();
     EXPECT_EQ(JobOf(Level().druidTasks, totem), nullptr);
@@ -213,7 +213,7 @@ TEST_F(TotemWithBrokenHutTest, TheDruidsStageWaitsForADruid)
     Game::DruidHut& hut = *ObjectsOf<Game::DruidHut>().at(0);
     hut.OnRepairDone(Handle());
     Step();
-    EXPECT_NE(Game::TotemOfRain::FirstDruid(Level()), nullptr);
+    EXPECT_TRUE(Game::DruidCastLength(Level()).has_value());
     EXPECT_TRUE(totem->selectable);
     ClickTotem();
     EXPECT_NE(JobOf(Level().druidTasks, totem), nullptr);

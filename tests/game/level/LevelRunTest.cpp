@@ -242,16 +242,16 @@ TEST_F(LevelRunTest, PitsAndFlowersNeedOneSizeAndLookOnlyAtTheirBlockers)
 
     level.LinkRoadPits();
     level.LinkQuestFlowers();
-    EXPECT_FALSE(pit->available) << "an edge touch blocks a pit";
+    EXPECT_FALSE(pit->shown) << "an edge touch blocks a pit";
     EXPECT_EQ(pit->fade, 0.5f);
-    EXPECT_TRUE(puddled->available) << "a puddle is no blocker of pits";
+    EXPECT_TRUE(puddled->shown) << "a puddle is no blocker of pits";
     EXPECT_FALSE(flowers->uncovered);
     EXPECT_EQ(flowers->visibility, 0.5f) << "dimmed at once";
     EXPECT_TRUE(cornered->uncovered) << "a shared corner covers nothing";
 
     level.RemoveObject(woods);
     level.LinkRoadPits();
-    EXPECT_TRUE(pit->available);
+    EXPECT_TRUE(pit->shown);
     EXPECT_EQ(pit->highlightBlinks, 0) << "freed: it blinks";
     EXPECT_EQ(pit->highlightPulse, 0.0f);
     pit->highlightBlinks = 1;

@@ -84,8 +84,6 @@ TEST_F(QuestItemTest, AnEarnedChestAdvancesItsGoalAndOpensTheGrid)
     EXPECT_EQ(LastPlanStep(*job, 0).action, String("carry"));
     EXPECT_EQ(LastPlanStep(*job, 0).finalTarget, Level().mainBuilding);
 
-    dry->progress = -1.0f;
-    EXPECT_EQ(Game::AlphaByteOf(std::sqrt(1.0f - dry->progress)), 255);
     const int32_t experience =
         Game::ObjectAs<Game::ExpirienceManager>(gGame->experience)->levelTotal;
     dry->OnWorkStarted(Handle());
