@@ -32,13 +32,13 @@
 namespace {
 
 constexpr const char* kObstacles =
-    R"(<editor name="Objects\RoadStoneSmall" type:i32="3" x:i32="40" y:i32="560"/>
-       <editor name="Objects\RoadStone" type:i32="3" x:i32="200" y:i32="560" snow:u8="1"/>
-       <editor name="Objects\RoadStoneBig" type:i32="3" x:i32="360" y:i32="560"/>
-       <editor name="Objects\RoadStone_dust" type:i32="3" x:i32="520" y:i32="560" snow:u8="1"/>
-       <editor name="Objects\RoadSnowSmall" type:i32="3" x:i32="40" y:i32="640"/>
-       <editor name="Objects\RoadSnowBig" type:i32="3" x:i32="200" y:i32="640"/>
-       <editor name="Objects\RoadIce" type:i32="3" x:i32="360" y:i32="640"/>)";
+    R"(<editor name="Objects\RoadStoneSmall" type="3" x="40" y="560"/>
+       <editor name="Objects\RoadStone" type="3" x="200" y="560" snow="1"/>
+       <editor name="Objects\RoadStoneBig" type="3" x="360" y="560"/>
+       <editor name="Objects\RoadStone_dust" type="3" x="520" y="560" snow="1"/>
+       <editor name="Objects\RoadSnowSmall" type="3" x="40" y="640"/>
+       <editor name="Objects\RoadSnowBig" type="3" x="200" y="640"/>
+       <editor name="Objects\RoadIce" type="3" x="360" y="640"/>)";
 
 class RoadObstacleTest : public buildingtest::QuestLevel {
 protected:
@@ -67,8 +67,8 @@ protected:
     {
         const auto column = static_cast<int32_t>(x / Map().pathMap->cellWidth);
         const auto row = static_cast<int32_t>(y / Map().pathMap->cellHeight);
-        return (Map().cellFlags.At(row * PathMap::kColumns + column) &
-                Game::LevelMap::kBlocked) != 0;
+        return (Map().cellFlags.At(row * PathMap::kColumns + column) & Game::LevelMap::kBlocked) !=
+               0;
     }
     // The first worker's step at that share of the duration, run by a worker.
     static HandleOf<Game::Task> WorkedStep(float elapsed, float duration)
@@ -248,6 +248,7 @@ TEST_F(RoadObstacleTest, ADruidCastIsTimedByTheFirstHutDruidWithOneAndRefusedWit
 {
     Game::ObjectInfo row;
     row.FoodCost = 4;
+    row.PeopelsCost = 1;
     HandleOf<mapobjecttest::Clickable> totem =
         Put<mapobjecttest::Clickable>({700.0f, 300.0f, 40.0f, 40.0f}, &row);
     totem->usesDruids = true;
