@@ -145,7 +145,7 @@ void Level::LinkQuestFlowers()
         const Handle& flowers = objects.At(i);
         auto* item = ObjectAs<QuestFlowers>(flowers);
         if (item != nullptr && TypeOf(*item) == kQuestFlowers) {
-            SetShown(*item, item->available, item->fade,
+            SetShown(*item, item->uncovered, item->visibility,
                      !IsCovered(objects, flowers, {kTree, kRoadWoods, kRoadSnow, kRoadThorns}, true,
                                 false));
         }

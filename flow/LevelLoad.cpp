@@ -201,7 +201,7 @@ void Level::StartManagers()
 {
     for (int32_t i = 0; i < objects.Count(); ++i) {
         if (auto* npc = ObjectAs<NPC>(objects.At(i))) {
-            npc->UnlockObjects();
+            npc->LockObjects();
         }
     }
     if (LevelRecord().MiniGame == MetadataNative::MiniGameKind::TicTacToe) {

@@ -32,7 +32,14 @@
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
 #include "hud/TutorialZone.h"
+#include "npcs/Druid1.h"
+#include "npcs/Druid16.h"
+#include "npcs/Druid5.h"
 #include "npcs/EndingGate.h"
+#include "npcs/Preacher.h"
+#include "npcs/QuestChest.h"
+#include "npcs/QuestCrateBox.h"
+#include "npcs/QuestFlowers.h"
 #include "objects/AnimationObject.h"
 #include "obstacles/RoadIce.h"
 #include "obstacles/RoadSnow.h"
@@ -238,6 +245,30 @@ Handle MakeEndingGate(const FactoryArgs& args)
     return New<EndingGate>(args.type);
 }
 
+// The talking characters.
+template <class T> Handle MakeTalker(const FactoryArgs&)
+{
+    return New<T>();
+}
+
+// Quest items: chests, crate boxes, and flowers of the kinds with pictures.
+Handle MakeQuestChest(const FactoryArgs& args)
+{
+    return New<QuestChest>(args.type);
+}
+
+Handle MakeQuestCrateBox(const FactoryArgs&)
+{
+    return New<QuestCrateBox>();
+}
+
+Handle MakeQuestFlowers(const FactoryArgs& args)
+{
+    const bool known = QuestFlowers::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::QuestFlowers") ? New<QuestFlowers>(args.type)
+                                                                : Handle();
+}
+
 // Road obstacles: only the variants that have pictures and a row.
 Handle MakeRoadSnow(const FactoryArgs& args)
 {
@@ -276,9 +307,9 @@ constexpr FactoryRow kRows[] = {
     {26, "Game::ShuttleStation", MakeShuttleStation},           // type, instance
     {27, "Game::DecorationObject", nullptr},                    // screen, type
     {28, "Game::FishingNet", MakeFishingNet},                   // screen, type, instance
-    {29, "Game::QuestChest", nullptr},                          // type
+    {29, "Game::QuestChest", MakeQuestChest},                   // type
     {30, "Game::RoadThorns", nullptr},                          // screen
-    {34, "Game::QuestFlowers", nullptr},                        // type
+    {34, "Game::QuestFlowers", MakeQuestFlowers},               // type
     {35, "Game::HiddenPath", nullptr},                          // type
     {36, "Game::HiddenEntrance", nullptr},                      // type
     {39, "Game::Totem", nullptr},                               // type, instance
@@ -308,7 +339,7 @@ constexpr FactoryRow kRows[] = {
     {86, "Game::RoadStone", MakeRoadStone},                     // type
     {88, "Game::Pontoon", MakePontoon},                         // type
     {91, "Game::RopeBridge", MakeRopeBridge},                   // type
-    {94, "Game::QuestCrateBox", nullptr},                       // none
+    {94, "Game::QuestCrateBox", MakeQuestCrateBox},             // none
     {95, "Game::StonePillar", nullptr},                         // type
     {96, "Game::MapAttraction", MakeMapAttraction},             // type
     {97, "Game::BrokenBoat", nullptr},                          // none
@@ -326,19 +357,19 @@ constexpr FactoryRow kRows[] = {
     {138, "Game::DecorationLizzard", nullptr},                  // type
     {139, "Game::SuperSpider", nullptr},                        // type
     {140, "Game::SuperSpiderNest", nullptr},                    // none
-    {150, "Game::Druid1", nullptr},                             // none
+    {150, "Game::Druid1", MakeTalker<Druid1>},                  // none
     {151, "Game::DemolishableObject", nullptr},                 // type
-    {152, "Game::Druid5", nullptr},                             // none
+    {152, "Game::Druid5", MakeTalker<Druid5>},                  // none
     {153, "Game::DecorationNPCBuilder", nullptr},               // type
     {154, "Game::BoatStation", MakeBoatStation},                // type
     {155, "Game::Trader", nullptr},                             // instance
     {156, "Game::Chapel", MakeChapel},                          // type, instance
     {157, "Game::VendorSledge", nullptr},                       // none
-    {158, "Game::Preacher", nullptr},                           // none
+    {158, "Game::Preacher", MakeTalker<Preacher>},              // none
     {159, "Game::Trader9", nullptr},                            // none
     {160, "Game::ShipTransport", MakeShipTransport},            // type, instance
     {161, "Game::BoatStation", MakeBoatStation},                // type
-    {162, "Game::Druid16", nullptr},                            // none
+    {162, "Game::Druid16", MakeTalker<Druid16>},                // none
     {163, "Game::Indian17", nullptr},                           // none
     {164, "Game::CaveEntrance", nullptr},                       // type
     {165, "Game::SecretBoat17", nullptr},                       // none

@@ -234,8 +234,10 @@ TEST_F(LevelRunTest, PitsAndFlowersNeedOneSizeAndLookOnlyAtTheirBlockers)
     const auto woods = Put<Game::GameObject>(k.woods, {140, 100, 30, 40}); // an edge: height 40
     const auto puddled = Put<Game::RoadObstacle>(k.pit, {300, 100, 40, 40});
     Put<Game::GameObject>(k.puddle, {300, 100, 40, 40});
-    const auto flowers = Put<Game::QuestFlowers>(k.flowers, {500, 100, 40, 40});
-    Put<Game::GameObject>(k.woods, {540, 120, 10, 10});
+    const auto flowers = Place(New<Game::QuestFlowers>(&k.flowers), k.flowers, {500, 100, 40, 40});
+    Put<Game::GameObject>(k.woods, {540, 120, 10, 10}); // a stretch of its right edge
+    const auto cornered = Place(New<Game::QuestFlowers>(&k.flowers), k.flowers, {700, 100, 40, 40});
+    Put<Game::GameObject>(k.woods, {740, 140, 10, 10}); // its lower right corner only
     pit->highlightBlinks = 1;
 
     level.LinkRoadPits();
@@ -243,7 +245,9 @@ TEST_F(LevelRunTest, PitsAndFlowersNeedOneSizeAndLookOnlyAtTheirBlockers)
     EXPECT_FALSE(pit->shown) << "an edge touch blocks a pit";
     EXPECT_EQ(pit->fade, 0.5f);
     EXPECT_TRUE(puddled->shown) << "a puddle is no blocker of pits";
-    EXPECT_FALSE(flowers->available);
+    EXPECT_FALSE(flowers->uncovered);
+    EXPECT_EQ(flowers->visibility, 0.5f) << "dimmed at once";
+    EXPECT_TRUE(cornered->uncovered) << "a shared corner covers nothing";
 
     level.RemoveObject(woods);
     level.LinkRoadPits();

@@ -1,0 +1,242 @@
+// The talking characters on level 1's grass beside the main building: the
+// preacher's paid talk, its comics dialog over the paused level, and the
+// druids' own turns.
+#include "../buildings/QuestLevel.h"
+
+#include "buildings/House.h"
+#include "descriptors/ObjectEditor.h"
+#include "gui/AnimatedInfoIcon.h"
+#include "npcs/Druid1.h"
+#include "npcs/Druid5.h"
+#include "npcs/NPCDialogDunmeli.h"
+#include "npcs/Preacher.h"
+#include "objects/Animation.h"
+#include "screens/PauseMenu.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kPreacherX = 300;
+constexpr int kPreacherY = 420;
+
+class NPCTest : public buildingtest::QuestLevel {
+protected:
+    void SetUp() override
+    {
+        levelObjects = std::string(kMainBuilding) +
+                       R"(<editor name="Objects\Preacher" type="3" x="300" y="420"/>)" +
+                       R"(<editor name="Objects\druid_1" type="3" x="600" y="560"/>)";
+        QuestLevel::SetUp();
+        preacher = TheOne<Game::Preacher>();
+        druid = TheOne<Game::Druid1>();
+        SetStock(50, 50, 50, 50);
+        SetGoal(Game::Preacher::kGoal, 1);
+        SetGoal(Game::Druid1::kGoal, 1);
+        Step();
+    }
+    void TearDown() override
+    {
+        preacher.Release();
+        druid.Release();
+        QuestLevel::TearDown();
+    }
+
+    void ClickPreacher(bool right = false) { ClickAt(kPreacherX, kPreacherY - 40, right); }
+    static std::vector<Game::NPCDialogDunmeli*> Dialogs()
+    {
+        return ObjectsOf<Game::NPCDialogDunmeli>();
+    }
+    // A named clip's dialog on the level, shown.
+    static HandleOf<Game::NPCDialogDunmeli> OpenNamed(const char* clip)
+    {
+        HandleOf<Game::NPCDialogDunmeli> dialog(Game::NewNPCDialogDunmeli(String(clip)));
+        Game::GameScreen::Add(gGame->currentLevel, dialog);
+        dialog->Show();
+        return dialog;
+    }
+
+    HandleOf<Game::Preacher> preacher;
+    HandleOf<Game::Druid1> druid;
+};
+
+// Exact bytes after the last separator of either kind, up to the dot.
+TEST_F(NPCTest, ClipTitlesMatchExactly)
+{
+    preacher->dialogueName = String("npc_indian");
+    gGame->animationFiles.Clear();
+    gGame->animationFiles.Add(String("data\\comics\\NPC_Indian_speech_0.anm2"));
+    gGame->animationFiles.Add(String("data/comics/npc_indian_speech_1.anm2"));
+    preacher->LoadSpeechClip();
+    EXPECT_EQ(preacher->speechClips.Count(), 0);
+    gGame->animationFiles.Add(String("data\\comics/npc_indian_speech_0.anm2"));
+    preacher->LoadSpeechClip();
+    ASSERT_EQ(preacher->speechClips.Count(), 1);
+    EXPECT_EQ(preacher->speechClips.At(0), WString(String("npc_indian_speech_0.anm2")));
+    EXPECT_EQ(Game::FileTitle(String("a\\b/c.d.e")), String("c"));
+}
+
+// Paid, queued as one "talk" step with no idle; the dialog opens over the
+// paused level when it ends; "skip" hides it, advances goal 80 and leaves
+// the preacher silent.
+TEST_F(NPCTest, ThePreachersTalkOpensHisComicAndAdvancesHisGoal)
+{
+    ASSERT_EQ(preacher->speechClips.Count(), 1);
+    EXPECT_TRUE(preacher->questIcon->shown);
+    const int food = Level().ResourceAmounts()[0];
+    ClickPreacher();
+    Game::GlobalTask* job = JobOf(Level().workerTasks, preacher);
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(preacher->workProgress, 0.0f);
+    EXPECT_EQ(Level().ResourceAmounts()[0], food - preacher->actionInfo->FoodCost);
+    const Game::Task& talk = PlanStep(*job, 0, 0);
+    EXPECT_EQ(talk.action, String("talk"));
+    EXPECT_EQ(talk.duration, preacher->actionInfo->TimeCost);
+    EXPECT_EQ(&talk, &LastPlanStep(*job, 0)) << "no idle, no carry";
+    Step();
+    EXPECT_FALSE(preacher->questIcon->shown) << "hidden while ordered";
+
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [] { return !Dialogs().empty(); }));
+    EXPECT_EQ(preacher->workProgress, -1.0f);
+    EXPECT_TRUE(Level().paused);
+    Game::NPCDialogDunmeli& dialog = *Dialogs().at(0);
+    EXPECT_EQ(dialog.comicsName, String("npc_preacher_speech_0.anm2"));
+    EXPECT_FALSE(Goal(Game::Preacher::kGoal).IsCompleted());
+    dialog.OnSkip(Handle());
+    Step();
+    EXPECT_FALSE(dialog.shown);
+    EXPECT_FALSE(Level().paused);
+    EXPECT_EQ(Goal(Game::Preacher::kGoal).current, 1);
+    EXPECT_TRUE(preacher->goalLink.IsNull());
+    EXPECT_FALSE(preacher->selectable);
+    EXPECT_TRUE(StepUntil(kStepsPerSecond, [] { return Dialogs().empty(); }))
+        << "removed once faded out";
+}
+
+// Without a clip the talk is still paid and run, but nothing opens and
+// FinishTalk never runs; a right click while queued cancels with a refund.
+TEST_F(NPCTest, WithoutAClipTheTalkIsPaidButOpensNothing)
+{
+    const int food = Level().ResourceAmounts()[0];
+    ClickPreacher();
+    ClickPreacher(true);
+    EXPECT_EQ(JobOf(Level().workerTasks, preacher), nullptr);
+    EXPECT_EQ(preacher->workProgress, -1.0f);
+    EXPECT_TRUE(
+        StepUntil(3 * kStepsPerSecond, [&] { return Level().ResourceAmounts()[0] == food; }));
+
+    preacher->speechClips.Clear();
+    ClickPreacher();
+    ASSERT_NE(JobOf(Level().workerTasks, preacher), nullptr);
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return preacher->workProgress == -1.0f; }));
+    Step();
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_EQ(Goal(Game::Preacher::kGoal).current, 0);
+    EXPECT_TRUE(preacher->selectable);
+    EXPECT_EQ(Level().ResourceAmounts()[0], food - preacher->actionInfo->FoodCost);
+}
+
+// Behind the open pause menu the clip stands still, and a dialog that hides
+// then leaves the level paused.
+TEST_F(NPCTest, ThePauseMenuFreezesTheClipAndKeepsTheLevelPaused)
+{
+    const HandleOf<Game::NPCDialogDunmeli> dialog = OpenNamed("npc_druid_16_speech_0.anm2");
+    EXPECT_TRUE(Level().paused);
+    Step(10);
+    const float time = dialog->time;
+    EXPECT_GT(time, 0.0f);
+    Hud().TogglePauseMenu(Handle());
+    Step(30);
+    EXPECT_EQ(dialog->time, time);
+    dialog->OnSkip(Handle());
+    Step();
+    EXPECT_FALSE(dialog->shown);
+    EXPECT_TRUE(Level().paused) << "the pause menu still holds it";
+    Hud().TogglePauseMenu(Handle());
+    Step();
+    EXPECT_FALSE(Level().paused);
+}
+
+// "next_animation" jumps to the next track; on the last one it hides the
+// dialog in the next frame.
+TEST_F(NPCTest, NextOnTheLastTrackHides)
+{
+    const HandleOf<Game::NPCDialogDunmeli> dialog = OpenNamed("npc_preacher_speech_0.anm2");
+    ASSERT_EQ(dialog->comics->root->playTracks.size(), 2u);
+    Step();
+    DrawFrame();
+    dialog->OnNextAnimation(Handle());
+    EXPECT_EQ(dialog->playTrack, 1);
+    Step();
+    DrawFrame();
+    EXPECT_GE(dialog->time, 4.0f) << "the draw jumped to the second track";
+    EXPECT_TRUE(dialog->shown);
+    dialog->OnNextAnimation(Handle());
+    EXPECT_EQ(dialog->playTrack, -1);
+    EXPECT_EQ(dialog->time, dialog->length);
+    Step();
+    EXPECT_FALSE(dialog->shown);
+    EXPECT_TRUE(dialog->finished);
+}
+
+// The icon's bottom centre sits 2 points right of its anchor: with the touch
+// rectangle (-20, -80, 40, 80) and HotSpotX 0.5 that is (x, y - 80) of the
+// character's rectangle; without one, the rectangle's top at HotSpotX.
+TEST_F(NPCTest, TheQuestIconSitsOnItsAnchor)
+{
+    Game::ObjectEditor& type = *preacher->typeDescriptor;
+    type.TouchX = -20.0f;
+    type.TouchY = -80.0f;
+    type.TouchWidth = 40.0f;
+    type.TouchHeight = 80.0f;
+    type.HotSpotX = 0.5f;
+    Step();
+    const Game::AnimatedInfoIcon& icon = *preacher->questIcon;
+    const AnimationSprite& frame = icon.image->sprite->frames.At(0).At(0);
+    EXPECT_FLOAT_EQ(icon.x, preacher->x - 0.5f * frame.width - frame.x + 2.0f);
+    EXPECT_FLOAT_EQ(icon.y, preacher->y - 80.0f - frame.height - frame.y);
+    type.TouchWidth = 0.0f;
+    Step();
+    EXPECT_FLOAT_EQ(icon.x, preacher->x + preacher->w / 2.0f - 0.5f * frame.width - frame.x + 2.0f);
+    EXPECT_FLOAT_EQ(icon.y, preacher->y - frame.height - frame.y);
+}
+
+// With no goal before his own the druid casts himself in from the first
+// frame and becomes clickable when the cast wraps at full appearance.
+TEST_F(NPCTest, DruidOneBecomesClickableWhenHisCastWraps)
+{
+    const Game::Animation& cast = *druid->castAnimation;
+    const float play = static_cast<float>(cast.sprite->FrameCount()) * cast.frameTime;
+    EXPECT_EQ(druid->figure, druid->castAnimation);
+    EXPECT_GT(druid->appearance, 0.0f);
+    const int before = static_cast<int>(play / 0.017f) - 2;
+    Step(before);
+    EXPECT_FALSE(druid->selectable);
+    EXPECT_LT(druid->appearance, 1.0f);
+    ASSERT_TRUE(StepUntil(5, [&] { return druid->selectable; }));
+    EXPECT_EQ(druid->appearance, 1.0f);
+    EXPECT_EQ(druid->figure, druid->standAnimation);
+    EXPECT_TRUE(druid->questWanted);
+}
+
+// Goal 45 restarts from the houses of the second kind at their top step.
+TEST_F(NPCTest, DruidFiveRecountsTheHouseGoal)
+{
+    SetGoal(Game::Druid5::kHouseGoal, 5);
+    const HandleOf<Game::Druid5> talker = New<Game::Druid5>();
+    for (int32_t step : {3, 3, 2}) {
+        HandleOf<Game::House> house = New<Game::House>(1);
+        house->step = step;
+        Game::GameScreen::Add(gGame->currentLevel, house);
+    }
+    HandleOf<Game::House> other = New<Game::House>(0);
+    other->step = 3;
+    Game::GameScreen::Add(gGame->currentLevel, other);
+    Goal(Game::Druid5::kHouseGoal).AddProgress(4, Handle());
+    talker->FinishTalk();
+    EXPECT_EQ(Goal(Game::Druid5::kHouseGoal).current, 2);
+    EXPECT_EQ(Goal(Game::Druid1::kGoal).current, 1);
+    EXPECT_FALSE(talker->questWanted);
+}
+
+} // namespace
