@@ -57,7 +57,14 @@ std::unique_ptr<GraphicsAdapter> GraphicsAdapter::Create()
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return nullptr;
     }
-    std::optional<DeviceCaps> caps = ProbeCaps();
+    // The driver stays the same for the life of the process: one throw-away
+    // context answers every later start, which would otherwise make one for
+    // each desktop-size question as well.
+    static std::optional<DeviceCaps> known;
+    if (!known) {
+        known = ProbeCaps();
+    }
+    const std::optional<DeviceCaps> caps = known;
     if (!caps) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
