@@ -56,6 +56,49 @@ function(kelvors_sources var)
   set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
+# kelvors_unity(<target> <batch> <sources>...): with KELVORS_UNITY, the sources
+# compile in units of one folder each, split evenly into units of at most
+# <batch> sources when <batch> is not 0: most of a unit's time is spent on the
+# headers and inline code it shares with its neighbours.
+function(kelvors_unity target batch)
+  if(NOT KELVORS_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A source's own file-local types only look like a header's to GCC once
+  # the unit includes the source.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  set(folders)
+  foreach(src ${ARGN})
+    get_filename_component(folder ${src} DIRECTORY)
+    string(MD5 key ${folder})
+    list(APPEND folders ${key})
+    list(APPEND in_${key} ${src})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(key ${folders})
+    list(LENGTH in_${key} count)
+    set(units 1)
+    if(batch GREATER 0)
+      math(EXPR units "(${count} + ${batch} - 1) / ${batch}")
+    endif()
+    set(index 0)
+    foreach(src ${in_${key}})
+      get_filename_component(folder ${src} DIRECTORY)
+      math(EXPR unit "${index} * ${units} / ${count}")
+      set(group ${folder})
+      if(units GREATER 1)
+        set(group ${folder}_${unit})
+      endif()
+      set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP
+                                                                           ${group})
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+endfunction()
+
 # kelvors_layer(<target> <folder>... [EXCLUDE <folder>...] [LIBS <deps>...]):
 # the static library of one layer; an interface library while it has no code,
 # so that every layer can be linked from the start.
@@ -66,14 +109,7 @@ function(kelvors_layer target)
     add_library(${target} STATIC ${srcs})
     target_link_libraries(${target} PUBLIC kelvors_options ${ARG_LIBS})
     # One unit per folder: a new source meets only its own folder's names.
-    if(KELVORS_UNITY)
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-      foreach(src ${srcs})
-        get_filename_component(folder ${src} DIRECTORY)
-        set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP
-                                                                             ${folder})
-      endforeach()
-    endif()
+    kelvors_unity(${target} 0 ${srcs})
   else()
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE kelvors_options ${ARG_LIBS})

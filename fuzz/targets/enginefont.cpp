@@ -5,7 +5,7 @@
 
 namespace {
 
-void UseFont(const char* name)
+void UseEngineFont(const char* name)
 {
     CGraphFont* font = grLoadFont(name, nullptr, nullptr);
     const char16_t text[] = u"Eve sat by the river; 12 ships (ÄÖ) went by.";
@@ -39,9 +39,9 @@ KELVORS_FUZZ_TARGET(enginefont)
     }();
     const auto parts = fuzz::Parts(data, size, 2);
     fuzz::WriteFile("efont/e.fxml", parts[0]);
-    UseFont("efont/e");
+    UseEngineFont("efont/e");
     if (parts.size() > 1) {
         fuzz::WriteFile("efont/h.fh", parts[1]);
-        UseFont("efont/h");
+        UseEngineFont("efont/h");
     }
 }

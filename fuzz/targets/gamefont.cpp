@@ -7,7 +7,7 @@
 namespace {
 
 // Lays a text out on one line and wrapped (ragged and justified) and draws it.
-void UseFont(const std::string& path)
+void UseGameFont(const std::string& path)
 {
     ResourceRef<Font> font(new Font());
     font->Load(String(path.c_str()));
@@ -31,9 +31,9 @@ KELVORS_FUZZ_TARGET(gamefont)
     fuzz::StartGraphics();
     const auto parts = fuzz::Parts(data, size, 2);
     fuzz::WriteFile("gfont/f.font", parts[0]);
-    UseFont("gfont/f.font");
+    UseGameFont("gfont/f.font");
     if (parts.size() > 1) {
         fuzz::WriteFile("gfont/g.fhc", parts[1]);
-        UseFont("gfont/g.fhc");
+        UseGameFont("gfont/g.fhc");
     }
 }
