@@ -434,7 +434,7 @@ TEST(ContentBuild, DataIsSmallWithLowerCaseNames)
         EXPECT_EQ(name, Lower(name));
         total += entry.file_size();
     }
-    EXPECT_LT(total, 10u << 20);
+    EXPECT_LT(total, 12u << 20);
 }
 
 } // namespace

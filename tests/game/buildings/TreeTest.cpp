@@ -137,16 +137,16 @@ TEST_F(TreeOnLevelOne, ThreeWorkersChopTheFrontOakWhichIsCreditedOnceAndOpensIts
 }
 
 // --- Level 6 as the demo has it: a wood in the south-east with one fir
-// burning, a fruit tree and two trees alone.
+// burning, a fruit tree, a flower tree and trees alone or in pairs.
 
 class TreeOnLevelSix : public leveltest::LevelFixture {};
 
-TEST_F(TreeOnLevelSix, TheForestClearingHasTwelveTreesAndOneFirBurning)
+TEST_F(TreeOnLevelSix, TheForestClearingHasEighteenTreesAndOneFirBurning)
 {
     LoadLevel(6);
     Step();
     const std::vector<Game::Tree*> trees = ObjectsOf<Game::Tree>();
-    ASSERT_EQ(trees.size(), 12u);
+    ASSERT_EQ(trees.size(), 18u);
     int burning = 0;
     int fruit = 0;
     for (const Game::Tree* tree : trees) {
