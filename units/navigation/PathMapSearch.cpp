@@ -3,21 +3,24 @@
 #include "units/navigation/PathMap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 namespace {
 
-// An open cell with its key and insertion number folded into one order: the
-// lowest key first, among equal keys the latest inserted.
-struct OpenEntry {
-    uint64_t order;
-    NavCell* cell;
-};
-
-bool TakenLater(const OpenEntry& a, const OpenEntry& b)
-{
-    return a.order > b.order;
-}
+// An open cell as one number in the order the search takes them: the lowest
+// key first, among equal keys the latest inserted; the cell's index in the low
+// bits. Eight bytes an entry keep the heap's moves cheap.
+using OpenEntry = uint64_t;
+constexpr int kIndexBits = 16;
+constexpr int kInsertionBits = 20;
+constexpr int kKeyShift = kIndexBits + kInsertionBits;
+constexpr uint64_t kIndexMask = (uint64_t{1} << kIndexBits) - 1;
+constexpr uint32_t kLastInsertion = (uint32_t{1} << kInsertionBits) - 1;
+constexpr uint64_t kKeyLimit = (uint64_t{1} << (64 - kKeyShift)) - 1;
+static_assert(PathMap::kCellCount <= (1 << kIndexBits));
 
 // The open list of every search, a binary heap kept between searches for its
 // storage. A cell whose cost drops is inserted again; its older entry, whose
@@ -25,24 +28,31 @@ bool TakenLater(const OpenEntry& a, const OpenEntry& b)
 std::vector<OpenEntry> g_openList;
 uint32_t g_inserted = 0;
 
-void InsertOpen(int32_t key, NavCell* cell)
+// Keys past the limit (never reached on a 102 x 76 grid) share the last one.
+uint64_t OpenKey(int32_t key)
 {
-    const uint64_t order =
-        (static_cast<uint64_t>(static_cast<uint32_t>(key)) << 32) | (UINT32_MAX - g_inserted++);
-    g_openList.push_back(OpenEntry{order, cell});
-    std::push_heap(g_openList.begin(), g_openList.end(), TakenLater);
+    return std::min(static_cast<uint64_t>(std::max(key, 0)), kKeyLimit);
+}
+
+void InsertOpen(int32_t key, const NavCell& cell)
+{
+    // A search inserts far fewer cells than the insertion field holds.
+    const uint64_t insertion = kLastInsertion - std::min(g_inserted++, kLastInsertion);
+    const auto index = static_cast<uint64_t>(cell.row * PathMap::kColumns + cell.column);
+    g_openList.push_back(OpenKey(key) << kKeyShift | insertion << kIndexBits | index);
+    std::push_heap(g_openList.begin(), g_openList.end(), std::greater<>());
 }
 
 // The next open cell; null when none is left.
-NavCell* TakeOpen()
+NavCell* TakeOpen(NavCell* cells)
 {
     while (!g_openList.empty()) {
-        std::pop_heap(g_openList.begin(), g_openList.end(), TakenLater);
+        std::pop_heap(g_openList.begin(), g_openList.end(), std::greater<>());
         const OpenEntry entry = g_openList.back();
         g_openList.pop_back();
-        NavCell& cell = *entry.cell;
-        const auto key = static_cast<uint32_t>(cell.cost + cell.estimate);
-        if ((cell.searchFlags & PathMap::kOpen) != 0 && entry.order >> 32 == key) {
+        NavCell& cell = cells[entry & kIndexMask];
+        if ((cell.searchFlags & PathMap::kOpen) != 0 &&
+            entry >> kKeyShift == OpenKey(cell.cost + cell.estimate)) {
             return &cell;
         }
     }
@@ -75,10 +85,10 @@ bool PathMap::FindPath(IntPoint from, IntPoint to, const uint8_t* flags, Array<R
     start.arrivalRef = -1;
     start.estimate = EstimateTo(start, goal);
     g_inserted = 0;
-    InsertOpen(start.estimate, &start);
+    InsertOpen(start.estimate, start);
     bool found = false;
     NavCell* taken = nullptr;
-    while (!found && (taken = TakeOpen()) != nullptr) {
+    while (!found && (taken = TakeOpen(cells.data())) != nullptr) {
         NavCell& cell = *taken;
         cell.searchFlags = static_cast<uint8_t>((cell.searchFlags & ~kOpen) | kClosed);
         const int32_t count = SuccessorCount(cell);
@@ -96,13 +106,13 @@ bool PathMap::FindPath(IntPoint from, IntPoint to, const uint8_t* flags, Array<R
                 next->arrivalRef = ref;
                 next->estimate = EstimateTo(*next, goal);
                 next->searchFlags |= kOpen;
-                InsertOpen(g + next->estimate, next);
+                InsertOpen(g + next->estimate, *next);
                 found = next->estimate == 0;
             } else if (g < next->cost) {
                 next->parent = &cell;
                 next->cost = g;
                 next->arrivalRef = ref;
-                InsertOpen(g + next->estimate, next);
+                InsertOpen(g + next->estimate, *next);
             }
         }
     }
