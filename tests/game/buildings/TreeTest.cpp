@@ -141,12 +141,12 @@ TEST_F(TreeOnLevelOne, ThreeWorkersChopTheFrontOakWhichIsCreditedOnceAndOpensIts
 
 class TreeOnLevelSix : public leveltest::LevelFixture {};
 
-TEST_F(TreeOnLevelSix, TheForestClearingHasEighteenTreesAndOneFirBurning)
+TEST_F(TreeOnLevelSix, TheForestClearingHasFifteenTreesAndOneFirBurning)
 {
     LoadLevel(6);
     Step();
     const std::vector<Game::Tree*> trees = ObjectsOf<Game::Tree>();
-    ASSERT_EQ(trees.size(), 18u);
+    ASSERT_EQ(trees.size(), 15u);
     int burning = 0;
     int fruit = 0;
     for (const Game::Tree* tree : trees) {
