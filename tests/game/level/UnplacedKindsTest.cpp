@@ -210,9 +210,10 @@ const std::set<std::string> kNotYetPlaced = {
     // The night level's fir wood holds the other snowy trees; a sixth there
     // delays its nest and bushes past its replay's clicks.
     "Objects\\Trees\\PoplarWinter",
-    // The poplar's picture is clipped at its crown, and two more trees in the
+    // The poplars' picture is clipped at its crown, and two more trees in the
     // forest clearing's wood would hide its druids' hut and its ruins.
     "Objects\\Trees\\Poplar",
+    "Objects\\Trees\\PoplarAutumn",
     "Objects\\Trees\\Tree6",
     "Objects\\Trees\\Tree7",
     // The palms and the monstera of the southern levels still to come.
