@@ -8,11 +8,15 @@
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 // The library's PNG header reader leaves a field unset on paths where it is
-// never read; GCC's optimiser cannot see that.
+// never read; GCC's optimiser cannot see that (Clang has no such warning).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <stb/stb_image.h>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 bool ProbePngSize(const uint8_t* data, size_t size, int& width, int& height)
 {
