@@ -84,6 +84,13 @@ bool LinkedTo(const GameObject& object, int32_t goalKind)
     return goal != nullptr && goal->kind == goalKind;
 }
 
+// A kind advanced only by the objects linked to it: road obstacles, quest
+// items, talking characters, the stations.
+template <int32_t Kind> bool LinkedToKind(const GameObject& object, int32_t)
+{
+    return LinkedTo(object, Kind);
+}
+
 // Building goals: a free build place takes any building the shop offers.
 bool BuildsOrIsBroken(const GameObject& object, bool matches)
 {
@@ -101,7 +108,9 @@ struct GoalAdvancerRun {
 constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {0, 3, YieldsResource},
     {4, 7, [](const GameObject& o, int32_t i) { return LinkedTo(o, 4 + i); }},
+    {8, 8, LinkedToKind<8>},
     {9, 9, [](const GameObject& o, int32_t) { return IsKind<Tree>(o); }},
+    {11, 11, LinkedToKind<11>},
     {MainBuilding::kUpgradeGoal, MainBuilding::kUpgradeGoal,
      [](const GameObject& o, int32_t) { return IsKind<MainBuilding>(o); }},
     {House::kBuildGoal, House::kBuildGoal + 5,
@@ -132,22 +141,26 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
          const BuildingObject* b = AsBuilding(o);
          return b != nullptr && IsHouseOfVariant(*b, i % 6);
      }},
-    {50, 50, [](const GameObject& o, int32_t) { return LinkedTo(o, 50); }},
+    {50, 50, LinkedToKind<50>},
+    {51, 51, LinkedToKind<51>},
     {53, 53, [](const GameObject& o, int32_t) { return BuildsOrIsBroken(o, IsKind<DruidHut>(o)); }},
     {Waymark::kWaymarkGoal, Waymark::kWaymarkGoal,
      [](const GameObject& o, int32_t) { return IsKind<Waymark>(o); }},
     {ShuttleStation::kRepairGoal, ShuttleStation::kRepairGoal,
      [](const GameObject& o, int32_t) { return IsKind<ShuttleStation>(o); }},
-    {63, 63, [](const GameObject& o, int32_t) { return LinkedTo(o, 63); }},
+    {63, 63, LinkedToKind<63>},
+    {64, 64, LinkedToKind<64>},
     {ShipConstructable::kBuildShipGoal, ShipConstructable::kBuildShipGoal,
      [](const GameObject& o, int32_t) { return IsKind<ShipConstructable>(o); }},
     {Ruins::kGoal, Ruins::kGoal, [](const GameObject& o, int32_t) { return IsKind<Ruins>(o); }},
+    {73, 73, LinkedToKind<73>},
     // The boat and the air stations.
-    {77, 77, [](const GameObject& o, int32_t) { return LinkedTo(o, 77); }},
+    {77, 77, LinkedToKind<77>},
     {Chapel::kGoal, Chapel::kGoal, [](const GameObject& o, int32_t) { return IsKind<Chapel>(o); }},
+    {80, 80, LinkedToKind<80>},
     {ShipTransport::kLoadCargoShipGoal, ShipTransport::kLoadCargoShipGoal,
      [](const GameObject& o, int32_t) { return IsKind<ShipTransport>(o); }},
-    {84, 84, [](const GameObject& o, int32_t) { return LinkedTo(o, 84); }},
+    {84, 84, LinkedToKind<84>},
     {Kolonna::kGoal, Kolonna::kGoal,
      [](const GameObject& o, int32_t) { return IsKind<Kolonna>(o); }},
     {FoodField::kBuildGoal, FoodField::kSowGoal,

@@ -68,7 +68,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 5's chapel waits for the food field";
     EXPECT_NE(LineOf(dump, "5").find("\t1#7>107\t"), std::string::npos)
         << "level 6's druids wait for the totem's two stages";
-    EXPECT_EQ(LineOf(dump, "6"), "") << "rows only for the levels that exist";
+    EXPECT_NE(LineOf(dump, "6").find("\t3#5>51\t"), std::string::npos)
+        << "level 7's three druids wait for the flowers";
+    EXPECT_EQ(LineOf(dump, "7"), "") << "rows only for the levels that exist";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
@@ -78,30 +80,34 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the six level rows, six strings, the
-    // four title texts, the ten texts of the goal line, the harbour's five,
-    // the farmland's nine and the forest clearing's six, the fourteen texts of the map objects'
-    // pop-ups, the level's "out of screen", the waymarks' three names and three texts, the shuttle
-    // station's name, the 25 goals of houses and the druids' hut, the buildings' 27 names and the
-    // cannot-repair text, the farm's and the windmill's eight names, the pontoon's and the rope
-    // bridge's names, the ships' three names, the wooden bridge's, the burning bridge's and the
+    // The column line, the object rows, the seven level rows, six strings,
+    // the four title texts, the ten texts of the goal line, the harbour's
+    // five, the farmland's nine, the forest clearing's six and the springs'
+    // five, the fourteen texts of the map objects' pop-ups, the level's "out
+    // of screen", the waymarks' three names and three texts, the shuttle
+    // station's name, the 25 goals of houses and the druids' hut, the
+    // buildings' 27 names and the cannot-repair text, the farm's and the
+    // windmill's eight names, the pontoon's and the rope bridge's names, the
+    // ships' three names, the wooden bridge's, the burning bridge's and the
     // stair's names, the food field's three stage names with the bush's and
     // the fishing net's, the air ship's three and the well's, and the boat
     // station's two names and the chapel's three stages, the lumber mills'
     // and stone pits' sixteen names, and the ruins' two, the column's and the
     // totem of rain's three stage names, the trees' three names, and the main
-    // building's, the mushroom field's and the nest's names, the ten texts of the level's
-    // result windows and caption, the bonus tip's text and the six bonuses' tooltips, and the
-    // time bar pop-up's three texts, the build shop's sixteen, the menu dialogs' eighteen, the
-    // briefing's thirteen, the pause menu's six, and the comics' two buttons and the copyright;
-    // the chapter map's nine texts and the names of the 38
-    // levels past the demo's; the main menu's five buttons and greeting; the
-    // tutorial's fourteen tip texts, "disable tips" and "tutor skip"; the road
-    // stones', drifts' and ice's three tooltips.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 6u + 6u + 4u + 10u + 5u + 9u + 6u + 14u + 1u + 6u +
-                                      1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u + 6u +
-                                      3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 19u + 3u + 9u +
-                                      38u + 6u + 16u + 3u);
+    // building's, the mushroom field's and the nest's names, the ten texts of
+    // the level's result windows and caption, the bonus tip's text and the
+    // six bonuses' tooltips, and the time bar pop-up's three texts, the build
+    // shop's sixteen, the menu dialogs' eighteen, the briefing's fourteen,
+    // the pause menu's six, and the comics' two buttons and the copyright;
+    // the chapter map's nine texts and the names of the 38 levels past the
+    // demo's; the main menu's five buttons and greeting; the tutorial's
+    // fourteen tip texts, "disable tips" and "tutor skip"; the road stones',
+    // drifts' and ice's three tooltips; the quest items' five and the
+    // characters' four names.
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 7u + 6u + 4u + 10u + 5u + 9u + 6u + 5u + 14u + 1u +
+                                      6u + 1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u +
+                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 20u + 3u +
+                                      9u + 38u + 6u + 16u + 3u + 9u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

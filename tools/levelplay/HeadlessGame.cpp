@@ -10,6 +10,7 @@
 #include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/GlobalTables.h"
+#include "framework/render/Widescreen.h"
 #include "metadata/wrappers/Level.h"
 #include "objects/GameObject.h"
 #include "platform/system/Clock.h"
@@ -30,10 +31,12 @@ namespace {
 
 constexpr int32_t kLevelScreenOffset = 100;
 
-// Points are the virtual screen's; a wider window shows it between side bars.
+// Points are the 1024-wide screen's; a wider window shows it between side
+// bars, or in its middle when the game widens its view (the game's input
+// takes that offset off again).
 void PostPointer(uint32_t message, uint32_t wParam, int x, int y)
 {
-    x = grRound(float(x) * gGraphics.scaleX) + gGraphics.offsetX;
+    x = grRound(float(x + gWidescreenOffset) * gGraphics.scaleX) + gGraphics.offsetX;
     y = grRound(float(y) * gGraphics.scaleY) + gGraphics.offsetY;
     platform::PostMessage(gAppState.window, message, wParam,
                           static_cast<int32_t>((static_cast<uint32_t>(y) << 16) |

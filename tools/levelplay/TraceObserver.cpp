@@ -6,11 +6,13 @@
 #include "flow/Level.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/media/SoundManager.h"
+#include "gui/AnimatedInfoIcon.h"
 #include "gui/Dialog.h"
 #include "gui/GUI.h"
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
 #include "hud/TimePanel.h"
+#include "npcs/NPC.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
 #include "obstacles/RoadObstacle.h"
@@ -127,6 +129,10 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     if (const auto* obstacle = dynamic_cast<const Game::RoadObstacle*>(&object)) {
         state.shown = obstacle->shown;
     }
+    if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
+        npc != nullptr && npc->questIcon) {
+        state.questIcon = npc->questIcon->shown;
+    }
     if (const auto* unit = dynamic_cast<const Game::ActiveObject*>(&object)) {
         state.unit = true;
         state.task = TaskName(*unit);
@@ -140,6 +146,7 @@ TraceObserver::Counters TraceObserver::CountersOf(Game::Level& level)
     counters.resources = level.ResourceAmounts();
     counters.people = PeopleOf(level);
     counters.won = level.completed;
+    counters.paused = level.paused;
     const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
     if (hud == nullptr || !hud->goalsPanel) {
         return counters;
@@ -264,6 +271,11 @@ void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<Obje
         }
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].questIcon && now[i].questIcon != m_objects[i].state.questIcon) {
+            out << time << ' ' << m_objects[i].name << " quest " << *now[i].questIcon << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
         if (changed(i) && now[i].task != m_objects[i].state.task) {
             out << time << ' ' << m_objects[i].name << " task " << now[i].task << '\n';
         }
@@ -291,6 +303,9 @@ void TraceObserver::PrintEconomy(const std::string& time, const Counters& now,
     }
     if (before == nullptr || now.people != before->people) {
         out << time << " - people " << now.people.first << '/' << now.people.second << '\n';
+    }
+    if (before != nullptr && now.paused != before->paused) {
+        out << time << " - paused " << now.paused << '\n';
     }
     for (const auto& [kind, goal] : now.goals) {
         const auto old = before != nullptr ? before->goals.find(kind) : now.goals.end();

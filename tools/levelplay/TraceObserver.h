@@ -45,6 +45,8 @@ private:
         bool interactive = false;
         // Road obstacles: not covered by something else.
         std::optional<bool> shown;
+        // Talking characters: the quest icon over them.
+        std::optional<bool> questIcon;
         bool unit = false;
         std::string task;
     };
@@ -66,6 +68,7 @@ private:
         std::map<int32_t, Goal> goals;
         int32_t stars = 0;
         bool won = false;
+        bool paused = false;
     };
     struct DialogState {
         std::string name;

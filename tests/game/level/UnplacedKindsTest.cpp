@@ -159,29 +159,22 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\ShuttleStation_150",
     "Objects\\ShuttleStation_150_revert",
     "Objects\\ShuttleStation_revert",
-    // The characters and quest items: their level is the next one to come.
-    "Objects\\Preacher",
-    "Objects\\QuestItems\\Chest",
+    // The quest items that wait for later classes: flowers and dust that
+    // an Indian wakes, cave flowers of the caves, the chest in water with
+    // the water's reflection pass.
     "Objects\\QuestItems\\Chest_water",
-    "Objects\\QuestItems\\CrateBox",
     "Objects\\QuestItems\\Flowers_blue",
     "Objects\\QuestItems\\Flowers_pink",
     "Objects\\QuestItems\\Flowers_red",
-    "Objects\\QuestItems\\cave_flowers_0",
     "Objects\\QuestItems\\cave_flowers_1",
     "Objects\\QuestItems\\cave_flowers_2",
     "Objects\\QuestItems\\dust_flower_blue",
     "Objects\\QuestItems\\dust_flower_red",
     "Objects\\QuestItems\\dust_flower_yellow",
-    "Objects\\druid_1",
-    "Objects\\druid_16",
-    "Objects\\druid_5",
-    // The road's stones, drifts and ice: their level is the next one to come.
-    "Objects\\RoadIce",
-    "Objects\\RoadSnow",
+    // The road's other stones and drifts: one of each class lies on the
+    // springs' causeway.
     "Objects\\RoadSnowBig",
     "Objects\\RoadSnowSmall",
-    "Objects\\RoadStone",
     "Objects\\RoadStoneBig",
     "Objects\\RoadStoneBig_dust",
     "Objects\\RoadStoneSmall",
@@ -192,9 +185,6 @@ const std::set<std::string> kNotYetPlaced = {
     // north-east.
     "Objects\\cargo_ship_ne_good",
     "Objects\\cargo_ship_se",
-    "Objects\\druid_1",
-    "Objects\\druid_16",
-    "Objects\\druid_5",
     "Objects\\dynamic_superRoadPuddle_stage_1",
     "Objects\\dynamic_superRoadPuddle_stage_2",
     "Objects\\dynamic_superRoadPuddle_stage_3",

@@ -12,8 +12,11 @@
 #include "npcs/Preacher.h"
 #include "objects/Animation.h"
 #include "screens/PauseMenu.h"
+#include "tools/levelplay/TraceObserver.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -111,6 +114,36 @@ TEST_F(NPCTest, ThePreachersTalkOpensHisComicAndAdvancesHisGoal)
     EXPECT_FALSE(preacher->selectable);
     EXPECT_TRUE(StepUntil(kStepsPerSecond, [] { return Dialogs().empty(); }))
         << "removed once faded out";
+}
+
+// The trace shows the icon going as the talk is ordered and the level
+// paused while the comic plays.
+TEST_F(NPCTest, TheTraceShowsTheQuestIconAndThePause)
+{
+    levelplay::TraceObserver observer;
+    observer.Start(Level());
+    std::ostringstream out;
+    uint32_t ms = 0;
+    const auto tracedStep = [&] {
+        Step();
+        observer.AfterStep(Level(), ms += 17, out);
+        return !Dialogs().empty();
+    };
+    ClickPreacher();
+    for (int i = 0; i < 40 * kStepsPerSecond && !tracedStep(); ++i) {
+    }
+    ASSERT_FALSE(Dialogs().empty());
+    Dialogs().at(0)->OnSkip(Handle());
+    tracedStep();
+    const std::string trace = out.str();
+    const size_t icon = trace.find("Objects\\Preacher#0 quest 0\n");
+    const size_t paused = trace.find(" - paused 1\n");
+    const size_t resumed = trace.find(" - paused 0\n");
+    EXPECT_NE(icon, std::string::npos) << trace;
+    EXPECT_LT(icon, paused) << trace;
+    EXPECT_NE(paused, std::string::npos) << trace;
+    EXPECT_LT(paused, resumed) << trace;
+    EXPECT_NE(resumed, std::string::npos) << trace;
 }
 
 // Without a clip the talk is still paid and run, but nothing opens and
