@@ -78,6 +78,26 @@ void LeafyTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, 
     PaintPath(cr, {light, {}, {}, 0});
 }
 
+// Tall and narrow: a column of foliage about a third of the height wide, so
+// that even a tall one keeps inside its picture.
+void PoplarTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, TreeParts parts)
+{
+    if (parts.trunk)
+        Trunk(cr, x, y, h, 0.4 * h, bark);
+    const double lower[][3] = {
+        {0, -0.4, 0.1}, {-0.07, -0.5, 0.11}, {0.07, -0.52, 0.11}, {0, -0.6, 0.13}};
+    const double upper[][3] = {
+        {-0.05, -0.72, 0.11}, {0.05, -0.76, 0.1}, {0, -0.87, 0.09}, {0, -0.95, 0.05}};
+    if (parts.crown)
+        for (auto& b : lower)
+            Circle(cr, x + b[0] * h, y + b[1] * h, b[2] * h);
+    if (parts.top)
+        for (auto& b : upper)
+            Circle(cr, x + b[0] * h, y + b[1] * h, b[2] * h);
+    if (parts.crown || parts.top)
+        PaintSilhouette(cr, Solid(Lighter(leaf, 0.15), h * 0.012, Darker(leaf, 0.4)));
+}
+
 void PineTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, TreeParts parts)
 {
     if (parts.trunk)
@@ -109,7 +129,7 @@ void Bush(cairo_t* cr, double x, double y, double h, Rgba leaf)
 
 } // namespace
 
-// tree X Y HEIGHT [kind=leafy|pine|bush] [leaf=] [bark=] [part=all|trunk|crown|top]:
+// tree X Y HEIGHT [kind=leafy|poplar|pine|bush] [leaf=] [bark=] [part=all|trunk|crown|top]:
 // X, Y is the foot.
 void DrawTree(cairo_t* cr, const Command& command)
 {
@@ -123,6 +143,8 @@ void DrawTree(cairo_t* cr, const Command& command)
         part == "all" ? TreeParts{} : TreeParts{part == "trunk", part == "crown", part == "top"};
     if (kind == "leafy")
         LeafyTree(cr, x, y, h, ColorOption(command, "leaf", {0.33, 0.6, 0.22, 1}), bark, parts);
+    else if (kind == "poplar")
+        PoplarTree(cr, x, y, h, ColorOption(command, "leaf", {0.37, 0.56, 0.21, 1}), bark, parts);
     else if (kind == "pine")
         PineTree(cr, x, y, h, ColorOption(command, "leaf", {0.18, 0.45, 0.27, 1}), bark, parts);
     else if (kind == "bush")
