@@ -7,14 +7,6 @@
 
 namespace {
 
-// The grid steps in the order the successors are numbered.
-constexpr int32_t kStepColumn[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-constexpr int32_t kStepRow[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-// A step's cost is these divided by the pass of the cell left: 10 and 14 on
-// open ground.
-constexpr int32_t kStraightStepCost = 2550;
-constexpr int32_t kDiagonalStepCost = 3570;
-
 int32_t PassOf(const NavCell& cell)
 {
     return TerrainKinds[cell.value].passValue;
@@ -24,8 +16,6 @@ int32_t PassOf(const NavCell& cell)
 constexpr float kLongestLinkCost = 100000.0f;
 
 } // namespace
-
-NavCell* PathMap::s_goal = nullptr;
 
 PathMap::PathMap(float width, float height)
     : cells(static_cast<size_t>(kCellCount)), levelWidth(width), levelHeight(height),
@@ -62,10 +52,15 @@ IntPoint PathMap::PointToCell(IntPoint point) const
 
 bool PathMap::IsPassable(const NavCell& cell, const uint8_t* flags)
 {
+    return PassThrough(cell, flags) != 0;
+}
+
+uint8_t PathMap::PassThrough(const NavCell& cell, const uint8_t* flags)
+{
     if (flags != nullptr && (flags[cell.row * kColumns + cell.column] & kBlocked) != 0) {
-        return false;
+        return 0;
     }
-    return PassOf(cell) != 0;
+    return TerrainKinds[cell.value].passValue;
 }
 
 IntPoint PathMap::CellCentre(IntPoint cell) const
@@ -102,7 +97,7 @@ void PathMap::SetSplineLinks(const std::vector<SplineLinkSpec>& specs)
 void PathMap::ClearSearchFlags()
 {
     for (NavCell& cell : cells) {
-        cell.searchFlags &= static_cast<uint8_t>(~(kOpen | kClosed));
+        cell.searchFlags &= static_cast<uint8_t>(~kClosed);
     }
 }
 
@@ -124,31 +119,36 @@ NavCell* PathMap::GridStep(NavCell& cell, const uint8_t* flags, int32_t j, int32
         return nullptr;
     }
     NavCell& next = cells[static_cast<size_t>(row * kColumns + column)];
-    if ((!IsPassable(next, flags) && &next != s_goal) || (next.searchFlags & kClosed)) {
+    if (!IsPassable(next, flags) || (next.searchFlags & kClosed)) {
         return nullptr;
     }
-    const int32_t pass = PassOf(cell) == 0 ? 255 : PassOf(cell);
-    const bool diagonal = kStepColumn[j] != 0 && kStepRow[j] != 0;
-    cost = (diagonal ? kDiagonalStepCost : kStraightStepCost) / pass;
+    cost = StepCost(IsDiagonalStep(j), PassOf(cell));
     return &next;
+}
+
+NavCell* PathMap::LinkStep(NavCell& cell, const uint8_t* flags, int32_t j, int32_t& cost,
+                           int32_t& ref, bool firstExpansion, int32_t unit)
+{
+    NavCell* end = LinkEnd(cell, static_cast<size_t>(j - 8), firstExpansion, unit, cost, ref);
+    if (end == nullptr || !IsPassable(*end, flags) || (end->searchFlags & kClosed)) {
+        return nullptr;
+    }
+    return end;
 }
 
 // The link back from the far end decides: a directed path is walked only
 // from its first point to its last, except into the cell the search started.
-NavCell* PathMap::LinkStep(NavCell& cell, const uint8_t* flags, int32_t j, int32_t& cost,
-                           int32_t& ref, bool firstExpansion, int32_t unit)
+NavCell* PathMap::LinkEnd(NavCell& cell, size_t link, bool firstExpansion, int32_t unit,
+                          int32_t& cost, int32_t& ref)
 {
-    const NavLink& link = cell.links[static_cast<size_t>(j - 8)];
-    NavCell& end = CellAt(link.column, link.row);
+    const NavLink& there = cell.links[link];
+    NavCell& end = CellAt(there.column, there.row);
     const auto back = std::find_if(end.links.begin(), end.links.end(), [&](const NavLink& l) {
-        return l.ref % RoutePoint::kBackward == link.ref % RoutePoint::kBackward;
+        return l.ref % RoutePoint::kBackward == there.ref % RoutePoint::kBackward;
     });
-    const SplineLinkData* spline = link.spline;
+    const SplineLinkData* spline = there.spline;
     if (back == end.links.end() || spline == nullptr || spline->enabled == 0 ||
         (back->usable == 0 && !firstExpansion) || (spline->owner != -1 && spline->owner != unit)) {
-        return nullptr;
-    }
-    if ((!IsPassable(end, flags) && &end != s_goal) || (end.searchFlags & kClosed)) {
         return nullptr;
     }
     ref = back->ref;

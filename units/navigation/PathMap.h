@@ -30,8 +30,8 @@ struct NavLink {
     const SplineLinkData* spline = nullptr;
 };
 
-// One cell of the grid: its terrain kind, its links, and the scratch of the
-// search that last visited it.
+// One cell of the grid: its terrain kind, its links, the closed flag that
+// Neighbour honours, and where the last route found through the cell came from.
 struct NavCell {
     uint8_t value = 0;
     uint8_t searchFlags = 0;
@@ -41,7 +41,6 @@ struct NavCell {
     int32_t cost = 0;
     // The ref of the link this cell was reached by, -1 for a grid step.
     int32_t arrivalRef = -1;
-    int32_t estimate = 0;
     std::vector<NavLink> links;
 };
 
@@ -79,7 +78,6 @@ public:
     static constexpr int32_t kColumns = 102;
     static constexpr int32_t kRows = 76;
     static constexpr int32_t kCellCount = kColumns * kRows;
-    static constexpr uint8_t kOpen = 1;
     static constexpr uint8_t kClosed = 2;
     static constexpr uint8_t kBlocked = 1;
     // Source grids larger than this on either side are refused.
@@ -101,6 +99,21 @@ public:
     IntPoint PointToCell(IntPoint point) const;
     // Not blocked by the flags (may be null), and of a kind with a pass.
     static bool IsPassable(const NavCell& cell, const uint8_t* flags);
+    // The pass of the cell's kind; 0 when it cannot be walked or is blocked.
+    static uint8_t PassThrough(const NavCell& cell, const uint8_t* flags);
+    // The grid steps in the order the successors are numbered.
+    static constexpr int32_t kStepColumn[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+    static constexpr int32_t kStepRow[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+    static constexpr bool IsDiagonalStep(int32_t j)
+    {
+        return kStepColumn[j] != 0 && kStepRow[j] != 0;
+    }
+    // A grid step's cost out of a cell of the given pass (0 counts as 255): 10
+    // and 14 on open ground.
+    static constexpr int32_t StepCost(bool diagonal, int32_t pass)
+    {
+        return (diagonal ? kDiagonalStepCost : kStraightStepCost) / (pass == 0 ? 255 : pass);
+    }
 
     // A route between two level points, searched backwards from `to`: the
     // cells strictly between the two in walking order (column and row in
@@ -136,12 +149,19 @@ public:
     float cellHeight;
 
 private:
-    // The cell of `from` while a search runs: reached even when impassable.
-    static NavCell* s_goal;
+    static constexpr int32_t kStraightStepCost = 2550;
+    static constexpr int32_t kDiagonalStepCost = 3570;
 
     NavCell* GridStep(NavCell& cell, const uint8_t* flags, int32_t j, int32_t& cost);
     NavCell* LinkStep(NavCell& cell, const uint8_t* flags, int32_t j, int32_t& cost, int32_t& ref,
                       bool firstExpansion, int32_t unit);
+    // The far cell of the cell's link-th link if the link may be walked into
+    // the cell, whether or not that far cell can be entered.
+    NavCell* LinkEnd(NavCell& cell, size_t link, bool firstExpansion, int32_t unit, int32_t& cost,
+                     int32_t& ref);
+    // Opens or lowers the far cells of the links of a cell the search takes
+    // (indices in the search's framed grid); true when one is the goal.
+    bool ReachOverLinks(int32_t index, int32_t start, int32_t goal, int32_t unit);
     void AppendRoute(const NavCell& goal, Array<RoutePoint>& route) const;
     void FillFromSource(const uint8_t* cellBytes, int32_t width, int32_t height, int32_t stride,
                         uint8_t (*kindOf)(uint8_t), MapFileInfo& info);

@@ -3,12 +3,35 @@
 #include "units/navigation/PathMap.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
 namespace {
+
+// The search runs on its own copy of the grid, framed by a border of cells
+// that cannot be entered so that a step needs no bounds check, and kept in
+// compact arrays that stay in the cache where the cells themselves do not.
+constexpr int32_t kStride = PathMap::kColumns + 2;
+constexpr int32_t kSearchCellCount = kStride * (PathMap::kRows + 2);
+constexpr int32_t kStepOffset[8] = {-kStride - 1, -kStride, -kStride + 1, -1, 1,
+                                    kStride - 1,  kStride,  kStride + 1};
+
+struct SearchCell {
+    // INT32_MAX until the cell is reached.
+    int32_t cost;
+    uint16_t parent;
+    // The pass of the cell's kind; 0 when it cannot be entered or is closed.
+    uint8_t pass;
+    uint8_t linked;
+};
+
+// Zero from the start: the border is never written.
+std::array<SearchCell, kSearchCellCount> g_cells;
+std::array<int32_t, kSearchCellCount> g_arrivalRef;
 
 // An open cell as one number in the order the search takes them: the lowest
 // key first, among equal keys the latest inserted; the cell's index in the low
@@ -20,11 +43,12 @@ constexpr int kKeyShift = kIndexBits + kInsertionBits;
 constexpr uint64_t kIndexMask = (uint64_t{1} << kIndexBits) - 1;
 constexpr uint32_t kLastInsertion = (uint32_t{1} << kInsertionBits) - 1;
 constexpr uint64_t kKeyLimit = (uint64_t{1} << (64 - kKeyShift)) - 1;
-static_assert(PathMap::kCellCount <= (1 << kIndexBits));
+static_assert(kSearchCellCount <= (1 << kIndexBits));
 
 // The open list of every search, a binary heap kept between searches for its
-// storage. A cell whose cost drops is inserted again; its older entry, whose
-// key no longer matches, is passed over when it comes up.
+// storage. A cell whose cost drops is inserted again; its older entries sort
+// after the new one, so they come up once the cell is closed and are passed
+// over.
 std::vector<OpenEntry> g_openList;
 uint32_t g_inserted = 0;
 
@@ -34,34 +58,72 @@ uint64_t OpenKey(int32_t key)
     return std::min(static_cast<uint64_t>(std::max(key, 0)), kKeyLimit);
 }
 
-void InsertOpen(int32_t key, const NavCell& cell)
+void InsertOpen(int32_t key, int32_t index)
 {
     // A search inserts far fewer cells than the insertion field holds.
     const uint64_t insertion = kLastInsertion - std::min(g_inserted++, kLastInsertion);
-    const auto index = static_cast<uint64_t>(cell.row * PathMap::kColumns + cell.column);
-    g_openList.push_back(OpenKey(key) << kKeyShift | insertion << kIndexBits | index);
+    g_openList.push_back(OpenKey(key) << kKeyShift | insertion << kIndexBits |
+                         static_cast<uint64_t>(index));
     std::push_heap(g_openList.begin(), g_openList.end(), std::greater<>());
 }
 
-// The next open cell; null when none is left.
-NavCell* TakeOpen(NavCell* cells)
+// The next open cell; -1 when none is left.
+int32_t TakeOpen()
 {
     while (!g_openList.empty()) {
         std::pop_heap(g_openList.begin(), g_openList.end(), std::greater<>());
-        const OpenEntry entry = g_openList.back();
+        const auto index = static_cast<int32_t>(g_openList.back() & kIndexMask);
         g_openList.pop_back();
-        NavCell& cell = cells[entry & kIndexMask];
-        if ((cell.searchFlags & PathMap::kOpen) != 0 &&
-            entry >> kKeyShift == OpenKey(cell.cost + cell.estimate)) {
-            return &cell;
+        if (g_cells[static_cast<size_t>(index)].pass != 0) {
+            return index;
         }
     }
-    return nullptr;
+    return -1;
 }
 
-int32_t EstimateTo(const NavCell& cell, const NavCell& goal)
+int32_t SearchIndex(const NavCell& cell)
 {
-    return 10 * (std::abs(cell.column - goal.column) + std::abs(cell.row - goal.row));
+    return (cell.row + 1) * kStride + cell.column + 1;
+}
+
+size_t CellIndex(int32_t index)
+{
+    return static_cast<size_t>((index / kStride - 1) * PathMap::kColumns + index % kStride - 1);
+}
+
+int32_t EstimateTo(int32_t index, int32_t goal)
+{
+    return 10 * (std::abs(index % kStride - goal % kStride) +
+                 std::abs(index / kStride - goal / kStride));
+}
+
+// Opens the cell or lowers its cost; true when it is the goal.
+bool Reach(int32_t index, int32_t from, int32_t cost, int32_t ref, int32_t goal)
+{
+    SearchCell& next = g_cells[static_cast<size_t>(index)];
+    if (next.pass == 0 || cost >= next.cost) {
+        return false;
+    }
+    next.cost = cost;
+    next.parent = static_cast<uint16_t>(from);
+    g_arrivalRef[static_cast<size_t>(index)] = ref;
+    InsertOpen(cost + EstimateTo(index, goal), index);
+    return index == goal;
+}
+
+// Copies the route found into the cells, from the goal back to the start.
+void KeepRoute(std::vector<NavCell>& cells, int32_t start, int32_t goal)
+{
+    for (int32_t index = goal;; index = g_cells[static_cast<size_t>(index)].parent) {
+        NavCell& cell = cells[CellIndex(index)];
+        cell.cost = g_cells[static_cast<size_t>(index)].cost;
+        cell.arrivalRef = g_arrivalRef[static_cast<size_t>(index)];
+        if (index == start) {
+            cell.parent = nullptr;
+            return;
+        }
+        cell.parent = &cells[CellIndex(g_cells[static_cast<size_t>(index)].parent)];
+    }
 }
 
 } // namespace
@@ -69,59 +131,63 @@ int32_t EstimateTo(const NavCell& cell, const NavCell& goal)
 bool PathMap::FindPath(IntPoint from, IntPoint to, const uint8_t* flags, Array<RoutePoint>* route,
                        int32_t unit)
 {
-    NavCell& start = CellAt(PointToCell(to));
-    NavCell& goal = CellAt(PointToCell(from));
-    if (&start == &goal) {
+    NavCell& startCell = CellAt(PointToCell(to));
+    NavCell& goalCell = CellAt(PointToCell(from));
+    if (&startCell == &goalCell) {
         return true;
     }
-    if (!IsPassable(start, flags)) {
+    if (!IsPassable(startCell, flags)) {
         return false;
     }
-    s_goal = &goal;
-    ClearSearchFlags();
-    start.searchFlags |= kOpen;
-    start.parent = nullptr;
-    start.cost = 0;
-    start.arrivalRef = -1;
-    start.estimate = EstimateTo(start, goal);
+    for (const NavCell& cell : cells) {
+        g_cells[static_cast<size_t>(SearchIndex(cell))] = {
+            INT32_MAX, 0, PassThrough(cell, flags), static_cast<uint8_t>(!cell.links.empty())};
+    }
+    const int32_t start = SearchIndex(startCell);
+    const int32_t goal = SearchIndex(goalCell);
+    // The goal is reached even when it cannot be entered; it is never left.
+    g_cells[static_cast<size_t>(goal)].pass = 1;
+    g_cells[static_cast<size_t>(start)].cost = 0;
+    g_arrivalRef[static_cast<size_t>(start)] = -1;
     g_inserted = 0;
-    InsertOpen(start.estimate, start);
+    InsertOpen(EstimateTo(start, goal), start);
     bool found = false;
-    NavCell* taken = nullptr;
-    while (!found && (taken = TakeOpen(cells.data())) != nullptr) {
-        NavCell& cell = *taken;
-        cell.searchFlags = static_cast<uint8_t>((cell.searchFlags & ~kOpen) | kClosed);
-        const int32_t count = SuccessorCount(cell);
-        for (int32_t j = 0; j < count && !found; ++j) {
-            int32_t cost = 0;
-            int32_t ref = -1;
-            NavCell* next = Neighbour(cell, flags, j, cost, ref, &cell == &start, unit);
-            if (next == nullptr) {
-                continue;
-            }
-            const int32_t g = cell.cost + cost;
-            if ((next->searchFlags & kOpen) == 0) {
-                next->parent = &cell;
-                next->cost = g;
-                next->arrivalRef = ref;
-                next->estimate = EstimateTo(*next, goal);
-                next->searchFlags |= kOpen;
-                InsertOpen(g + next->estimate, *next);
-                found = next->estimate == 0;
-            } else if (g < next->cost) {
-                next->parent = &cell;
-                next->cost = g;
-                next->arrivalRef = ref;
-                InsertOpen(g + next->estimate, *next);
-            }
+    for (int32_t taken = 0; !found && (taken = TakeOpen()) >= 0;) {
+        SearchCell& cell = g_cells[static_cast<size_t>(taken)];
+        const int32_t straight = StepCost(false, cell.pass);
+        const int32_t diagonal = StepCost(true, cell.pass);
+        cell.pass = 0;
+        for (int32_t j = 0; j < 8 && !found; ++j) {
+            found = Reach(taken + kStepOffset[j], taken,
+                          cell.cost + (IsDiagonalStep(j) ? diagonal : straight), -1, goal);
+        }
+        if (cell.linked != 0 && !found) {
+            found = ReachOverLinks(taken, start, goal, unit);
         }
     }
-    s_goal = nullptr;
     g_openList.clear();
-    if (found && route != nullptr) {
-        AppendRoute(goal, *route);
+    if (found) {
+        KeepRoute(cells, start, goal);
+        if (route != nullptr) {
+            AppendRoute(goalCell, *route);
+        }
     }
     return found;
+}
+
+bool PathMap::ReachOverLinks(int32_t index, int32_t start, int32_t goal, int32_t unit)
+{
+    NavCell& cell = cells[CellIndex(index)];
+    const int32_t cost = g_cells[static_cast<size_t>(index)].cost;
+    for (size_t link = 0; link < cell.links.size(); ++link) {
+        int32_t length = 0;
+        int32_t ref = -1;
+        const NavCell* end = LinkEnd(cell, link, index == start, unit, length, ref);
+        if (end != nullptr && Reach(SearchIndex(*end), index, cost + length, ref, goal)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The cells from the goal's parent to the start, each with the ref of the

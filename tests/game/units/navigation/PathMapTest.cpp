@@ -1,6 +1,6 @@
 // The navigation map: its two file forms with the resampling and the damaged
-// headers, the route search with its costs, links and order of equal keys,
-// and the smoothing of routes.
+// headers, the route search with its costs, links, order of equal keys and
+// the grid's edges, and the smoothing of routes.
 #include "NavigationMaps.h"
 
 #include "framework/media/Resources.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -223,6 +224,31 @@ TEST_F(PathSearch, AmongEqualKeysTheLatestInsertedIsExpandedFirst)
         std::none_of(route.begin(), route.end(), [](const RoutePoint& p) { return p.y < 38; }));
     EXPECT_TRUE(std::any_of(route.begin(), route.end(),
                             [](const RoutePoint& p) { return p.x == 50 && p.y == 47; }));
+}
+
+TEST_F(PathSearch, ARouteAlongTheGridsEdgeStepsCellByCellAndIgnoresLeftoverFlags)
+{
+    // A wall down column 50 open in the last row only: a step off the side of
+    // a row must not come back in on the next.
+    for (int32_t row = 0; row < PathMap::kRows - 1; ++row) {
+        map.CellAt(50, row).value = 0;
+    }
+    for (NavCell& cell : map.cells) {
+        cell.searchFlags = PathMap::kClosed; // as the reach fill leaves them
+    }
+    ASSERT_TRUE(Find({0, 10}, {101, 10}));
+    std::vector<RoutePoint> walk = {{0, 10, 1, -1}};
+    walk.insert(walk.end(), route.begin(), route.end());
+    walk.push_back({101, 10, 1, -1});
+    int32_t cost = 0;
+    for (size_t i = 1; i < walk.size(); ++i) {
+        const int32_t dx = std::abs(walk[i].x - walk[i - 1].x);
+        const int32_t dy = std::abs(walk[i].y - walk[i - 1].y);
+        ASSERT_TRUE(dx <= 1 && dy <= 1 && dx + dy > 0) << "step " << i;
+        cost += dx + dy == 2 ? 14 : 10;
+    }
+    EXPECT_NE(std::find(walk.begin(), walk.end(), RoutePoint{50, 75, 1, -1}), walk.end());
+    EXPECT_EQ(CostAt({0, 10}), cost) << "the steps of the route";
 }
 
 TEST_F(PathSearch, ALinkJumpsAlongItsPathAndNamesItInTheRoute)
