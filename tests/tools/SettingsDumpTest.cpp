@@ -83,7 +83,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // The column line, the object rows, the seven level rows, six strings,
     // the four title texts, the ten texts of the goal line, the harbour's
     // five, the farmland's nine, the forest clearing's six and the springs'
-    // five, the fourteen texts of the map objects' pop-ups, the level's "out
+    // six, the fourteen texts of the map objects' pop-ups, the level's "out
     // of screen", the waymarks' three names and three texts, the shuttle
     // station's name, the 25 goals of houses and the druids' hut, the
     // buildings' 27 names and the cannot-repair text, the farm's and the
@@ -103,8 +103,8 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // demo's; the main menu's five buttons and greeting; the tutorial's
     // fourteen tip texts, "disable tips" and "tutor skip"; the road stones',
     // drifts' and ice's three tooltips; the quest items' five and the
-    // characters' four names.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 7u + 6u + 4u + 10u + 5u + 9u + 6u + 5u + 14u + 1u +
+    // characters' four names; the fence's name.
+    EXPECT_EQ(Lines(dump).size(), 1u + 160u + 7u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u +
                                       6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 20u + 3u +
                                       9u + 38u + 6u + 16u + 3u + 9u);

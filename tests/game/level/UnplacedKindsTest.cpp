@@ -29,9 +29,9 @@ bool MadeByCode(const Game::ObjectEditor& kind)
 
 const std::set<std::string> kNotYetPlaced = {
     // Bridges, long bridges, decks, stairs, stone bridges and fences whose
-    // pictures are still to be drawn (only the wooden bridge and the stair
-    // at 0 and 180 degrees have theirs); placed, they would show the plain
-    // plank deck.
+    // pictures are still to be drawn (only the wooden bridge, the stair at 0
+    // and 180 degrees and the fence at 0 have theirs); placed, they would
+    // show the plain plank deck.
     "Objects\\Bridge_120",
     "Objects\\Bridge_135",
     "Objects\\Bridge_150",
@@ -47,7 +47,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Fence\\Fence2_45",
     "Objects\\Fence\\Fence2_60",
     "Objects\\Fence\\Fence2_90",
-    "Objects\\Fence\\Fence_0",
     "Objects\\Fence\\Fence_0_down",
     "Objects\\Fence\\Fence_120",
     "Objects\\Fence\\Fence_135",
