@@ -311,4 +311,21 @@ TEST_F(RoadWoodsTest, CaveRootsNeverBurnBigWoodsBurnByTheirRowsAndTheBridgeWoods
     EXPECT_EQ(other->actionInfo, &gGame->objectsInfo.RoadWoods);
 }
 
+TEST_F(RoadWoodsTest, PutOutBridgeWoodsShowTheirCharredHeapWhereTheWholeWoodsShowWood)
+{
+    Game::RoadWoods& bridge = OfVariant<Game::RoadWoods>(Game::RoadWoods::kBridgeWoods);
+    // Put out: no flames over the heap, no woods under it.
+    bridge.burning = false;
+    bridge.burnLevel = 0.0f;
+    Step();
+    ASSERT_FALSE(bridge.fireParticles->playing);
+    // Where the trunks cross, 64 and 46 points into the picture.
+    const leveltest::Rgb charred = leveltest::Pixel(DrawFrame(), 744, 606);
+    bridge.burnt = false;
+    const leveltest::Rgb whole = leveltest::Pixel(DrawFrame(), 744, 606);
+    EXPECT_GT(whole.r, whole.b + 30) << whole.r << " " << whole.g << " " << whole.b;
+    EXPECT_LT(charred.r + charred.g + charred.b, 200)
+        << charred.r << " " << charred.g << " " << charred.b;
+}
+
 } // namespace
