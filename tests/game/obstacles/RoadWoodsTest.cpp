@@ -12,6 +12,7 @@
 #include "objects/AnimationObject.h"
 #include "obstacles/RoadPit.h"
 #include "obstacles/RoadPuddle.h"
+#include "obstacles/RoadSnow.h"
 #include "obstacles/RoadThorns.h"
 #include "obstacles/RoadWoods.h"
 
@@ -19,7 +20,8 @@
 
 namespace {
 
-// A pit under woods on the left; flowers under thorns; the other kinds apart.
+// A pit under woods on the left, another under snow; flowers under thorns;
+// the other kinds apart.
 constexpr const char* kCoveringObstacles =
     R"(<editor name="Objects\RoadPit" type="3" x="40" y="560"/>
        <editor name="Objects\RoadWoods" type="3" x="40" y="560"/>
@@ -27,6 +29,7 @@ constexpr const char* kCoveringObstacles =
        <editor name="Objects\road_thorns" type="3" x="200" y="560"/>
        <editor name="Objects\RoadPitBig" type="3" x="360" y="560"/>
        <editor name="Objects\RoadPitSmall" type="3" x="520" y="560"/>
+       <editor name="Objects\RoadSnow" type="3" x="520" y="560"/>
        <editor name="Objects\RoadPuddle" type="3" x="40" y="660"/>
        <editor name="Objects\RoadPuddleSmall" type="3" x="200" y="660"/>
        <editor name="Objects\RoadPuddleMedium" type="3" x="360" y="660"/>
@@ -153,6 +156,17 @@ TEST_F(RoadWoodsTest, APitUnderWoodsIsHalfFadedAndOutOfReachUntilTheWoodsAreClea
     EXPECT_TRUE(pit.selectable);
     pit.DoAction();
     EXPECT_NE(JobOf(Level().workerTasks, Handle(pit.ownIndex)), nullptr);
+}
+
+TEST_F(RoadWoodsTest, APitUnderSnowIsShownOnceTheDriftIsCleared)
+{
+    Game::RoadPit& pit = OfVariant<Game::RoadPit>(2);
+    EXPECT_FALSE(pit.shown);
+    Game::RoadSnow& drift = *ObjectsOf<Game::RoadSnow>().at(0);
+    drift.OnCleared(WorkedStep(4.0f, 4.0f));
+    Step(2);
+    EXPECT_TRUE(pit.shown);
+    EXPECT_GT(pit.fade, 0.5f) << "fading in";
 }
 
 TEST_F(RoadWoodsTest, TheThornsShadowFadesLinearlyCannotBeTouchedAndLeavesWithTheBush)
