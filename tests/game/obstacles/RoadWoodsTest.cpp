@@ -265,7 +265,7 @@ TEST_F(RoadWoodsTest, BurningWoodsBurnOutInTwoSecondsAndAreWateredThenChopped)
     EXPECT_FALSE(InLevel(flames));
 }
 
-TEST_F(RoadWoodsTest, WorkersWaterBurningWoodsThenChopThemAway)
+TEST_F(RoadWoodsTest, AWorkerOnHisWayToBurningWoodsCanBeCalledOffAndWhenLetGoWatersAndChops)
 {
     OpenWalkMap();
     Game::RoadWoods& woods = PlacedAt<Game::RoadWoods>(40);
@@ -273,10 +273,28 @@ TEST_F(RoadWoodsTest, WorkersWaterBurningWoodsThenChopThemAway)
     Step(3 * kStepsPerSecond);
     ASSERT_TRUE(woods.burnt);
     const Handle self(woods.ownIndex);
+    const auto& home = *Game::ObjectAs<Game::MainBuilding>(Level().mainBuilding);
+    const auto& worker = *Game::ObjectAs<Game::Worker>(home.workers.At(0));
+    const int food = Food();
     woods.DoBurningAction();
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [&] { return !worker.currentStep.IsNull(); }));
+    woods.OnTouchDown({}, -1);
+    EXPECT_EQ(JobOf(Level().workerTasks, self), nullptr);
+    EXPECT_EQ(Food(), food) << "the burning row's cost comes back";
+    Step(kStepsPerSecond);
+    EXPECT_TRUE(woods.burning) << "the fire goes on";
+    EXPECT_EQ(woods.workProgress, -1.0f);
+
+    woods.DoBurningAction();
+    ASSERT_TRUE(StepUntil(60 * kStepsPerSecond, [&] {
+        const auto* step = Game::ObjectAs<Game::Task>(worker.currentStep);
+        return step != nullptr && step->action == String("water") && step->elapsed > 0.0f;
+    }));
+    EXPECT_TRUE(woods.burning) << "it burns on while the water is poured";
+    EXPECT_EQ(woods.workProgress, 0.0f);
     ASSERT_TRUE(StepUntil(60 * kStepsPerSecond, [&] { return woods.workProgress > 0.0f; }));
-    EXPECT_FALSE(woods.burning) << "the water is poured before the axe reports";
-    ASSERT_TRUE(StepUntil(60 * kStepsPerSecond, [&] { return Level().objects.IndexOf(self) < 0; }));
+    EXPECT_FALSE(woods.burning) << "put out as the axe starts";
+    ASSERT_TRUE(StepUntil(60 * kStepsPerSecond, [&] { return !InLevel(self); }));
     EXPECT_TRUE(OfVariant<Game::RoadPit>(1).shown) << "the pit under it is shown";
 }
 
