@@ -7,16 +7,28 @@
 #include "../buildings/QuestLevel.h"
 
 #include "buildings/MainBuilding.h"
+#include "obstacles/RoadObstacle.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
 #include "units/people/Worker.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace obstacletest {
 
 class RoadObstacleLevel : public buildingtest::QuestLevel {
 protected:
+    // The level with the main building and these obstacles, the road goal
+    // open and food to pay with.
+    void SetUpWith(const char* obstacles)
+    {
+        levelObjects = std::string(kMainBuilding) + obstacles;
+        QuestLevel::SetUp();
+        SetGoal(Game::RoadObstacle::kRoadWoodsGoal, 10);
+        SetStock(100, 0, 0, 0);
+        Step();
+    }
     template <class T> static T& OfVariant(int32_t variant)
     {
         for (T* object : ObjectsOf<T>()) {

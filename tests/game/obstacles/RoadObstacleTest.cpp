@@ -37,14 +37,7 @@ constexpr const char* kObstacles =
 
 class RoadObstacleTest : public obstacletest::RoadObstacleLevel {
 protected:
-    void SetUp() override
-    {
-        levelObjects = std::string(kMainBuilding) + kObstacles;
-        RoadObstacleLevel::SetUp();
-        SetGoal(Game::RoadObstacle::kRoadWoodsGoal, 5);
-        SetStock(100, 0, 0, 0);
-        Step();
-    }
+    void SetUp() override { SetUpWith(kObstacles); }
 };
 
 struct OrderCase {

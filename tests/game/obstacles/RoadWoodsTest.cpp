@@ -39,14 +39,7 @@ constexpr const char* kCoveringObstacles =
 
 class RoadWoodsTest : public obstacletest::RoadObstacleLevel {
 protected:
-    void SetUp() override
-    {
-        levelObjects = std::string(kMainBuilding) + kCoveringObstacles;
-        RoadObstacleLevel::SetUp();
-        SetGoal(Game::RoadObstacle::kRoadWoodsGoal, 10);
-        SetStock(100, 0, 0, 0);
-        Step();
-    }
+    void SetUp() override { SetUpWith(kCoveringObstacles); }
 
     static bool InLevel(const Handle& object) { return Level().objects.IndexOf(object) >= 0; }
     // The level's other object at the same placement, by class.
