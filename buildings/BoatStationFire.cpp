@@ -28,15 +28,7 @@ void BoatStation::UpdateFire(float dt)
         return;
     }
     MapObject::UpdateFire(dt);
-    if (!fireEffect) {
-        return;
-    }
-    fireEffect->SetPosition({x + w / 2.0f, y + h / 2.0f});
-    if (GetFireIntensity() > 0.0f) {
-        fireEffect->Start(0.0f);
-    } else {
-        fireEffect->Stop();
-    }
+    UpdateFlames(fireEffect.Get());
 }
 
 float BoatStation::GetFireIntensity()

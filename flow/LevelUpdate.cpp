@@ -57,6 +57,8 @@ void Level::Update(float dt)
         Add(Handle(ownIndex), end);
         end->Start();
     }
+    // Snow may cover a pit or leave it at any time, not only woods.
+    LinkRoadPits();
     GameScreen::Update(dt);
     FollowResourceGoals();
     UpdateRefusalIcon(dt);

@@ -22,6 +22,7 @@ class Animation;
 class InfoIcon;
 class Level;
 class ObjectSelection;
+class ParticlesObject;
 class PopUpWindow;
 class ProgressBar;
 
@@ -112,6 +113,9 @@ public:
     // The fire intensity of bridges and stations: only the last quarter of
     // the burn level shows flames.
     float LateFireIntensity() const;
+    // The flames at the middle of the rectangle, playing while the fire
+    // shows; nothing without flames.
+    void UpdateFlames(ParticlesObject* flames);
 
     // The first step of every action: pop-ups hidden, route previews faded
     // out, the cross gone at once and the tick shown.

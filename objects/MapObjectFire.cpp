@@ -1,5 +1,6 @@
 // The fire of a map object: its burn level, glow and flickering light.
 #include "descriptors/GameObjectEditor.h"
+#include "environment/ParticlesObject.h"
 #include "flow/Level.h"
 #include "framework/render/Math.h"
 #include "gui/PopUpWindow.h"
@@ -134,6 +135,19 @@ void MapObject::OnWaterProgress(Handle step)
     const float share = StepFraction(step);
     workProgress = share;
     burnLevel = 1.0f - share;
+}
+
+void MapObject::UpdateFlames(ParticlesObject* flames)
+{
+    if (flames == nullptr) {
+        return;
+    }
+    flames->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    if (GetFireIntensity() > 0.0f) {
+        flames->Start(0.0f);
+    } else {
+        flames->Stop();
+    }
 }
 
 float MapObject::LateFireIntensity() const

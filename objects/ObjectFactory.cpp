@@ -42,8 +42,12 @@
 #include "npcs/QuestFlowers.h"
 #include "objects/AnimationObject.h"
 #include "obstacles/RoadIce.h"
+#include "obstacles/RoadPit.h"
+#include "obstacles/RoadPuddle.h"
 #include "obstacles/RoadSnow.h"
 #include "obstacles/RoadStone.h"
+#include "obstacles/RoadThorns.h"
+#include "obstacles/RoadWoods.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -287,12 +291,35 @@ Handle MakeRoadStone(const FactoryArgs& args)
     return KnownVariantOrLog(known, args, "Game::RoadStone") ? New<RoadStone>(args.type) : Handle();
 }
 
+// Pits of the sizes that have pictures; puddles, thorns and woods of every
+// variant (other puddles are the normal one, other woods have no picture).
+Handle MakeRoadPit(const FactoryArgs& args)
+{
+    const bool known = RoadPit::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::RoadPit") ? New<RoadPit>(args.type) : Handle();
+}
+
+Handle MakeRoadPuddle(const FactoryArgs& args)
+{
+    return New<RoadPuddle>(args.type);
+}
+
+Handle MakeRoadThorns(const FactoryArgs& args)
+{
+    return New<RoadThorns>(args.screen);
+}
+
+Handle MakeRoadWoods(const FactoryArgs& args)
+{
+    return New<RoadWoods>(args.screen, args.type);
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
     {6, "Game::Wave", nullptr},                                 // type, instance
     {7, "Game::Bridge", MakeBridge},                            // type, instance
-    {8, "Game::RoadWoods", nullptr},                            // screen, type
+    {8, "Game::RoadWoods", MakeRoadWoods},                      // screen, type
     {9, "Game::Tree", MakeTree},                                // screen, type, instance
     {10, "Game::Bush", MakeBush},                               // screen
     {11, "Game::MainBuilding", MakeMainBuilding},               // type, instance
@@ -300,15 +327,15 @@ constexpr FactoryRow kRows[] = {
     {14, "Game::BuildPlace", MakeBuildPlace},                   // type, instance
     {18, "Game::Nest", MakeNest},                               // screen
     {19, "Game::Fire", nullptr},                                // type, instance
-    {20, "Game::RoadPit", nullptr},                             // type
-    {21, "Game::RoadPuddle", nullptr},                          // type
+    {20, "Game::RoadPit", MakeRoadPit},                         // type
+    {21, "Game::RoadPuddle", MakeRoadPuddle},                   // type
     {24, "Game::EditParticlesObject", MakeEditParticlesObject}, // type, instance
     {25, "Game::Geyser", nullptr},                              // type
     {26, "Game::ShuttleStation", MakeShuttleStation},           // type, instance
     {27, "Game::DecorationObject", nullptr},                    // screen, type
     {28, "Game::FishingNet", MakeFishingNet},                   // screen, type, instance
     {29, "Game::QuestChest", MakeQuestChest},                   // type
-    {30, "Game::RoadThorns", nullptr},                          // screen
+    {30, "Game::RoadThorns", MakeRoadThorns},                   // screen
     {34, "Game::QuestFlowers", MakeQuestFlowers},               // type
     {35, "Game::HiddenPath", nullptr},                          // type
     {36, "Game::HiddenEntrance", nullptr},                      // type

@@ -179,6 +179,23 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\RoadStoneSmall",
     "Objects\\RoadStoneSmallv",
     "Objects\\RoadStone_dust",
+    // Pits, puddles, thorns, fallen and burning woods and cave roots: the
+    // road level comes next.
+    "Objects\\RoadPit",
+    "Objects\\RoadPitBig",
+    "Objects\\RoadPitSmall",
+    "Objects\\RoadPuddle",
+    "Objects\\RoadPuddleMedium",
+    "Objects\\RoadPuddleSmall",
+    "Objects\\RoadWoods",
+    "Objects\\RoadWoodsBig",
+    "Objects\\burning_road_bridge_woods",
+    "Objects\\cave_roots_0",
+    "Objects\\cave_roots_1",
+    "Objects\\cave_roots_2",
+    "Objects\\cave_roots_3",
+    "Objects\\cave_roots_4",
+    "Objects\\road_thorns",
     // Ships of the other headings and their landing: each sails to a stage
     // of its heading, and the harbour's stage and quay face south-west and
     // north-east.

@@ -2,10 +2,9 @@
 // the demo kinds: the work order each click builds, its cancel, the work
 // shown as fading, the clearing (road, gain, goal, experience, sound) and
 // the removal one update later; the druid cast's timing and refusal.
-#include "../buildings/QuestLevel.h"
+#include "RoadObstacleLevel.h"
 
 #include "buildings/DruidHut.h"
-#include "buildings/MainBuilding.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/KindEditor.h"
 #include "environment/AmbientSoundManager.h"
@@ -18,16 +17,12 @@
 #include "obstacles/RoadStone.h"
 #include "tools/levelplay/HeadlessGame.h"
 #include "tools/levelplay/TraceObserver.h"
-#include "units/navigation/LevelMap.h"
-#include "units/navigation/PathMap.h"
 #include "units/people/Druid.h"
-#include "units/people/Worker.h"
 #include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <stdexcept>
 
 namespace {
 
@@ -40,46 +35,9 @@ constexpr const char* kObstacles =
        <editor name="Objects\RoadSnowBig" type="3" x="200" y="640"/>
        <editor name="Objects\RoadIce" type="3" x="360" y="640"/>)";
 
-class RoadObstacleTest : public buildingtest::QuestLevel {
+class RoadObstacleTest : public obstacletest::RoadObstacleLevel {
 protected:
-    void SetUp() override
-    {
-        levelObjects = std::string(kMainBuilding) + kObstacles;
-        QuestLevel::SetUp();
-        SetGoal(Game::RoadObstacle::kRoadWoodsGoal, 5);
-        SetStock(100, 0, 0, 0);
-        Step();
-    }
-
-    template <class T> static T& OfVariant(int32_t variant)
-    {
-        for (T* object : ObjectsOf<T>()) {
-            if (object->typeDescriptor->Variant == variant) {
-                return *object;
-            }
-        }
-        throw std::runtime_error("no such variant placed");
-    }
-    static int Food() { return Level().ResourceAmounts()[0]; }
-    static int Stone() { return Level().ResourceAmounts()[2]; }
-    // The walk grid's flag of the cell under the point.
-    static bool Blocked(float x, float y)
-    {
-        const auto column = static_cast<int32_t>(x / Map().pathMap->cellWidth);
-        const auto row = static_cast<int32_t>(y / Map().pathMap->cellHeight);
-        return (Map().cellFlags.At(row * PathMap::kColumns + column) & Game::LevelMap::kBlocked) !=
-               0;
-    }
-    // The first worker's step at that share of the duration, run by a worker.
-    static HandleOf<Game::Task> WorkedStep(float elapsed, float duration)
-    {
-        const auto& home = *Game::ObjectAs<Game::MainBuilding>(Level().mainBuilding);
-        const Handle worker =
-            home.workers.Count() > 0 ? home.workers.At(0) : Handle(New<Game::Worker>());
-        HandleOf<Game::Task> step = New<Game::Task>(worker, String("pick"), true, duration);
-        step->elapsed = elapsed;
-        return step;
-    }
+    void SetUp() override { SetUpWith(kObstacles); }
 };
 
 struct OrderCase {
