@@ -1,6 +1,7 @@
 #include "engine/images/ImageCopy.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/images/PixelChannel.h"
 
@@ -61,19 +62,26 @@ int Walk(int start, int count, int step)
     return count >= 0 ? start + step : start - count - 1 - step;
 }
 
-uint32_t SourceWord(const ImageView& view, const ImageRect& rect, int column, int row)
+const uint8_t* SourcePixel(const ImageView& view, const ImageRect& rect, int column, int row)
 {
     int y = Walk(rect.y, rect.height, row);
     if (view.bottomUp) {
         y = view.height - 1 - y;
     }
-    const uint8_t* pixel =
-        view.pixels + y * view.pitch +
-        static_cast<ptrdiff_t>(Walk(rect.x, rect.width, column)) * view.bytesPerPixel;
-    if (view.bytesPerPixel == 1) {
-        return ReadPixel(view.palette + *pixel * 3, 3);
-    }
-    return ReadPixel(pixel, view.bytesPerPixel);
+    return view.pixels + y * view.pitch +
+           static_cast<ptrdiff_t>(Walk(rect.x, rect.width, column)) * view.bytesPerPixel;
+}
+
+// The bytes of a pixel's word: its palette entry for an 8-bit store.
+const uint8_t* WordBytes(const ImageView& view, const uint8_t* pixel)
+{
+    return view.bytesPerPixel == 1 ? view.palette + *pixel * 3 : pixel;
+}
+
+uint32_t SourceWord(const ImageView& view, const ImageRect& rect, int column, int row)
+{
+    const uint8_t* pixel = SourcePixel(view, rect, column, row);
+    return ReadPixel(WordBytes(view, pixel), view.bytesPerPixel == 1 ? 3 : view.bytesPerPixel);
 }
 
 uint8_t* TargetPixel(const ImageTarget& target, int column, int row)
@@ -104,6 +112,69 @@ void ForEachPixel(const ImageView& view, const ImageRect& rect, const ImageTarge
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             op(SourceWord(view, rect, column, row), TargetPixel(target, column, row));
+        }
+    }
+}
+
+// With whole-byte 8-bit channels each destination byte is one byte of the
+// source word (or none) with constant bits over it: the channel arithmetic
+// of a picture's every pixel, done once.
+// Plain arrays: the debug build's copy calls no accessor per byte.
+struct ByteMap {
+    int source[4] = {-1, -1, -1, -1};
+    uint8_t constant[4] = {};
+};
+
+bool PlaceChannel(ByteMap& map, PixelChannel from, PixelChannel to)
+{
+    if (to.bits == 0) {
+        return true;
+    }
+    if (to.bits != 8 || to.shift % 8 != 0 || (from.bits != 0 && from.bits != 8) ||
+        from.shift % 8 != 0) {
+        return false;
+    }
+    int& source = map.source[to.shift / 8];
+    if (source >= 0) {
+        return false;
+    }
+    if (from.bits == 8) {
+        source = from.shift / 8;
+    }
+    return true;
+}
+
+std::optional<ByteMap> MapBytes(const PixelLayout& from, const PixelLayout& to, int bytes,
+                                uint32_t opaque)
+{
+    ByteMap map;
+    if (bytes < 3 || !PlaceChannel(map, from.red, to.red) ||
+        !PlaceChannel(map, from.green, to.green) || !PlaceChannel(map, from.blue, to.blue) ||
+        !PlaceChannel(map, from.alpha, to.alpha)) {
+        return std::nullopt;
+    }
+    for (int i = 0; i < 4; ++i) {
+        map.constant[i] = static_cast<uint8_t>(opaque >> (8 * i));
+    }
+    return map;
+}
+
+void CopyMappedBytes(const ImageView& view, const ImageRect& rect, const ImageTarget& target,
+                     const ByteMap& map)
+{
+    const int width = std::abs(rect.width);
+    const int height = std::abs(rect.height);
+    const int bytes = static_cast<int>(target.format.bytesPerPixel);
+    const ptrdiff_t step = rect.width >= 0 ? view.bytesPerPixel : -view.bytesPerPixel;
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* pixel = SourcePixel(view, rect, 0, row);
+        uint8_t* out = TargetPixel(target, 0, row);
+        for (int column = 0; column < width; ++column, pixel += step, out += bytes) {
+            const uint8_t* word = WordBytes(view, pixel);
+            for (int i = 0; i < bytes; ++i) {
+                const int source = map.source[i];
+                out[i] = static_cast<uint8_t>((source < 0 ? 0 : word[source]) | map.constant[i]);
+            }
         }
     }
 }
@@ -212,6 +283,10 @@ void CopyColorPixels(const ImageView& view, const ImageRect& rect, const ImageTa
         opaque = 0xFF000000u;
     } else if (view.bytesPerPixel == 3 && bytes == 2 && to.blue.shift > 0) {
         opaque = 15;
+    }
+    if (const std::optional<ByteMap> map = MapBytes(from, to, bytes, opaque)) {
+        CopyMappedBytes(view, rect, target, *map);
+        return;
     }
     ForEachPixel(view, rect, target, [&](uint32_t word, uint8_t* pixel) {
         WritePixel(pixel, bytes,

@@ -131,11 +131,14 @@ TEST_F(DamagedStartTest, AProfileFileNotReadWholeIsKeptAsideAndThePlayerToldOnce
     }
 }
 
+// A suite of its own, so that its runs go beside the others'.
+class DamagedGameFileTest : public DamagedStartTest {};
+
 // One damage of each kind over the files the start-up and level 1 read; the
 // game reads each as empty or as far as it is whole, and level 1 plays, but
 // for the game's own descriptor files and the level's signs, whose loss ends
 // the run with the error named.
-TEST_F(DamagedStartTest, OneDamagedFileOfTheGameFolderStillPlaysLevelOne)
+TEST_F(DamagedGameFileTest, OneDamagedFileOfTheGameFolderStillPlaysLevelOne)
 {
     enum class Damage { Truncate, Flip, Zero, Other };
     const struct {

@@ -72,34 +72,50 @@ std::string Outcome(const std::string& trace)
     return "not won, stars " + stars;
 }
 
-TEST(CampaignReplay, EachReplayWinsItsLevelWithItsStars)
+// The levels that have a replay, odd or even numbered: two halves that run
+// side by side.
+std::vector<int32_t> ReplayedLevels(int32_t parity)
 {
-    int32_t played = 0;
+    std::vector<int32_t> levels;
     for (int32_t level = 1; level <= kMostLevels; ++level) {
-        if (!fs::exists(ReplayFile(level))) {
-            continue;
+        if (level % 2 == parity && fs::exists(ReplayFile(level))) {
+            levels.push_back(level);
         }
-        ++played;
-        const Replay replay = ReadReplay(ReplayFile(level));
-        levelplay::TraceRequest request;
-        request.gameFolder = KELVORS_GAME_DIR;
-        request.level = level;
-        request.seed = kReplaySeed;
-        request.durationMs = *levelplay::ParseSeconds(kLongestRun);
-        request.untilWon = true;
-        for (const std::string& text : replay.actions) {
-            std::string error;
-            const auto action = levelplay::ParseAction(text, error);
-            ASSERT_TRUE(action) << ReplayFile(level) << ": " << error;
-            request.actions.push_back(*action);
-        }
-        std::ostringstream out;
-        std::ostringstream err;
-        ASSERT_EQ(levelplay::TraceLevel(request, out, err), 0) << level << ": " << err.str();
-        EXPECT_EQ(Outcome(out.str()), replay.expected) << ReplayFile(level) << '\n' << out.str();
     }
-    EXPECT_GT(played, 0);
+    return levels;
 }
+
+class CampaignReplay : public testing::TestWithParam<int32_t> {};
+
+TEST_P(CampaignReplay, WinsItsLevelWithItsStars)
+{
+    const int32_t level = GetParam();
+    const Replay replay = ReadReplay(ReplayFile(level));
+    levelplay::TraceRequest request;
+    request.gameFolder = KELVORS_GAME_DIR;
+    request.level = level;
+    request.seed = kReplaySeed;
+    request.durationMs = *levelplay::ParseSeconds(kLongestRun);
+    request.untilWon = true;
+    for (const std::string& text : replay.actions) {
+        std::string error;
+        const auto action = levelplay::ParseAction(text, error);
+        ASSERT_TRUE(action) << ReplayFile(level) << ": " << error;
+        request.actions.push_back(*action);
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(levelplay::TraceLevel(request, out, err), 0) << level << ": " << err.str();
+    EXPECT_EQ(Outcome(out.str()), replay.expected) << ReplayFile(level) << '\n' << out.str();
+}
+
+std::string LevelName(const testing::TestParamInfo<int32_t>& info)
+{
+    return "Level" + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Odd, CampaignReplay, testing::ValuesIn(ReplayedLevels(1)), LevelName);
+INSTANTIATE_TEST_SUITE_P(Even, CampaignReplay, testing::ValuesIn(ReplayedLevels(0)), LevelName);
 
 class CampaignReplayFiles : public leveltest::LevelFixture {};
 

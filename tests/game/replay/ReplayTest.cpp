@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -161,26 +163,57 @@ std::string FirstMissing(const std::vector<std::string>& trace,
     return {};
 }
 
-TEST(Replay, EveryDemoLevelEndsAsRecorded)
+// The replays of more than a minute, or the others: two halves of about the
+// same play time that run side by side.
+std::vector<size_t> ReplaysOver(bool minute)
 {
-    for (const Replay& replay : kReplays) {
-        levelplay::TraceRequest request;
-        request.gameFolder = KELVORS_GAME_DIR;
-        request.level = replay.level;
-        request.seed = replay.seed;
-        request.durationMs = *levelplay::ParseSeconds(replay.seconds);
-        for (const std::string& text : replay.actions) {
-            std::string error;
-            request.actions.push_back(*levelplay::ParseAction(text, error));
+    std::vector<size_t> picked;
+    for (size_t i = 0; i < std::size(kReplays); ++i) {
+        if ((*levelplay::ParseSeconds(kReplays[i].seconds) > 60000) == minute) {
+            picked.push_back(i);
         }
-        std::ostringstream out;
-        std::ostringstream err;
-        ASSERT_EQ(levelplay::TraceLevel(request, out, err), 0) << replay.name << ": " << err.str();
-        const std::string missing = FirstMissing(Lines(out.str()), replay.expected);
-        EXPECT_EQ(missing, "") << replay.name << ": the first line that differs; the trace:\n"
-                               << out.str();
     }
+    return picked;
 }
+
+class DemoReplay : public testing::TestWithParam<size_t> {};
+
+TEST_P(DemoReplay, EndsAsRecorded)
+{
+    const Replay& replay = kReplays[GetParam()];
+    levelplay::TraceRequest request;
+    request.gameFolder = KELVORS_GAME_DIR;
+    request.level = replay.level;
+    request.seed = replay.seed;
+    request.durationMs = *levelplay::ParseSeconds(replay.seconds);
+    for (const std::string& text : replay.actions) {
+        std::string error;
+        request.actions.push_back(*levelplay::ParseAction(text, error));
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(levelplay::TraceLevel(request, out, err), 0) << replay.name << ": " << err.str();
+    const std::string missing = FirstMissing(Lines(out.str()), replay.expected);
+    EXPECT_EQ(missing, "") << replay.name << ": the first line that differs; the trace:\n"
+                           << out.str();
+}
+
+// The replay's name in the letters and digits a test name takes.
+std::string ReplayName(const testing::TestParamInfo<size_t>& info)
+{
+    std::string name;
+    for (const char c : std::string(kReplays[info.param].name)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += c;
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Long, DemoReplay, testing::ValuesIn(ReplaysOver(true)), ReplayName);
+INSTANTIATE_TEST_SUITE_P(Short, DemoReplay, testing::ValuesIn(ReplaysOver(false)), ReplayName);
 
 TEST(Replay, NothingHappensUnlessTheClockOrTheInputSaysSo)
 {
