@@ -36,6 +36,7 @@
 #include "npcs/Druid16.h"
 #include "npcs/Druid5.h"
 #include "npcs/EndingGate.h"
+#include "npcs/MagicAcorn.h"
 #include "npcs/Preacher.h"
 #include "npcs/QuestChest.h"
 #include "npcs/QuestCrateBox.h"
@@ -44,6 +45,8 @@
 #include "obstacles/RoadIce.h"
 #include "obstacles/RoadSnow.h"
 #include "obstacles/RoadStone.h"
+#include "obstacles/RoadWeb.h"
+#include "obstacles/SpiderObstacle.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -269,6 +272,11 @@ Handle MakeQuestFlowers(const FactoryArgs& args)
                                                                 : Handle();
 }
 
+Handle MakeMagicAcorn(const FactoryArgs& args)
+{
+    return New<MagicAcorn>(args.instance);
+}
+
 // Road obstacles: only the variants that have pictures and a row.
 Handle MakeRoadSnow(const FactoryArgs& args)
 {
@@ -285,6 +293,20 @@ Handle MakeRoadStone(const FactoryArgs& args)
 {
     const bool known = RoadStone::HasVariant(args.type->Variant);
     return KnownVariantOrLog(known, args, "Game::RoadStone") ? New<RoadStone>(args.type) : Handle();
+}
+
+// Webs and spiders on roads.
+Handle MakeRoadWeb(const FactoryArgs& args)
+{
+    const bool known = RoadWeb::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::RoadWeb") ? New<RoadWeb>(args.type) : Handle();
+}
+
+Handle MakeSpiderObstacle(const FactoryArgs& args)
+{
+    const bool known = SpiderObstacle::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::SpiderObstacle") ? New<SpiderObstacle>(args.type)
+                                                                  : Handle();
 }
 
 // In ascending type id.
@@ -333,7 +355,7 @@ constexpr FactoryRow kRows[] = {
     {65, "Game::DecorationRabbit", nullptr},                    // type
     {66, "Game::DecorationFrog", nullptr},                      // type
     {67, "Game::DecorationEagleNest", nullptr},                 // type
-    {75, "Game::MagicAcorn", nullptr},                          // instance
+    {75, "Game::MagicAcorn", MakeMagicAcorn},                   // instance
     {76, "Game::ForestRestorator", nullptr},                    // none
     {77, "Game::RoadIce", MakeRoadIce},                         // none
     {86, "Game::RoadStone", MakeRoadStone},                     // type
@@ -345,7 +367,7 @@ constexpr FactoryRow kRows[] = {
     {97, "Game::BrokenBoat", nullptr},                          // none
     {98, "Game::LevelCompletedWorkerZone", MakeZone},           // none
     {100, "Game::Mushrooms", MakeMushrooms},                    // none
-    {104, "Game::SpiderObstacle", nullptr},                     // type
+    {104, "Game::SpiderObstacle", MakeSpiderObstacle},          // type
     {105, "Game::CaveDoor", nullptr},                           // type
     {107, "Game::RoomTop", nullptr},                            // type
     {112, "Game::StoneFall", nullptr},                          // type, instance
@@ -353,7 +375,7 @@ constexpr FactoryRow kRows[] = {
     {127, "Game::Cole", nullptr},                               // none
     {134, "Game::ShipConstructable", MakeShip},                 // type, instance
     {135, "Game::SnowMan", nullptr},                            // none
-    {137, "Game::RoadWeb", nullptr},                            // type
+    {137, "Game::RoadWeb", MakeRoadWeb},                        // type
     {138, "Game::DecorationLizzard", nullptr},                  // type
     {139, "Game::SuperSpider", nullptr},                        // type
     {140, "Game::SuperSpiderNest", nullptr},                    // none
