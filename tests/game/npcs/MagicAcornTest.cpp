@@ -17,9 +17,11 @@ class MagicAcornTest : public buildingtest::QuestLevel {
 protected:
     void SetUp() override
     {
-        levelObjects = std::string(kMainBuilding) +
-                       R"(<editor name="Objects\QuestItems\MagicAcorn" type="3" x="600" y="420"/>)"
-                       R"(<editor name="Objects\QuestItems\MagicAcorn" type="3" x="700" y="440"/>)";
+        levelObjects =
+            std::string(kMainBuilding) +
+            R"(<editor name="Objects\QuestItems\MagicAcorn" type="3" x="330" y="580"/>)"
+            R"(<editor name="Objects\QuestItems\MagicAcorn" type="3" x="420" y="600"/>)"
+            R"(<editor name="Objects\BuildingPlace" type="3" x="40" y="300" building="13"/>)";
         QuestLevel::SetUp();
         SetStock(50, 0, 0, 0);
         SetGoal(Game::MagicAcorn::kCollectAcornsGoal, 2, {kAcornsAfterGoal});
@@ -92,35 +94,30 @@ TEST_F(MagicAcornTest, EachAcornBouncesOnceAt160WithOneSoundAndSettlesClickable)
     EXPECT_EQ(first->spinAngle, angle) << "it keeps its last angle";
 }
 
-// A druid digs with "dig" for the row's time; the acorn fades with the work
-// and, dug out, counts for the goal and stays on the level, unseen.
+// Clicked, the hut's druid digs with "dig" for the row's time; the acorn
+// fades with the work and, dug out, counts for the goal and stays on the
+// level, unseen and untouchable.
 TEST_F(MagicAcornTest, ADruidDigsItOutForTheGoal)
 {
     ASSERT_TRUE(Complete(kAcornsAfterGoal));
     ASSERT_TRUE(StepUntilSettled());
-    AddHut(true);
     const Handle self(first->ownIndex);
-    first->DoAction();
+    ClickCentre(*first);
+
     Game::GlobalTask* job = JobOf(Level().druidTasks, self);
     ASSERT_NE(job, nullptr);
     const Game::Task& dig = PlanStep(*job, 0, 0);
     EXPECT_EQ(dig.action, String("dig"));
     EXPECT_EQ(dig.duration, first->actionInfo->TimeCost);
     EXPECT_EQ(dig.currentTarget, self);
-    // The callbacks are run by hand: no druid sets out for the job.
-    Game::ObjectAs<Game::GlobalTaskManager>(Level().druidTasks)->queue.Clear();
 
-    HandleOf<Game::Task> step = New<Game::Task>(Handle(), String("dig"), true, 4.0f);
-    step->elapsed = 1.0f;
-    first->OnWorkStarted(step);
-    first->OnWorkProgress(step);
-    EXPECT_EQ(first->fade, 0.75f);
-    EXPECT_EQ(first->workProgress, 0.25f);
-    const int goal = Goal(Game::MagicAcorn::kCollectAcornsGoal).current;
-    first->OnDugOut(step);
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return first->workProgress > 0.25f; }));
+    EXPECT_FALSE(first->acceptsTouch);
+    EXPECT_FLOAT_EQ(first->fade, 1.0f - first->workProgress);
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond,
+                          [&] { return Goal(Game::MagicAcorn::kCollectAcornsGoal).current == 1; }));
     EXPECT_EQ(first->fade, 0.0f);
     EXPECT_EQ(first->workProgress, -1.0f);
-    EXPECT_EQ(Goal(Game::MagicAcorn::kCollectAcornsGoal).current, goal + 1);
     EXPECT_FALSE(first->goalLink);
     Step();
     EXPECT_GE(Level().objects.IndexOf(self), 0);

@@ -1,4 +1,5 @@
-// Road spiders on level 1's grass, one of each facing: idling out of step,
+// Road spiders on level 1's grass, one of each facing, and a druids' hut:
+// idling out of step,
 // rearing once per hover at the end of an idle cycle, the druid's cast timed
 // by the hut druid's animation, and the drive-away that opens the road and
 // counts the goal without gain, experience or sound.
@@ -15,7 +16,8 @@ namespace {
 
 constexpr const char* kSpiders =
     R"(<editor name="Objects\SpiderObstacle\spider_sw" type="3" x="200" y="560"/>
-       <editor name="Objects\SpiderObstacle\spider_ne" type="3" x="520" y="560"/>)";
+       <editor name="Objects\SpiderObstacle\spider_ne" type="3" x="520" y="560"/>
+       <editor name="Objects\BuildingPlace" type="3" x="40" y="300" building="13"/>)";
 
 class SpiderObstacleTest : public buildingtest::QuestLevel {
 protected:
@@ -92,7 +94,6 @@ TEST_F(SpiderObstacleTest, OneRearingAndOneSoundPerHover)
 // row's time, without the work bonus.
 TEST_F(SpiderObstacleTest, TheCastLastsTheDruidsAnimationNotTheRowsTime)
 {
-    AddHut(true);
     gGame->objectsInfo.SpiderObstacle.TimeCost = 99.0f;
     EXPECT_TRUE(spider->usesDruids);
     spider->DoAction();
@@ -134,6 +135,26 @@ TEST_F(SpiderObstacleTest, DrivenAwayItOpensTheRoadAndCountsWithoutGainExperienc
     EXPECT_EQ(Played("work_finish"), finishes);
     Step();
     EXPECT_LT(Level().objects.IndexOf(self), 0) << "gone on the next update";
+}
+
+// The click sends the hut's druid; his cast drives the spider off the road,
+// drawn until then on the grass.
+TEST_F(SpiderObstacleTest, ADruidWalksOverAndDrivesTheSpiderAway)
+{
+    const int bodyX = static_cast<int>(spider->x) + 74;
+    const int bodyY = static_cast<int>(spider->y) + 32;
+    const platform::PixelImage frame = Screenshot();
+    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(frame, bodyX, bodyY),
+                                 leveltest::Pixel(frame, bodyX, bodyY - 60), 30))
+        << "the spider's body on the grass";
+    const Handle self(spider->ownIndex);
+    ClickCentre(*spider);
+    ASSERT_NE(JobOf(Level().druidTasks, self), nullptr);
+    const int food = Level().ResourceAmounts()[0];
+    EXPECT_EQ(food, 100 - spider->actionInfo->FoodCost);
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return Level().objects.IndexOf(self) < 0; }));
+    EXPECT_EQ(Goal(Game::SpiderObstacle::kDriveAwaySpiderGoal).current, 1);
+    EXPECT_EQ(Level().ResourceAmounts()[0], food) << "no gain";
 }
 
 } // namespace
