@@ -51,6 +51,13 @@ protected:
         step->elapsed = elapsed;
         return step;
     }
+    // The frame shows white at the point of the web.
+    static bool White(const Game::RoadWeb& web, int x, int y)
+    {
+        const leveltest::Rgb at = leveltest::Pixel(Screenshot(), static_cast<int>(web.x) + x,
+                                                   static_cast<int>(web.y) + y);
+        return leveltest::Near(at, {255, 255, 255}, 30);
+    }
     // Whether the walk map applies one of the web's blocking cells.
     static bool Blocks(const Game::RoadWeb& web)
     {
@@ -93,6 +100,10 @@ TEST_F(RoadWebTest, AClearedWebStaysAsItsRemainsBelowTheRoadAndTakesNoClicks)
     const Handle self(web.ownIndex);
     EXPECT_EQ(Alpha(web.DrawAlpha()), 255);
     EXPECT_EQ(Alpha(web.RemainsAlpha()), 0);
+    // A drop of dew on the web's middle ring, where the remains have no thread.
+    constexpr int kDewX = 87;
+    constexpr int kDewY = 46;
+    EXPECT_TRUE(White(web, kDewX, kDewY));
     web.DoAction();
     Game::GlobalTask* job = JobOf(Level().workerTasks, self);
     ASSERT_NE(job, nullptr);
@@ -123,6 +134,7 @@ TEST_F(RoadWebTest, AClearedWebStaysAsItsRemainsBelowTheRoadAndTakesNoClicks)
     EXPECT_FALSE(web.acceptsTouch);
     EXPECT_EQ(Alpha(web.DrawAlpha()), 0);
     EXPECT_EQ(Alpha(web.RemainsAlpha()), 255);
+    EXPECT_FALSE(White(web, kDewX, kDewY));
     ClickCentre(web);
     EXPECT_EQ(JobOf(Level().workerTasks, self), nullptr);
 }

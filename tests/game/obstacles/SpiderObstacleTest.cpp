@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kSpiders =
@@ -143,10 +145,8 @@ TEST_F(SpiderObstacleTest, ADruidWalksOverAndDrivesTheSpiderAway)
 {
     const int bodyX = static_cast<int>(spider->x) + 74;
     const int bodyY = static_cast<int>(spider->y) + 32;
-    const platform::PixelImage frame = Screenshot();
-    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(frame, bodyX, bodyY),
-                                 leveltest::Pixel(frame, bodyX, bodyY - 60), 30))
-        << "the spider's body on the grass";
+    const leveltest::Rgb body = leveltest::Pixel(Screenshot(), bodyX, bodyY);
+    EXPECT_LT(std::max({body.r, body.g, body.b}), 100) << "the spider's dark body";
     const Handle self(spider->ownIndex);
     ClickCentre(*spider);
     ASSERT_NE(JobOf(Level().druidTasks, self), nullptr);
