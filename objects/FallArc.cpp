@@ -4,7 +4,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kHalfGravity = 1000.0f;
+constexpr float kFallHalfGravity = 1000.0f;
 
 } // namespace
 
@@ -20,7 +20,7 @@ FallContact AdvanceFall(FallArc& arc, float ground, float bounceFactor, float dt
 {
     arc.clock += dt;
     const float t = arc.clock;
-    y = arc.startY + kHalfGravity * (t * t) + arc.speed * t;
+    y = arc.startY + kFallHalfGravity * (t * t) + arc.speed * t;
     if (y <= ground) {
         return FallContact::None;
     }

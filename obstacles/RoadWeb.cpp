@@ -29,7 +29,7 @@ constexpr const char* kWebNames[] = {"web36_0",    "web36_1",   "web37_0", "web3
                                      "web37_2",    "web37_3",   "web37_4", "bigweb36_0",
                                      "bigweb37_0", "bigweb39_0"};
 
-void DrawFaded(Animation* image, Renderer* renderer, const FloatPoint& at, float alpha)
+void DrawWebPicture(Animation* image, Renderer* renderer, const FloatPoint& at, float alpha)
 {
     if (image != nullptr && image->sprite) {
         image->Draw(renderer, at, Color::White.WithAlpha(alpha));
@@ -84,8 +84,8 @@ float RoadWeb::RemainsAlpha() const
 void RoadWeb::Draw(Renderer* renderer)
 {
     const FloatPoint at = PlacedPosition();
-    DrawFaded(mainImage.Get(), renderer, at, DrawAlpha());
-    DrawFaded(remainsImage.Get(), renderer, at, RemainsAlpha());
+    DrawWebPicture(mainImage.Get(), renderer, at, DrawAlpha());
+    DrawWebPicture(remainsImage.Get(), renderer, at, RemainsAlpha());
 }
 
 void RoadWeb::DoAction()
