@@ -173,6 +173,10 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
      [](const GameObject& o, int32_t) { return IsKind<BuildingWell>(o); }},
     {AirShip::kBuildGoal, AirShip::kBalloonsGoal,
      [](const GameObject& o, int32_t) { return IsKind<AirShip>(o); }},
+    // The magic acorns, the road spiders and the cobwebs.
+    {61, 61, LinkedToKind<61>},
+    {66, 66, LinkedToKind<66>},
+    {72, 72, LinkedToKind<72>},
 };
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "npcs/Druid16.h"
 #include "npcs/Druid5.h"
 #include "npcs/EndingGate.h"
+#include "npcs/MagicAcorn.h"
 #include "npcs/Preacher.h"
 #include "npcs/QuestChest.h"
 #include "npcs/QuestCrateBox.h"
@@ -47,7 +48,9 @@
 #include "obstacles/RoadSnow.h"
 #include "obstacles/RoadStone.h"
 #include "obstacles/RoadThorns.h"
+#include "obstacles/RoadWeb.h"
 #include "obstacles/RoadWoods.h"
+#include "obstacles/SpiderObstacle.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -273,6 +276,11 @@ Handle MakeQuestFlowers(const FactoryArgs& args)
                                                                 : Handle();
 }
 
+Handle MakeMagicAcorn(const FactoryArgs& args)
+{
+    return New<MagicAcorn>(args.instance);
+}
+
 // Road obstacles: only the variants that have pictures and a row.
 Handle MakeRoadSnow(const FactoryArgs& args)
 {
@@ -312,6 +320,20 @@ Handle MakeRoadThorns(const FactoryArgs& args)
 Handle MakeRoadWoods(const FactoryArgs& args)
 {
     return New<RoadWoods>(args.screen, args.type);
+}
+
+// Webs and spiders on roads.
+Handle MakeRoadWeb(const FactoryArgs& args)
+{
+    const bool known = RoadWeb::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::RoadWeb") ? New<RoadWeb>(args.type) : Handle();
+}
+
+Handle MakeSpiderObstacle(const FactoryArgs& args)
+{
+    const bool known = SpiderObstacle::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::SpiderObstacle") ? New<SpiderObstacle>(args.type)
+                                                                  : Handle();
 }
 
 // In ascending type id.
@@ -360,7 +382,7 @@ constexpr FactoryRow kRows[] = {
     {65, "Game::DecorationRabbit", nullptr},                    // type
     {66, "Game::DecorationFrog", nullptr},                      // type
     {67, "Game::DecorationEagleNest", nullptr},                 // type
-    {75, "Game::MagicAcorn", nullptr},                          // instance
+    {75, "Game::MagicAcorn", MakeMagicAcorn},                   // instance
     {76, "Game::ForestRestorator", nullptr},                    // none
     {77, "Game::RoadIce", MakeRoadIce},                         // none
     {86, "Game::RoadStone", MakeRoadStone},                     // type
@@ -372,7 +394,7 @@ constexpr FactoryRow kRows[] = {
     {97, "Game::BrokenBoat", nullptr},                          // none
     {98, "Game::LevelCompletedWorkerZone", MakeZone},           // none
     {100, "Game::Mushrooms", MakeMushrooms},                    // none
-    {104, "Game::SpiderObstacle", nullptr},                     // type
+    {104, "Game::SpiderObstacle", MakeSpiderObstacle},          // type
     {105, "Game::CaveDoor", nullptr},                           // type
     {107, "Game::RoomTop", nullptr},                            // type
     {112, "Game::StoneFall", nullptr},                          // type, instance
@@ -380,7 +402,7 @@ constexpr FactoryRow kRows[] = {
     {127, "Game::Cole", nullptr},                               // none
     {134, "Game::ShipConstructable", MakeShip},                 // type, instance
     {135, "Game::SnowMan", nullptr},                            // none
-    {137, "Game::RoadWeb", nullptr},                            // type
+    {137, "Game::RoadWeb", MakeRoadWeb},                        // type
     {138, "Game::DecorationLizzard", nullptr},                  // type
     {139, "Game::SuperSpider", nullptr},                        // type
     {140, "Game::SuperSpiderNest", nullptr},                    // none

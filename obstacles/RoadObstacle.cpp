@@ -86,14 +86,14 @@ void RoadObstacle::Draw(Renderer* renderer)
     }
 }
 
-void RoadObstacle::OrderClearing(const char* action, bool carryHome)
+void RoadObstacle::OrderClearing(const char* action, bool carryHome, Delegate finish)
 {
     WorkStep work;
     work.action = String(action);
     work.duration = actionInfo->TimeCost;
     work.onStart = Delegate(ownIndex, &RoadObstacle::OnWorkStarted);
     work.onProgress = Delegate(ownIndex, &RoadObstacle::OnWorkProgress);
-    work.onFinish = Delegate(ownIndex, &RoadObstacle::OnCleared);
+    work.onFinish = finish.IsEmpty() ? Delegate(ownIndex, &RoadObstacle::OnCleared) : finish;
     if (carryHome) {
         work.carryTo = Level::Current()->mainBuilding;
         work.idleBeforeCarry = true;

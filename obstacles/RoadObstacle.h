@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Delegate.h"
 #include "framework/core/HandleOf.h"
 #include "framework/core/String.h"
 #include "objects/MapObject.h"
@@ -57,8 +58,9 @@ public:
 protected:
     // The work order of road obstacles: each needed worker walks there, plays
     // the action for the row's time and idles, then with carryHome walks to
-    // the main building with what he broke off.
-    void OrderClearing(const char* action, bool carryHome);
+    // the main building with what he broke off. The first worker's step ends
+    // in finish, or in OnCleared without one.
+    void OrderClearing(const char* action, bool carryHome, Delegate finish = {});
 };
 
 } // namespace Game

@@ -11,8 +11,11 @@
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace buildingtest {
 
@@ -48,6 +51,22 @@ protected:
         Step();
         Click(x, y, right);
         Step();
+    }
+    // Steps until done() holds, at most `frames`, counting the plays of the
+    // sound that start meanwhile (Played sees only the live ones).
+    int PlaysStartedUntil(const std::string& sound, int frames, const std::function<bool()>& done)
+    {
+        int started = 0;
+        std::vector<const SoundInstance*> before = Playing(sound);
+        for (int i = 0; i < frames && !done(); ++i) {
+            Step();
+            const std::vector<const SoundInstance*> now = Playing(sound);
+            started += static_cast<int>(std::count_if(now.begin(), now.end(), [&](auto play) {
+                return std::find(before.begin(), before.end(), play) == before.end();
+            }));
+            before = now;
+        }
+        return started;
     }
     template <class T> static HandleOf<T> TheOne()
     {

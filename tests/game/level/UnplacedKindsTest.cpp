@@ -196,6 +196,20 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\cave_roots_3",
     "Objects\\cave_roots_4",
     "Objects\\road_thorns",
+    // Cobwebs, the road spider and the magic acorn: the road level comes next.
+    "Objects\\QuestItems\\MagicAcorn",
+    "Objects\\SpiderObstacle\\spider_ne",
+    "Objects\\SpiderObstacle\\spider_sw",
+    "Objects\\bigweb_36_0",
+    "Objects\\bigweb_37_0",
+    "Objects\\bigweb_39_0",
+    "Objects\\web_36_0",
+    "Objects\\web_36_1",
+    "Objects\\web_37_0",
+    "Objects\\web_37_1",
+    "Objects\\web_37_2",
+    "Objects\\web_37_3",
+    "Objects\\web_37_4",
     // Ships of the other headings and their landing: each sails to a stage
     // of its heading, and the harbour's stage and quay face south-west and
     // north-east.

@@ -1,0 +1,39 @@
+#include "objects/FallArc.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kFallHalfGravity = 1000.0f;
+
+} // namespace
+
+void FallArc::Start(float fromY, float downSpeed)
+{
+    startY = fromY;
+    speed = downSpeed;
+    clock = 0.0f;
+    bounces = 0;
+}
+
+FallContact AdvanceFall(FallArc& arc, float ground, float bounceFactor, float dt, float& y)
+{
+    arc.clock += dt;
+    const float t = arc.clock;
+    y = arc.startY + kFallHalfGravity * (t * t) + arc.speed * t;
+    if (y <= ground) {
+        return FallContact::None;
+    }
+    y = ground;
+    if (arc.bounces >= 1) {
+        arc.speed = 0.0f;
+        return FallContact::Rest;
+    }
+    arc.speed *= -bounceFactor;
+    arc.bounces += 1;
+    arc.startY = ground;
+    arc.clock = 0.0f;
+    return FallContact::Bounce;
+}
+
+} // namespace Game
