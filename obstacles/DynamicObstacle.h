@@ -59,6 +59,10 @@ public:
     ResourceRef<SoundSample> attentionSound;
 
 protected:
+    // The job of the current row: each worker plays the action for the row's
+    // time and idles, then with carryHome walks to the main building; the
+    // first worker's step reports to the three work operations.
+    void OrderClearing(const char* action, bool carryHome);
     // "work_finish" at the obstacle, unless a notice still plays.
     void PlayFinishSound();
 };

@@ -5,7 +5,6 @@
 #include "descriptors/ObjectEditor.h"
 #include "environment/ParticlesObject.h"
 #include "flow/Game.h"
-#include "flow/Level.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/AlphaFactor.h"
 #include "framework/render/Math.h"
@@ -14,7 +13,6 @@
 #include "objects/FallArc.h"
 #include "objects/ObjectsInfo.h"
 #include "obstacles/RoadObstacle.h"
-#include "units/tasks/WorkOrder.h"
 
 #include <algorithm>
 
@@ -150,13 +148,7 @@ void StoneFall::Draw(Renderer* renderer)
 
 void StoneFall::DoAction()
 {
-    WorkStep work;
-    work.action = String("pick");
-    work.duration = actionInfo->TimeCost;
-    work.onStart = Delegate(ownIndex, &DynamicObstacle::OnWorkStarted);
-    work.onProgress = Delegate(ownIndex, &StoneFall::OnWorkProgress);
-    work.onFinish = Delegate(ownIndex, &StoneFall::OnWorkFinished);
-    OrderStandardJob(*this, *actionInfo, work);
+    OrderClearing("pick", false);
 }
 
 void StoneFall::Activate()

@@ -6,13 +6,11 @@
 #include "environment/ParticlesObject.h"
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
-#include "flow/Level.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
 #include "framework/render/AlphaFactor.h"
 #include "objects/Animation.h"
 #include "objects/ObjectsInfo.h"
-#include "units/tasks/WorkOrder.h"
 
 #include <algorithm>
 #include <array>
@@ -275,17 +273,7 @@ void SuperRoadSnow::Draw(Renderer* renderer)
 
 void SuperRoadSnow::DoAction()
 {
-    WorkStep work;
-    work.action = String(stoneVariant ? "pick" : "action");
-    work.duration = actionInfo->TimeCost;
-    work.onStart = Delegate(ownIndex, &DynamicObstacle::OnWorkStarted);
-    work.onProgress = Delegate(ownIndex, &DynamicObstacle::OnWorkProgress);
-    work.onFinish = Delegate(ownIndex, &SuperRoadSnow::OnWorkFinished);
-    if (stoneVariant) {
-        work.carryTo = Level::Current()->mainBuilding;
-        work.idleBeforeCarry = true;
-    }
-    OrderStandardJob(*this, *actionInfo, work);
+    OrderClearing(stoneVariant ? "pick" : "action", stoneVariant);
 }
 
 void SuperRoadSnow::Activate()

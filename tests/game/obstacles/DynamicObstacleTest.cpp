@@ -146,8 +146,8 @@ TEST_F(DynamicObstacleTest, AWarningRestartsTheEffectAndPlaysTheAttentionSoundIn
 TEST_F(DynamicObstacleTest, AHiddenBoulderBlocksNothingAndOneArmedFallsBouncesOnceAndLies)
 {
     Game::StoneFall& boulder = Fall(0);
-    const float cellX = boulder.x + 48.0f;
-    const float cellY = boulder.y + 65.0f;
+    const float cellX = boulder.x + 64.0f;
+    const float cellY = boulder.y + 105.0f;
     EXPECT_EQ(boulder.outlineIndex, boulder.hiddenVariant);
     EXPECT_FALSE(Blocked(cellX, cellY)) << "hidden, it leaves its road open";
     EXPECT_EQ(boulder.fallY, -boulder.h) << "above the scene";
@@ -211,7 +211,7 @@ TEST_F(DynamicObstacleTest, APickedBoulderFadesThenHidesWithACoolDownAndNoGoal)
     EXPECT_FALSE(boulder.armed);
     EXPECT_FALSE(boulder.active);
     EXPECT_FALSE(boulder.roadObstacle);
-    EXPECT_FALSE(Blocked(boulder.x + 48.0f, boulder.y + 65.0f));
+    EXPECT_FALSE(Blocked(boulder.x + 64.0f, boulder.y + 105.0f));
     EXPECT_EQ(boulder.coolDown, Game::DynamicObstacle::kCoolDown);
     EXPECT_EQ(boulder.fallY, -boulder.h);
     EXPECT_EQ(boulder.fade, 1.0f);
@@ -278,7 +278,7 @@ TEST_F(DynamicObstacleTest, AClearedDriftIsHiddenOnItsPlacedAreasAndCoolsDown)
     EXPECT_EQ(drift.stage, -1) << "inactive, it does not grow";
 }
 
-TEST_F(DynamicObstacleTest, ThePuddleIsDrawnFromItsMiddlePictureScaledByStage)
+TEST_F(DynamicObstacleTest, ThePuddleIsScaledByStageAndTheStonesAreCarriedHome)
 {
     Game::SuperRoadSnow& puddle = Growing(250);
     const float scales[] = {0.7f, 0.85f, 1.0f};
@@ -290,9 +290,15 @@ TEST_F(DynamicObstacleTest, ThePuddleIsDrawnFromItsMiddlePictureScaledByStage)
     puddle.growProgress = 1.0f;
     puddle.stage = 0;
     EXPECT_NEAR(puddle.PuddleScale(), 0.85f, 1e-6f) << "growing smoothly";
-    const Game::SuperRoadSnow& stones = Growing(300);
+    Game::SuperRoadSnow& stones = Growing(300);
     EXPECT_TRUE(stones.stoneVariant);
     EXPECT_EQ(stones.effects.Count(), 3);
+    stones.DoAction();
+    Game::GlobalTask* job = JobOf(Level().workerTasks, Handle(stones.ownIndex));
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(PlanStep(*job, 0, 0).action, String("pick"));
+    EXPECT_EQ(PlanStep(*job, 0, 0).duration, gGame->objectsInfo.RoadStoneSmall.TimeCost);
+    EXPECT_EQ(LastPlanStep(*job, 0).action, String("carry")) << "the stones go home";
 }
 
 TEST_F(DynamicObstacleTest, TheFactoryMakesOnlyTheVariantsWithPictures)
@@ -396,16 +402,16 @@ TEST_F(DynamicObstacleTest, ACandidateThatCutsAWorkerOffIsHiddenAgainAndTheOther
     // only under its blocking area; a worker beyond it.
     Game::StoneFall& cutting = Fall(0);
     const PathMap& grid = *Map().pathMap.Get();
-    const auto column = static_cast<int32_t>((cutting.x + 48.0f) / grid.cellWidth);
-    const auto gapTop = static_cast<int32_t>((cutting.y + 60.0f) / grid.cellHeight);
-    const auto gapBottom = static_cast<int32_t>((cutting.y + 70.0f) / grid.cellHeight);
+    const auto column = static_cast<int32_t>((cutting.x + 64.0f) / grid.cellWidth);
+    const auto gapTop = static_cast<int32_t>((cutting.y + 100.0f) / grid.cellHeight);
+    const auto gapBottom = static_cast<int32_t>((cutting.y + 110.0f) / grid.cellHeight);
     for (NavCell& cell : Map().pathMap->cells) {
         const bool wall = cell.column == column && (cell.row < gapTop || cell.row > gapBottom);
         cell.value = wall ? 0 : 1;
     }
     HandleOf<Game::Worker> worker = New<Game::Worker>();
-    worker->x = cutting.x + 48.0f - 3.0f * grid.cellWidth;
-    worker->y = cutting.y + 65.0f;
+    worker->x = cutting.x + 64.0f - 3.0f * grid.cellWidth;
+    worker->y = cutting.y + 105.0f;
     Level().AddObject(worker);
     Map().Refresh(true, false);
     Settings().SpawnMode = Mode::StoneFallOnly;
@@ -414,7 +420,7 @@ TEST_F(DynamicObstacleTest, ACandidateThatCutsAWorkerOffIsHiddenAgainAndTheOther
     Manager().Spawn(3);
     EXPECT_FALSE(cutting.armed);
     EXPECT_EQ(cutting.outlineIndex, cutting.hiddenVariant);
-    EXPECT_FALSE(Blocked(cutting.x + 48.0f, cutting.y + 65.0f));
+    EXPECT_FALSE(Blocked(cutting.x + 64.0f, cutting.y + 105.0f));
     EXPECT_TRUE(Fall(1).armed);
     EXPECT_TRUE(Growing(300).armed);
     EXPECT_EQ(Manager().countdown, 1.0f) << "one short: the walk ended without a reset";
