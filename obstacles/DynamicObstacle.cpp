@@ -5,7 +5,6 @@
 #include "environment/ParticlesObject.h"
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
-#include "flow/Level.h"
 #include "framework/main/GameMain.h"
 #include "units/tasks/Task.h"
 #include "units/tasks/WorkOrder.h"
@@ -94,16 +93,10 @@ void DynamicObstacle::OnWorkFinished(Handle) {}
 
 void DynamicObstacle::OrderClearing(const char* action, bool carryHome)
 {
-    WorkStep work;
-    work.action = String(action);
-    work.duration = actionInfo->TimeCost;
+    WorkStep work = ClearingStep(*actionInfo, action, carryHome);
     work.onStart = Delegate(ownIndex, &DynamicObstacle::OnWorkStarted);
     work.onProgress = Delegate(ownIndex, &DynamicObstacle::OnWorkProgress);
     work.onFinish = Delegate(ownIndex, &DynamicObstacle::OnWorkFinished);
-    if (carryHome) {
-        work.carryTo = Level::Current()->mainBuilding;
-        work.idleBeforeCarry = true;
-    }
     OrderStandardJob(*this, *actionInfo, work);
 }
 
