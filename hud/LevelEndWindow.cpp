@@ -39,7 +39,7 @@ void HoldLevelTimers(bool held)
     level->clockStopped = held;
     if (auto* obstacles = ObjectAs<DynamicObstaclesManager>(level->dynamicObstacles);
         held && obstacles != nullptr) {
-        obstacles->active = false;
+        obstacles->enabled = false;
     }
 }
 

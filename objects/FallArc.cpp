@@ -4,9 +4,15 @@ namespace Game {
 
 namespace {
 
-constexpr float kFallHalfGravity = 1000.0f;
+// Half the gravity.
+constexpr float kHalfGravity = 1000.0f;
 
 } // namespace
+
+float FallArcY(float startY, float speed, float t)
+{
+    return startY + kHalfGravity * t * t + speed * t;
+}
 
 void FallArc::Start(float fromY, float downSpeed)
 {
@@ -19,8 +25,7 @@ void FallArc::Start(float fromY, float downSpeed)
 FallContact AdvanceFall(FallArc& arc, float ground, float bounceFactor, float dt, float& y)
 {
     arc.clock += dt;
-    const float t = arc.clock;
-    y = arc.startY + kFallHalfGravity * (t * t) + arc.speed * t;
+    y = FallArcY(arc.startY, arc.speed, arc.clock);
     if (y <= ground) {
         return FallContact::None;
     }

@@ -4,6 +4,11 @@
 
 namespace Game {
 
+// Where a body that set off from startY going down at speed (points per
+// second; negative is up) stands t seconds later, under a gravity of 2000
+// points per second squared.
+float FallArcY(float startY, float speed, float t);
+
 // Something dropped from above onto its resting height, bouncing once: its
 // top edge follows y = start + 1000 t^2 + speed t (a gravity of 2000 points
 // per second squared, y growing downwards), t the time since the current arc

@@ -323,14 +323,14 @@ void MapObject::ShowCostIcons(const WString& profitTitle, const WString& costTit
     PopUpWindow& popUp = *tooltipPopUp;
     BuildCostRows(popUp, profitTitle, costTitle, usesDruids, 4);
     const auto* snow = dynamic_cast<SuperRoadSnow*>(this);
-    if (snow == nullptr || snow->growthStage >= 2) {
+    if (snow == nullptr || snow->stage < 0 || snow->stage >= 2) {
         return;
     }
     popUp.rows.Add(Array<Handle>());
     const char* variant = snow->stoneVariant    ? "data\\images\\gui\\progress_bar\\stone_grow_"
                           : snow->puddleVariant ? "data\\images\\gui\\progress_bar\\Puddle_grow_"
                                                 : "data\\images\\gui\\progress_bar\\snow_grow_";
-    popUp.rows.At(3).Add(NewTextInfo(String(variant) + String::FromInt(snow->growthStage), {}));
+    popUp.rows.At(3).Add(NewTextInfo(String(variant) + String::FromInt(snow->stage), {}));
 }
 
 void MapObject::BuildDemolitionTooltip(const WString& profitTitle, const WString& costTitle)

@@ -12,6 +12,8 @@
 #include "obstacles/SuperRoadSnow.h"
 #include "scenarios/PlagueHouse.h"
 
+#include <algorithm>
+
 namespace Game {
 
 namespace {
@@ -93,7 +95,8 @@ void MapObject::ChooseTooltipTitles(bool collect)
         }
     } else if (const auto* snow = dynamic_cast<SuperRoadSnow*>(this)) {
         const float period = actionInfo->TimeUpdate;
-        progressBar->SetValue(period == 0.0f ? 0.0f : 1.0f - snow->growTimer / period);
+        progressBar->SetValue(
+            period == 0.0f ? 0.0f : std::clamp(1.0f - snow->stageTimer / period, 0.0f, 1.0f));
     } else if (const auto* plague = dynamic_cast<PlagueHouse*>(this)) {
         if (!collect && !plague->infected) {
             progressBar->SetValue(plague->progress);

@@ -51,6 +51,8 @@
 #include "obstacles/RoadWeb.h"
 #include "obstacles/RoadWoods.h"
 #include "obstacles/SpiderObstacle.h"
+#include "obstacles/StoneFall.h"
+#include "obstacles/SuperRoadSnow.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -336,6 +338,22 @@ Handle MakeSpiderObstacle(const FactoryArgs& args)
                                                                   : Handle();
 }
 
+// Dynamic obstacles: only the variants that have pictures and rows.
+Handle MakeStoneFall(const FactoryArgs& args)
+{
+    const bool known = StoneFall::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::StoneFall")
+               ? New<StoneFall>(args.type, args.instance)
+               : Handle();
+}
+
+Handle MakeSuperRoadSnow(const FactoryArgs& args)
+{
+    const bool known = SuperRoadSnow::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::SuperRoadSnow") ? New<SuperRoadSnow>(args.type)
+                                                                 : Handle();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -397,7 +415,7 @@ constexpr FactoryRow kRows[] = {
     {104, "Game::SpiderObstacle", MakeSpiderObstacle},          // type
     {105, "Game::CaveDoor", nullptr},                           // type
     {107, "Game::RoomTop", nullptr},                            // type
-    {112, "Game::StoneFall", nullptr},                          // type, instance
+    {112, "Game::StoneFall", MakeStoneFall},                    // type, instance
     {124, "Game::DruidBearPlayground", nullptr},                // type, instance
     {127, "Game::Cole", nullptr},                               // none
     {134, "Game::ShipConstructable", MakeShip},                 // type, instance
@@ -462,7 +480,8 @@ constexpr FactoryRow kRows[] = {
 };
 
 // The kinds whose variant picks another class than their row's.
-constexpr FactoryRow kSuperRoadSnow = {53, "Game::SuperRoadSnow", nullptr};    // type; 200 up
+constexpr FactoryRow kSuperRoadSnow = {53, "Game::SuperRoadSnow",
+                                       MakeSuperRoadSnow};                     // type; 200 up
 constexpr FactoryRow kAlchemicBoiler = {197, "Game::AlchemicBoiler", nullptr}; // none; 0
 constexpr FactoryRow kAlchemicTable = {197, "Game::AlchemicTable", nullptr};   // none; 1
 constexpr int32_t kSuperRoadSnowVariant = 200;

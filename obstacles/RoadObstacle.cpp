@@ -88,16 +88,10 @@ void RoadObstacle::Draw(Renderer* renderer)
 
 void RoadObstacle::OrderClearing(const char* action, bool carryHome, Delegate finish)
 {
-    WorkStep work;
-    work.action = String(action);
-    work.duration = actionInfo->TimeCost;
+    WorkStep work = ClearingStep(*actionInfo, action, carryHome);
     work.onStart = Delegate(ownIndex, &RoadObstacle::OnWorkStarted);
     work.onProgress = Delegate(ownIndex, &RoadObstacle::OnWorkProgress);
     work.onFinish = finish.IsEmpty() ? Delegate(ownIndex, &RoadObstacle::OnCleared) : finish;
-    if (carryHome) {
-        work.carryTo = Level::Current()->mainBuilding;
-        work.idleBeforeCarry = true;
-    }
     OrderStandardJob(*this, *actionInfo, work);
 }
 

@@ -15,7 +15,9 @@
 #include "npcs/NPC.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
+#include "obstacles/DynamicObstacle.h"
 #include "obstacles/RoadObstacle.h"
+#include "obstacles/SuperRoadSnow.h"
 #include "tools/levelplay/TraceScript.h"
 #include "units/navigation/LevelMap.h"
 #include "units/people/Worker.h"
@@ -128,6 +130,12 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* obstacle = dynamic_cast<const Game::RoadObstacle*>(&object)) {
         state.shown = obstacle->shown;
+    }
+    if (const auto* dynamic = dynamic_cast<const Game::DynamicObstacle*>(&object)) {
+        state.active = dynamic->active;
+    }
+    if (const auto* growing = dynamic_cast<const Game::SuperRoadSnow*>(&object)) {
+        state.stage = growing->stage;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {
@@ -268,6 +276,16 @@ void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<Obje
     for (size_t i = 0; i < m_objects.size(); ++i) {
         if (changed(i) && now[i].shown && now[i].shown != m_objects[i].state.shown) {
             out << time << ' ' << m_objects[i].name << " shown " << *now[i].shown << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].active && now[i].active != m_objects[i].state.active) {
+            out << time << ' ' << m_objects[i].name << " active " << *now[i].active << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].stage && now[i].stage != m_objects[i].state.stage) {
+            out << time << ' ' << m_objects[i].name << " stage " << *now[i].stage << '\n';
         }
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {

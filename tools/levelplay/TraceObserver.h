@@ -45,6 +45,9 @@ private:
         bool interactive = false;
         // Road obstacles: not covered by something else.
         std::optional<bool> shown;
+        // Dynamic obstacles: out, and a growing one's stage (-1 hidden).
+        std::optional<bool> active;
+        std::optional<int32_t> stage;
         // Talking characters: the quest icon over them.
         std::optional<bool> questIcon;
         bool unit = false;

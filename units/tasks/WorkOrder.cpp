@@ -9,6 +9,7 @@
 #include "objects/Animation.h"
 #include "objects/CostGroups.h"
 #include "objects/MapObject.h"
+#include "objects/ObjectInfo.h"
 #include "objects/OrientedAnimation.h"
 #include "units/people/Druid.h"
 #include "units/tasks/GlobalTask.h"
@@ -70,6 +71,18 @@ Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_
 }
 
 } // namespace
+
+WorkStep ClearingStep(const ObjectInfo& row, const char* action, bool carryHome)
+{
+    WorkStep work;
+    work.action = String(action);
+    work.duration = row.TimeCost;
+    if (carryHome) {
+        work.carryTo = Level::Current()->mainBuilding;
+        work.idleBeforeCarry = true;
+    }
+    return work;
+}
 
 std::optional<float> DruidCastLength(const Level& level)
 {

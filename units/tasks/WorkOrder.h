@@ -47,6 +47,11 @@ struct WorkStep {
     bool idleAfter = true;
 };
 
+// The step of a road obstacle's clearing: the action for the row's time,
+// then the idle stagger and, with carryHome, a walk with what was broken off
+// to the level's main building. The caller adds the callbacks.
+WorkStep ClearingStep(const ObjectInfo& row, const char* action, bool carryHome);
+
 // One cycle of the "cast" animation (frame count x frame time of its first
 // direction) of the first druid of the level's huts that has one; nothing
 // when no hut houses such a druid.

@@ -291,13 +291,13 @@ TEST_F(LevelEndTest, ShownWindowsHoldTheLevelAndTheFailedSequenceOpensItsWindowA
     const Handle windows[] = {relaxed, New<Game::LevelFailedDialog>()};
     for (const Handle& handle : windows) {
         auto* window = ObjectAs<Game::Dialog>(handle);
-        obstacles->active = true;
+        obstacles->enabled = true;
         window->Show();
         EXPECT_TRUE(level.clockStopped);
-        EXPECT_FALSE(obstacles->active);
+        EXPECT_FALSE(obstacles->enabled);
         window->Hide();
         EXPECT_FALSE(level.clockStopped);
-        EXPECT_FALSE(obstacles->active) << "only a shown window stops them";
+        EXPECT_FALSE(obstacles->enabled) << "only a shown window stops them";
     }
 
     HandleOf<Game::LevelCompletedManager> end = New<Game::LevelCompletedManager>(true);

@@ -210,6 +210,14 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\web_37_2",
     "Objects\\web_37_3",
     "Objects\\web_37_4",
+    // The falling boulders and the growing drift, puddle and heap of stones:
+    // the road level comes next.
+    "Objects\\StoneFall_0",
+    "Objects\\StoneFall_1",
+    "Objects\\StoneFall_2",
+    "Objects\\dynamic_superRoadPuddle",
+    "Objects\\dynamic_superRoadSnow",
+    "Objects\\dynamic_superRoadStone",
     // Ships of the other headings and their landing: each sails to a stage
     // of its heading, and the harbour's stage and quay face south-west and
     // north-east.

@@ -5,6 +5,7 @@
 
 #include "buildings/FoodFactory.h"
 #include "buildings/House.h"
+#include "descriptors/KindEditor.h"
 #include "gui/ProgressBar.h"
 #include "gui/WidgetStyle.h"
 #include "npcs/DoorLever.h"
@@ -153,10 +154,12 @@ TEST_F(MapObjectPopUps, AGrowingObstacleShowsItsStageBelowTheRows)
 {
     row.StoneCost = 1;
     row.TimeUpdate = 10.0f;
-    HandleOf<Game::SuperRoadSnow> stone = Put<Game::SuperRoadSnow>(kTipSpot, &row);
-    stone->stoneVariant = true;
-    stone->growthStage = 1;
-    stone->growTimer = 4.0f;
+    Game::RoadSnowEditor stones;
+    stones.Variant = 300;
+    HandleOf<Game::SuperRoadSnow> stone = Place(New<Game::SuperRoadSnow>(&stones), kTipSpot, &row);
+    stone->stage = 1;
+    stone->stageTimer = 4.0f;
+    stone->selectable = true;
     stone->isHovered = true;
     Step();
     const Game::PopUpWindow& tip = *stone->tooltipPopUp;
@@ -167,8 +170,10 @@ TEST_F(MapObjectPopUps, AGrowingObstacleShowsItsStageBelowTheRows)
               Game::NewAnimation("data\\images\\gui\\progress_bar\\stone_grow_1")->sprite);
     EXPECT_FLOAT_EQ(stone->progressBar->value, 0.6f);
 
-    HandleOf<Game::SuperRoadSnow> grown = Put<Game::SuperRoadSnow>({600, 420, 60, 60}, &row);
-    grown->growthStage = 2;
+    HandleOf<Game::SuperRoadSnow> grown =
+        Place(New<Game::SuperRoadSnow>(&stones), {600, 420, 60, 60}, &row);
+    grown->stage = 2;
+    grown->selectable = true;
     grown->isHovered = true;
     Step();
     EXPECT_EQ(grown->tooltipPopUp->rows.Count(), 4) << "a full-grown one has no stage row";
