@@ -165,7 +165,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\QuestItems\\Flowers_blue",
     "Objects\\QuestItems\\Flowers_pink",
     "Objects\\QuestItems\\Flowers_red",
-    "Objects\\QuestItems\\cave_flowers_1",
     "Objects\\QuestItems\\cave_flowers_2",
     "Objects\\QuestItems\\dust_flower_blue",
     "Objects\\QuestItems\\dust_flower_red",
@@ -179,44 +178,34 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\RoadStoneSmall",
     "Objects\\RoadStoneSmallv",
     "Objects\\RoadStone_dust",
-    // Pits, puddles, thorns, fallen and burning woods and cave roots: the
-    // road level comes next.
-    "Objects\\RoadPit",
+    // Pits, puddles, woods and cave roots of the other sizes and looks: one
+    // of each class lies on the millers' hill; the caves come later.
     "Objects\\RoadPitBig",
     "Objects\\RoadPitSmall",
     "Objects\\RoadPuddle",
     "Objects\\RoadPuddleMedium",
     "Objects\\RoadPuddleSmall",
-    "Objects\\RoadWoods",
     "Objects\\RoadWoodsBig",
-    "Objects\\burning_road_bridge_woods",
     "Objects\\cave_roots_0",
     "Objects\\cave_roots_1",
     "Objects\\cave_roots_2",
     "Objects\\cave_roots_3",
     "Objects\\cave_roots_4",
-    "Objects\\road_thorns",
-    // Cobwebs, the road spider and the magic acorn: the road level comes next.
-    "Objects\\QuestItems\\MagicAcorn",
+    // The other webs and the spider facing north-east: the millers' hill has
+    // a web of each size class's first look and the south-west spider.
     "Objects\\SpiderObstacle\\spider_ne",
-    "Objects\\SpiderObstacle\\spider_sw",
     "Objects\\bigweb_36_0",
     "Objects\\bigweb_37_0",
     "Objects\\bigweb_39_0",
-    "Objects\\web_36_0",
     "Objects\\web_36_1",
-    "Objects\\web_37_0",
     "Objects\\web_37_1",
     "Objects\\web_37_2",
     "Objects\\web_37_3",
     "Objects\\web_37_4",
-    // The falling boulders and the growing drift, puddle and heap of stones:
-    // the road level comes next.
-    "Objects\\StoneFall_0",
-    "Objects\\StoneFall_1",
+    // The big boulder and the growing puddle and heap: the millers' hill
+    // drops the two smaller boulders and grows a drift.
     "Objects\\StoneFall_2",
     "Objects\\dynamic_superRoadPuddle",
-    "Objects\\dynamic_superRoadSnow",
     "Objects\\dynamic_superRoadStone",
     // Ships of the other headings and their landing: each sails to a stage
     // of its heading, and the harbour's stage and quay face south-west and
@@ -238,12 +227,9 @@ const std::set<std::string> kNotYetPlaced = {
     // The night level's fir wood holds the other snowy trees; a sixth there
     // delays its nest and bushes past its replay's clicks.
     "Objects\\Trees\\PoplarWinter",
-    // The poplars' picture is clipped at its crown, and two more trees in the
-    // forest clearing's wood would hide its druids' hut and its ruins.
-    "Objects\\Trees\\Poplar",
+    // The autumn poplar: the autumn level's clearing has no room left clear
+    // of its goals' objects.
     "Objects\\Trees\\PoplarAutumn",
-    "Objects\\Trees\\Tree6",
-    "Objects\\Trees\\Tree7",
     // The palms and the monstera of the southern levels still to come.
     "Objects\\Trees\\Manstera",
     "Objects\\Trees\\Palm0",
