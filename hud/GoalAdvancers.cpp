@@ -177,6 +177,11 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {61, 61, LinkedToKind<61>},
     {66, 66, LinkedToKind<66>},
     {72, 72, LinkedToKind<72>},
+    // The bears, the wreck, the arena's debris and the fallen tree.
+    {60, 60, LinkedToKind<60>},
+    {83, 83, LinkedToKind<83>},
+    {95, 95, LinkedToKind<95>},
+    {102, 102, LinkedToKind<102>},
 };
 
 } // namespace

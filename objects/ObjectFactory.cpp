@@ -42,6 +42,10 @@
 #include "npcs/QuestCrateBox.h"
 #include "npcs/QuestFlowers.h"
 #include "objects/AnimationObject.h"
+#include "obstacles/ArenaTrash.h"
+#include "obstacles/BearObstacle.h"
+#include "obstacles/DemolishableObject.h"
+#include "obstacles/FallenTreeObstacle.h"
 #include "obstacles/RoadIce.h"
 #include "obstacles/RoadPit.h"
 #include "obstacles/RoadPuddle.h"
@@ -354,6 +358,35 @@ Handle MakeSuperRoadSnow(const FactoryArgs& args)
                                                                  : Handle();
 }
 
+// The wreck, the fallen tree, bears and the arena's debris: only the
+// variants that have pictures.
+Handle MakeDemolishableObject(const FactoryArgs& args)
+{
+    const bool known = DemolishableObject::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::DemolishableObject")
+               ? New<DemolishableObject>(args.type)
+               : Handle();
+}
+
+Handle MakeFallenTreeObstacle(const FactoryArgs&)
+{
+    return New<FallenTreeObstacle>();
+}
+
+Handle MakeBearObstacle(const FactoryArgs& args)
+{
+    const bool known = BearObstacle::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::BearObstacle") ? New<BearObstacle>(args.type)
+                                                                : Handle();
+}
+
+Handle MakeArenaTrash(const FactoryArgs& args)
+{
+    const bool known = ArenaTrash::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::ArenaTrash") ? New<ArenaTrash>(args.type)
+                                                              : Handle();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -387,7 +420,7 @@ constexpr FactoryRow kRows[] = {
     {45, "Game::TutorialZone", MakeTutorialZone},               // instance
     {46, "Game::WheatField", nullptr},                          // type
     {50, "Game::DecorationNPC", nullptr},                       // type
-    {52, "Game::BearObstacle", nullptr},                        // type
+    {52, "Game::BearObstacle", MakeBearObstacle},               // type
     {53, "Game::RoadSnow", MakeRoadSnow},                       // type; variants below 200
     {56, "Game::TimeArtefact", nullptr},                        // type
     {58, "Game::DecorationElk", nullptr},                       // type
@@ -425,7 +458,7 @@ constexpr FactoryRow kRows[] = {
     {139, "Game::SuperSpider", nullptr},                        // type
     {140, "Game::SuperSpiderNest", nullptr},                    // none
     {150, "Game::Druid1", MakeTalker<Druid1>},                  // none
-    {151, "Game::DemolishableObject", nullptr},                 // type
+    {151, "Game::DemolishableObject", MakeDemolishableObject},  // type
     {152, "Game::Druid5", MakeTalker<Druid5>},                  // none
     {153, "Game::DecorationNPCBuilder", nullptr},               // type
     {154, "Game::BoatStation", MakeBoatStation},                // type
@@ -446,7 +479,7 @@ constexpr FactoryRow kRows[] = {
     {170, "Game::TicTacToeSpawnZone", nullptr},                 // none
     {171, "Game::SantaDeer", nullptr},                          // type
     {173, "Game::Kolonna", MakeKolonna},                        // none
-    {174, "Game::ArenaTrash", nullptr},                         // type
+    {174, "Game::ArenaTrash", MakeArenaTrash},                  // type
     {176, "Game::Boiler", nullptr},                             // none
     {177, "Game::BoilerDruid", nullptr},                        // none
     {178, "Game::FanZone", nullptr},                            // type
@@ -454,7 +487,7 @@ constexpr FactoryRow kRows[] = {
     {180, "Game::GoldenVein", nullptr},                         // type
     {181, "Game::HeadHunter", nullptr},                         // none
     {182, "Game::HeadHuntersVictim", nullptr},                  // type
-    {183, "Game::FallenTreeObstacle", nullptr},                 // none
+    {183, "Game::FallenTreeObstacle", MakeFallenTreeObstacle},  // none
     {184, "Game::BurningVigvam", nullptr},                      // type
     {185, "Game::BurnedIndian", nullptr},                       // type
     {186, "Game::TotemPiece", nullptr},                         // type

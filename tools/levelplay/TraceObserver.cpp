@@ -15,6 +15,8 @@
 #include "npcs/NPC.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
+#include "obstacles/ArenaTrash.h"
+#include "obstacles/DemolishableObject.h"
 #include "obstacles/DynamicObstacle.h"
 #include "obstacles/RoadObstacle.h"
 #include "obstacles/SuperRoadSnow.h"
@@ -136,6 +138,13 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* growing = dynamic_cast<const Game::SuperRoadSnow*>(&object)) {
         state.stage = growing->stage;
+    }
+    // The wreck's layers taken off, the debris' phases done.
+    if (const auto* wreck = dynamic_cast<const Game::DemolishableObject*>(&object)) {
+        state.stage = wreck->stage;
+    }
+    if (const auto* debris = dynamic_cast<const Game::ArenaTrash*>(&object)) {
+        state.stage = debris->outlineIndex;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

@@ -60,12 +60,18 @@ Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_
         plan->steps.Add(work);
     }
     const WorkStep& last = steps.back();
-    if (last.idleAfter && (!last.carryTo || last.idleBeforeCarry)) {
+    const auto idle = [&] {
         const float wait = i == 0 ? 0.0f : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
         plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
+    };
+    if (last.idleAfter && (!last.carryTo || last.idleBeforeCarry)) {
+        idle();
     }
     if (last.carryTo) {
         plan->steps.Add(last.carryTask(Handle(), last.carryTo));
+        if (last.idleAfter && last.idleAfterCarry) {
+            idle();
+        }
     }
     return plan;
 }
@@ -121,28 +127,42 @@ HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
         castLength = *cycle;
     }
     const WorkStep& step = steps.front();
+    HandleOf<GlobalTask> job = NewPaidJob(object, row, step.costKind);
+    const Handle target(object.ownIndex);
+    for (int32_t i = 0; i < job->unitsNeeded; ++i) {
+        job->approachPlans.Add(step.carryApproach ? NewCarryTask(Handle(), target)
+                                                  : NewTaskToTarget(Handle(), target));
+        job->workPlans.Add(NewWorkPlan(target, steps, i, castLength));
+    }
+    QueueJob(object, job);
+    return job;
+}
+
+HandleOf<GlobalTask> NewPaidJob(MapObject& object, const ObjectInfo& row, int32_t costKind)
+{
+    Level& level = *Level::Current();
     object.ClearActionUI();
     object.workProgress = 0.0f;
     const Handle target(object.ownIndex);
-    level.SpendResources(&row, step.costKind, target);
+    level.SpendResources(&row, costKind, target);
     HandleOf<GlobalTask> job(NewGlobalTask());
     job->target = target;
     job->forDruids = object.usesDruids ? 1 : 0;
-    const CostGroup group = CostOf(row, step.costKind);
+    const CostGroup group = CostOf(row, costKind);
     job->unitsNeeded = group.people;
     const std::array<int32_t, 4> paid = group.resources;
     job->cost.FoodProfit = paid[0];
     job->cost.WoodProfit = paid[1];
     job->cost.StoneProfit = paid[2];
     job->cost.SilverProfit = paid[3];
-    for (int32_t i = 0; i < job->unitsNeeded; ++i) {
-        job->approachPlans.Add(step.carryApproach ? NewCarryTask(Handle(), target)
-                                                  : NewTaskToTarget(Handle(), target));
-        job->workPlans.Add(NewWorkPlan(target, steps, i, castLength));
-    }
+    return job;
+}
+
+void QueueJob(const MapObject& object, const HandleOf<GlobalTask>& job)
+{
+    const Level& level = *Level::Current();
     const Handle& manager = object.usesDruids ? level.druidTasks : level.workerTasks;
     ObjectAs<GlobalTaskManager>(manager)->Enqueue(job);
-    return job;
 }
 
 } // namespace Game

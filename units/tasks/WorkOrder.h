@@ -41,6 +41,8 @@ struct WorkStep {
     Handle (*carryTask)(const Handle& unit, const Handle& target) = NewCarryTask;
     // With carryTo: the idle step stays, and the carry comes after it.
     bool idleBeforeCarry = false;
+    // With carryTo: the idle step stays, and comes after the carry.
+    bool idleAfterCarry = false;
     // Set: each unit walks to the object carrying goods.
     bool carryApproach = false;
     // Cleared: no idle step, every unit leaves as soon as its work step ends.
@@ -71,5 +73,13 @@ HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
 // the first step's cost kind and approach, the last step's carry count.
 HandleOf<GlobalTask> OrderStandardJob(MapObject& object, const ObjectInfo& row,
                                       std::span<const WorkStep> steps);
+
+// A job without plans yet: the object's action display cleared, its work
+// timer at 0, the row's group of the cost kind paid and kept for a refund,
+// as many units needed as that group asks for.
+HandleOf<GlobalTask> NewPaidJob(MapObject& object, const ObjectInfo& row, int32_t costKind);
+// With the level's druid jobs for an object of the druids, else with its
+// worker jobs, unless it waits there already.
+void QueueJob(const MapObject& object, const HandleOf<GlobalTask>& job);
 
 } // namespace Game

@@ -202,6 +202,20 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\web_37_2",
     "Objects\\web_37_3",
     "Objects\\web_37_4",
+    // The wreck, the fallen tree, the bears and the arena's debris: the next
+    // levels place these.
+    "Objects\\Bear_nw",
+    "Objects\\Bear_se",
+    "Objects\\Bear_sw",
+    "Objects\\BrownBear_120",
+    "Objects\\BrownBear_150",
+    "Objects\\BrownBear_30",
+    "Objects\\BrownBear_60",
+    "Objects\\Trash_1",
+    "Objects\\Trash_2",
+    "Objects\\Trash_3",
+    "Objects\\demolishable_ship",
+    "Objects\\fallen_tree_26",
     // The big boulder and the growing puddle and heap: the millers' hill
     // drops the two smaller boulders and grows a drift.
     "Objects\\StoneFall_2",
