@@ -98,6 +98,30 @@ TEST_F(ArenaTrashTest, ThePhasesFadeTheirLayersOpenTheGridAndRaiseTheTimerInThir
     EXPECT_EQ(Played("work_finish"), 1);
 }
 
+// On screen the grass goes first, then the planks, then the stones.
+TEST_F(ArenaTrashTest, TheHeapClearsInPhasesOnScreen)
+{
+    const auto at = [&](int dx, int dy) {
+        return leveltest::Pixel(DrawFrame(), static_cast<int>(debris->x) + dx,
+                                static_cast<int>(debris->y) + dy);
+    };
+    const int tuft[] = {20, 114}, plank[] = {110, 104}, stone[] = {62, 92};
+    const leveltest::Rgb grass = at(tuft[0], tuft[1]);
+    debris->OnGrassCleared(Handle());
+    const leveltest::Rgb afterGrass = at(tuft[0], tuft[1]);
+    const leveltest::Rgb wood = at(plank[0], plank[1]);
+    debris->OnWoodsCleared(Handle());
+    const leveltest::Rgb afterWoods = at(plank[0], plank[1]);
+    const leveltest::Rgb rock = at(stone[0], stone[1]);
+    debris->OnStonesCleared(Handle());
+    EXPECT_FALSE(leveltest::Near(grass, afterGrass, 20));
+    EXPECT_TRUE(leveltest::Near(afterGrass, at(tuft[0], tuft[1]), 4));
+    // The planks over the dirt road: a browner brown.
+    EXPECT_FALSE(leveltest::Near(wood, afterWoods, 8));
+    EXPECT_TRUE(leveltest::Near(afterWoods, at(plank[0], plank[1]), 4));
+    EXPECT_FALSE(leveltest::Near(rock, at(stone[0], stone[1]), 20));
+}
+
 // A crew of three: each walks to its own point of each phase, and the
 // walks between phases hold every worker until the third has come.
 TEST_F(ArenaTrashTest, ACrewOfThreeRegroupsAtItsPointsAndWaitsForAll)
