@@ -177,6 +177,12 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {61, 61, LinkedToKind<61>},
     {66, 66, LinkedToKind<66>},
     {72, 72, LinkedToKind<72>},
+    // The wheat fields, the forest restorators, the sick deer and the
+    // burning wigwams.
+    {58, 58, LinkedToKind<58>},
+    {62, 62, LinkedToKind<62>},
+    {92, 92, LinkedToKind<92>},
+    {104, 104, LinkedToKind<104>},
 };
 
 } // namespace

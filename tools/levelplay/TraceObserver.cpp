@@ -16,6 +16,7 @@
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
 #include "obstacles/DynamicObstacle.h"
+#include "obstacles/ForestFirePatch.h"
 #include "obstacles/RoadObstacle.h"
 #include "obstacles/SuperRoadSnow.h"
 #include "tools/levelplay/TraceScript.h"
@@ -136,6 +137,9 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* growing = dynamic_cast<const Game::SuperRoadSnow*>(&object)) {
         state.stage = growing->stage;
+    }
+    if (const auto* patch = dynamic_cast<const Game::ForestFirePatch*>(&object)) {
+        state.stage = patch->stage;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

@@ -45,7 +45,8 @@ private:
         bool interactive = false;
         // Road obstacles: not covered by something else.
         std::optional<bool> shown;
-        // Dynamic obstacles: out, and a growing one's stage (-1 hidden).
+        // Dynamic obstacles: out, and a growing one's stage (-1 hidden); a fire
+        // patch's count of burning objects.
         std::optional<bool> active;
         std::optional<int32_t> stage;
         // Talking characters: the quest icon over them.
