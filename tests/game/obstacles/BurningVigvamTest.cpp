@@ -4,11 +4,14 @@
 // burning, and the forest fire setting them burning again.
 #include "BurningForestLevel.h"
 
+#include "descriptors/EditorsManager.h"
 #include "environment/ParticlesObject.h"
 #include "hud/GoalAdvancers.h"
 #include "obstacles/BurningVigvam.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -98,6 +101,52 @@ TEST_F(BurningVigvamTest, WateredItCountsOnceStaysBurntAndMayBurnAgain)
     vigvam->OnWaterStarted(WorkedStep(0.0f, 4.0f));
     vigvam->OnWaterFinished(WorkedStep(4.0f, 4.0f));
     EXPECT_EQ(Goal(Game::BurningVigvam::kExtinguishVigvamGoal).current, 1) << "once only";
+}
+
+// Every placeable kind of the burning forest and of the druids' healing is
+// made with its pictures (a missing one would end the game), and a size
+// without pictures makes nothing.
+class BurningForestKindsTest : public obstacletest::BurningForestLevel {
+protected:
+    void SetUp() override { SetUpWith(""); }
+};
+
+TEST_F(BurningForestKindsTest, EveryKindIsMadeWithItsPictures)
+{
+    std::vector<std::string> kinds = {"Objects\\ForestRestorator", "Objects\\SantaDeer_nw",
+                                      "Objects\\SantaDeer_s",      "Objects\\SadntaDeer_sw",
+                                      "Objects\\SantaDeer_se",     "Objects\\ForestFirePatch"};
+    for (const char* family : {"Objects\\burning_vigvam_", "Objects\\WheatField\\field_",
+                               "Objects\\ForestFirePatch_lvl29_"}) {
+        for (int i = 0; i < 3; ++i) {
+            kinds.push_back(family + std::to_string(i));
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        kinds.push_back("Objects\\ForestFirePatch_lvl30_" + std::to_string(i));
+    }
+    for (int i = 0; i < 4; ++i) {
+        kinds.push_back("Objects\\ForestFirePatch_lvl43_" + std::to_string(i));
+    }
+    for (int i = 1; i < 4; ++i) {
+        kinds.push_back("Objects\\ForestFirePatch_" + std::to_string(i));
+    }
+    Game::GameObjectEditor placement;
+    for (const std::string& name : kinds) {
+        auto* kind =
+            dynamic_cast<Game::ObjectEditor*>(Game::gEditorsManager->Find(String(name.c_str())));
+        ASSERT_NE(kind, nullptr) << name;
+        const Handle made = Level().CreateObject(kind, &placement);
+        const Game::GameObject* object = Game::ObjectOf(made);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_GT(object->w, 0.0f) << name;
+    }
+    Game::ObjectEditor* vigvam = dynamic_cast<Game::ObjectEditor*>(
+        Game::gEditorsManager->Find(String("Objects\\burning_vigvam_0")));
+    const int32_t size = vigvam->Variant;
+    vigvam->Variant = 3;
+    EXPECT_TRUE(Level().CreateObject(vigvam, &placement).IsNull());
+    vigvam->Variant = size;
 }
 
 } // namespace
