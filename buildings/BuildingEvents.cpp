@@ -27,6 +27,12 @@ void AdvanceGoal(const Handle& goal, const Handle& source)
     }
 }
 
+bool GoalOpenForWork(const Handle& goal)
+{
+    auto* item = ObjectAs<GoalItem>(goal);
+    return item != nullptr && item->IsGroupCompleted() && !item->IsCompleted();
+}
+
 void ReportExperience(const String& key)
 {
     if (auto* experience = ObjectAs<ExpirienceManager>(gGame->experience)) {

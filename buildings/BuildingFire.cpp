@@ -54,7 +54,12 @@ void BuildingObject::UpdateFire(float dt)
 
 float BuildingObject::GetFireIntensity()
 {
-    return std::clamp(burnLevel * kBuildingFireShare, 0.0f, 1.0f);
+    return FireIntensityOf(burnLevel);
+}
+
+float BuildingObject::FireIntensityOf(float level)
+{
+    return std::clamp(level * kBuildingFireShare, 0.0f, 1.0f);
 }
 
 void BuildingObject::DrawFire(Renderer* renderer)

@@ -60,6 +60,8 @@ public:
     void UpdateFire(float dt) override;
     void DrawFire(Renderer* renderer) override;
     float GetFireIntensity() override;
+    // The buildings' flames: one and a half times the burn level, held to 0..1.
+    static float FireIntensityOf(float burnLevel);
 
     virtual void OnBuildFinished();
     virtual void OnDemolishFinished();

@@ -10,7 +10,6 @@
 #include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
-#include "hud/GoalItem.h"
 #include "objects/ObjectsInfo.h"
 #include "scenarios/ForestFireManager.h"
 #include "units/tasks/Task.h"
@@ -82,12 +81,10 @@ void TotemOfRain::OnRemove(Handle screen)
 
 bool TotemOfRain::IsActive(const Level& level) const
 {
-    auto* goal = ObjectAs<GoalItem>(goalLink);
     // The druids' stage lasts as long as the first druid's cast: without a
     // druid there is nothing to time it by.
     const bool hasUnits = !usesDruids || DruidCastLength(level).has_value();
-    return stage < kStages && workProgress <= 0.0f && goal != nullptr && goal->IsGroupCompleted() &&
-           !goal->IsCompleted() && hasUnits;
+    return stage < kStages && workProgress <= 0.0f && GoalOpenForWork(goalLink) && hasUnits;
 }
 
 void TotemOfRain::Update(float dt)

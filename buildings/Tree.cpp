@@ -12,6 +12,7 @@
 #include "framework/media/Resources.h"
 #include "framework/render/EaseCurves.h"
 #include "framework/render/Random.h"
+#include "npcs/ForestRestorator.h"
 #include "scenarios/ForestFireManager.h"
 
 #include <algorithm>
@@ -244,6 +245,7 @@ bool Tree::IsDecor() const
 void Tree::OnAdd(Handle screen)
 {
     MapObject::OnAdd(screen);
+    ForestRestorator::RecollectAll();
     if (fireParticles) {
         GameScreen::Add(gGame->currentScreen, fireParticles);
     }

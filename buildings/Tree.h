@@ -36,7 +36,8 @@ public:
     // Whether the kind has pictures; the others are refused by the factory.
     static bool HasImages(int32_t kind);
 
-    // The fire effect joins the screen after the map object's children.
+    // The level's forest restorators take it into their ranges; the fire
+    // effect joins the screen after the map object's children.
     void OnAdd(Handle screen) override;
     void OnRemove(Handle screen) override;
     void Update(float dt) override;

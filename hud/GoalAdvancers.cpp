@@ -182,6 +182,12 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {83, 83, LinkedToKind<83>},
     {95, 95, LinkedToKind<95>},
     {102, 102, LinkedToKind<102>},
+    // The wheat fields, the forest restorators, the sick deer and the
+    // burning wigwams.
+    {58, 58, LinkedToKind<58>},
+    {62, 62, LinkedToKind<62>},
+    {92, 92, LinkedToKind<92>},
+    {104, 104, LinkedToKind<104>},
 };
 
 } // namespace

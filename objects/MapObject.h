@@ -110,6 +110,10 @@ public:
     // runs (work timer = the step's share, burn level = 1 - that share).
     void OnWaterStart(Handle step);
     void OnWaterProgress(Handle step);
+    // The work callbacks of the plain jobs: the start takes the hover glow
+    // and the clicks away, the progress is the work timer.
+    void OnPlainWorkStarted(Handle step);
+    void OnPlainWorkProgress(Handle step);
     // The fire intensity of bridges and stations: only the last quarter of
     // the burn level shows flames.
     float LateFireIntensity() const;

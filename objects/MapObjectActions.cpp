@@ -13,6 +13,7 @@
 #include "units/navigation/PathObject.h"
 #include "units/people/Human.h"
 #include "units/tasks/GlobalTaskManager.h"
+#include "units/tasks/Task.h"
 
 namespace Game {
 
@@ -86,6 +87,16 @@ void MapObject::CancelAction()
     acceptTick->Disappear(0.0f);
     workProgress = -1.0f;
     ClearWorkerSlots();
+}
+
+void MapObject::OnPlainWorkStarted(Handle)
+{
+    hoverHighlight = selectable = false;
+}
+
+void MapObject::OnPlainWorkProgress(Handle step)
+{
+    workProgress = StepFraction(step);
 }
 
 void MapObject::ClearWorkerSlots()

@@ -36,16 +36,20 @@
 #include "npcs/Druid16.h"
 #include "npcs/Druid5.h"
 #include "npcs/EndingGate.h"
+#include "npcs/ForestRestorator.h"
 #include "npcs/MagicAcorn.h"
 #include "npcs/Preacher.h"
 #include "npcs/QuestChest.h"
 #include "npcs/QuestCrateBox.h"
 #include "npcs/QuestFlowers.h"
+#include "npcs/SantaDeer.h"
 #include "objects/AnimationObject.h"
 #include "obstacles/ArenaTrash.h"
 #include "obstacles/BearObstacle.h"
+#include "obstacles/BurningVigvam.h"
 #include "obstacles/DemolishableObject.h"
 #include "obstacles/FallenTreeObstacle.h"
+#include "obstacles/ForestFirePatch.h"
 #include "obstacles/RoadIce.h"
 #include "obstacles/RoadPit.h"
 #include "obstacles/RoadPuddle.h"
@@ -57,6 +61,7 @@
 #include "obstacles/SpiderObstacle.h"
 #include "obstacles/StoneFall.h"
 #include "obstacles/SuperRoadSnow.h"
+#include "obstacles/WheatField.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -387,6 +392,42 @@ Handle MakeArenaTrash(const FactoryArgs& args)
                                                               : Handle();
 }
 
+// The burning forest: wigwams on fire, the ground's fire patches, the stone
+// that restores the trees; the druids' wheat fields and sick deer. Only the
+// variants that have pictures.
+Handle MakeBurningVigvam(const FactoryArgs& args)
+{
+    const bool known = BurningVigvam::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::BurningVigvam")
+               ? New<BurningVigvam>(args.type, args.instance)
+               : Handle();
+}
+
+Handle MakeForestFirePatch(const FactoryArgs& args)
+{
+    const bool known = ForestFirePatch::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::ForestFirePatch") ? New<ForestFirePatch>(args.type)
+                                                                   : Handle();
+}
+
+Handle MakeForestRestorator(const FactoryArgs&)
+{
+    return New<ForestRestorator>();
+}
+
+Handle MakeWheatField(const FactoryArgs& args)
+{
+    const bool known = WheatField::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::WheatField") ? New<WheatField>(args.type)
+                                                              : Handle();
+}
+
+Handle MakeSantaDeer(const FactoryArgs& args)
+{
+    const bool known = SantaDeer::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::SantaDeer") ? New<SantaDeer>(args.type) : Handle();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -418,7 +459,7 @@ constexpr FactoryRow kRows[] = {
     {42, "Game::Waymark", MakeWaymark},                         // type
     {43, "Game::Wisps", nullptr},                               // none
     {45, "Game::TutorialZone", MakeTutorialZone},               // instance
-    {46, "Game::WheatField", nullptr},                          // type
+    {46, "Game::WheatField", MakeWheatField},                   // type
     {50, "Game::DecorationNPC", nullptr},                       // type
     {52, "Game::BearObstacle", MakeBearObstacle},               // type
     {53, "Game::RoadSnow", MakeRoadSnow},                       // type; variants below 200
@@ -434,7 +475,7 @@ constexpr FactoryRow kRows[] = {
     {66, "Game::DecorationFrog", nullptr},                      // type
     {67, "Game::DecorationEagleNest", nullptr},                 // type
     {75, "Game::MagicAcorn", MakeMagicAcorn},                   // instance
-    {76, "Game::ForestRestorator", nullptr},                    // none
+    {76, "Game::ForestRestorator", MakeForestRestorator},       // none
     {77, "Game::RoadIce", MakeRoadIce},                         // none
     {86, "Game::RoadStone", MakeRoadStone},                     // type
     {88, "Game::Pontoon", MakePontoon},                         // type
@@ -477,7 +518,7 @@ constexpr FactoryRow kRows[] = {
     {168, "Game::SecretBush17", nullptr},                       // type
     {169, "Game::TicTacToeCell", nullptr},                      // none
     {170, "Game::TicTacToeSpawnZone", nullptr},                 // none
-    {171, "Game::SantaDeer", nullptr},                          // type
+    {171, "Game::SantaDeer", MakeSantaDeer},                    // type
     {173, "Game::Kolonna", MakeKolonna},                        // none
     {174, "Game::ArenaTrash", MakeArenaTrash},                  // type
     {176, "Game::Boiler", nullptr},                             // none
@@ -488,13 +529,13 @@ constexpr FactoryRow kRows[] = {
     {181, "Game::HeadHunter", nullptr},                         // none
     {182, "Game::HeadHuntersVictim", nullptr},                  // type
     {183, "Game::FallenTreeObstacle", MakeFallenTreeObstacle},  // none
-    {184, "Game::BurningVigvam", nullptr},                      // type
+    {184, "Game::BurningVigvam", MakeBurningVigvam},            // type, instance
     {185, "Game::BurnedIndian", nullptr},                       // type
     {186, "Game::TotemPiece", nullptr},                         // type
     {187, "Game::TotemOfRain", MakeTotemOfRain},                // none
     {188, "Game::ShipPlace", MakeShipPlace},                    // none
     {189, "Game::EndingGate", MakeEndingGate},                  // type
-    {190, "Game::ForestFirePatch", nullptr},                    // type
+    {190, "Game::ForestFirePatch", MakeForestFirePatch},        // type
     {191, "Game::BurnedQuestIndian", nullptr},                  // none
     {192, "Game::Cocoon", nullptr},                             // type
     {193, "Game::DoorLever", nullptr},                          // type

@@ -1,13 +1,14 @@
 // STAND-IN until the forest fire is built: the objects the level hands it (the
-// trees on a list of their own) and the burning objects counted per
-// fire-patch order value.
+// trees on a list of their own) and the fire patches it keeps informed.
 #pragma once
 
 #include "buildings/Tree.h"
+#include "descriptors/GameObjectEditor.h"
+#include "flow/Level.h"
 #include "framework/core/Array.h"
-#include "framework/core/Map.h"
 #include "objects/GameObject.h"
 #include "objects/MapObject.h"
+#include "obstacles/ForestFirePatch.h"
 
 #include <cstdint>
 
@@ -30,26 +31,22 @@ public:
             }
         }
     }
-    // One more burning object for the patches bound to the order value.
+    // One more burning object for the patches of the group. The level's
+    // patches are gathered on the first call that finds any.
     void AddPatchRef(int32_t order)
     {
-        if (const int32_t at = patchRefs.IndexOfKey(order); at >= 0) {
-            ++patchRefs.EntryAt(at).value;
-        } else {
-            patchRefs.Insert(order, 1);
+        if (patches.Count() == 0) {
+            CollectPatches();
         }
+        StepPatches(order, 1);
     }
-    // One burning object fewer for the patches bound to the order value.
-    void ReleasePatchRef(int32_t order)
-    {
-        if (const int32_t at = patchRefs.IndexOfKey(order); at >= 0) {
-            --patchRefs.EntryAt(at).value;
-        }
-    }
+    // One burning object fewer for the patches of the group.
+    void ReleasePatchRef(int32_t order) { StepPatches(order, -1); }
     void Unlink() override
     {
         trees.Clear();
         objects.Clear();
+        patches.Clear();
     }
 
     // The end of the level's fire (the totem of rain): every listed object on
@@ -72,7 +69,28 @@ public:
     float transition;
     Array<Handle> trees;
     Array<Handle> objects;
-    ::Map<int32_t, int32_t> patchRefs;
+    Array<Handle> patches;
+
+private:
+    void CollectPatches()
+    {
+        if (const Level* level = Level::Current()) {
+            for (const Handle& object : level->objects) {
+                if (ObjectAs<ForestFirePatch>(object) != nullptr) {
+                    patches.Add(object);
+                }
+            }
+        }
+    }
+    void StepPatches(int32_t order, int32_t step)
+    {
+        for (const Handle& handle : patches) {
+            auto* patch = ObjectAs<ForestFirePatch>(handle);
+            if (patch->instanceDescriptor != nullptr && patch->instanceDescriptor->Order == order) {
+                patch->stage += step;
+            }
+        }
+    }
 };
 
 } // namespace Game

@@ -18,6 +18,7 @@
 #include "obstacles/ArenaTrash.h"
 #include "obstacles/DemolishableObject.h"
 #include "obstacles/DynamicObstacle.h"
+#include "obstacles/ForestFirePatch.h"
 #include "obstacles/RoadObstacle.h"
 #include "obstacles/SuperRoadSnow.h"
 #include "tools/levelplay/TraceScript.h"
@@ -145,6 +146,9 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* debris = dynamic_cast<const Game::ArenaTrash*>(&object)) {
         state.stage = debris->outlineIndex;
+    }
+    if (const auto* patch = dynamic_cast<const Game::ForestFirePatch*>(&object)) {
+        state.stage = patch->stage;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

@@ -46,7 +46,8 @@ private:
         // Road obstacles: not covered by something else.
         std::optional<bool> shown;
         // Dynamic obstacles: out, and a growing one's stage (-1 hidden); the
-        // wreck's layers and the debris' phases done.
+        // wreck's layers and the debris' phases done; a fire patch's count of
+        // burning objects.
         std::optional<bool> active;
         std::optional<int32_t> stage;
         // Talking characters: the quest icon over them.

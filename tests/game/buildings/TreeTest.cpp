@@ -205,9 +205,16 @@ protected:
         return *Game::ObjectAs<Game::Tree>(tree);
     }
 
-    // A fir placed burning at (700, 300) with the fire-patch order.
+    // A fir placed burning at (700, 300) with the fire-patch order, after a
+    // fire patch of that group.
     Game::Tree& PlaceBurningFir(int32_t order)
     {
+        Game::GameObjectEditor& patch = placements.emplace_back();
+        patch.X = 100;
+        patch.Y = 600;
+        patch.Order = order;
+        const Handle made = Level().CreateObject(Kind("Objects\\ForestFirePatch"), &patch);
+        Game::GameScreen::Add(gGame->currentLevel, made);
         return PlaceTree("Objects\\Trees\\BlueFir", 700, 300, [order](auto& placed) {
             placed.Burning = true;
             placed.Order = order;
@@ -221,10 +228,16 @@ protected:
         return *Game::ObjectAs<Game::ForestFireManager>(Level().forestFire);
     }
 
+    // The stage of the group's patch: the burning objects the fire counts there.
     static int32_t PatchRefs(const Game::ForestFireManager& fire, int32_t order)
     {
-        const int32_t at = fire.patchRefs.IndexOfKey(order);
-        return at < 0 ? 0 : fire.patchRefs.EntryAt(at).value;
+        for (const Handle& handle : fire.patches) {
+            const auto& patch = *Game::ObjectAs<Game::ForestFirePatch>(handle);
+            if (patch.instanceDescriptor->Order == order) {
+                return patch.stage;
+            }
+        }
+        return 0;
     }
 
     // The first worker's chop run through its callbacks: 70 % in, then done.

@@ -3,7 +3,11 @@
 #include "MapObjectLevel.h"
 
 #include "descriptors/GameObjectEditor.h"
+#include "flow/Game.h"
+#include "flow/GameScreen.h"
 #include "flow/ShadowMap.h"
+#include "framework/main/GameMain.h"
+#include "obstacles/ForestFirePatch.h"
 #include "scenarios/ForestFireManager.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +50,10 @@ TEST_F(MapObjectFireTest, IgniteRegistersOnceAndBurningAndExtinguishingCancelOut
     Game::ObjectInfo burningRow;
     Game::GameObjectEditor placement;
     placement.Order = 4;
+    Game::ObjectEditor patchKind;
+    const HandleOf<Game::ForestFirePatch> patch = New<Game::ForestFirePatch>(&patchKind);
+    patch->instanceDescriptor = &placement;
+    Game::GameScreen::Add(gGame->currentLevel, patch);
     HandleOf<Clickable> object = New<Clickable>();
     object->instanceDescriptor = &placement;
     object->burningInfo = &burningRow;
@@ -55,8 +63,8 @@ TEST_F(MapObjectFireTest, IgniteRegistersOnceAndBurningAndExtinguishingCancelOut
     object->canBurn = true;
     object->Ignite();
     object->Ignite();
-    ASSERT_EQ(fire->patchRefs.Count(), 1);
-    EXPECT_EQ(fire->patchRefs.EntryAt(0).value, 1);
+    ASSERT_EQ(fire->patches.Count(), 1);
+    EXPECT_EQ(patch->stage, 1) << "once, for the group of its order";
     EXPECT_EQ(object->actionInfo, &burningRow);
     EXPECT_EQ(object->textKey, String("burning hut"));
 
@@ -66,6 +74,7 @@ TEST_F(MapObjectFireTest, IgniteRegistersOnceAndBurningAndExtinguishingCancelOut
     object->extinguishing = true;
     object->UpdateFire(0.5f);
     EXPECT_FLOAT_EQ(object->burnLevel, 0.75f);
+    Game::GameScreen::Remove(gGame->currentLevel, patch);
     Level().forestFire.Release();
 }
 
