@@ -15,9 +15,12 @@
 #include "npcs/NPC.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
+#include "obstacles/BossSpiderObstacle.h"
 #include "obstacles/DynamicObstacle.h"
 #include "obstacles/RoadObstacle.h"
 #include "obstacles/SuperRoadSnow.h"
+#include "obstacles/SuperSpider.h"
+#include "obstacles/SuperSpiderNest.h"
 #include "tools/levelplay/TraceScript.h"
 #include "units/navigation/LevelMap.h"
 #include "units/people/Worker.h"
@@ -136,6 +139,15 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* growing = dynamic_cast<const Game::SuperRoadSnow*>(&object)) {
         state.stage = growing->stage;
+    }
+    if (const auto* spider = dynamic_cast<const Game::SuperSpider*>(&object)) {
+        state.present = spider->present;
+    }
+    if (const auto* nest = dynamic_cast<const Game::SuperSpiderNest*>(&object)) {
+        state.present = nest->alpha != 0.0f;
+    }
+    if (const auto* queen = dynamic_cast<const Game::BossSpiderObstacle*>(&object)) {
+        state.present = queen->height == 0.0f;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {
@@ -286,6 +298,11 @@ void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<Obje
     for (size_t i = 0; i < m_objects.size(); ++i) {
         if (changed(i) && now[i].stage && now[i].stage != m_objects[i].state.stage) {
             out << time << ' ' << m_objects[i].name << " stage " << *now[i].stage << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].present && now[i].present != m_objects[i].state.present) {
+            out << time << ' ' << m_objects[i].name << " present " << *now[i].present << '\n';
         }
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {
