@@ -7,7 +7,6 @@
 #include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
-#include "framework/media/Resources.h"
 #include "framework/render/Random.h"
 #include "framework/render/SpriteAnimation.h"
 #include "objects/Animation.h"
@@ -57,13 +56,6 @@ HandleOf<Animation> LoadQueenPose(const char* pose, const char* facing, bool mir
     HandleOf<Animation> image = New<Animation>();
     image->Load(String(path.c_str()), mirrored);
     return image;
-}
-
-void PlayQueenSound(const char* name, const FloatPoint& at)
-{
-    if (const EngineRef<SoundSample> sound = Resources::GetSound(String(name))) {
-        sound->PlayAt(at, false);
-    }
 }
 
 } // namespace
@@ -205,7 +197,7 @@ void BossSpiderObstacle::TouchDown()
     selectable = true;
     landingImage->playMode = Animation::Forward;
     Show(landingImage);
-    PlayQueenSound("spider_queen_income", {x, y});
+    PlaySpiderSound("spider_queen_income", {x, y});
 }
 
 void BossSpiderObstacle::UpdateLandingImage()
@@ -288,7 +280,7 @@ void BossSpiderObstacle::OnWorkFinished(Handle)
     workProgress = -1.0f;
     Exile();
     roadObstacle = false;
-    PlayQueenSound("spider_queen_exile", {x, y});
+    PlaySpiderSound("spider_queen_exile", {x, y});
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "descriptors/GameObjectEditor.h"
 #include "flow/Level.h"
+#include "framework/media/Resources.h"
 #include "hud/ShopStepParts.h"
 #include "obstacles/SuperSpider.h"
 #include "units/navigation/LevelMap.h"
@@ -98,6 +99,13 @@ void ReleaseSuperSpiders(const Array<Handle>& spiders)
         if (ObjectAs<SuperSpider>(spider)->returnTimer < 0.0f) {
             TryRespawnSuperSpider(spider);
         }
+    }
+}
+
+void PlaySpiderSound(const char* name, const FloatPoint& at)
+{
+    if (const EngineRef<SoundSample> sound = Resources::GetSound(String(name))) {
+        sound->PlayAt(at, false);
     }
 }
 

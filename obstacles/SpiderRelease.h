@@ -2,6 +2,7 @@
 
 #include "framework/core/Array.h"
 #include "framework/core/Handle.h"
+#include "framework/render/FloatPoint.h"
 
 namespace Game {
 
@@ -32,5 +33,8 @@ void TryRespawnSuperSpider(const Handle& spider);
 void CollectSuperSpiders(const GameObject& releaser, Array<Handle>& spiders);
 // Each listed spider whose return timer has run out (below 0), in order.
 void ReleaseSuperSpiders(const Array<Handle>& spiders);
+
+// The named sound once at the point, outside the effect list.
+void PlaySpiderSound(const char* name, const FloatPoint& at);
 
 } // namespace Game

@@ -6,12 +6,12 @@
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/main/GameMain.h"
-#include "framework/media/Resources.h"
 #include "framework/render/AlphaFactor.h"
 #include "framework/render/Random.h"
 #include "framework/render/SpriteAnimation.h"
 #include "objects/Animation.h"
 #include "objects/ObjectsInfo.h"
+#include "obstacles/SpiderRelease.h"
 #include "units/navigation/LevelMap.h"
 #include "units/tasks/Task.h"
 #include "units/tasks/WorkOrder.h"
@@ -144,7 +144,7 @@ void SuperSpider::UpdatePresent(float dt)
     }
     if (currentImage == idleImage && isHovered && !hoverReactionPlayed) {
         currentImage = actionImage;
-        PlayRearingSound();
+        PlaySpiderSound("spider_idle", {x, y});
         hoverReactionPlayed = true;
     } else if (currentImage == actionImage) {
         currentImage = idleImage;
@@ -240,7 +240,7 @@ void SuperSpider::Appear()
         dust->Start(0.0f);
     }
     fade = 1.0f;
-    PlayRearingSound();
+    PlaySpiderSound("spider_idle", {x, y});
     outlineIndex = 0;
     RefreshLevelWalkGrid();
 }
@@ -254,13 +254,6 @@ void SuperSpider::Dismiss()
 float SuperSpider::RandomReturnTime() const
 {
     return Random::Float(kSuperSpiderSoonest, kSuperSpiderLatest) * actionInfo->TimeUpdate;
-}
-
-void SuperSpider::PlayRearingSound()
-{
-    if (const EngineRef<SoundSample> sound = Resources::GetSound(String("spider_idle"))) {
-        sound->PlayAt({x, y}, false);
-    }
 }
 
 void DismissSuperSpiders(Level& level)

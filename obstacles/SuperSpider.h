@@ -75,7 +75,6 @@ private:
     void UpdateAppearing(float dt);
     // The row's wait, 0.75 to 1.25 times.
     float RandomReturnTime() const;
-    void PlayRearingSound();
 };
 
 // Every super spider of the level taken off the map at once, then one

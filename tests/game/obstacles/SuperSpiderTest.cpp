@@ -6,6 +6,7 @@
 // spiders on the ground and sent up for good. Seeded by the fixture.
 #include "../buildings/QuestLevel.h"
 
+#include "descriptors/KindEditor.h"
 #include "environment/ParticlesObject.h"
 #include "hud/ShopDialog.h"
 #include "obstacles/BossSpiderObstacle.h"
@@ -119,6 +120,11 @@ TEST_F(SuperSpiderTest, TheFactoryMakesTheKindsAndTheVariantsShowTheOppositePict
     EXPECT_EQ(Spider(200).returnTimer, 20.0f) << "the row's time_update";
     EXPECT_TRUE(Blocks(Nest()));
     EXPECT_FALSE(Blocks(Queen())) << "hanging";
+    EXPECT_FALSE(Queen().idleImage->mirrorX);
+    HandleOf<Game::BossSpiderObstacle> mirrored = New<Game::BossSpiderObstacle>(
+        Game::BossSpiderEditor::GetOrCreate(String("Objects\\boss_spider_sw_rev")));
+    EXPECT_TRUE(mirrored->idleImage->mirrorX) << "variant 11";
+    EXPECT_TRUE(mirrored->descendImage->mirrorX);
     EXPECT_FALSE(Queen().selectable);
     EXPECT_EQ(Queen().height, 1.0f);
 }
