@@ -163,9 +163,13 @@ TEST_F(SuperSpiderTest, ADrivenAwaySpiderReturnsOnlyOnceItsTimerIsBelowZero)
     EXPECT_GT(stray.returnTimer, -0.017f) << "the countdown stops once not above 0";
 }
 
+// The drop-in starts invisible over the road and ends with the body drawn.
 TEST_F(SuperSpiderTest, TheNestLetsASpiderDropBackInWithDustAndSound)
 {
     Game::SuperSpider& spider = Spider(420);
+    const int bodyX = static_cast<int>(spider.x) + 111;
+    const int bodyY = static_cast<int>(spider.y) + 48;
+    const leveltest::Rgb body = leveltest::Pixel(Screenshot(), bodyX, bodyY);
     DriveAway(spider);
     spider.returnTimer = -0.001f;
     const int sounds = Played("spider_idle");
@@ -178,6 +182,8 @@ TEST_F(SuperSpiderTest, TheNestLetsASpiderDropBackInWithDustAndSound)
     EXPECT_GE(spider.returnTimer, 0.75f * 20.0f) << "the next wait drawn at once";
     EXPECT_EQ(spider.fade, 1.0f) << "it came in after its own update";
     EXPECT_EQ(spider.DrawAlpha(), 0.0f);
+    const leveltest::Rgb ground = leveltest::Pixel(Screenshot(), bodyX, bodyY);
+    EXPECT_FALSE(leveltest::Near(ground, body, 30)) << "nothing drawn yet";
 
     const Game::Animation& rearing = *spider.actionImage;
     const int32_t n = rearing.sprite->FrameCount();
@@ -197,6 +203,7 @@ TEST_F(SuperSpiderTest, TheNestLetsASpiderDropBackInWithDustAndSound)
     EXPECT_EQ(spider.currentImage, spider.idleImage);
     const float play = static_cast<float>(2 * n - 2) * rearing.frameTime;
     EXPECT_NEAR(static_cast<float>(frames) * 0.017f, play, 0.05f) << "one play there and back";
+    EXPECT_TRUE(leveltest::Near(leveltest::Pixel(Screenshot(), bodyX, bodyY), body, 10));
 }
 
 // A return that would cut a busy worker off from the main building waits
@@ -400,6 +407,30 @@ TEST_F(SuperSpiderTest, TheQueenReleasesOnlyOnTheGroundAndOnceExiledNeverComesBa
     EXPECT_FALSE(queen.Arm()) << "never armed again";
     Step(kStepsPerSecond);
     EXPECT_FALSE(hers.appearing) << "nobody releases her spider any more";
+}
+
+// Clicked, the hut's druid walks over and casts: the spider goes away and
+// the queen, landed, goes up for good.
+TEST_F(SuperSpiderTest, ADruidDrivesASpiderAndTheLandedQueenAway)
+{
+    Game::SuperSpider& spider = Spider(200);
+    ClickCentre(spider);
+    ASSERT_NE(JobOf(Level().druidTasks, Handle(spider.ownIndex)), nullptr);
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return !spider.present; }));
+    EXPECT_EQ(spider.workProgress, -1.0f);
+
+    Game::BossSpiderObstacle& queen = Queen();
+    queen.Arm();
+    ASSERT_TRUE(StepUntil(4 * kStepsPerSecond, [&] { return queen.height == 0.0f; }));
+    const Game::Druid& druid = *ObjectsOf<Game::Druid>().at(0);
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return !druid.busy; }))
+        << "the druid is free again";
+    ClickCentre(queen);
+    ASSERT_NE(JobOf(Level().druidTasks, Handle(queen.ownIndex)), nullptr);
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return queen.leaving; }));
+    EXPECT_EQ(Level().ResourceAmounts()[0],
+              100 - spider.actionInfo->FoodCost - queen.actionInfo->FoodCost)
+        << "nothing gained";
 }
 
 TEST_F(SuperSpiderTest, TheQueenHangsHerRangeAboveHerPlaceExactAtTheEnds)
