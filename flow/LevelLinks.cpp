@@ -56,7 +56,7 @@ bool MeetsBlockerConditions(const Handle& object)
         return tree->present;
     }
     if (const auto* nest = ObjectAs<SuperSpiderNest>(object)) {
-        return nest->presence != 0.0f;
+        return nest->alpha != 0.0f;
     }
     return true;
 }

@@ -176,6 +176,8 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     // The magic acorns, the road spiders and the cobwebs.
     {61, 61, LinkedToKind<61>},
     {66, 66, LinkedToKind<66>},
+    // The super spiders' nest.
+    {71, 71, LinkedToKind<71>},
     {72, 72, LinkedToKind<72>},
     // The bears, the wreck, the arena's debris and the fallen tree.
     {60, 60, LinkedToKind<60>},

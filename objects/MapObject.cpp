@@ -173,9 +173,11 @@ void MapObject::LeaveWhileRemoved(bool& hoverReaction)
 
 bool MapObject::DrawsInHighlightPass(const Renderer& renderer) const
 {
-    if (renderer.GetBlendState() == nullptr) {
-        return true;
-    }
+    return renderer.GetBlendState() == nullptr || OnePulseRuns();
+}
+
+bool MapObject::OnePulseRuns() const
+{
     return (highlightPulse >= 0.0f && attentionPulse <= 0.0f) ||
            (attentionPulse >= 0.0f && highlightPulse <= 0.0f);
 }

@@ -68,6 +68,8 @@ public:
     // highlight pulse runs and the other does not, so that hovering alone
     // gives no glow.
     bool DrawsInHighlightPass(const Renderer& renderer) const;
+    // One highlight pulse runs and the other does not.
+    bool OnePulseRuns() const;
     // Picking, readiness, ring, pop-ups, progress fade, icons, pulses,
     // tutorial and fire; subclasses call it from their own update.
     void Update(float dt) override;

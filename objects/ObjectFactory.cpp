@@ -46,6 +46,7 @@
 #include "objects/AnimationObject.h"
 #include "obstacles/ArenaTrash.h"
 #include "obstacles/BearObstacle.h"
+#include "obstacles/BossSpiderObstacle.h"
 #include "obstacles/BurningVigvam.h"
 #include "obstacles/DemolishableObject.h"
 #include "obstacles/FallenTreeObstacle.h"
@@ -61,6 +62,8 @@
 #include "obstacles/SpiderObstacle.h"
 #include "obstacles/StoneFall.h"
 #include "obstacles/SuperRoadSnow.h"
+#include "obstacles/SuperSpider.h"
+#include "obstacles/SuperSpiderNest.h"
 #include "obstacles/WheatField.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
@@ -347,6 +350,27 @@ Handle MakeSpiderObstacle(const FactoryArgs& args)
                                                                   : Handle();
 }
 
+// Super spiders, their nest and their queen.
+Handle MakeSuperSpider(const FactoryArgs& args)
+{
+    const bool known = SuperSpider::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::SuperSpider") ? New<SuperSpider>(args.type)
+                                                               : Handle();
+}
+
+Handle MakeSuperSpiderNest(const FactoryArgs& args)
+{
+    return New<SuperSpiderNest>(args.type);
+}
+
+Handle MakeBossSpider(const FactoryArgs& args)
+{
+    const bool known = BossSpiderObstacle::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::BossSpiderObstacle")
+               ? New<BossSpiderObstacle>(args.type)
+               : Handle();
+}
+
 // Dynamic obstacles: only the variants that have pictures and rows.
 Handle MakeStoneFall(const FactoryArgs& args)
 {
@@ -496,8 +520,8 @@ constexpr FactoryRow kRows[] = {
     {135, "Game::SnowMan", nullptr},                            // none
     {137, "Game::RoadWeb", MakeRoadWeb},                        // type
     {138, "Game::DecorationLizzard", nullptr},                  // type
-    {139, "Game::SuperSpider", nullptr},                        // type
-    {140, "Game::SuperSpiderNest", nullptr},                    // none
+    {139, "Game::SuperSpider", MakeSuperSpider},                // type
+    {140, "Game::SuperSpiderNest", MakeSuperSpiderNest},        // none
     {150, "Game::Druid1", MakeTalker<Druid1>},                  // none
     {151, "Game::DemolishableObject", MakeDemolishableObject},  // type
     {152, "Game::Druid5", MakeTalker<Druid5>},                  // none
@@ -544,7 +568,7 @@ constexpr FactoryRow kRows[] = {
     {196, "Game::Indian38", nullptr},                           // none
     {197, "Game::AlchemicAltar", nullptr},                      // none; variants other than 0 and 1
     {198, "Game::IndianPriest40", nullptr},                     // none
-    {199, "Game::BossSpiderObstacle", nullptr},                 // type
+    {199, "Game::BossSpiderObstacle", MakeBossSpider},          // type
     {200, "Game::Indian28", nullptr},                           // none
     {201, "Game::PlagueRatNest", nullptr},                      // type
     {203, "Game::PlagueHouse", nullptr},                        // type, instance

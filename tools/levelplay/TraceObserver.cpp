@@ -16,11 +16,14 @@
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
 #include "obstacles/ArenaTrash.h"
+#include "obstacles/BossSpiderObstacle.h"
 #include "obstacles/DemolishableObject.h"
 #include "obstacles/DynamicObstacle.h"
 #include "obstacles/ForestFirePatch.h"
 #include "obstacles/RoadObstacle.h"
 #include "obstacles/SuperRoadSnow.h"
+#include "obstacles/SuperSpider.h"
+#include "obstacles/SuperSpiderNest.h"
 #include "tools/levelplay/TraceScript.h"
 #include "units/navigation/LevelMap.h"
 #include "units/people/Worker.h"
@@ -149,6 +152,15 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* patch = dynamic_cast<const Game::ForestFirePatch*>(&object)) {
         state.stage = patch->stage;
+    }
+    if (const auto* spider = dynamic_cast<const Game::SuperSpider*>(&object)) {
+        state.present = spider->present;
+    }
+    if (const auto* nest = dynamic_cast<const Game::SuperSpiderNest*>(&object)) {
+        state.present = nest->alpha != 0.0f;
+    }
+    if (const auto* queen = dynamic_cast<const Game::BossSpiderObstacle*>(&object)) {
+        state.present = queen->height == 0.0f;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {
@@ -299,6 +311,11 @@ void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<Obje
     for (size_t i = 0; i < m_objects.size(); ++i) {
         if (changed(i) && now[i].stage && now[i].stage != m_objects[i].state.stage) {
             out << time << ' ' << m_objects[i].name << " stage " << *now[i].stage << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].present && now[i].present != m_objects[i].state.present) {
+            out << time << ' ' << m_objects[i].name << " present " << *now[i].present << '\n';
         }
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {

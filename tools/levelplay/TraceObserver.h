@@ -52,6 +52,8 @@ private:
         std::optional<int32_t> stage;
         // Talking characters: the quest icon over them.
         std::optional<bool> questIcon;
+        // Super spiders: on the map; their nest: whole; the queen: on the ground.
+        std::optional<bool> present;
         bool unit = false;
         std::string task;
     };

@@ -216,10 +216,10 @@ TEST_F(LevelRunTest, BuildPlacesNeedABlockerOverlapWithBothSizes)
     level.LinkBuildPlaces();
     EXPECT_TRUE(shaded->available) << "only the lower middle counts, however much it covers";
 
-    const auto nest = Put<Game::SuperSpiderNest>(k.nest, {500, 200, 40, 40});
+    const auto nest = Place(New<Game::SuperSpiderNest>(&k.nest), k.nest, {500, 200, 40, 40});
     level.LinkBuildPlaces();
     EXPECT_FALSE(shaded->available);
-    nest->presence = 0.0f;
+    nest->alpha = 0.0f;
     level.LinkBuildPlaces();
     EXPECT_TRUE(shaded->available);
 }

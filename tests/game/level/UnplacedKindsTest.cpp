@@ -216,6 +216,15 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Trash_3",
     "Objects\\demolishable_ship",
     "Objects\\fallen_tree_26",
+    // The super spiders, their nest and the spider queen: the next levels
+    // place these.
+    "Objects\\boss_spider",
+    "Objects\\boss_spider_rev",
+    "Objects\\boss_spider_sw",
+    "Objects\\boss_spider_sw_rev",
+    "Objects\\super_spider_ne",
+    "Objects\\super_spider_nest",
+    "Objects\\super_spider_sw",
     // The big boulder and the growing puddle and heap: the millers' hill
     // drops the two smaller boulders and grows a drift.
     "Objects\\StoneFall_2",
