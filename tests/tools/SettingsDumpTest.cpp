@@ -72,7 +72,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 7's three druids wait for the flowers";
     EXPECT_NE(LineOf(dump, "7").find("\t2#4>8\t"), std::string::npos)
         << "level 8's webs wait for the road";
-    EXPECT_EQ(LineOf(dump, "8"), "") << "rows only for the levels that exist";
+    EXPECT_NE(LineOf(dump, "8").find("\t4#1\t"), std::string::npos)
+        << "level 9's wreck is taken apart in four steps";
+    EXPECT_NE(LineOf(dump, "9").find("\t2#4>58\t"), std::string::npos)
+        << "level 10's deer wait for the wheat field";
+    EXPECT_EQ(LineOf(dump, "10"), "") << "rows only for the levels that exist";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
@@ -82,7 +86,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the eight level rows, six strings,
+    // The column line, the object rows, the ten level rows, six strings,
     // the four title texts, the ten texts of the goal line, the harbour's
     // five, the farmland's nine, the forest clearing's six and the springs'
     // six, the fourteen texts of the map objects' pop-ups, the level's "out
@@ -99,7 +103,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // building's, the mushroom field's and the nest's names, the ten texts of
     // the level's result windows and caption, the bonus tip's text and the
     // six bonuses' tooltips, and the time bar pop-up's three texts, the build
-    // shop's sixteen, the menu dialogs' eighteen, the briefing's fifteen,
+    // shop's sixteen, the menu dialogs' eighteen, the briefing's seventeen,
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
@@ -112,9 +116,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // their four goals; the burning forest's and the druids' healing's four
     // names and four goals; the spiders' nest's and the spider queen's names
     // and the nest's goal.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 8u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 10u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u +
-                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 21u + 3u +
+                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 23u + 3u +
                                       9u + 38u + 6u + 16u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u);
 }

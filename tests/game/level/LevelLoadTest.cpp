@@ -148,8 +148,8 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
 TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaults)
 {
     AddLevelRows(12);
-    for (int32_t number : {9, 12}) {
-        const std::string nn = number == 9 ? "09" : "12";
+    for (int32_t number : {11, 12}) {
+        const std::string nn = number == 11 ? "11" : "12";
         Game::Level& level = LoadLevel(number);
         EXPECT_EQ(level.levelNumber, number);
         EXPECT_EQ(level.levelIndex, number - 1);
@@ -174,21 +174,21 @@ TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaul
 
 TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)
 {
-    AddLevelRows(10);
+    AddLevelRows(12);
     // Pictures entered by name only: the level never draws them here.
     std::string pictures = "<animations>";
     for (const char* name :
          {"ground", "ground_01", "ground_02", "ground_03", "ground_04", "ground_05", "ground_07"}) {
         pictures += std::string("<animation name=\"") + name + "\"><frame/></animation>";
     }
-    WriteWork("data/images/levels/level_09/pictures.xml", pictures + "</animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_09\\pictures.xml"));
-    WriteWork("data/images/levels/level_10/pictures.xml",
+    WriteWork("data/images/levels/level_11/pictures.xml", pictures + "</animations>");
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_11\\pictures.xml"));
+    WriteWork("data/images/levels/level_12/pictures.xml",
               "<animations><animation name=\"ground_01\"><frame/></animation></animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_10\\pictures.xml"));
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_12\\pictures.xml"));
 
-    EXPECT_EQ(LoadLevel(9).groundTiles.Count(), 5);
-    EXPECT_EQ(LoadLevel(10).groundTiles.Count(), 0) << "without the ground no tile is tried";
+    EXPECT_EQ(LoadLevel(11).groundTiles.Count(), 5);
+    EXPECT_EQ(LoadLevel(12).groundTiles.Count(), 0) << "without the ground no tile is tried";
 }
 
 TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)

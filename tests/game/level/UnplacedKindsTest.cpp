@@ -202,29 +202,17 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\web_37_2",
     "Objects\\web_37_3",
     "Objects\\web_37_4",
-    // The wreck, the fallen tree, the bears and the arena's debris: the next
-    // levels place these.
+    // Bears of the other headings: the coast's two sit south-west and at 30
+    // degrees.
     "Objects\\Bear_nw",
     "Objects\\Bear_se",
-    "Objects\\Bear_sw",
     "Objects\\BrownBear_120",
     "Objects\\BrownBear_150",
-    "Objects\\BrownBear_30",
     "Objects\\BrownBear_60",
-    "Objects\\Trash_1",
-    "Objects\\Trash_2",
-    "Objects\\Trash_3",
-    "Objects\\demolishable_ship",
-    "Objects\\fallen_tree_26",
-    // The super spiders, their nest and the spider queen: the next levels
-    // place these.
-    "Objects\\boss_spider",
+    // The spider queen's other looks: the coast's hangs facing south-east.
     "Objects\\boss_spider_rev",
     "Objects\\boss_spider_sw",
     "Objects\\boss_spider_sw_rev",
-    "Objects\\super_spider_ne",
-    "Objects\\super_spider_nest",
-    "Objects\\super_spider_sw",
     // The big boulder and the growing puddle and heap: the millers' hill
     // drops the two smaller boulders and grows a drift.
     "Objects\\StoneFall_2",
@@ -253,12 +241,9 @@ const std::set<std::string> kNotYetPlaced = {
     // The autumn poplar: the autumn level's clearing has no room left clear
     // of its goals' objects.
     "Objects\\Trees\\PoplarAutumn",
-    // The burning forest's wigwams, fire patches and stone of the forest, the
-    // wheat fields and the sick reindeer: the next levels place these.
-    "Objects\\ForestFirePatch",
-    "Objects\\ForestFirePatch_1",
-    "Objects\\ForestFirePatch_2",
-    "Objects\\ForestFirePatch_3",
+    // The burning forest's other looks: the burnt forest places the wigwam of
+    // the middle size, the level-28 patches, the first wheat field and two
+    // deer facing south and south-east.
     "Objects\\ForestFirePatch_lvl29_0",
     "Objects\\ForestFirePatch_lvl29_1",
     "Objects\\ForestFirePatch_lvl29_2",
@@ -271,16 +256,11 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\ForestFirePatch_lvl43_1",
     "Objects\\ForestFirePatch_lvl43_2",
     "Objects\\ForestFirePatch_lvl43_3",
-    "Objects\\ForestRestorator",
     "Objects\\SadntaDeer_sw",
     "Objects\\SantaDeer_nw",
-    "Objects\\SantaDeer_s",
-    "Objects\\SantaDeer_se",
-    "Objects\\WheatField\\field_0",
     "Objects\\WheatField\\field_1",
     "Objects\\WheatField\\field_2",
     "Objects\\burning_vigvam_0",
-    "Objects\\burning_vigvam_1",
     "Objects\\burning_vigvam_2",
     // The palms and the monstera of the southern levels still to come.
     "Objects\\Trees\\Manstera",
