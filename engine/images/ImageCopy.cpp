@@ -165,16 +165,30 @@ void CopyMappedBytes(const ImageView& view, const ImageRect& rect, const ImageTa
     const int width = std::abs(rect.width);
     const int height = std::abs(rect.height);
     const int bytes = static_cast<int>(target.format.bytesPerPixel);
+    const int wordBytes = view.bytesPerPixel == 1 ? 3 : view.bytesPerPixel;
     const ptrdiff_t step = rect.width >= 0 ? view.bytesPerPixel : -view.bytesPerPixel;
+    // The map as a shift and a mask of the source word for each destination
+    // byte, indexed by constants so that they stay in registers: the copy
+    // reads and writes whole pixels, where the checked accesses of every byte
+    // through the map were most of a game start's picture copies in the
+    // sanitizer build.
+    uint32_t shift[4] = {};
+    uint32_t mask[4] = {};
+    uint32_t constant = 0;
+    for (int i = 0; i < 4; ++i) {
+        shift[i] = map.source[i] < 0 ? 0 : 8 * static_cast<uint32_t>(map.source[i]);
+        mask[i] = map.source[i] < 0 ? 0 : 0xFFu;
+        constant |= uint32_t{map.constant[i]} << (8 * i);
+    }
     for (int row = 0; row < height; ++row) {
         const uint8_t* pixel = SourcePixel(view, rect, 0, row);
         uint8_t* out = TargetPixel(target, 0, row);
         for (int column = 0; column < width; ++column, pixel += step, out += bytes) {
-            const uint8_t* word = WordBytes(view, pixel);
-            for (int i = 0; i < bytes; ++i) {
-                const int source = map.source[i];
-                out[i] = static_cast<uint8_t>((source < 0 ? 0 : word[source]) | map.constant[i]);
-            }
+            const uint32_t word = ReadPixel(WordBytes(view, pixel), wordBytes);
+            WritePixel(out, bytes,
+                       ((word >> shift[0]) & mask[0]) | (((word >> shift[1]) & mask[1]) << 8) |
+                           (((word >> shift[2]) & mask[2]) << 16) |
+                           (((word >> shift[3]) & mask[3]) << 24) | constant);
         }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 // One channel of a little-endian pixel word: its bit count (0 when absent)
 // and the position of its lowest bit.
@@ -30,9 +32,15 @@ inline uint32_t ConvertChannel(uint32_t word, PixelChannel from, PixelChannel to
 }
 
 // Pixels are little-endian words of 1 to 4 bytes.
+// A 4-byte pixel moves as one word where the machine's order is the pixels':
+// one checked access in the sanitizer build instead of four.
 inline uint32_t ReadPixel(const uint8_t* pixel, int bytes)
 {
     uint32_t word = 0;
+    if (std::endian::native == std::endian::little && bytes == 4) {
+        std::memcpy(&word, pixel, sizeof word);
+        return word;
+    }
     for (int i = bytes - 1; i >= 0; --i) {
         word = (word << 8) | pixel[i];
     }
@@ -41,6 +49,10 @@ inline uint32_t ReadPixel(const uint8_t* pixel, int bytes)
 
 inline void WritePixel(uint8_t* pixel, int bytes, uint32_t word)
 {
+    if (std::endian::native == std::endian::little && bytes == 4) {
+        std::memcpy(pixel, &word, sizeof word);
+        return;
+    }
     for (int i = 0; i < bytes; ++i) {
         pixel[i] = static_cast<uint8_t>(word >> (8 * i));
     }

@@ -2,7 +2,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 
 #include <jpeglib.h>
 
@@ -90,14 +89,12 @@ bool ReadJpeg(jpeg_decompress_struct& info, JpegPixels& out)
     if (!out.pixels) {
         return false;
     }
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               static_cast<JDIMENSION>(pitch), 1);
+    // Each row is decoded straight into its place in the picture.
     while (info.output_scanline < info.output_height) {
-        const JDIMENSION at = info.output_scanline;
-        if (jpeg_read_scanlines(&info, row, 1) != 1) {
+        JSAMPROW row = out.pixels + pitch * info.output_scanline;
+        if (jpeg_read_scanlines(&info, &row, 1) != 1) {
             return false;
         }
-        std::memcpy(out.pixels + pitch * at, row[0], pitch);
     }
     jpeg_finish_decompress(&info);
     return true;
