@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <epoxy/gl.h>
+#include <new>
 
 namespace platform {
 namespace {
@@ -30,7 +31,10 @@ Texture::Texture(ResourceKey, GraphicsDevice& device, uint32_t width, uint32_t h
     : DeviceResource(device, pool), width_(width), height_(height), usage_(usage), format_(format)
 {
     if (!IsRenderTarget()) {
-        pixels_.assign(size_t{Pitch()} * height_, 0);
+        pixels_.reset(static_cast<uint8_t*>(std::calloc(size_t{Pitch()} * height_, 1)));
+        if (!pixels_) {
+            throw std::bad_alloc();
+        }
         dirty_ = Rect{0, 0, static_cast<int32_t>(width_), static_cast<int32_t>(height_)};
     }
     glGenTextures(1, &name_);
@@ -63,7 +67,7 @@ bool Texture::LockRect(uint32_t level, LockedRect& locked, const Rect* rect, uin
     lockFlags_ = flags;
     locked.pitch = static_cast<int32_t>(Pitch());
     locked.bits =
-        pixels_.data() + size_t(area.top) * Pitch() + size_t(area.left) * format_.bytesPerPixel;
+        pixels_.get() + size_t(area.top) * Pitch() + size_t(area.left) * format_.bytesPerPixel;
     return true;
 }
 
@@ -100,7 +104,7 @@ void Texture::UploadPending(GlStateCache& gl)
     gl.ActivateTexture(GlStateCache::kUploadUnit, name_);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(width_));
     const uint8_t* first =
-        pixels_.data() + size_t(dirty_.top) * Pitch() + size_t(dirty_.left) * format_.bytesPerPixel;
+        pixels_.get() + size_t(dirty_.top) * Pitch() + size_t(dirty_.left) * format_.bytesPerPixel;
     glTexSubImage2D(GL_TEXTURE_2D, 0, dirty_.left, dirty_.top, dirty_.right - dirty_.left,
                     dirty_.bottom - dirty_.top, format_.glFormat, format_.glType, first);
     dirty_ = Rect{};

@@ -3,8 +3,8 @@
 #include "platform/graphics/DeviceResource.h"
 #include "platform/graphics/PixelFormats.h"
 
+#include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace platform {
 
@@ -46,7 +46,12 @@ private:
     uint32_t usage_;
     const PixelFormat& format_;
     uint32_t name_ = 0;
-    std::vector<uint8_t> pixels_;
+    // From calloc: a large store comes as fresh zero pages that are only
+    // touched where pictures are written, not cleared byte by byte.
+    struct FreeBytes {
+        void operator()(uint8_t* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<uint8_t[], FreeBytes> pixels_;
     bool locked_ = false;
     Rect lockRect_;
     uint32_t lockFlags_ = 0;
