@@ -25,6 +25,7 @@
 #include "hud/LevelFailedDialog.h"
 #include "hud/TutorialManager.h"
 #include "metadata/Metadata.h"
+#include "npcs/DoorLever.h"
 #include "npcs/EndingGate.h"
 #include "units/navigation/LevelMap.h"
 #include "units/people/Worker.h"
@@ -163,6 +164,7 @@ void LevelCompletedManager::Start()
     }
     started = true;
     SilenceLevel();
+    ShowLeversIdle();
     if (failed) {
         dialog = New<LevelFailedDialog>();
         GameScreen::Add(gGame->currentScreen, dialog);
@@ -181,6 +183,15 @@ void LevelCompletedManager::OpenGates()
     for (const Handle& object : LevelObjects()) {
         if (auto* gate = ObjectAs<EndingGate>(object)) {
             gate->opening = 1;
+        }
+    }
+}
+
+void LevelCompletedManager::ShowLeversIdle()
+{
+    for (const Handle& object : LevelObjects()) {
+        if (auto* lever = ObjectAs<DoorLever>(object)) {
+            lever->ShowIdle();
         }
     }
 }
