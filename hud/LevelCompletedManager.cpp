@@ -164,7 +164,6 @@ void LevelCompletedManager::Start()
     }
     started = true;
     SilenceLevel();
-    ShowLeversIdle();
     if (failed) {
         dialog = New<LevelFailedDialog>();
         GameScreen::Add(gGame->currentScreen, dialog);
@@ -183,15 +182,6 @@ void LevelCompletedManager::OpenGates()
     for (const Handle& object : LevelObjects()) {
         if (auto* gate = ObjectAs<EndingGate>(object)) {
             gate->opening = 1;
-        }
-    }
-}
-
-void LevelCompletedManager::ShowLeversIdle()
-{
-    for (const Handle& object : LevelObjects()) {
-        if (auto* lever = ObjectAs<DoorLever>(object)) {
-            lever->ShowIdle();
         }
     }
 }
@@ -457,6 +447,11 @@ void LevelCompletedManager::CollectTargets(Array<Handle>& targets)
                                 : ObjectAs<LevelCompletedWorkerZone>(object) != nullptr;
         if (target) {
             targets.Add(object);
+        }
+        // Their holders go away with the others.
+        if (auto* lever = ObjectAs<DoorLever>(object);
+            lever != nullptr && scenario == Scenario::KelvorsGoAway) {
+            lever->ShowIdle();
         }
     }
 }

@@ -47,8 +47,6 @@ private:
     void PlayEndingSounds();
     // "GateUnlock": every exit gate of the level swings open.
     void OpenGates();
-    // Every door lever drawn at rest again.
-    void ShowLeversIdle();
     void ShowLabel();
     void ShowDialog();
     // About one every 0.1 s while the caption shows.

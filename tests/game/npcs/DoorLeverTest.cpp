@@ -10,6 +10,7 @@
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/KindEditor.h"
 #include "environment/Fire.h"
+#include "hud/LevelCompletedManager.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/NPCDialogDunmeli.h"
@@ -215,6 +216,20 @@ TEST_F(DoorLeverTest, AReleaseDuringTheRollTakesBackNoPointItDidNotGive)
     EXPECT_EQ(UseLeverGoal(), 1) << "its own point back";
     Lever().Release();
     EXPECT_EQ(UseLeverGoal(), 1) << "no holder: nothing";
+}
+
+// The settlers going away at the level's end: the lever is drawn at rest.
+TEST_F(DoorLeverTest, GoingAwayAtTheEndShowsTheLeverAtRest)
+{
+    Lever().OnRollStarted(WorkedStep(0.0f, 1.0f));
+    ASSERT_NE(Lever().currentImage.Get(), Lever().idleImage.Get());
+    HandleOf<Game::LevelCompletedManager> end = New<Game::LevelCompletedManager>(false);
+    Level().completedManager = end;
+    Game::GameScreen::Add(gGame->currentScreen, end);
+    end->Start();
+    StepUntil(10 * kStepsPerSecond,
+              [] { return Lever().currentImage.Get() == Lever().idleImage.Get(); });
+    EXPECT_EQ(Lever().currentImage.Get(), Lever().idleImage.Get());
 }
 
 // A worker beyond the door: each attempt finds him cut off and leaves the
