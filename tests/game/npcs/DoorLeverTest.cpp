@@ -255,7 +255,8 @@ TEST_F(DoorLeverTest, AWorkerBeyondKeepsTheDoorOpenUntilHeIsBack)
 }
 
 // Half open and stuck: the big door shows its comic once, its mirrored twin
-// none; three picks break it away, each counting, and free the path.
+// none; three picks (the first by a worker called out) break it away, each
+// counting, and free the path.
 TEST_F(DoorLeverTest, ABrokenDoorShowsItsComicOnceAndBreaksAwayInThreeStages)
 {
     Game::Door& door = DoorAt(100);
@@ -277,7 +278,14 @@ TEST_F(DoorLeverTest, ABrokenDoorShowsItsComicOnceAndBreaksAwayInThreeStages)
     door.Close();
     EXPECT_TRUE(door.open) << "a broken door never closes";
 
-    for (int32_t stage = 0; stage < Game::Door::kStages; ++stage) {
+    EXPECT_EQ(door.textKey, String("broken door 0 info"));
+    ClickCentre(door);
+    EXPECT_EQ(door.workProgress, 0.0f) << "queued";
+    ASSERT_TRUE(StepUntil(30 * kStepsPerSecond, [&] { return door.stage == 1; }))
+        << "a worker picks the first stage away";
+    EXPECT_EQ(Goal(Game::Door::kBrokenDoorGoal).current, 1);
+    Step();
+    for (int32_t stage = 1; stage < Game::Door::kStages; ++stage) {
         EXPECT_EQ(door.textKey, String(("broken door " + std::to_string(stage) + " info").c_str()));
         door.OnPickProgress(WorkedStep(0.25f, 1.0f));
         EXPECT_EQ(door.crossfade, 0.25f);
