@@ -24,6 +24,8 @@
 #include "buildings/WoodFactory2.h"
 #include "framework/main/GameMain.h"
 #include "hud/GoalItem.h"
+#include "npcs/Door.h"
+#include "npcs/DoorLever.h"
 #include "objects/ObjectInfo.h"
 #include "units/marks/Waymark.h"
 
@@ -190,6 +192,13 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {62, 62, LinkedToKind<62>},
     {92, 92, LinkedToKind<92>},
     {104, 104, LinkedToKind<104>},
+    // The door levers, and the broken doors once they have sunk halfway.
+    {DoorLever::kUseLeverGoal, DoorLever::kUseLeverGoal, LinkedToKind<DoorLever::kUseLeverGoal>},
+    {Door::kBrokenDoorGoal, Door::kBrokenDoorGoal,
+     [](const GameObject& o, int32_t) {
+         const auto* door = dynamic_cast<const Door*>(&o);
+         return door != nullptr && door->broken;
+     }},
 };
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "hud/LevelFailedDialog.h"
 #include "hud/TutorialManager.h"
 #include "metadata/Metadata.h"
+#include "npcs/DoorLever.h"
 #include "npcs/EndingGate.h"
 #include "units/navigation/LevelMap.h"
 #include "units/people/Worker.h"
@@ -446,6 +447,11 @@ void LevelCompletedManager::CollectTargets(Array<Handle>& targets)
                                 : ObjectAs<LevelCompletedWorkerZone>(object) != nullptr;
         if (target) {
             targets.Add(object);
+        }
+        // Their holders go away with the others.
+        if (auto* lever = ObjectAs<DoorLever>(object);
+            lever != nullptr && scenario == Scenario::KelvorsGoAway) {
+            lever->ShowIdle();
         }
     }
 }

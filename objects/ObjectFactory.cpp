@@ -32,6 +32,8 @@
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
 #include "hud/TutorialZone.h"
+#include "npcs/Door.h"
+#include "npcs/DoorLever.h"
 #include "npcs/Druid1.h"
 #include "npcs/Druid16.h"
 #include "npcs/Druid5.h"
@@ -452,6 +454,19 @@ Handle MakeSantaDeer(const FactoryArgs& args)
     return KnownVariantOrLog(known, args, "Game::SantaDeer") ? New<SantaDeer>(args.type) : Handle();
 }
 
+// A lever of an unknown variant shows nothing but still works.
+Handle MakeDoorLever(const FactoryArgs& args)
+{
+    return New<DoorLever>(args.type);
+}
+
+Handle MakeDoor(const FactoryArgs& args)
+{
+    const bool known = Door::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::Door") ? New<Door>(args.type, args.instance)
+                                                        : Handle();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -562,8 +577,8 @@ constexpr FactoryRow kRows[] = {
     {190, "Game::ForestFirePatch", MakeForestFirePatch},        // type
     {191, "Game::BurnedQuestIndian", nullptr},                  // none
     {192, "Game::Cocoon", nullptr},                             // type
-    {193, "Game::DoorLever", nullptr},                          // type
-    {194, "Game::Door", nullptr},                               // type, instance
+    {193, "Game::DoorLever", MakeDoorLever},                    // type
+    {194, "Game::Door", MakeDoor},                              // type, instance
     {195, "Game::HiddenWaterLilyPath", nullptr},                // type
     {196, "Game::Indian38", nullptr},                           // none
     {197, "Game::AlchemicAltar", nullptr},                      // none; variants other than 0 and 1

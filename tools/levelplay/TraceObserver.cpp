@@ -12,6 +12,8 @@
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
 #include "hud/TimePanel.h"
+#include "npcs/Door.h"
+#include "npcs/DoorLever.h"
 #include "npcs/NPC.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
@@ -152,6 +154,14 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* patch = dynamic_cast<const Game::ForestFirePatch*>(&object)) {
         state.stage = patch->stage;
+    }
+    // A door: open, and a broken one's stages broken away; a lever: held.
+    if (const auto* door = dynamic_cast<const Game::Door*>(&object)) {
+        state.active = door->open;
+        state.stage = door->stage;
+    }
+    if (const auto* lever = dynamic_cast<const Game::DoorLever*>(&object)) {
+        state.active = static_cast<bool>(lever->holder);
     }
     if (const auto* spider = dynamic_cast<const Game::SuperSpider*>(&object)) {
         state.present = spider->present;

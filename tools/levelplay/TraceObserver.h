@@ -47,7 +47,8 @@ private:
         std::optional<bool> shown;
         // Dynamic obstacles: out, and a growing one's stage (-1 hidden); the
         // wreck's layers and the debris' phases done; a fire patch's count of
-        // burning objects.
+        // burning objects; a door open, a door lever held, and a broken
+        // door's stages broken away.
         std::optional<bool> active;
         std::optional<int32_t> stage;
         // Talking characters: the quest icon over them.

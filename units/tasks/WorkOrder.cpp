@@ -22,19 +22,6 @@ namespace Game {
 
 namespace {
 
-// One cycle of the druid's "cast" set; nothing when it has none to play.
-std::optional<float> CastCycle(const Druid& druid)
-{
-    Handle set;
-    druid.animations.Find(String("cast"), set);
-    const auto* cast = ObjectAs<OrientedAnimation>(set);
-    const Animation* look = cast != nullptr ? cast->Slot(0) : nullptr;
-    if (look == nullptr || !look->sprite || look->sprite->FrameCount() <= 0) {
-        return std::nullopt;
-    }
-    return static_cast<float>(look->sprite->FrameCount()) * look->frameTime;
-}
-
 // The step's length: its own, or a druid's cast cycle.
 float StepDuration(const WorkStep& step, float castLength)
 {
@@ -90,6 +77,18 @@ WorkStep ClearingStep(const ObjectInfo& row, const char* action, bool carryHome)
     return work;
 }
 
+std::optional<float> ActionCycle(const ActiveObject& unit, const char* action)
+{
+    Handle set;
+    unit.animations.Find(String(action), set);
+    const auto* facings = ObjectAs<OrientedAnimation>(set);
+    const Animation* look = facings != nullptr ? facings->Slot(0) : nullptr;
+    if (look == nullptr || !look->sprite || look->sprite->FrameCount() <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<float>(look->sprite->FrameCount()) * look->frameTime;
+}
+
 std::optional<float> DruidCastLength(const Level& level)
 {
     for (const Handle& hut : level.druidHuts) {
@@ -98,7 +97,7 @@ std::optional<float> DruidCastLength(const Level& level)
         if (druid == nullptr) {
             continue;
         }
-        if (const std::optional<float> cycle = CastCycle(*druid)) {
+        if (const std::optional<float> cycle = ActionCycle(*druid, "cast")) {
             return cycle;
         }
     }

@@ -12,6 +12,7 @@
 
 namespace Game {
 
+class ActiveObject;
 class GlobalTask;
 class Level;
 class MapObject;
@@ -53,6 +54,10 @@ struct WorkStep {
 // then the idle stagger and, with carryHome, a walk with what was broken off
 // to the level's main building. The caller adds the callbacks.
 WorkStep ClearingStep(const ObjectInfo& row, const char* action, bool carryHome);
+
+// One cycle of the unit's set of that action (frame count x frame time of its
+// first direction); nothing when it has none to play.
+std::optional<float> ActionCycle(const ActiveObject& unit, const char* action);
 
 // One cycle of the "cast" animation (frame count x frame time of its first
 // direction) of the first druid of the level's huts that has one; nothing

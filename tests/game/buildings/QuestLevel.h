@@ -10,6 +10,8 @@
 #include "gamedata/LevelInfo.h"
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
+#include "units/navigation/PathMap.h"
+#include "units/people/Worker.h"
 
 #include <algorithm>
 #include <functional>
@@ -67,6 +69,32 @@ protected:
             before = now;
         }
         return started;
+    }
+    // Rock down the column of the object's blocking point nearest the main
+    // building's far side, open only in that point's cell, and a busy worker
+    // three cells beyond it, away from the main building: the object's
+    // blocking area cuts him off. The worker, on the level.
+    static HandleOf<Game::Worker> WallWithAGapUnder(const Game::GameObject& object)
+    {
+        const PathMap& grid = *Map().pathMap.Get();
+        const auto& area = object.typeDescriptor->UsedPoints.At(0);
+        const bool westOfHome = object.x < Game::ObjectOf(Level().mainBuilding)->x;
+        const auto& point = area.At(westOfHome ? 0 : area.Count() - 1);
+        const FloatPoint gap{object.x + static_cast<float>(point.x),
+                             object.y + static_cast<float>(point.y)};
+        const auto column = static_cast<int32_t>(gap.x / grid.cellWidth);
+        const auto row = static_cast<int32_t>(gap.y / grid.cellHeight);
+        for (NavCell& cell : Map().pathMap->cells) {
+            const bool wall = cell.column == column && cell.row != row;
+            cell.value = wall ? 0 : 1;
+        }
+        HandleOf<Game::Worker> worker = New<Game::Worker>();
+        worker->x = gap.x + (westOfHome ? -3.0f : 3.0f) * grid.cellWidth;
+        worker->y = gap.y;
+        worker->busy = true;
+        Level().AddObject(worker);
+        Map().Refresh(true, true);
+        return worker;
     }
     template <class T> static HandleOf<T> TheOne()
     {

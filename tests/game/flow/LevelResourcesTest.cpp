@@ -5,7 +5,6 @@
 
 #include "buildings/FoodSource.h"
 #include "gui/FloatText.h"
-#include "npcs/DoorLever.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +91,9 @@ TEST_F(LevelResources, FreePeopleLeaveOutLeversAndInHardcoreTheBusy)
     Game::ObjectInfo row;
     row.PeopelsCost = 3;
     AddWorkers(4);
-    QueueJob(New<Game::DoorLever>());
+    QueueJob(NewLever());
     HandleOf<Game::GlobalTask> active = New<Game::GlobalTask>();
-    active->target = New<Game::DoorLever>();
+    active->target = NewLever();
     WorkerJobs().active.Add(active);
     EXPECT_FALSE(Level().HasFreePeople(&row, 0)) << "4 - 2 workers";
     row.PeopelsCost = 2;

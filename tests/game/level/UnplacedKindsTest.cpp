@@ -262,6 +262,17 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\WheatField\\field_2",
     "Objects\\burning_vigvam_0",
     "Objects\\burning_vigvam_2",
+    // Door levers and doors: the next level places these.
+    "Objects\\big_door_lever",
+    "Objects\\door_0",
+    "Objects\\door_0_sw",
+    "Objects\\door_1",
+    "Objects\\door_1_sw",
+    "Objects\\door_2",
+    "Objects\\door_2_sw",
+    "Objects\\door_lever",
+    "Objects\\quest_big_door_lever",
+    "Objects\\quest_door_lever",
     // The palms and the monstera of the southern levels still to come.
     "Objects\\Trees\\Manstera",
     "Objects\\Trees\\Palm0",

@@ -20,6 +20,7 @@
 #include "gui/FormattedText.h"
 #include "gui/GUI.h"
 #include "gui/PopUpWindow.h"
+#include "npcs/DoorLever.h"
 #include "objects/MapObject.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
@@ -189,6 +190,12 @@ protected:
         return hut;
     }
 
+    // A plain door lever, on no screen.
+    static Handle NewLever()
+    {
+        return New<Game::DoorLever>(
+            Game::DoorLeverEditor::GetOrCreate(String("Objects\\door_lever")));
+    }
     // A queued worker job for the target that one unit walks to.
     static void QueueJob(const Handle& target)
     {

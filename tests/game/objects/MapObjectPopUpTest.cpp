@@ -8,7 +8,6 @@
 #include "descriptors/KindEditor.h"
 #include "gui/ProgressBar.h"
 #include "gui/WidgetStyle.h"
-#include "npcs/DoorLever.h"
 #include "objects/Animation.h"
 #include "obstacles/SuperRoadSnow.h"
 
@@ -261,7 +260,7 @@ TEST_P(MapObjectNoUnits, TheMessageSaysWhyNoUnitComes)
     const NoUnitsCase& c = GetParam();
     AddWorkers(c.workers);
     for (int i = 0; i < c.leverJobs; ++i) {
-        QueueJob(New<Game::DoorLever>());
+        QueueJob(NewLever());
     }
     for (int i = 0; i < c.huts; ++i) {
         HandleOf<Game::DruidHut> hut = AddHut();
