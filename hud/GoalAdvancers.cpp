@@ -190,6 +190,10 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {62, 62, LinkedToKind<62>},
     {92, 92, LinkedToKind<92>},
     {104, 104, LinkedToKind<104>},
+    // The camp and signal fires and the tutorial's end gate.
+    {10, 10, LinkedToKind<10>},
+    {74, 74, LinkedToKind<74>},
+    {56, 56, LinkedToKind<56>},
 };
 
 } // namespace
