@@ -90,7 +90,6 @@ void Gate::Init(ObjectEditor* type)
 void Gate::StandOpen()
 {
     Open();
-    selectable = false;
     gateAnimation->cycleLimit = 1;
     gateAnimation->elapsed += kOpenedTime;
     gateAnimation->previousFrame = gateAnimation->frame;
@@ -104,6 +103,8 @@ void Gate::Open()
     outlineIndex = kOpenArea;
     RefreshLevelWalkGrid();
     roadObstacle = false;
+    // An open gate takes no more work, which would only spend the cost again.
+    selectable = false;
 }
 
 bool Gate::Unlocked() const
