@@ -7,9 +7,11 @@
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
 #include "flow/Level.h"
+#include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/SpriteAnimation.h"
+#include "gamedata/TextInfo.h"
 #include "gui/GUI.h"
 #include "gui/PopUpWindow.h"
 #include "hud/GoalItem.h"
@@ -28,6 +30,8 @@ constexpr int32_t kDecorVariant = -1;
 // The blocking areas: 0 shut, 1 open.
 constexpr int32_t kShutArea = 0;
 constexpr int32_t kOpenArea = 1;
+// The gate's name in the tooltip.
+constexpr Color kNameTextColour{0x3d, 0x8d, 0x4a, 0xff};
 // Past the whole opening animation.
 constexpr float kOpenedTime = 4.0f;
 
@@ -208,6 +212,46 @@ void Gate::ExplainRefusal()
     Level* level = Level::Current();
     if (auto* gui = level != nullptr ? ObjectAs<GUI>(level->hud) : nullptr) {
         gui->BlinkResourceIcons(false, false, false, false, true);
+    }
+}
+
+void Gate::ShowTooltip(float dt)
+{
+    if (actionInfo == nullptr) {
+        return;
+    }
+    const bool locked = !Unlocked();
+    if (dt < 0.0f) {
+        if (tooltipPopUp) {
+            RemoveTooltipPopUp();
+        }
+        MakePopUp(tooltipPopUp, PopUpWindow::kForever);
+        ShowCostIcons(locked ? gGame->stringsInfo.GetString(String("gate profit info")) : WString(),
+                      WString());
+        tooltipPopUp->open = true;
+    }
+    PopUpWindow& popUp = *tooltipPopUp;
+    if (locked && popUp.rows.Count() > 1) {
+        float halfLine = 0.0f;
+        const float lineStep = popUp.LineStep(halfLine);
+        PopUpWindow::PlaceRowItems(lineStep + halfLine, dt, popUp.rows.At(1));
+    }
+    FinishRows(popUp, locked ? 2 : 1, dt);
+}
+
+void Gate::ShowCostIcons(const WString& text, const WString&)
+{
+    if (!tooltipPopUp) {
+        return;
+    }
+    PopUpWindow& popUp = *tooltipPopUp;
+    popUp.rows.Clear();
+    popUp.rows.Add(Array<Handle>());
+    popUp.rows.Add(Array<Handle>());
+    const WString name = gGame->stringsInfo.GetString(textKey);
+    popUp.rows.At(0).Add(New<TextInfo>(name, gGame->defaultFont, 0, 0, kNameTextColour));
+    if (!text.IsEmpty()) {
+        popUp.rows.At(1).Add(New<TextInfo>(text, gGame->defaultFont, 0, 0, kNormalTextColour));
     }
 }
 

@@ -33,6 +33,10 @@ public:
     void Draw(Renderer* renderer) override;
     void DoAction() override;
     void ExplainRefusal() override;
+    // The name, and while locked what it waits for.
+    void ShowTooltip(float dt) override;
+    // Rows of the name and, when given, the text; the second title is unused.
+    void ShowCostIcons(const WString& text, const WString& unused) override;
 
     // The first worker's "action" step.
     void OnWorkProgress(Handle step);

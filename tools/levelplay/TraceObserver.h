@@ -47,7 +47,7 @@ private:
         std::optional<bool> shown;
         // Dynamic obstacles: out, and a growing one's stage (-1 hidden); the
         // wreck's layers and the debris' phases done; a fire patch's count of
-        // burning objects.
+        // burning objects; a fire burning, a gate's blocking area (1 open).
         std::optional<bool> active;
         std::optional<int32_t> stage;
         // Talking characters: the quest icon over them.

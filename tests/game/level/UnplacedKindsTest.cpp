@@ -273,12 +273,9 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\wells\\well_3",
     "Objects\\wells\\well_4",
     "Objects\\wells\\well_5",
-    // The fire places, torches and the tutorial's end gates: the next level
-    // places these.
+    // The fire places and torches: the next level places these.
     "Objects\\Decorations\\fire_off",
     "Objects\\Decorations\\fire_on",
-    "Objects\\Gates\\TurtorialEndGate_decor",
-    "Objects\\Gates\\TutorialEndGate",
     "Objects\\Tourch_aztec_nw",
     "Objects\\Tourch_aztec_s",
     "Objects\\Tourch_aztec_se",

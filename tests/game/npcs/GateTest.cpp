@@ -6,12 +6,16 @@
 
 #include "environment/ParticlesObject.h"
 #include "framework/render/SpriteAnimation.h"
+#include "gamedata/TextInfo.h"
+#include "gui/PopUpWindow.h"
 #include "hud/GoalAdvancers.h"
 #include "hud/GoalItem.h"
 #include "npcs/Gate.h"
 #include "objects/ObjectSelection.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -64,6 +68,21 @@ TEST_F(GateTest, TheKeyOrAnOrderOf100UnlocksIt)
     Step();
     EXPECT_EQ(locked.selectionRing->ringColour, Game::ObjectSelection::Yellow)
         << "yellow again on every frame while locked";
+
+    // The tooltip: the name in green, and while locked the key it waits for.
+    for (Game::Gate* gate : {&locked, &keyless}) {
+        gate->ShowTooltip(-1.0f);
+        ASSERT_TRUE(gate->tooltipPopUp);
+        const Array<Array<Handle>>& rows = gate->tooltipPopUp->rows;
+        ASSERT_EQ(rows.Count(), 2);
+        ASSERT_EQ(rows.At(0).Count(), 1);
+        EXPECT_TRUE(Shows(rows.At(0).At(0), u"Great gate"));
+        const Color name = Game::ObjectAs<Game::TextInfo>(rows.At(0).At(0))->Colour.GetValue();
+        EXPECT_EQ((std::array<int, 3>{name.r, name.g, name.b}),
+                  (std::array<int, 3>{0x3d, 0x8d, 0x4a}));
+        EXPECT_EQ(rows.At(1).Count(), gate == &locked ? 1 : 0);
+    }
+    EXPECT_TRUE(Shows(locked.tooltipPopUp->rows.At(1).At(0), u"Find the gate key first"));
 
     keyless.DoAction();
     const Game::GlobalTask* job = JobOf(Level().workerTasks, Handle(keyless.ownIndex));
