@@ -72,8 +72,8 @@ LightCircle LightOf(const GameObject& object)
 {
     LightCircle light{object.x + object.w / 2.0f, object.y + object.h / 2.0f, 0.0f};
     if (const auto* fire = dynamic_cast<const Fire*>(&object); fire && fire->settings) {
-        light.x += static_cast<float>(fire->settings->LightOffset.x);
-        light.y += static_cast<float>(fire->settings->LightOffset.y);
+        light.x += static_cast<float>(fire->settings->record->LightOffset.x);
+        light.y += static_cast<float>(fire->settings->record->LightOffset.y);
     }
     // Without a placement record the light has no range.
     float range = object.instanceDescriptor != nullptr ? object.instanceDescriptor->Range : 0.0f;

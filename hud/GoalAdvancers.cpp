@@ -199,6 +199,10 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
          const auto* door = dynamic_cast<const Door*>(&o);
          return door != nullptr && door->broken;
      }},
+    // The camp and signal fires and the tutorial's end gate.
+    {10, 10, LinkedToKind<10>},
+    {74, 74, LinkedToKind<74>},
+    {56, 56, LinkedToKind<56>},
 };
 
 } // namespace

@@ -1,14 +1,19 @@
 #include "npcs/EndingGate.h"
 
+#include "descriptors/ObjectEditor.h"
 #include "framework/render/Color.h"
+#include "framework/render/SpriteAnimation.h"
 
 namespace Game {
 
 EndingGate::EndingGate(ObjectEditor* type)
 {
     typeDescriptor = type;
-    gateAnimation = NewAnimation("data\\images\\indian_gates");
-    gateAnimation->cycleLimit = 1;
+    // Other variants have no picture, and nothing to show or open.
+    if (type->Variant == 0) {
+        gateAnimation = NewAnimation("data\\images\\indian_gates");
+        gateAnimation->Rewind();
+    }
     acceptsTouch = false;
     hoverHighlight = false;
     selectable = false;
@@ -18,10 +23,13 @@ EndingGate::EndingGate(ObjectEditor* type)
 void EndingGate::Update(float dt)
 {
     MapObject::Update(dt);
-    if (opening != 0) {
-        gateAnimation->elapsed += dt;
-        gateAnimation->UpdateFrame();
+    if (opening == 0 || !gateAnimation || !gateAnimation->sprite ||
+        gateAnimation->frame + 1 >= gateAnimation->sprite->FrameCount()) {
+        return;
     }
+    gateAnimation->previousFrame = gateAnimation->frame;
+    gateAnimation->elapsed += dt;
+    gateAnimation->UpdateFrame();
 }
 
 void EndingGate::UpdateBounds()
@@ -31,7 +39,9 @@ void EndingGate::UpdateBounds()
 
 void EndingGate::Draw(Renderer* renderer)
 {
-    gateAnimation->Draw(renderer, PlacedPosition(), Color::White);
+    if (gateAnimation) {
+        gateAnimation->Draw(renderer, PlacedPosition(), Color::White);
+    }
 }
 
 } // namespace Game

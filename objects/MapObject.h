@@ -77,6 +77,10 @@ public:
     // The flickering fire light on the hot spot, twice the range wide and
     // more as it swells.
     void DrawFireLight(Renderer* renderer, float range);
+    // The light sprite flickering with the fire's phase, centred on the
+    // point: twice the range wide and more as the swell (0..1) grows.
+    void DrawFireLightAt(Renderer* renderer, const FloatPoint& centre, float range, float swell,
+                         float intensity);
 
     // The action a click starts; the base has none.
     virtual void DoAction();

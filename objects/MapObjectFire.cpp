@@ -104,15 +104,20 @@ void MapObject::DrawLight(Renderer* renderer)
 
 void MapObject::DrawFireLight(Renderer* renderer, float range)
 {
-    const float intensity = GetFireIntensity();
+    const FloatPoint hotSpot = GetHotSpot();
+    DrawFireLightAt(renderer, {x + hotSpot.x, y + hotSpot.y}, range, flickerPhase,
+                    GetFireIntensity());
+}
+
+void MapObject::DrawFireLightAt(Renderer* renderer, const FloatPoint& centre, float range,
+                                float swell, float intensity)
+{
     if (intensity <= 0.0f || !fireLight) {
         return;
     }
     const float flicker = Math::Sin(kFlickerRate * flickerPhase) * kFlickerDepth + kFlickerBase;
-    const float swell = SmoothStepOf(flickerPhase);
-    const float side = 2.0f * range + (kSwellShare * swell + kSwellFloor) * flicker * kLightGrowth;
-    const FloatPoint hotSpot = GetHotSpot();
-    const FloatPoint centre{x + hotSpot.x, y + hotSpot.y};
+    const float side =
+        2.0f * range + (kSwellShare * SmoothStepOf(swell) + kSwellFloor) * flicker * kLightGrowth;
     Color colour = kFireLightColour;
     colour.a = static_cast<uint8_t>(LightAlpha(intensity) * 255.0f);
     fireLight->DrawStretched(renderer, {centre.x - side / 2.0f, centre.y - side / 2.0f, side, side},

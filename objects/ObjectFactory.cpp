@@ -28,6 +28,7 @@
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
 #include "environment/EditParticlesObject.h"
+#include "environment/Fire.h"
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
@@ -39,6 +40,7 @@
 #include "npcs/Druid5.h"
 #include "npcs/EndingGate.h"
 #include "npcs/ForestRestorator.h"
+#include "npcs/Gate.h"
 #include "npcs/MagicAcorn.h"
 #include "npcs/Preacher.h"
 #include "npcs/QuestChest.h"
@@ -262,10 +264,21 @@ Handle MakeMapAttraction(const FactoryArgs& args)
     return New<MapAttraction>(args.type);
 }
 
-// The level's exit gate, opened by the level's end.
+// The level's exit gate, opened by the level's end; the tutorial's end gate
+// and fire places, which every variant makes.
 Handle MakeEndingGate(const FactoryArgs& args)
 {
     return New<EndingGate>(args.type);
+}
+
+Handle MakeGate(const FactoryArgs& args)
+{
+    return New<Gate>(args.type, args.instance);
+}
+
+Handle MakeFire(const FactoryArgs& args)
+{
+    return New<Fire>(args.type, args.instance);
 }
 
 // The talking characters.
@@ -479,7 +492,7 @@ constexpr FactoryRow kRows[] = {
     {12, "Game::Lily", nullptr},                                // type
     {14, "Game::BuildPlace", MakeBuildPlace},                   // type, instance
     {18, "Game::Nest", MakeNest},                               // screen
-    {19, "Game::Fire", nullptr},                                // type, instance
+    {19, "Game::Fire", MakeFire},                               // type, instance
     {20, "Game::RoadPit", MakeRoadPit},                         // type
     {21, "Game::RoadPuddle", MakeRoadPuddle},                   // type
     {24, "Game::EditParticlesObject", MakeEditParticlesObject}, // type, instance
@@ -493,7 +506,7 @@ constexpr FactoryRow kRows[] = {
     {35, "Game::HiddenPath", nullptr},                          // type
     {36, "Game::HiddenEntrance", nullptr},                      // type
     {39, "Game::Totem", nullptr},                               // type, instance
-    {40, "Game::Gate", nullptr},                                // type
+    {40, "Game::Gate", MakeGate},                               // type, instance
     {41, "Game::TreasureChest", nullptr},                       // type, instance
     {42, "Game::Waymark", MakeWaymark},                         // type
     {43, "Game::Wisps", nullptr},                               // none

@@ -32,6 +32,7 @@ using Alchemy = Wrapper<MetadataNative::Alchemy>;
 using AnimalSound = Wrapper<MetadataNative::AnimalSound>;
 using BonusSettings = Wrapper<MetadataNative::BonusSettings>;
 using FerrySettings = Wrapper<MetadataNative::FerrySettings>;
+using FireSettings = Wrapper<MetadataNative::FireSettings>;
 using FogControler = Wrapper<MetadataNative::FogControler>;
 using ForestFire = Wrapper<MetadataNative::ForestFire>;
 using LevelBonus = Wrapper<MetadataNative::LevelBonus>;

@@ -3,6 +3,7 @@
 #include "buildings/MainBuilding.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/sound/EngineSound.h"
+#include "environment/Fire.h"
 #include "flow/Level.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/media/SoundManager.h"
@@ -14,6 +15,7 @@
 #include "hud/TimePanel.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
+#include "npcs/Gate.h"
 #include "npcs/NPC.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
@@ -171,6 +173,13 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* queen = dynamic_cast<const Game::BossSpiderObstacle*>(&object)) {
         state.present = queen->height == 0.0f;
+    }
+    // A fire burning; a gate shut (0) or open (1).
+    if (const auto* fire = dynamic_cast<const Game::Fire*>(&object)) {
+        state.active = fire->lit;
+    }
+    if (const auto* gate = dynamic_cast<const Game::Gate*>(&object)) {
+        state.stage = gate->outlineIndex;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

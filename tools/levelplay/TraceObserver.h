@@ -48,7 +48,8 @@ private:
         // Dynamic obstacles: out, and a growing one's stage (-1 hidden); the
         // wreck's layers and the debris' phases done; a fire patch's count of
         // burning objects; a door open, a door lever held, and a broken
-        // door's stages broken away.
+        // door's stages broken away; a fire burning, a gate's blocking area
+        // (1 open).
         std::optional<bool> active;
         std::optional<int32_t> stage;
         // Talking characters: the quest icon over them.

@@ -120,13 +120,14 @@ TEST_F(LevelInputTest, AtNightOnlyObjectsWithACornerInsideALightStayHovered)
     for (const Handle& object : Level().objects) {
         Game::ObjectOf(object)->glowing = false;
     }
+    // A fire burning from the start, 64 by 64 from its placement.
     Game::GameObjectEditor fireRecord;
     fireRecord.Range = 100.0f;
-    HandleOf<Game::Fire> fire = New<Game::Fire>();
-    fire->x = 600.0f;
-    fire->y = 400.0f;
-    fire->glowing = true;
-    fire->instanceDescriptor = &fireRecord;
+    fireRecord.X = 568;
+    fireRecord.Y = 368;
+    kind.Variant = 1;
+    HandleOf<Game::Fire> fire = New<Game::Fire>(&kind, &fireRecord);
+    fire->UpdateBounds();
     Game::GameScreen::Add(gGame->currentLevel, fire);
     // The circle: centre (600, 400), radius 60.
     struct NightCase {

@@ -284,6 +284,20 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\wells\\well_3",
     "Objects\\wells\\well_4",
     "Objects\\wells\\well_5",
+    // The fire places and torches: the next level places these.
+    "Objects\\Decorations\\fire_off",
+    "Objects\\Decorations\\fire_on",
+    "Objects\\Tourch_aztec_nw",
+    "Objects\\Tourch_aztec_s",
+    "Objects\\Tourch_aztec_se",
+    "Objects\\Tourch_aztec_sw",
+    "Objects\\Tourch_aztec_w",
+    "Objects\\empty_fire",
+    "Objects\\fire",
+    "Objects\\fire1",
+    "Objects\\fire_big",
+    "Objects\\torch",
+    "Objects\\torch_reversed",
 };
 
 class UnplacedKindsTest : public leveltest::LevelFixture {};
