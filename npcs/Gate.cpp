@@ -74,10 +74,10 @@ void Gate::Init(ObjectEditor* type)
     outlineIndex = kShutArea;
     RefreshLevelWalkGrid();
     roadObstacle = true;
-    gateAnimation = NewAnimation("data\\images\\gates\\TutorialEndGate\\gate_animation");
-    leftPart = NewAnimation("data\\images\\gates\\TutorialEndGate\\gate_left");
-    rightPart = NewAnimation("data\\images\\gates\\TutorialEndGate\\gate_right");
-    shadow = NewAnimation("data\\images\\gates\\TutorialEndGate\\shadow");
+    gateAnimation = NewAnimation("data\\images\\gates\\tutorialendgate\\gate_animation");
+    leftPart = NewAnimation("data\\images\\gates\\tutorialendgate\\gate_left");
+    rightPart = NewAnimation("data\\images\\gates\\tutorialendgate\\gate_right");
+    shadow = NewAnimation("data\\images\\gates\\tutorialendgate\\shadow");
     leftFire = GateFire("Objects\\Gates\\TurturialEndGate\\FireLeft");
     rightFire = GateFire("Objects\\Gates\\TurturialEndGate\\FireRight");
     actionInfo = &gGame->objectsInfo.TutorialEndGate;

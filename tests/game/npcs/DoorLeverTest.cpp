@@ -74,10 +74,8 @@ protected:
         placed->Order = group;
         placed->X = x;
         placed->Y = 500;
-        HandleOf<Game::Fire> torch = New<Game::Fire>();
-        torch->typeDescriptor =
-            Game::FireEditor::GetOrCreate(String("Objects\\Decorations\\fire_off"));
-        torch->instanceDescriptor = placed;
+        HandleOf<Game::Fire> torch = New<Game::Fire>(
+            Game::FireEditor::GetOrCreate(String("Objects\\Decorations\\fire_off")), placed);
         Level().AddObject(torch);
         return *torch;
     }
