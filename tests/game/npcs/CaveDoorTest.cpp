@@ -48,13 +48,28 @@ TEST_F(CaveDoorTest, SetUpClosedWithItsPicturesAndTheTopCatchingTouches)
     EXPECT_EQ(ownTop->alpha, 1.0f);
 }
 
-// Half open, the slab has sunk 62.5 points.
+// Half open, the slab's top edge has moved 62.5 points down.
 TEST_F(CaveDoorTest, TheSlabSinksOnTheEasedCurve)
 {
     EXPECT_FLOAT_EQ(door->travel * CaveDoor::Eased(0.5f), 62.5f);
     EXPECT_EQ(CaveDoor::Eased(0.0f), 0.0f);
     EXPECT_EQ(CaveDoor::Eased(1.0f), 1.0f);
     EXPECT_NEAR(CaveDoor::Eased(0.25f), 0.1464f, 1e-4f);
+    // The closed slab placed 62 points lower looks as the half-sunk one.
+    const int px = static_cast<int>(door->x) + 64;
+    const int top = static_cast<int>(door->y) + 12;
+    const leveltest::Rgb grass = leveltest::Pixel(DrawFrame(), px, top - 20);
+    door->instanceDescriptor->Y += 62;
+    const auto lowered = DrawFrame();
+    door->instanceDescriptor->Y -= 62;
+    door->openAmount = 0.5f;
+    const auto half = DrawFrame();
+    for (int row : {top + 62, top + 100, top + 140}) {
+        EXPECT_TRUE(
+            leveltest::Near(leveltest::Pixel(half, px, row), leveltest::Pixel(lowered, px, row), 8))
+            << row;
+    }
+    EXPECT_TRUE(leveltest::Near(leveltest::Pixel(half, px, top), grass, 8)) << "grass above";
 }
 
 TEST_F(CaveDoorTest, FullyOpenItOpensItsCellsAndOnlyItsOwnRoomTopFadesAway)
