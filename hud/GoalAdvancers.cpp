@@ -163,6 +163,8 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {ShipTransport::kLoadCargoShipGoal, ShipTransport::kLoadCargoShipGoal,
      [](const GameObject& o, int32_t) { return IsKind<ShipTransport>(o); }},
     {84, 84, LinkedToKind<84>},
+    // The cave entrances.
+    {86, 86, LinkedToKind<86>},
     {Kolonna::kGoal, Kolonna::kGoal,
      [](const GameObject& o, int32_t) { return IsKind<Kolonna>(o); }},
     {FoodField::kBuildGoal, FoodField::kSowGoal,

@@ -33,6 +33,8 @@
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
 #include "hud/TutorialZone.h"
+#include "npcs/CaveDoor.h"
+#include "npcs/CaveEntrance.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/Druid1.h"
@@ -41,11 +43,15 @@
 #include "npcs/EndingGate.h"
 #include "npcs/ForestRestorator.h"
 #include "npcs/Gate.h"
+#include "npcs/HiddenEntrance.h"
+#include "npcs/HiddenPath.h"
+#include "npcs/HiddenWaterLilyPath.h"
 #include "npcs/MagicAcorn.h"
 #include "npcs/Preacher.h"
 #include "npcs/QuestChest.h"
 #include "npcs/QuestCrateBox.h"
 #include "npcs/QuestFlowers.h"
+#include "npcs/RoomTop.h"
 #include "npcs/SantaDeer.h"
 #include "objects/AnimationObject.h"
 #include "obstacles/ArenaTrash.h"
@@ -480,6 +486,49 @@ Handle MakeDoor(const FactoryArgs& args)
                                                         : Handle();
 }
 
+// Caves and secret places: the entrances to search, the cave levels' door
+// and room top, and the paths and covers a totem reveals. Only the variants
+// that have pictures, except the entrances, which draw only their sparks.
+Handle MakeCaveEntrance(const FactoryArgs& args)
+{
+    return New<CaveEntrance>(args.type);
+}
+
+Handle MakeCaveDoor(const FactoryArgs& args)
+{
+    const bool known = CaveDoor::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::CaveDoor") ? New<CaveDoor>(args.type) : Handle();
+}
+
+Handle MakeRoomTop(const FactoryArgs& args)
+{
+    const bool known = CaveDoor::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::RoomTop") ? New<RoomTop>(args.type) : Handle();
+}
+
+Handle MakeHiddenPath(const FactoryArgs& args)
+{
+    const bool known = HiddenPath::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::HiddenPath") ? New<HiddenPath>(args.type->Variant)
+                                                              : Handle();
+}
+
+Handle MakeLilyPath(const FactoryArgs& args)
+{
+    const bool known = HiddenWaterLilyPath::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::HiddenWaterLilyPath")
+               ? New<HiddenWaterLilyPath>(args.type)
+               : Handle();
+}
+
+Handle MakeHiddenEntrance(const FactoryArgs& args)
+{
+    const bool known = args.type->Variant == 0;
+    return KnownVariantOrLog(known, args, "Game::HiddenEntrance")
+               ? New<HiddenEntrance>(args.type->Variant)
+               : Handle();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -503,8 +552,8 @@ constexpr FactoryRow kRows[] = {
     {29, "Game::QuestChest", MakeQuestChest},                   // type
     {30, "Game::RoadThorns", MakeRoadThorns},                   // screen
     {34, "Game::QuestFlowers", MakeQuestFlowers},               // type
-    {35, "Game::HiddenPath", nullptr},                          // type
-    {36, "Game::HiddenEntrance", nullptr},                      // type
+    {35, "Game::HiddenPath", MakeHiddenPath},                   // type
+    {36, "Game::HiddenEntrance", MakeHiddenEntrance},           // type
     {39, "Game::Totem", nullptr},                               // type, instance
     {40, "Game::Gate", MakeGate},                               // type, instance
     {41, "Game::TreasureChest", nullptr},                       // type, instance
@@ -539,8 +588,8 @@ constexpr FactoryRow kRows[] = {
     {98, "Game::LevelCompletedWorkerZone", MakeZone},           // none
     {100, "Game::Mushrooms", MakeMushrooms},                    // none
     {104, "Game::SpiderObstacle", MakeSpiderObstacle},          // type
-    {105, "Game::CaveDoor", nullptr},                           // type
-    {107, "Game::RoomTop", nullptr},                            // type
+    {105, "Game::CaveDoor", MakeCaveDoor},                      // type
+    {107, "Game::RoomTop", MakeRoomTop},                        // type
     {112, "Game::StoneFall", MakeStoneFall},                    // type, instance
     {124, "Game::DruidBearPlayground", nullptr},                // type, instance
     {127, "Game::Cole", nullptr},                               // none
@@ -564,7 +613,7 @@ constexpr FactoryRow kRows[] = {
     {161, "Game::BoatStation", MakeBoatStation},                // type
     {162, "Game::Druid16", MakeTalker<Druid16>},                // none
     {163, "Game::Indian17", nullptr},                           // none
-    {164, "Game::CaveEntrance", nullptr},                       // type
+    {164, "Game::CaveEntrance", MakeCaveEntrance},              // type
     {165, "Game::SecretBoat17", nullptr},                       // none
     {166, "Game::Indian", nullptr},                             // none
     {168, "Game::SecretBush17", nullptr},                       // type
@@ -592,7 +641,7 @@ constexpr FactoryRow kRows[] = {
     {192, "Game::Cocoon", nullptr},                             // type
     {193, "Game::DoorLever", MakeDoorLever},                    // type
     {194, "Game::Door", MakeDoor},                              // type, instance
-    {195, "Game::HiddenWaterLilyPath", nullptr},                // type
+    {195, "Game::HiddenWaterLilyPath", MakeLilyPath},           // type
     {196, "Game::Indian38", nullptr},                           // none
     {197, "Game::AlchemicAltar", nullptr},                      // none; variants other than 0 and 1
     {198, "Game::IndianPriest40", nullptr},                     // none

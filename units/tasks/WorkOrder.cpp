@@ -29,7 +29,8 @@ float StepDuration(const WorkStep& step, float castLength)
 }
 
 // Unit i's plan: the work steps, then a wait of 0 for the first unit and
-// i + up to half a second for the others, or a carry, or both.
+// i + up to half a second for the others (or the step's own wait), or a
+// carry, or both.
 Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_t i,
                    float castLength)
 {
@@ -48,7 +49,9 @@ Handle NewWorkPlan(const Handle& target, std::span<const WorkStep> steps, int32_
     }
     const WorkStep& last = steps.back();
     const auto idle = [&] {
-        const float wait = i == 0 ? 0.0f : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
+        const float wait = last.idleSeconds ? *last.idleSeconds
+                           : i == 0         ? 0.0f
+                                            : static_cast<float>(i) + Random::Float(0.0f, 0.5f);
         plan->steps.Add(NewNamedTask(String("idle"), Handle(), wait));
     };
     if (last.idleAfter && (!last.carryTo || last.idleBeforeCarry)) {

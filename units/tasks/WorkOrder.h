@@ -48,6 +48,8 @@ struct WorkStep {
     bool carryApproach = false;
     // Cleared: no idle step, every unit leaves as soon as its work step ends.
     bool idleAfter = true;
+    // Set: every unit idles this long, in place of the staggered departures.
+    std::optional<float> idleSeconds;
 };
 
 // The step of a road obstacle's clearing: the action for the row's time,
