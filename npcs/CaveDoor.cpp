@@ -13,13 +13,6 @@
 
 namespace Game {
 
-namespace {
-
-constexpr int32_t kClosedArea = 0;
-constexpr int32_t kOpenArea = 1;
-
-} // namespace
-
 CaveDoor::CaveDoor(ObjectEditor* type)
 {
     typeDescriptor = type;

@@ -15,6 +15,10 @@ class ObjectEditor;
 // of its variant away.
 class CaveDoor : public GameObject {
 public:
+    // The blocking areas: 0 closed, 1 open.
+    static constexpr int32_t kClosedArea = 0;
+    static constexpr int32_t kOpenArea = 1;
+
     static constexpr float kTravel = 125.0f;
 
     explicit CaveDoor(ObjectEditor* type);

@@ -27,9 +27,6 @@ namespace {
 
 constexpr const char* kFireEffect = "data\\particles\\fire_gate.pyro";
 constexpr int32_t kDecorVariant = -1;
-// The blocking areas: 0 shut, 1 open.
-constexpr int32_t kShutArea = 0;
-constexpr int32_t kOpenArea = 1;
 // The gate's name in the tooltip.
 constexpr Color kNameTextColour{0x3d, 0x8d, 0x4a, 0xff};
 // Past the whole opening animation.

@@ -17,6 +17,10 @@ class ParticlesObject;
 // more), then opened by workers once. Its decor variant (-1) stands open.
 class Gate : public MapObject {
 public:
+    // The blocking areas: 0 shut, 1 open.
+    static constexpr int32_t kShutArea = 0;
+    static constexpr int32_t kOpenArea = 1;
+
     static constexpr int32_t kGateKeyGoal = 55;
     static constexpr int32_t kOpenGateGoal = 56;
     // A placement of this order or more needs no key.
