@@ -316,6 +316,10 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\fire_big",
     "Objects\\torch",
     "Objects\\torch_reversed",
+    // The tutorial's great gate (order 100) and its decor gate: the tutorial
+    // level gets them with the lever level.
+    "Objects\\Gates\\TurtorialEndGate_decor",
+    "Objects\\Gates\\TutorialEndGate",
 };
 
 class UnplacedKindsTest : public leveltest::LevelFixture {};
