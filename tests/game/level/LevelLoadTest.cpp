@@ -147,9 +147,9 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
 
 TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaults)
 {
-    AddLevelRows(12);
-    for (int32_t number : {11, 12}) {
-        const std::string nn = number == 11 ? "11" : "12";
+    AddLevelRows(13);
+    for (int32_t number : {12, 13}) {
+        const std::string nn = number == 12 ? "12" : "13";
         Game::Level& level = LoadLevel(number);
         EXPECT_EQ(level.levelNumber, number);
         EXPECT_EQ(level.levelIndex, number - 1);
@@ -174,21 +174,21 @@ TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaul
 
 TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)
 {
-    AddLevelRows(12);
+    AddLevelRows(13);
     // Pictures entered by name only: the level never draws them here.
     std::string pictures = "<animations>";
     for (const char* name :
          {"ground", "ground_01", "ground_02", "ground_03", "ground_04", "ground_05", "ground_07"}) {
         pictures += std::string("<animation name=\"") + name + "\"><frame/></animation>";
     }
-    WriteWork("data/images/levels/level_11/pictures.xml", pictures + "</animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_11\\pictures.xml"));
-    WriteWork("data/images/levels/level_12/pictures.xml",
-              "<animations><animation name=\"ground_01\"><frame/></animation></animations>");
+    WriteWork("data/images/levels/level_12/pictures.xml", pictures + "</animations>");
     LoadSpriteAnimationFile(String("data\\images\\levels\\level_12\\pictures.xml"));
+    WriteWork("data/images/levels/level_13/pictures.xml",
+              "<animations><animation name=\"ground_01\"><frame/></animation></animations>");
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_13\\pictures.xml"));
 
-    EXPECT_EQ(LoadLevel(11).groundTiles.Count(), 5);
-    EXPECT_EQ(LoadLevel(12).groundTiles.Count(), 0) << "without the ground no tile is tried";
+    EXPECT_EQ(LoadLevel(12).groundTiles.Count(), 5);
+    EXPECT_EQ(LoadLevel(13).groundTiles.Count(), 0) << "without the ground no tile is tried";
 }
 
 TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)

@@ -262,17 +262,13 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\WheatField\\field_2",
     "Objects\\burning_vigvam_0",
     "Objects\\burning_vigvam_2",
-    // Door levers and doors: the next level places these.
+    // The other door levers and doors, for the keeps still to come.
     "Objects\\big_door_lever",
-    "Objects\\door_0",
     "Objects\\door_0_sw",
-    "Objects\\door_1",
     "Objects\\door_1_sw",
     "Objects\\door_2",
     "Objects\\door_2_sw",
-    "Objects\\door_lever",
     "Objects\\quest_big_door_lever",
-    "Objects\\quest_door_lever",
     // Caves and secret places: the next level places these (an entrance,
     // the door of cave 32 with its room top, level 3's road and cover, the
     // first water-lily way); the others wait for their caves and lakes.
@@ -280,7 +276,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\CaveDoor\\cave_door_39",
     "Objects\\CaveDoor\\room_top_32",
     "Objects\\CaveDoor\\room_top_39",
-    "Objects\\CaveEntrance_0",
     "Objects\\CaveEntrance_1",
     "Objects\\level_03\\cave_hidden_entrance",
     "Objects\\level_03\\road_to_cave",
@@ -302,19 +297,14 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\wells\\well_3",
     "Objects\\wells\\well_4",
     "Objects\\wells\\well_5",
-    // The fire places and torches: the next level places these.
+    // The other fire places and torches, for the camps still to come.
     "Objects\\Decorations\\fire_off",
-    "Objects\\Decorations\\fire_on",
     "Objects\\Tourch_aztec_nw",
     "Objects\\Tourch_aztec_s",
     "Objects\\Tourch_aztec_se",
     "Objects\\Tourch_aztec_sw",
     "Objects\\Tourch_aztec_w",
     "Objects\\empty_fire",
-    "Objects\\fire",
-    "Objects\\fire1",
-    "Objects\\fire_big",
-    "Objects\\torch",
     "Objects\\torch_reversed",
     // The tutorial's great gate (order 100) and its decor gate: the tutorial
     // level gets them with the lever level.
