@@ -6,6 +6,7 @@
 #include "engine/sound/EngineSound.h"
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
+#include "flow/ShadowMap.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/SoundManager.h"
@@ -306,7 +307,9 @@ TEST_F(LevelEndTest, ShownWindowsHoldTheLevelAndTheFailedSequenceOpensItsWindowA
     EXPECT_EQ(end->workersPending, 99);
     level.completedManager = end;
     Game::GameScreen::Add(gGame->currentScreen, end);
-    // Several grass points: a drifting firefly may light any single one.
+    // The fog drifts between the two frames; without it the grass is the
+    // grass. Several points: a drifting firefly may light any single one.
+    ObjectAs<Game::ShadowMap>(level.weatherShade)->Strength = 0.0f;
     const std::vector<std::pair<int, int>> grass{{60, 400}, {20, 380}, {20, 300}};
     std::vector<Rgb> ground;
     Step(1);

@@ -272,13 +272,10 @@ const std::set<std::string> kNotYetPlaced = {
     // Caves and secret places: the next level places these (an entrance,
     // the door of cave 32 with its room top, level 3's road and cover, the
     // first water-lily way); the others wait for their caves and lakes.
-    "Objects\\CaveDoor\\cave_door_32",
     "Objects\\CaveDoor\\cave_door_39",
-    "Objects\\CaveDoor\\room_top_32",
     "Objects\\CaveDoor\\room_top_39",
     "Objects\\CaveEntrance_1",
     "Objects\\level_03\\cave_hidden_entrance",
-    "Objects\\level_03\\road_to_cave",
     "Objects\\level_36\\level_35_secret_path_0",
     "Objects\\level_36\\level_35_secret_path_1",
     "Objects\\level_36\\level_36_secret_path_0",
@@ -306,10 +303,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Tourch_aztec_w",
     "Objects\\empty_fire",
     "Objects\\torch_reversed",
-    // The tutorial's great gate (order 100) and its decor gate: the tutorial
-    // level gets them with the lever level.
-    "Objects\\Gates\\TurtorialEndGate_decor",
-    "Objects\\Gates\\TutorialEndGate",
 };
 
 class UnplacedKindsTest : public leveltest::LevelFixture {};
