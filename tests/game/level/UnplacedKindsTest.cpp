@@ -269,13 +269,11 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\door_2",
     "Objects\\door_2_sw",
     "Objects\\quest_big_door_lever",
-    // Caves and secret places: the next level places these (an entrance,
-    // the door of cave 32 with its room top, level 3's road and cover, the
-    // first water-lily way); the others wait for their caves and lakes.
+    // Caves and secret places: the Indian level places the first water-lily
+    // way; the others wait for their caves and lakes.
     "Objects\\CaveDoor\\cave_door_39",
     "Objects\\CaveDoor\\room_top_39",
     "Objects\\CaveEntrance_1",
-    "Objects\\level_03\\cave_hidden_entrance",
     "Objects\\level_36\\level_35_secret_path_0",
     "Objects\\level_36\\level_35_secret_path_1",
     "Objects\\level_36\\level_36_secret_path_0",
