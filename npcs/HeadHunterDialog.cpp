@@ -1,8 +1,8 @@
 #include "npcs/HeadHunterDialog.h"
 
 #include "buildings/BuildingEvents.h"
-#include "hud/GoalItem.h"
 #include "gui/WidgetStyle.h"
+#include "hud/GoalItem.h"
 #include "npcs/LargeMenuButton.h"
 
 namespace Game {
