@@ -10,11 +10,13 @@
 #include "npcs/GoldenVein.h"
 #include "npcs/HiddenObject.h"
 #include "npcs/Totem.h"
+#include "tools/levelplay/TraceObserver.h"
 #include "units/tasks/Task.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -178,6 +180,22 @@ TEST_F(GoldenVeinTest, TheTotemsCastOpensTheCaveAndRevealsTheHiddenPlaces)
     EXPECT_GT(Game::ObjectAs<Game::ExpirienceManager>(gGame->experience)->levelTotal, experience);
     EXPECT_EQ(Goal(Totem::kActivateGoal).current, 1);
     EXPECT_TRUE(totem->goalLink.IsNull());
+}
+
+// The trace shows the totem woken and the vein in range revealed.
+TEST_F(GoldenVeinTest, TheTraceShowsTheTotemAndTheRevealedVein)
+{
+    levelplay::TraceObserver observer;
+    observer.Start(Level());
+    std::ostringstream out;
+    totem->OnCastFinished(Handle());
+    Step();
+    observer.AfterStep(Level(), 17, out);
+    const std::string trace = out.str();
+    EXPECT_NE(trace.find("Objects\\Totem\\Indian_totem_red#0 active 1\n"), std::string::npos)
+        << trace;
+    EXPECT_NE(trace.find("Objects\\goldenVein_0#0 active 1\n"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("Objects\\goldenVein_2#0 active"), std::string::npos) << trace;
 }
 
 } // namespace
