@@ -26,6 +26,7 @@
 #include "hud/GoalItem.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
+#include "npcs/HeadHunter.h"
 #include "objects/ObjectInfo.h"
 #include "units/marks/Waymark.h"
 
@@ -194,6 +195,12 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {62, 62, LinkedToKind<62>},
     {92, 92, LinkedToKind<92>},
     {104, 104, LinkedToKind<104>},
+    // The totems, the golden veins, and the head hunter, who frees his
+    // prisoners himself.
+    {54, 54, LinkedToKind<54>},
+    {96, 96, LinkedToKind<96>},
+    {HeadHunter::kTalkGoal, HeadHunter::kFreeGoal,
+     [](const GameObject& o, int32_t) { return IsKind<HeadHunter>(o); }},
     // The door levers, and the broken doors once they have sunk halfway.
     {DoorLever::kUseLeverGoal, DoorLever::kUseLeverGoal, LinkedToKind<DoorLever::kUseLeverGoal>},
     {Door::kBrokenDoorGoal, Door::kBrokenDoorGoal,

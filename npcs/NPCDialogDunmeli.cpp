@@ -20,8 +20,6 @@ namespace Game {
 
 namespace {
 
-constexpr FloatPoint kSkipButtonAt{740.0f, 450.0f};
-constexpr FloatPoint kNextButtonAt{590.0f, 450.0f};
 constexpr FloatPoint kComicsCentre{512.0f, 384.0f};
 constexpr FloatRect kDialogDimmedArea{-171.0f, 0.0f, 1366.0f, 768.0f};
 constexpr float kDialogFadeRate = 3.0f;
@@ -79,26 +77,34 @@ NPCDialogDunmeli::~NPCDialogDunmeli()
 
 void NPCDialogDunmeli::InitForName(const String& name)
 {
-    comicsName = name;
-    comics = Resources::GetKeyframeAnimation(String("data\\comics\\") + name);
+    LoadComics(name);
     finished = false;
     skipRequested = false;
-    HandleOf<Button> skip = Button::CreateDialogButton();
-    skip->x = kSkipButtonAt.x;
-    skip->y = kSkipButtonAt.y;
-    skip->caption = LocalText("skip");
-    skip->onClick = Delegate(ownIndex, &NPCDialogDunmeli::OnSkip);
-    children.Add(skip);
-    HandleOf<Button> next = Button::CreateDialogButton();
-    next->x = kNextButtonAt.x;
-    next->y = kNextButtonAt.y;
-    next->caption = LocalText("next_animation");
-    next->onClick = Delegate(ownIndex, &NPCDialogDunmeli::OnNextAnimation);
-    children.Add(next);
+    AddDialogButton(kSkipButtonAt, "skip", Delegate(ownIndex, &NPCDialogDunmeli::OnSkip));
+    AddDialogButton(kNextButtonAt, "next_animation",
+                    Delegate(ownIndex, &NPCDialogDunmeli::OnNextAnimation));
     modal = true;
+}
+
+void NPCDialogDunmeli::LoadComics(const String& name)
+{
+    comicsName = name;
+    comics = Resources::GetKeyframeAnimation(String("data\\comics\\") + name);
     time = 0.0f;
     playTrack = 0;
     length = comics ? comics->duration : 0.0f;
+}
+
+HandleOf<Button> NPCDialogDunmeli::AddDialogButton(const FloatPoint& at, const char* caption,
+                                                   Delegate click)
+{
+    HandleOf<Button> button = Button::CreateDialogButton();
+    button->x = at.x;
+    button->y = at.y;
+    button->caption = LocalText(caption);
+    button->onClick = click;
+    children.Add(button);
+    return button;
 }
 
 void NPCDialogDunmeli::InitForNPC(Handle npc)
@@ -155,13 +161,23 @@ void NPCDialogDunmeli::Hide()
 
 void NPCDialogDunmeli::Update(float dt)
 {
-    if (!PauseMenuShown()) {
-        time += dt;
-    }
+    AdvanceTime(dt);
     if (!finished && (time >= length || skipRequested)) {
         Hide();
         finished = true;
     }
+    FinishFrame(dt);
+}
+
+void NPCDialogDunmeli::AdvanceTime(float dt)
+{
+    if (!PauseMenuShown()) {
+        time += dt;
+    }
+}
+
+void NPCDialogDunmeli::FinishFrame(float dt)
+{
     if (finished && fade == 0.0f) {
         flaggedForRemoval = true;
     }

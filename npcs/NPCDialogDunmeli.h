@@ -3,8 +3,10 @@
 #include "framework/anim/KeyframeAnimation.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/Handle.h"
+#include "framework/core/HandleOf.h"
 #include "framework/core/ResourceTable.h"
 #include "framework/core/String.h"
+#include "gui/Button.h"
 #include "gui/Dialog.h"
 
 #include <cstdint>
@@ -48,6 +50,19 @@ public:
     bool finished = false;
     bool skipRequested = false;
     Delegate onClosed;
+
+    static constexpr FloatPoint kSkipButtonAt{740.0f, 450.0f};
+    static constexpr FloatPoint kNextButtonAt{590.0f, 450.0f};
+
+protected:
+    // The clip of "data\comics\" by name, from its start.
+    void LoadComics(const String& name);
+    // A dialog button with the text of the key at the point, among the children.
+    HandleOf<Button> AddDialogButton(const FloatPoint& at, const char* caption, Delegate click);
+    // The clip stands still behind the pause menu.
+    void AdvanceTime(float dt);
+    // Removal once hidden and faded out, the children, the fade.
+    void FinishFrame(float dt);
 };
 
 // A dialog for the named clip; its opener adds it to a screen and shows it.

@@ -43,6 +43,9 @@
 #include "npcs/EndingGate.h"
 #include "npcs/ForestRestorator.h"
 #include "npcs/Gate.h"
+#include "npcs/GoldenVein.h"
+#include "npcs/HeadHunter.h"
+#include "npcs/HeadHuntersVictim.h"
 #include "npcs/HiddenEntrance.h"
 #include "npcs/HiddenPath.h"
 #include "npcs/HiddenWaterLilyPath.h"
@@ -53,6 +56,7 @@
 #include "npcs/QuestFlowers.h"
 #include "npcs/RoomTop.h"
 #include "npcs/SantaDeer.h"
+#include "npcs/Totem.h"
 #include "objects/AnimationObject.h"
 #include "obstacles/ArenaTrash.h"
 #include "obstacles/BearObstacle.h"
@@ -529,6 +533,30 @@ Handle MakeHiddenEntrance(const FactoryArgs& args)
                : Handle();
 }
 
+// The head hunter's quest: the totem that shows the gold, the veins and the
+// prisoners. Only the variants that have pictures.
+Handle MakeTotem(const FactoryArgs& args)
+{
+    const bool known = Totem::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::Totem") ? New<Totem>(args.type, args.instance)
+                                                         : Handle();
+}
+
+Handle MakeGoldenVein(const FactoryArgs& args)
+{
+    const bool known = GoldenVein::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::GoldenVein") ? New<GoldenVein>(args.type)
+                                                              : Handle();
+}
+
+Handle MakeHeadHuntersVictim(const FactoryArgs& args)
+{
+    const bool known = HeadHuntersVictim::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::HeadHuntersVictim")
+               ? New<HeadHuntersVictim>(args.type)
+               : Handle();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -554,7 +582,7 @@ constexpr FactoryRow kRows[] = {
     {34, "Game::QuestFlowers", MakeQuestFlowers},               // type
     {35, "Game::HiddenPath", MakeHiddenPath},                   // type
     {36, "Game::HiddenEntrance", MakeHiddenEntrance},           // type
-    {39, "Game::Totem", nullptr},                               // type, instance
+    {39, "Game::Totem", MakeTotem},                             // type, instance
     {40, "Game::Gate", MakeGate},                               // type, instance
     {41, "Game::TreasureChest", nullptr},                       // type, instance
     {42, "Game::Waymark", MakeWaymark},                         // type
@@ -626,9 +654,9 @@ constexpr FactoryRow kRows[] = {
     {177, "Game::BoilerDruid", nullptr},                        // none
     {178, "Game::FanZone", nullptr},                            // type
     {179, "Game::FoodField", MakeFoodField},                    // type
-    {180, "Game::GoldenVein", nullptr},                         // type
-    {181, "Game::HeadHunter", nullptr},                         // none
-    {182, "Game::HeadHuntersVictim", nullptr},                  // type
+    {180, "Game::GoldenVein", MakeGoldenVein},                  // type
+    {181, "Game::HeadHunter", MakeTalker<HeadHunter>},          // none
+    {182, "Game::HeadHuntersVictim", MakeHeadHuntersVictim},    // type
     {183, "Game::FallenTreeObstacle", MakeFallenTreeObstacle},  // none
     {184, "Game::BurningVigvam", MakeBurningVigvam},            // type, instance
     {185, "Game::BurnedIndian", nullptr},                       // type

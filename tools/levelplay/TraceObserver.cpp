@@ -16,7 +16,10 @@
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/Gate.h"
+#include "npcs/GoldenVein.h"
+#include "npcs/HeadHuntersVictim.h"
 #include "npcs/NPC.h"
+#include "npcs/Totem.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
 #include "obstacles/ArenaTrash.h"
@@ -180,6 +183,16 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* gate = dynamic_cast<const Game::Gate*>(&object)) {
         state.stage = gate->outlineIndex;
+    }
+    // A golden vein's gold shown by a totem, a totem woken, a prisoner freed.
+    if (const auto* vein = dynamic_cast<const Game::GoldenVein*>(&object)) {
+        state.active = vein->revealed;
+    }
+    if (const auto* totem = dynamic_cast<const Game::Totem*>(&object)) {
+        state.active = totem->activated;
+    }
+    if (const auto* victim = dynamic_cast<const Game::HeadHuntersVictim*>(&object)) {
+        state.active = victim->current == victim->happy;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

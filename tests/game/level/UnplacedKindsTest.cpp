@@ -301,6 +301,23 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Tourch_aztec_w",
     "Objects\\empty_fire",
     "Objects\\torch_reversed",
+    // The head hunter, his prisoners, the golden veins and the totems: the
+    // next level places these.
+    "Objects\\Totem\\Indian_totem_blue",
+    "Objects\\Totem\\Indian_totem_green",
+    "Objects\\Totem\\Indian_totem_red",
+    "Objects\\Totem\\Indian_totem_yellow",
+    "Objects\\Totem\\air_totem",
+    "Objects\\Totem\\fire_totem",
+    "Objects\\Totem\\nature_totem",
+    "Objects\\Totem\\water_totem",
+    "Objects\\goldenVein_0",
+    "Objects\\goldenVein_1",
+    "Objects\\goldenVein_2",
+    "Objects\\goldenVein_3",
+    "Objects\\head_hunter",
+    "Objects\\head_hunters_victim",
+    "Objects\\head_hunters_victim_1",
 };
 
 class UnplacedKindsTest : public leveltest::LevelFixture {};
