@@ -194,6 +194,10 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {62, 62, LinkedToKind<62>},
     {92, 92, LinkedToKind<92>},
     {104, 104, LinkedToKind<104>},
+    // The burned Indian, the burned quest Indian and the cocoons.
+    {105, 105, LinkedToKind<105>},
+    {110, 110, LinkedToKind<110>},
+    {111, 111, LinkedToKind<111>},
     // The door levers, and the broken doors once they have sunk halfway.
     {DoorLever::kUseLeverGoal, DoorLever::kUseLeverGoal, LinkedToKind<DoorLever::kUseLeverGoal>},
     {Door::kBrokenDoorGoal, Door::kBrokenDoorGoal,
