@@ -539,6 +539,11 @@ Handle MakeBurnedIndian(const FactoryArgs& args)
     return New<BurnedIndian>(args.type);
 }
 
+Handle MakeBurnedQuestIndian(const FactoryArgs&)
+{
+    return New<BurnedQuestIndian>();
+}
+
 Handle MakeCocoon(const FactoryArgs& args)
 {
     const bool known = Cocoon::HasVariant(args.type->Variant);
@@ -547,127 +552,127 @@ Handle MakeCocoon(const FactoryArgs& args)
 
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
-    {2, "Game::AnimationObject", MakeAnimationObject},               // "Data\Images\" + image path
-    {6, "Game::Wave", nullptr},                                      // type, instance
-    {7, "Game::Bridge", MakeBridge},                                 // type, instance
-    {8, "Game::RoadWoods", MakeRoadWoods},                           // screen, type
-    {9, "Game::Tree", MakeTree},                                     // screen, type, instance
-    {10, "Game::Bush", MakeBush},                                    // screen
-    {11, "Game::MainBuilding", MakeMainBuilding},                    // type, instance
-    {12, "Game::Lily", nullptr},                                     // type
-    {14, "Game::BuildPlace", MakeBuildPlace},                        // type, instance
-    {18, "Game::Nest", MakeNest},                                    // screen
-    {19, "Game::Fire", MakeFire},                                    // type, instance
-    {20, "Game::RoadPit", MakeRoadPit},                              // type
-    {21, "Game::RoadPuddle", MakeRoadPuddle},                        // type
-    {24, "Game::EditParticlesObject", MakeEditParticlesObject},      // type, instance
-    {25, "Game::Geyser", nullptr},                                   // type
-    {26, "Game::ShuttleStation", MakeShuttleStation},                // type, instance
-    {27, "Game::DecorationObject", nullptr},                         // screen, type
-    {28, "Game::FishingNet", MakeFishingNet},                        // screen, type, instance
-    {29, "Game::QuestChest", MakeQuestChest},                        // type
-    {30, "Game::RoadThorns", MakeRoadThorns},                        // screen
-    {34, "Game::QuestFlowers", MakeQuestFlowers},                    // type
-    {35, "Game::HiddenPath", MakeHiddenPath},                        // type
-    {36, "Game::HiddenEntrance", MakeHiddenEntrance},                // type
-    {39, "Game::Totem", nullptr},                                    // type, instance
-    {40, "Game::Gate", MakeGate},                                    // type, instance
-    {41, "Game::TreasureChest", nullptr},                            // type, instance
-    {42, "Game::Waymark", MakeWaymark},                              // type
-    {43, "Game::Wisps", nullptr},                                    // none
-    {45, "Game::TutorialZone", MakeTutorialZone},                    // instance
-    {46, "Game::WheatField", MakeWheatField},                        // type
-    {50, "Game::DecorationNPC", nullptr},                            // type
-    {52, "Game::BearObstacle", MakeBearObstacle},                    // type
-    {53, "Game::RoadSnow", MakeRoadSnow},                            // type; variants below 200
-    {56, "Game::TimeArtefact", nullptr},                             // type
-    {58, "Game::DecorationElk", nullptr},                            // type
-    {59, "Game::DecorationGoose", nullptr},                          // type
-    {60, "Game::DecorationHedgehog", nullptr},                       // type
-    {61, "Game::DecorationButterfly", nullptr},                      // type
-    {62, "Game::DecorationStoat", nullptr},                          // type
-    {63, "Game::DecorationJumpingStoat", nullptr},                   // type
-    {64, "Game::FishSpawnZone", nullptr},                            // none
-    {65, "Game::DecorationRabbit", nullptr},                         // type
-    {66, "Game::DecorationFrog", nullptr},                           // type
-    {67, "Game::DecorationEagleNest", nullptr},                      // type
-    {75, "Game::MagicAcorn", MakeMagicAcorn},                        // instance
-    {76, "Game::ForestRestorator", MakeForestRestorator},            // none
-    {77, "Game::RoadIce", MakeRoadIce},                              // none
-    {86, "Game::RoadStone", MakeRoadStone},                          // type
-    {88, "Game::Pontoon", MakePontoon},                              // type
-    {91, "Game::RopeBridge", MakeRopeBridge},                        // type
-    {94, "Game::QuestCrateBox", MakeQuestCrateBox},                  // none
-    {95, "Game::StonePillar", nullptr},                              // type
-    {96, "Game::MapAttraction", MakeMapAttraction},                  // type
-    {97, "Game::BrokenBoat", nullptr},                               // none
-    {98, "Game::LevelCompletedWorkerZone", MakeZone},                // none
-    {100, "Game::Mushrooms", MakeMushrooms},                         // none
-    {104, "Game::SpiderObstacle", MakeSpiderObstacle},               // type
-    {105, "Game::CaveDoor", MakeCaveDoor},                           // type
-    {107, "Game::RoomTop", MakeRoomTop},                             // type
-    {112, "Game::StoneFall", MakeStoneFall},                         // type, instance
-    {124, "Game::DruidBearPlayground", nullptr},                     // type, instance
-    {127, "Game::Cole", nullptr},                                    // none
-    {134, "Game::ShipConstructable", MakeShip},                      // type, instance
-    {135, "Game::SnowMan", nullptr},                                 // none
-    {137, "Game::RoadWeb", MakeRoadWeb},                             // type
-    {138, "Game::DecorationLizzard", nullptr},                       // type
-    {139, "Game::SuperSpider", MakeSuperSpider},                     // type
-    {140, "Game::SuperSpiderNest", MakeSuperSpiderNest},             // none
-    {150, "Game::Druid1", MakeTalker<Druid1>},                       // none
-    {151, "Game::DemolishableObject", MakeDemolishableObject},       // type
-    {152, "Game::Druid5", MakeTalker<Druid5>},                       // none
-    {153, "Game::DecorationNPCBuilder", nullptr},                    // type
-    {154, "Game::BoatStation", MakeBoatStation},                     // type
-    {155, "Game::Trader", nullptr},                                  // instance
-    {156, "Game::Chapel", MakeChapel},                               // type, instance
-    {157, "Game::VendorSledge", nullptr},                            // none
-    {158, "Game::Preacher", MakeTalker<Preacher>},                   // none
-    {159, "Game::Trader9", nullptr},                                 // none
-    {160, "Game::ShipTransport", MakeShipTransport},                 // type, instance
-    {161, "Game::BoatStation", MakeBoatStation},                     // type
-    {162, "Game::Druid16", MakeTalker<Druid16>},                     // none
-    {163, "Game::Indian17", nullptr},                                // none
-    {164, "Game::CaveEntrance", MakeCaveEntrance},                   // type
-    {165, "Game::SecretBoat17", nullptr},                            // none
-    {166, "Game::Indian", nullptr},                                  // none
-    {168, "Game::SecretBush17", nullptr},                            // type
-    {169, "Game::TicTacToeCell", nullptr},                           // none
-    {170, "Game::TicTacToeSpawnZone", nullptr},                      // none
-    {171, "Game::SantaDeer", MakeSantaDeer},                         // type
-    {173, "Game::Kolonna", MakeKolonna},                             // none
-    {174, "Game::ArenaTrash", MakeArenaTrash},                       // type
-    {176, "Game::Boiler", nullptr},                                  // none
-    {177, "Game::BoilerDruid", nullptr},                             // none
-    {178, "Game::FanZone", nullptr},                                 // type
-    {179, "Game::FoodField", MakeFoodField},                         // type
-    {180, "Game::GoldenVein", nullptr},                              // type
-    {181, "Game::HeadHunter", nullptr},                              // none
-    {182, "Game::HeadHuntersVictim", nullptr},                       // type
-    {183, "Game::FallenTreeObstacle", MakeFallenTreeObstacle},       // none
-    {184, "Game::BurningVigvam", MakeBurningVigvam},                 // type, instance
-    {185, "Game::BurnedIndian", MakeBurnedIndian},                   // type
-    {186, "Game::TotemPiece", nullptr},                              // type
-    {187, "Game::TotemOfRain", MakeTotemOfRain},                     // none
-    {188, "Game::ShipPlace", MakeShipPlace},                         // none
-    {189, "Game::EndingGate", MakeEndingGate},                       // type
-    {190, "Game::ForestFirePatch", MakeForestFirePatch},             // type
-    {191, "Game::BurnedQuestIndian", MakeTalker<BurnedQuestIndian>}, // none
-    {192, "Game::Cocoon", MakeCocoon},                               // type
-    {193, "Game::DoorLever", MakeDoorLever},                         // type
-    {194, "Game::Door", MakeDoor},                                   // type, instance
-    {195, "Game::HiddenWaterLilyPath", MakeLilyPath},                // type
-    {196, "Game::Indian38", nullptr},                                // none
-    {197, "Game::AlchemicAltar", nullptr},             // none; variants other than 0 and 1
-    {198, "Game::IndianPriest40", nullptr},            // none
-    {199, "Game::BossSpiderObstacle", MakeBossSpider}, // type
-    {200, "Game::Indian28", nullptr},                  // none
-    {201, "Game::PlagueRatNest", nullptr},             // type
-    {203, "Game::PlagueHouse", nullptr},               // type, instance
-    {204, "Game::BuildingWell", MakeBuildingWell},     // screen, type
-    {205, "Game::AirShip", MakeAirShip},               // none
-    {206, "Game::PlagueRatTutorObject", nullptr},      // none
+    {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
+    {6, "Game::Wave", nullptr},                                 // type, instance
+    {7, "Game::Bridge", MakeBridge},                            // type, instance
+    {8, "Game::RoadWoods", MakeRoadWoods},                      // screen, type
+    {9, "Game::Tree", MakeTree},                                // screen, type, instance
+    {10, "Game::Bush", MakeBush},                               // screen
+    {11, "Game::MainBuilding", MakeMainBuilding},               // type, instance
+    {12, "Game::Lily", nullptr},                                // type
+    {14, "Game::BuildPlace", MakeBuildPlace},                   // type, instance
+    {18, "Game::Nest", MakeNest},                               // screen
+    {19, "Game::Fire", MakeFire},                               // type, instance
+    {20, "Game::RoadPit", MakeRoadPit},                         // type
+    {21, "Game::RoadPuddle", MakeRoadPuddle},                   // type
+    {24, "Game::EditParticlesObject", MakeEditParticlesObject}, // type, instance
+    {25, "Game::Geyser", nullptr},                              // type
+    {26, "Game::ShuttleStation", MakeShuttleStation},           // type, instance
+    {27, "Game::DecorationObject", nullptr},                    // screen, type
+    {28, "Game::FishingNet", MakeFishingNet},                   // screen, type, instance
+    {29, "Game::QuestChest", MakeQuestChest},                   // type
+    {30, "Game::RoadThorns", MakeRoadThorns},                   // screen
+    {34, "Game::QuestFlowers", MakeQuestFlowers},               // type
+    {35, "Game::HiddenPath", MakeHiddenPath},                   // type
+    {36, "Game::HiddenEntrance", MakeHiddenEntrance},           // type
+    {39, "Game::Totem", nullptr},                               // type, instance
+    {40, "Game::Gate", MakeGate},                               // type, instance
+    {41, "Game::TreasureChest", nullptr},                       // type, instance
+    {42, "Game::Waymark", MakeWaymark},                         // type
+    {43, "Game::Wisps", nullptr},                               // none
+    {45, "Game::TutorialZone", MakeTutorialZone},               // instance
+    {46, "Game::WheatField", MakeWheatField},                   // type
+    {50, "Game::DecorationNPC", nullptr},                       // type
+    {52, "Game::BearObstacle", MakeBearObstacle},               // type
+    {53, "Game::RoadSnow", MakeRoadSnow},                       // type; variants below 200
+    {56, "Game::TimeArtefact", nullptr},                        // type
+    {58, "Game::DecorationElk", nullptr},                       // type
+    {59, "Game::DecorationGoose", nullptr},                     // type
+    {60, "Game::DecorationHedgehog", nullptr},                  // type
+    {61, "Game::DecorationButterfly", nullptr},                 // type
+    {62, "Game::DecorationStoat", nullptr},                     // type
+    {63, "Game::DecorationJumpingStoat", nullptr},              // type
+    {64, "Game::FishSpawnZone", nullptr},                       // none
+    {65, "Game::DecorationRabbit", nullptr},                    // type
+    {66, "Game::DecorationFrog", nullptr},                      // type
+    {67, "Game::DecorationEagleNest", nullptr},                 // type
+    {75, "Game::MagicAcorn", MakeMagicAcorn},                   // instance
+    {76, "Game::ForestRestorator", MakeForestRestorator},       // none
+    {77, "Game::RoadIce", MakeRoadIce},                         // none
+    {86, "Game::RoadStone", MakeRoadStone},                     // type
+    {88, "Game::Pontoon", MakePontoon},                         // type
+    {91, "Game::RopeBridge", MakeRopeBridge},                   // type
+    {94, "Game::QuestCrateBox", MakeQuestCrateBox},             // none
+    {95, "Game::StonePillar", nullptr},                         // type
+    {96, "Game::MapAttraction", MakeMapAttraction},             // type
+    {97, "Game::BrokenBoat", nullptr},                          // none
+    {98, "Game::LevelCompletedWorkerZone", MakeZone},           // none
+    {100, "Game::Mushrooms", MakeMushrooms},                    // none
+    {104, "Game::SpiderObstacle", MakeSpiderObstacle},          // type
+    {105, "Game::CaveDoor", MakeCaveDoor},                      // type
+    {107, "Game::RoomTop", MakeRoomTop},                        // type
+    {112, "Game::StoneFall", MakeStoneFall},                    // type, instance
+    {124, "Game::DruidBearPlayground", nullptr},                // type, instance
+    {127, "Game::Cole", nullptr},                               // none
+    {134, "Game::ShipConstructable", MakeShip},                 // type, instance
+    {135, "Game::SnowMan", nullptr},                            // none
+    {137, "Game::RoadWeb", MakeRoadWeb},                        // type
+    {138, "Game::DecorationLizzard", nullptr},                  // type
+    {139, "Game::SuperSpider", MakeSuperSpider},                // type
+    {140, "Game::SuperSpiderNest", MakeSuperSpiderNest},        // none
+    {150, "Game::Druid1", MakeTalker<Druid1>},                  // none
+    {151, "Game::DemolishableObject", MakeDemolishableObject},  // type
+    {152, "Game::Druid5", MakeTalker<Druid5>},                  // none
+    {153, "Game::DecorationNPCBuilder", nullptr},               // type
+    {154, "Game::BoatStation", MakeBoatStation},                // type
+    {155, "Game::Trader", nullptr},                             // instance
+    {156, "Game::Chapel", MakeChapel},                          // type, instance
+    {157, "Game::VendorSledge", nullptr},                       // none
+    {158, "Game::Preacher", MakeTalker<Preacher>},              // none
+    {159, "Game::Trader9", nullptr},                            // none
+    {160, "Game::ShipTransport", MakeShipTransport},            // type, instance
+    {161, "Game::BoatStation", MakeBoatStation},                // type
+    {162, "Game::Druid16", MakeTalker<Druid16>},                // none
+    {163, "Game::Indian17", nullptr},                           // none
+    {164, "Game::CaveEntrance", MakeCaveEntrance},              // type
+    {165, "Game::SecretBoat17", nullptr},                       // none
+    {166, "Game::Indian", nullptr},                             // none
+    {168, "Game::SecretBush17", nullptr},                       // type
+    {169, "Game::TicTacToeCell", nullptr},                      // none
+    {170, "Game::TicTacToeSpawnZone", nullptr},                 // none
+    {171, "Game::SantaDeer", MakeSantaDeer},                    // type
+    {173, "Game::Kolonna", MakeKolonna},                        // none
+    {174, "Game::ArenaTrash", MakeArenaTrash},                  // type
+    {176, "Game::Boiler", nullptr},                             // none
+    {177, "Game::BoilerDruid", nullptr},                        // none
+    {178, "Game::FanZone", nullptr},                            // type
+    {179, "Game::FoodField", MakeFoodField},                    // type
+    {180, "Game::GoldenVein", nullptr},                         // type
+    {181, "Game::HeadHunter", nullptr},                         // none
+    {182, "Game::HeadHuntersVictim", nullptr},                  // type
+    {183, "Game::FallenTreeObstacle", MakeFallenTreeObstacle},  // none
+    {184, "Game::BurningVigvam", MakeBurningVigvam},            // type, instance
+    {185, "Game::BurnedIndian", MakeBurnedIndian},              // type
+    {186, "Game::TotemPiece", nullptr},                         // type
+    {187, "Game::TotemOfRain", MakeTotemOfRain},                // none
+    {188, "Game::ShipPlace", MakeShipPlace},                    // none
+    {189, "Game::EndingGate", MakeEndingGate},                  // type
+    {190, "Game::ForestFirePatch", MakeForestFirePatch},        // type
+    {191, "Game::BurnedQuestIndian", MakeBurnedQuestIndian},    // none
+    {192, "Game::Cocoon", MakeCocoon},                          // type
+    {193, "Game::DoorLever", MakeDoorLever},                    // type
+    {194, "Game::Door", MakeDoor},                              // type, instance
+    {195, "Game::HiddenWaterLilyPath", MakeLilyPath},           // type
+    {196, "Game::Indian38", nullptr},                           // none
+    {197, "Game::AlchemicAltar", nullptr},                      // none; variants other than 0 and 1
+    {198, "Game::IndianPriest40", nullptr},                     // none
+    {199, "Game::BossSpiderObstacle", MakeBossSpider},          // type
+    {200, "Game::Indian28", nullptr},                           // none
+    {201, "Game::PlagueRatNest", nullptr},                      // type
+    {203, "Game::PlagueHouse", nullptr},                        // type, instance
+    {204, "Game::BuildingWell", MakeBuildingWell},              // screen, type
+    {205, "Game::AirShip", MakeAirShip},                        // none
+    {206, "Game::PlagueRatTutorObject", nullptr},               // none
 };
 
 // The kinds whose variant picks another class than their row's.
