@@ -90,6 +90,36 @@ TEST_F(CocoonTest, TwoWorkersFreeTwoWalkersAndTheGoalCountsOnce)
     EXPECT_TRUE(northern->goalLink.IsNull());
 }
 
+// A freed kelvor is a settler of his own, not one of the main building's:
+// he walks there and leaves the map, counting the goal once.
+TEST_F(CocoonTest, AFreedKelvorLeavesAtTheMainBuildingAndJoinsNobody)
+{
+    northern->personKind = Game::Cocoon::Kelvor;
+    const auto& home = *Game::ObjectAs<Game::MainBuilding>(Level().mainBuilding);
+    const int32_t settlers = home.workers.Count();
+    const auto strangers = [&] {
+        std::set<const Game::Worker*> found;
+        for (const Game::Worker* worker : ObjectsOf<Game::Worker>()) {
+            if (home.workers.IndexOf(Handle(worker->ownIndex)) < 0) {
+                found.insert(worker);
+            }
+        }
+        return found;
+    };
+    ClickCentre(*northern);
+    std::set<const Game::Worker*> freed;
+    ASSERT_TRUE(StepUntil(60 * kStepsPerSecond,
+                          [&] {
+                              const std::set<const Game::Worker*> now = strangers();
+                              freed.insert(now.begin(), now.end());
+                              return freed.size() == 2 && now.empty();
+                          }))
+        << freed.size() << " freed";
+    EXPECT_EQ(CocoonWalkers(), 0u);
+    EXPECT_EQ(home.workers.Count(), settlers);
+    EXPECT_EQ(Goal(Game::Cocoon::kRemoveCocoonGoal).current, 1);
+}
+
 // With two workers both talks end with a release, but the narrator opens
 // his dialog once; the goal counts at the end of that talk, and the
 // southern Indian stays in the broken cocoon.
