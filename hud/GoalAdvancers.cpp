@@ -201,6 +201,10 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {96, 96, LinkedToKind<96>},
     {HeadHunter::kTalkGoal, HeadHunter::kFreeGoal,
      [](const GameObject& o, int32_t) { return IsKind<HeadHunter>(o); }},
+    // The burned Indian, the burned quest Indian and the cocoons.
+    {105, 105, LinkedToKind<105>},
+    {110, 110, LinkedToKind<110>},
+    {111, 111, LinkedToKind<111>},
     // The door levers, and the broken doors once they have sunk halfway.
     {DoorLever::kUseLeverGoal, DoorLever::kUseLeverGoal, LinkedToKind<DoorLever::kUseLeverGoal>},
     {Door::kBrokenDoorGoal, Door::kBrokenDoorGoal,

@@ -105,7 +105,7 @@ bool IsEvacuationShip(const Handle& object)
 // A new (hidden) worker whose hot spot stands on the point.
 Handle NewWorkerAt(const IntPoint& point, Array<Handle>& workers)
 {
-    const HandleOf<Worker> worker = New<Worker>();
+    const HandleOf<Worker> worker = NewWorker();
     GameScreen::Add(gGame->currentScreen, worker);
     const FloatPoint spot = worker->GetHotSpot();
     worker->SetPosition(

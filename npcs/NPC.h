@@ -59,11 +59,13 @@ public:
     float figureAlpha = 1.0f;
     int32_t speechNumber = 0;
 
+    // One frame of a figure's own animation (also the figures of the other
+    // characters of the map).
+    static void AdvanceFigure(Animation& animation, float dt);
+
 protected:
     // The shared set-up of the talking characters: names, row, clip.
     void SetUpTalker(const char* name);
-    // One frame of the figure's own animation.
-    static void AdvanceFigure(Animation& animation, float dt);
 
 private:
     void OnTalkStepStarted(Handle step);

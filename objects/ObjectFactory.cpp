@@ -33,8 +33,11 @@
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
 #include "hud/TutorialZone.h"
+#include "npcs/BurnedIndian.h"
+#include "npcs/BurnedQuestIndian.h"
 #include "npcs/CaveDoor.h"
 #include "npcs/CaveEntrance.h"
+#include "npcs/Cocoon.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/Druid1.h"
@@ -557,6 +560,24 @@ Handle MakeHeadHuntersVictim(const FactoryArgs& args)
                : Handle();
 }
 
+// The forest fire's burned Indians and the spiders' cocoons: only the
+// cocoon variants that hold a person.
+Handle MakeBurnedIndian(const FactoryArgs& args)
+{
+    return New<BurnedIndian>(args.type);
+}
+
+Handle MakeBurnedQuestIndian(const FactoryArgs&)
+{
+    return New<BurnedQuestIndian>();
+}
+
+Handle MakeCocoon(const FactoryArgs& args)
+{
+    const bool known = Cocoon::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::Cocoon") ? New<Cocoon>(args.type) : Handle();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -659,14 +680,14 @@ constexpr FactoryRow kRows[] = {
     {182, "Game::HeadHuntersVictim", MakeHeadHuntersVictim},    // type
     {183, "Game::FallenTreeObstacle", MakeFallenTreeObstacle},  // none
     {184, "Game::BurningVigvam", MakeBurningVigvam},            // type, instance
-    {185, "Game::BurnedIndian", nullptr},                       // type
+    {185, "Game::BurnedIndian", MakeBurnedIndian},              // type
     {186, "Game::TotemPiece", nullptr},                         // type
     {187, "Game::TotemOfRain", MakeTotemOfRain},                // none
     {188, "Game::ShipPlace", MakeShipPlace},                    // none
     {189, "Game::EndingGate", MakeEndingGate},                  // type
     {190, "Game::ForestFirePatch", MakeForestFirePatch},        // type
-    {191, "Game::BurnedQuestIndian", nullptr},                  // none
-    {192, "Game::Cocoon", nullptr},                             // type
+    {191, "Game::BurnedQuestIndian", MakeBurnedQuestIndian},    // none
+    {192, "Game::Cocoon", MakeCocoon},                          // type
     {193, "Game::DoorLever", MakeDoorLever},                    // type
     {194, "Game::Door", MakeDoor},                              // type, instance
     {195, "Game::HiddenWaterLilyPath", MakeLilyPath},           // type

@@ -31,6 +31,7 @@ public:
 using Alchemy = Wrapper<MetadataNative::Alchemy>;
 using AnimalSound = Wrapper<MetadataNative::AnimalSound>;
 using BonusSettings = Wrapper<MetadataNative::BonusSettings>;
+using CocoonSettings = Wrapper<MetadataNative::CocoonSettings>;
 using FerrySettings = Wrapper<MetadataNative::FerrySettings>;
 using FireSettings = Wrapper<MetadataNative::FireSettings>;
 using FogControler = Wrapper<MetadataNative::FogControler>;

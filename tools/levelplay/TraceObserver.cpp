@@ -13,6 +13,8 @@
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
 #include "hud/TimePanel.h"
+#include "npcs/BurnedIndian.h"
+#include "npcs/Cocoon.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/Gate.h"
@@ -193,6 +195,13 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* victim = dynamic_cast<const Game::HeadHuntersVictim*>(&object)) {
         state.active = victim->current == victim->happy;
+    }
+    // A burned Indian still waiting; a cocoon shut (0) or broken open (1).
+    if (const auto* burned = dynamic_cast<const Game::BurnedIndian*>(&object)) {
+        state.shown = burned->shown;
+    }
+    if (const auto* cocoon = dynamic_cast<const Game::Cocoon*>(&object)) {
+        state.stage = cocoon->outlineIndex;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

@@ -128,6 +128,11 @@ int32_t Human::TerrainUnderFoot() const
     return HumanTerrainKindAt({static_cast<int32_t>(x + spot.x), static_cast<int32_t>(y + spot.y)});
 }
 
+int32_t Human::TerrainKindAt(IntPoint point)
+{
+    return HumanTerrainKindAt(point);
+}
+
 int32_t Human::TerrainGroupUnderFoot() const
 {
     return HumanTerrainGroupOf(TerrainUnderFoot());

@@ -3,6 +3,7 @@
 #include "framework/core/HandleOf.h"
 #include "framework/core/ResourceRef.h"
 #include "framework/core/String.h"
+#include "framework/data/IntPoint.h"
 #include "framework/media/SoundSample.h"
 #include "objects/ActiveObject.h"
 #include "objects/Animation.h"
@@ -130,9 +131,13 @@ protected:
     // delivering at the end.
     void WalkHome(MapObject& home);
 
-private:
     // The terrain-kind row under the hot spot; 0 off a level.
     int32_t TerrainUnderFoot() const;
+    // The terrain-kind row of the level's walk-map cell at the point, the
+    // cell clamped to the map; 0 off a level.
+    static int32_t TerrainKindAt(IntPoint point);
+
+private:
     // False while the balloon fills or empties: the frame ends there.
     bool StepBalloon(float dt);
     void PlayBalloonSound(const char* name);

@@ -59,6 +59,11 @@ Task* WorkerStepOf(const Handle& handle)
 
 } // namespace
 
+HandleOf<Worker> NewWorker()
+{
+    return New<Worker>();
+}
+
 MainBuilding* CurrentMainBuilding()
 {
     Level* level = Level::Current();

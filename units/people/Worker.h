@@ -52,6 +52,10 @@ private:
     const ResourceRef<SoundSample>* GrabSoundFor(const Task& step) const;
 };
 
+// A new settler in the object table, for its maker to place on a screen: the
+// level's own settlers and the people that quests and bonuses add.
+HandleOf<Worker> NewWorker();
+
 // The level's main building, null without one.
 MainBuilding* CurrentMainBuilding();
 

@@ -281,6 +281,15 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\level_36\\level_36_secret_path_2",
     "Objects\\level_37\\level_37_secret_path_0",
     "Objects\\level_37\\level_37_secret_path_1",
+    // The burned Indians and the cocoons: the next level places these.
+    "Objects\\burned_indian_se",
+    "Objects\\burned_indian_sw",
+    "Objects\\burned_quest_indian",
+    "Objects\\cocoon_indian",
+    "Objects\\cocoon_indian_1",
+    "Objects\\cocoon_kelvor",
+    "Objects\\cocoon_kelvor_1",
+    "Objects\\cocoon_quest_indian",
     // The palms and the monstera of the southern levels still to come.
     "Objects\\Trees\\Manstera",
     "Objects\\Trees\\Palm0",
