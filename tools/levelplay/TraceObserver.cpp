@@ -13,9 +13,12 @@
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
 #include "hud/TimePanel.h"
+#include "npcs/Boiler.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/Gate.h"
+#include "npcs/Indian28.h"
+#include "npcs/Indian38.h"
 #include "npcs/NPC.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
@@ -180,6 +183,16 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* gate = dynamic_cast<const Game::Gate*>(&object)) {
         state.stage = gate->outlineIndex;
+    }
+    // The chief's and the storyteller's speeches; the boiler brewing.
+    if (const auto* chief = dynamic_cast<const Game::Indian28*>(&object)) {
+        state.stage = chief->speechNumber;
+    }
+    if (const auto* narrator = dynamic_cast<const Game::Indian38*>(&object)) {
+        state.stage = narrator->speechNumber;
+    }
+    if (const auto* boiler = dynamic_cast<const Game::Boiler*>(&object)) {
+        state.active = boiler->magicSmokeTime > 0.0f;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

@@ -316,6 +316,15 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\fire_big",
     "Objects\\torch",
     "Objects\\torch_reversed",
+    // The Indian characters and the boiler: the next level places these
+    // (the priest joins the lever level).
+    "Objects\\Indian",
+    "Objects\\Indian_npc",
+    "Objects\\boiler",
+    "Objects\\boilerDruid",
+    "Objects\\indian_38",
+    "Objects\\indian_boss",
+    "Objects\\indian_priest_40",
     // The tutorial's great gate (order 100) and its decor gate: the tutorial
     // level gets them with the lever level.
     "Objects\\Gates\\TurtorialEndGate_decor",
