@@ -22,11 +22,14 @@
 #include "objects/Animation.h"
 #include "objects/ObjectsInfo.h"
 #include "scenarios/LevelScenarioAlchemy.h"
+#include "tools/levelplay/HeadlessGame.h"
+#include "tools/levelplay/TraceObserver.h"
 #include "units/people/Druid.h"
 #include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace indiantest {
@@ -274,6 +277,23 @@ TEST_F(IndianTest, TheBoilersBrewReArmsOnlyTheIndian)
     EXPECT_EQ(The<Game::Indian28>().speechNumber, 0);
     EXPECT_EQ(Game::ObjectAs<Game::GoalItem>(The<Game::Indian28>().goalLink)->kind,
               Game::Indian28::kGoal);
+}
+
+// The trace shows the chief's and the storyteller's speeches and the boiler
+// brewing.
+TEST_F(IndianTest, TheTraceShowsTheSpeechesAndTheBrew)
+{
+    levelplay::TraceObserver observer;
+    observer.Start(Level());
+    The<Game::Indian28>().speechNumber = 1;
+    The<Game::Indian38>().speechNumber = 3;
+    The<Game::Boiler>().magicSmokeTime = 1.0f;
+    levelplay::Step(false);
+    std::ostringstream out;
+    observer.AfterStep(Level(), 17, out);
+    EXPECT_NE(out.str().find("Objects\\indian_boss#0 stage 1\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Objects\\indian_38#0 stage 3\n"), std::string::npos);
+    EXPECT_NE(out.str().find("Objects\\boiler#0 active 1\n"), std::string::npos);
 }
 
 // The boiler's druid loops his standing figure and never takes a click.
