@@ -94,6 +94,7 @@ protected:
 
 TEST_F(IndianTest, TheFactoryMakesTheCharactersWithTheirLooksAndLocks)
 {
+    EXPECT_EQ(Log().find("has no class yet"), std::string::npos) << Log();
     const Game::Indian& indian = The<Game::Indian>();
     EXPECT_TRUE(indian.figure->mirrorX);
     EXPECT_EQ(indian.figure->playMode, 3) << "there and back";
