@@ -138,13 +138,15 @@ TEST_F(IndianTest, TheIndiansTalkWakesOnlyTheFlowersAtExactlyZero)
     EXPECT_FALSE(indian.questWanted);
 }
 
-// Shown, the lovers fade in over a second and are clickable only once fully
-// there.
+// Shown, the lovers (both figures) fade in over a second and are clickable
+// only once fully there.
 TEST_F(IndianTest, TheLoversBecomeClickableAFullSecondAfterBeingShown)
 {
     Game::Indian17& lovers = The<Game::Indian17>();
     Step(kStepsPerSecond);
     EXPECT_FALSE(lovers.selectable) << "hidden";
+    const leveltest::Rgb settler = leveltest::Pixel(Screenshot(), 600, 500);
+    const leveltest::Rgb girl = leveltest::Pixel(Screenshot(), 630, 500);
     lovers.shown = true;
     Step(kStepsPerSecond - 1);
     EXPECT_LT(lovers.appearance, 1.0f);
@@ -153,6 +155,8 @@ TEST_F(IndianTest, TheLoversBecomeClickableAFullSecondAfterBeingShown)
     EXPECT_EQ(lovers.appearance, 1.0f);
     EXPECT_TRUE(lovers.selectable);
     EXPECT_TRUE(lovers.acceptsTouch);
+    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 600, 500), settler, 30));
+    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 630, 500), girl, 30));
     EXPECT_EQ(Talk(lovers), "npc_indian_17_speech_0.anm2");
     EXPECT_EQ(Goal(Game::Indian17::kGoal).current, 1);
     EXPECT_FALSE(lovers.selectable) << "no goal linked any more";
