@@ -24,9 +24,14 @@
 #include "buildings/WoodFactory2.h"
 #include "framework/main/GameMain.h"
 #include "hud/GoalItem.h"
+#include "npcs/Boiler.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/HeadHunter.h"
+#include "npcs/Indian.h"
+#include "npcs/Indian17.h"
+#include "npcs/Indian28.h"
+#include "npcs/IndianPriest40.h"
 #include "objects/ObjectInfo.h"
 #include "units/marks/Waymark.h"
 
@@ -216,6 +221,18 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {10, 10, LinkedToKind<10>},
     {74, 74, LinkedToKind<74>},
     {56, 56, LinkedToKind<56>},
+    // The Indian characters and the boiler; every Indian who sends the
+    // player for flowers is sent back to by the boiler, and the chief asks
+    // for his pay after his first talk.
+    {Indian::kGoal, Indian::kGoal, LinkedToKind<Indian::kGoal>},
+    {Indian17::kGoal, Indian17::kGoal, LinkedToKind<Indian17::kGoal>},
+    {Boiler::kGoal, Boiler::kGoal, LinkedToKind<Boiler::kGoal>},
+    {Indian::kReturnGoal, Indian::kReturnGoal,
+     [](const GameObject& o, int32_t) { return IsKind<Indian>(o); }},
+    {Indian28::kGoal, Indian28::kGoal, LinkedToKind<Indian28::kGoal>},
+    {IndianPriest40::kGoal, IndianPriest40::kGoal, LinkedToKind<IndianPriest40::kGoal>},
+    {Indian28::kPayGoal, Indian28::kPayGoal,
+     [](const GameObject& o, int32_t) { return IsKind<Indian28>(o); }},
 };
 
 } // namespace

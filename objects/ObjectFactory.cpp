@@ -33,6 +33,8 @@
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
 #include "hud/TutorialZone.h"
+#include "npcs/Boiler.h"
+#include "npcs/BoilerDruid.h"
 #include "npcs/BurnedIndian.h"
 #include "npcs/BurnedQuestIndian.h"
 #include "npcs/CaveDoor.h"
@@ -52,6 +54,11 @@
 #include "npcs/HiddenEntrance.h"
 #include "npcs/HiddenPath.h"
 #include "npcs/HiddenWaterLilyPath.h"
+#include "npcs/Indian.h"
+#include "npcs/Indian17.h"
+#include "npcs/Indian28.h"
+#include "npcs/Indian38.h"
+#include "npcs/IndianPriest40.h"
 #include "npcs/MagicAcorn.h"
 #include "npcs/Preacher.h"
 #include "npcs/QuestChest.h"
@@ -294,7 +301,7 @@ Handle MakeFire(const FactoryArgs& args)
     return New<Fire>(args.type, args.instance);
 }
 
-// The talking characters.
+// The talking characters, and the boiler with its druid.
 template <class T> Handle MakeTalker(const FactoryArgs&)
 {
     return New<T>();
@@ -661,18 +668,18 @@ constexpr FactoryRow kRows[] = {
     {160, "Game::ShipTransport", MakeShipTransport},            // type, instance
     {161, "Game::BoatStation", MakeBoatStation},                // type
     {162, "Game::Druid16", MakeTalker<Druid16>},                // none
-    {163, "Game::Indian17", nullptr},                           // none
+    {163, "Game::Indian17", MakeTalker<Indian17>},              // none
     {164, "Game::CaveEntrance", MakeCaveEntrance},              // type
     {165, "Game::SecretBoat17", nullptr},                       // none
-    {166, "Game::Indian", nullptr},                             // none
+    {166, "Game::Indian", MakeTalker<Indian>},                  // none
     {168, "Game::SecretBush17", nullptr},                       // type
     {169, "Game::TicTacToeCell", nullptr},                      // none
     {170, "Game::TicTacToeSpawnZone", nullptr},                 // none
     {171, "Game::SantaDeer", MakeSantaDeer},                    // type
     {173, "Game::Kolonna", MakeKolonna},                        // none
     {174, "Game::ArenaTrash", MakeArenaTrash},                  // type
-    {176, "Game::Boiler", nullptr},                             // none
-    {177, "Game::BoilerDruid", nullptr},                        // none
+    {176, "Game::Boiler", MakeTalker<Boiler>},                  // none
+    {177, "Game::BoilerDruid", MakeTalker<BoilerDruid>},        // none
     {178, "Game::FanZone", nullptr},                            // type
     {179, "Game::FoodField", MakeFoodField},                    // type
     {180, "Game::GoldenVein", MakeGoldenVein},                  // type
@@ -691,11 +698,11 @@ constexpr FactoryRow kRows[] = {
     {193, "Game::DoorLever", MakeDoorLever},                    // type
     {194, "Game::Door", MakeDoor},                              // type, instance
     {195, "Game::HiddenWaterLilyPath", MakeLilyPath},           // type
-    {196, "Game::Indian38", nullptr},                           // none
+    {196, "Game::Indian38", MakeTalker<Indian38>},              // none
     {197, "Game::AlchemicAltar", nullptr},                      // none; variants other than 0 and 1
-    {198, "Game::IndianPriest40", nullptr},                     // none
+    {198, "Game::IndianPriest40", MakeTalker<IndianPriest40>},  // none
     {199, "Game::BossSpiderObstacle", MakeBossSpider},          // type
-    {200, "Game::Indian28", nullptr},                           // none
+    {200, "Game::Indian28", MakeTalker<Indian28>},              // none
     {201, "Game::PlagueRatNest", nullptr},                      // type
     {203, "Game::PlagueHouse", nullptr},                        // type, instance
     {204, "Game::BuildingWell", MakeBuildingWell},              // screen, type

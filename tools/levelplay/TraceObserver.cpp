@@ -13,6 +13,7 @@
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
 #include "hud/TimePanel.h"
+#include "npcs/Boiler.h"
 #include "npcs/BurnedIndian.h"
 #include "npcs/Cocoon.h"
 #include "npcs/Door.h"
@@ -20,6 +21,8 @@
 #include "npcs/Gate.h"
 #include "npcs/GoldenVein.h"
 #include "npcs/HeadHuntersVictim.h"
+#include "npcs/Indian28.h"
+#include "npcs/Indian38.h"
 #include "npcs/NPC.h"
 #include "npcs/Totem.h"
 #include "objects/ActiveObject.h"
@@ -202,6 +205,16 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* cocoon = dynamic_cast<const Game::Cocoon*>(&object)) {
         state.stage = cocoon->outlineIndex;
+    }
+    // The chief's and the storyteller's speeches; the boiler brewing.
+    if (const auto* chief = dynamic_cast<const Game::Indian28*>(&object)) {
+        state.stage = chief->speechNumber;
+    }
+    if (const auto* narrator = dynamic_cast<const Game::Indian38*>(&object)) {
+        state.stage = narrator->speechNumber;
+    }
+    if (const auto* boiler = dynamic_cast<const Game::Boiler*>(&object)) {
+        state.active = boiler->magicSmokeTime > 0.0f;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

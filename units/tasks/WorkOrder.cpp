@@ -22,10 +22,10 @@ namespace Game {
 
 namespace {
 
-// The step's length: its own, or a druid's cast cycle.
+// The step's length: its own, or its plays of a druid's cast cycle.
 float StepDuration(const WorkStep& step, float castLength)
 {
-    return step.druidCast ? castLength : step.duration;
+    return step.druidCast ? castLength * static_cast<float>(step.castPlays) : step.duration;
 }
 
 // Unit i's plan: the work steps, then a wait of 0 for the first unit and

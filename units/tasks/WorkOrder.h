@@ -36,6 +36,8 @@ struct WorkStep {
     // Set: the step is a druid's "cast" and lasts one cycle of it
     // (DruidCastLength); duration and action are taken from there.
     bool druidCast = false;
+    // With druidCast: how many cycles of the cast the step lasts.
+    int32_t castPlays = 1;
     // Set: each plan ends with a carry to it in place of the idle step.
     Handle carryTo;
     // The walk to carryTo: NewCarryTask brings goods, NewMoveTask only walks back.

@@ -151,12 +151,26 @@ TEST_F(StartUpTest, WithoutProfilesTheGameStartsFullScreenAndFadesTheMusicIn)
     EXPECT_TRUE(g_seen.sameScreens);
     EXPECT_TRUE(g_seen.splash);
     EXPECT_TRUE(g_seen.font);
-    EXPECT_EQ(
-        g_seen.animationFiles,
-        (std::vector<std::string>{"01_01.anm2", "02_01.anm2", "03_01.anm2", "04_01.anm2",
-                                  "05_01.anm2", "broken_door_dialog.anm2", "intro.anm2",
-                                  "npc_druid_16_speech_0.anm2", "npc_druid_1_speech_0.anm2",
-                                  "npc_druid_5_speech_0.anm2", "npc_preacher_speech_0.anm2"}));
+    EXPECT_EQ(g_seen.animationFiles, (std::vector<std::string>{"01_01.anm2",
+                                                               "02_01.anm2",
+                                                               "03_01.anm2",
+                                                               "04_01.anm2",
+                                                               "05_01.anm2",
+                                                               "broken_door_dialog.anm2",
+                                                               "intro.anm2",
+                                                               "npc_druid_16_speech_0.anm2",
+                                                               "npc_druid_1_speech_0.anm2",
+                                                               "npc_druid_5_speech_0.anm2",
+                                                               "npc_indian_17_speech_0.anm2",
+                                                               "npc_indian_25_speech_0.anm2",
+                                                               "npc_indian_25_speech_1.anm2",
+                                                               "npc_indian_38_speech_0.anm2",
+                                                               "npc_indian_38_speech_1.anm2",
+                                                               "npc_indian_38_speech_2.anm2",
+                                                               "npc_indian_priest_40_speech_0.anm2",
+                                                               "npc_indian_speech_0.anm2",
+                                                               "npc_indian_speech_10.anm2",
+                                                               "npc_preacher_speech_0.anm2"}));
 }
 
 TEST_F(StartUpTest, AWindowedPlayerGetsAWindowAndTheirVolumes)

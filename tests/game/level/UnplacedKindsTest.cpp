@@ -327,6 +327,15 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\head_hunter",
     "Objects\\head_hunters_victim",
     "Objects\\head_hunters_victim_1",
+    // The Indian characters and the boiler: the next level places these
+    // (the priest joins the lever level).
+    "Objects\\Indian",
+    "Objects\\Indian_npc",
+    "Objects\\boiler",
+    "Objects\\boilerDruid",
+    "Objects\\indian_38",
+    "Objects\\indian_boss",
+    "Objects\\indian_priest_40",
 };
 
 class UnplacedKindsTest : public leveltest::LevelFixture {};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "npcs/NPC.h"
+
+namespace Game {
+
+// The Indian priest: the levers explain that their quest is not passed
+// until he has been talked to; his talk starts the alchemy's first stage.
+class IndianPriest40 : public NPC {
+public:
+    static constexpr int32_t kGoal = 118;
+    static constexpr int32_t kAlchemyStage = 1;
+
+    IndianPriest40();
+
+    void Init();
+    void LockObjects() override;
+    void FinishTalk() override;
+};
+
+} // namespace Game
