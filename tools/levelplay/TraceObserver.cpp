@@ -13,6 +13,7 @@
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
 #include "hud/TimePanel.h"
+#include "npcs/Cole.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/Gate.h"
@@ -180,6 +181,10 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* gate = dynamic_cast<const Game::Gate*>(&object)) {
         state.stage = gate->outlineIndex;
+    }
+    // A cabbage plot: empty 0, sprout 1, cabbage 2, weeds 10.
+    if (const auto* plot = dynamic_cast<const Game::Cole*>(&object)) {
+        state.stage = plot->stage;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

@@ -316,6 +316,11 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\fire_big",
     "Objects\\torch",
     "Objects\\torch_reversed",
+    // The cabbage plot, the druid bear's playground and the treasure chest:
+    // the next level places these.
+    "Objects\\Bear_playground",
+    "Objects\\Chests\\TreasureChestNormal",
+    "Objects\\cole_place",
     // The tutorial's great gate (order 100) and its decor gate: the tutorial
     // level gets them with the lever level.
     "Objects\\Gates\\TurtorialEndGate_decor",
