@@ -118,13 +118,12 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // and the nest's goal; the door lever's and the broken door's four names
     // and their two goals; the fire places' and the end gate's four texts
     // and three goals; the cave entrance's name and its goal; the cabbage
-    // plot's four rows, its four names and its goal, and the treasure
-    // chest's name.
+    // plot's four names and its goal, and the treasure chest's name.
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 10u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u +
                                       6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 23u + 3u +
                                       9u + 38u + 6u + 16u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
-                                      8u + 3u + 6u + 7u + 2u + 4u + 6u);
+                                      8u + 3u + 6u + 7u + 2u + 6u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
