@@ -9,6 +9,7 @@
 #include "framework/core/New.h"
 #include "framework/media/Resources.h"
 #include "framework/media/SoundManager.h"
+#include "npcs/DruidBear.h"
 
 #include <algorithm>
 
@@ -117,6 +118,8 @@ void AmbientSoundManager::PauseObjectSounds(bool pause)
             heldObjectSounds.Add(factory->secondSoundInstance);
         } else if (auto* station = ObjectAs<ShuttleStation>(object)) {
             heldObjectSounds.Add(station->ferrySound);
+        } else if (const auto* bear = ObjectAs<DruidBear>(object)) {
+            bear->HoldPlayingSounds(heldObjectSounds);
         }
     }
     for (const ResourceRef<SoundInstance>& held : heldObjectSounds) {

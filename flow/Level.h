@@ -184,6 +184,8 @@ public:
     Handle miniGame;
     Handle forestFire;
     Handle scenario;
+    // The bear playground added last; its bear serves the treasure chests.
+    Handle bearPlayground;
 
 private:
     // The demolition icons and the refusal sign.

@@ -25,6 +25,7 @@
 #include "framework/main/GameMain.h"
 #include "hud/GoalItem.h"
 #include "npcs/Boiler.h"
+#include "npcs/Cole.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/HeadHunter.h"
@@ -183,6 +184,8 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
      [](const GameObject& o, int32_t) { return IsKind<BuildingWell>(o); }},
     {AirShip::kBuildGoal, AirShip::kBalloonsGoal,
      [](const GameObject& o, int32_t) { return IsKind<AirShip>(o); }},
+    // The cabbage plots.
+    {Cole::kGoal, Cole::kGoal, LinkedToKind<Cole::kGoal>},
     // The magic acorns, the road spiders and the cobwebs.
     {61, 61, LinkedToKind<61>},
     {66, 66, LinkedToKind<66>},

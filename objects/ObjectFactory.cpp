@@ -40,11 +40,13 @@
 #include "npcs/CaveDoor.h"
 #include "npcs/CaveEntrance.h"
 #include "npcs/Cocoon.h"
+#include "npcs/Cole.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/Druid1.h"
 #include "npcs/Druid16.h"
 #include "npcs/Druid5.h"
+#include "npcs/DruidBearPlayground.h"
 #include "npcs/EndingGate.h"
 #include "npcs/ForestRestorator.h"
 #include "npcs/Gate.h"
@@ -66,7 +68,17 @@
 #include "npcs/QuestFlowers.h"
 #include "npcs/RoomTop.h"
 #include "npcs/SantaDeer.h"
+#include "npcs/SecretBoat17.h"
+#include "npcs/SecretBush17.h"
+#include "npcs/SnowMan.h"
+#include "npcs/StonePillar.h"
+#include "npcs/TimeArtefact.h"
 #include "npcs/Totem.h"
+#include "npcs/TotemPiece.h"
+#include "npcs/Trader.h"
+#include "npcs/Trader9.h"
+#include "npcs/TreasureChest.h"
+#include "npcs/VendorSledge.h"
 #include "objects/AnimationObject.h"
 #include "obstacles/ArenaTrash.h"
 #include "obstacles/BearObstacle.h"
@@ -301,10 +313,28 @@ Handle MakeFire(const FactoryArgs& args)
     return New<Fire>(args.type, args.instance);
 }
 
-// The talking characters, and the boiler with its druid.
+// The kinds made from no argument: the talking characters, the boiler with
+// its druid, and others.
 template <class T> Handle MakeTalker(const FactoryArgs&)
 {
     return New<T>();
+}
+
+// The bear's playground, and quest objects built so far only as far as their
+// construction.
+Handle MakePlayground(const FactoryArgs& args)
+{
+    return New<DruidBearPlayground>(args.type, args.instance);
+}
+
+Handle MakeTreasureChest(const FactoryArgs& args)
+{
+    return New<TreasureChest>(args.type, args.instance);
+}
+
+Handle MakeStonePillar(const FactoryArgs& args)
+{
+    return New<StonePillar>(args.type);
 }
 
 // Quest items: chests, crate boxes, and flowers of the kinds with pictures.
@@ -612,7 +642,7 @@ constexpr FactoryRow kRows[] = {
     {36, "Game::HiddenEntrance", MakeHiddenEntrance},           // type
     {39, "Game::Totem", MakeTotem},                             // type, instance
     {40, "Game::Gate", MakeGate},                               // type, instance
-    {41, "Game::TreasureChest", nullptr},                       // type, instance
+    {41, "Game::TreasureChest", MakeTreasureChest},             // type, instance
     {42, "Game::Waymark", MakeWaymark},                         // type
     {43, "Game::Wisps", nullptr},                               // none
     {45, "Game::TutorialZone", MakeTutorialZone},               // instance
@@ -620,7 +650,7 @@ constexpr FactoryRow kRows[] = {
     {50, "Game::DecorationNPC", nullptr},                       // type
     {52, "Game::BearObstacle", MakeBearObstacle},               // type
     {53, "Game::RoadSnow", MakeRoadSnow},                       // type; variants below 200
-    {56, "Game::TimeArtefact", nullptr},                        // type
+    {56, "Game::TimeArtefact", MakeTalker<TimeArtefact>},       // type
     {58, "Game::DecorationElk", nullptr},                       // type
     {59, "Game::DecorationGoose", nullptr},                     // type
     {60, "Game::DecorationHedgehog", nullptr},                  // type
@@ -638,7 +668,7 @@ constexpr FactoryRow kRows[] = {
     {88, "Game::Pontoon", MakePontoon},                         // type
     {91, "Game::RopeBridge", MakeRopeBridge},                   // type
     {94, "Game::QuestCrateBox", MakeQuestCrateBox},             // none
-    {95, "Game::StonePillar", nullptr},                         // type
+    {95, "Game::StonePillar", MakeStonePillar},                 // type
     {96, "Game::MapAttraction", MakeMapAttraction},             // type
     {97, "Game::BrokenBoat", nullptr},                          // none
     {98, "Game::LevelCompletedWorkerZone", MakeZone},           // none
@@ -647,10 +677,10 @@ constexpr FactoryRow kRows[] = {
     {105, "Game::CaveDoor", MakeCaveDoor},                      // type
     {107, "Game::RoomTop", MakeRoomTop},                        // type
     {112, "Game::StoneFall", MakeStoneFall},                    // type, instance
-    {124, "Game::DruidBearPlayground", nullptr},                // type, instance
-    {127, "Game::Cole", nullptr},                               // none
+    {124, "Game::DruidBearPlayground", MakePlayground},         // type, instance
+    {127, "Game::Cole", MakeTalker<Cole>},                      // none
     {134, "Game::ShipConstructable", MakeShip},                 // type, instance
-    {135, "Game::SnowMan", nullptr},                            // none
+    {135, "Game::SnowMan", MakeTalker<SnowMan>},                // none
     {137, "Game::RoadWeb", MakeRoadWeb},                        // type
     {138, "Game::DecorationLizzard", nullptr},                  // type
     {139, "Game::SuperSpider", MakeSuperSpider},                // type
@@ -660,19 +690,19 @@ constexpr FactoryRow kRows[] = {
     {152, "Game::Druid5", MakeTalker<Druid5>},                  // none
     {153, "Game::DecorationNPCBuilder", nullptr},               // type
     {154, "Game::BoatStation", MakeBoatStation},                // type
-    {155, "Game::Trader", nullptr},                             // instance
+    {155, "Game::Trader", MakeTalker<Trader>},                  // instance
     {156, "Game::Chapel", MakeChapel},                          // type, instance
-    {157, "Game::VendorSledge", nullptr},                       // none
+    {157, "Game::VendorSledge", MakeTalker<VendorSledge>},      // none
     {158, "Game::Preacher", MakeTalker<Preacher>},              // none
-    {159, "Game::Trader9", nullptr},                            // none
+    {159, "Game::Trader9", MakeTalker<Trader9>},                // none
     {160, "Game::ShipTransport", MakeShipTransport},            // type, instance
     {161, "Game::BoatStation", MakeBoatStation},                // type
     {162, "Game::Druid16", MakeTalker<Druid16>},                // none
     {163, "Game::Indian17", MakeTalker<Indian17>},              // none
     {164, "Game::CaveEntrance", MakeCaveEntrance},              // type
-    {165, "Game::SecretBoat17", nullptr},                       // none
+    {165, "Game::SecretBoat17", MakeTalker<SecretBoat17>},      // none
     {166, "Game::Indian", MakeTalker<Indian>},                  // none
-    {168, "Game::SecretBush17", nullptr},                       // type
+    {168, "Game::SecretBush17", MakeTalker<SecretBush17>},      // type
     {169, "Game::TicTacToeCell", nullptr},                      // none
     {170, "Game::TicTacToeSpawnZone", nullptr},                 // none
     {171, "Game::SantaDeer", MakeSantaDeer},                    // type
@@ -688,7 +718,7 @@ constexpr FactoryRow kRows[] = {
     {183, "Game::FallenTreeObstacle", MakeFallenTreeObstacle},  // none
     {184, "Game::BurningVigvam", MakeBurningVigvam},            // type, instance
     {185, "Game::BurnedIndian", MakeBurnedIndian},              // type
-    {186, "Game::TotemPiece", nullptr},                         // type
+    {186, "Game::TotemPiece", MakeTalker<TotemPiece>},          // type
     {187, "Game::TotemOfRain", MakeTotemOfRain},                // none
     {188, "Game::ShipPlace", MakeShipPlace},                    // none
     {189, "Game::EndingGate", MakeEndingGate},                  // type

@@ -16,6 +16,7 @@
 #include "npcs/Boiler.h"
 #include "npcs/BurnedIndian.h"
 #include "npcs/Cocoon.h"
+#include "npcs/Cole.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/Gate.h"
@@ -215,6 +216,10 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* boiler = dynamic_cast<const Game::Boiler*>(&object)) {
         state.active = boiler->magicSmokeTime > 0.0f;
+    }
+    // A cabbage plot: empty 0, sprout 1, cabbage 2, weeds 10.
+    if (const auto* plot = dynamic_cast<const Game::Cole*>(&object)) {
+        state.stage = plot->stage;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

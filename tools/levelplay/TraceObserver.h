@@ -49,7 +49,8 @@ private:
         // wreck's layers and the debris' phases done; a fire patch's count of
         // burning objects; a door open, a door lever held, and a broken
         // door's stages broken away; a fire burning, a gate's blocking area
-        // (1 open); a golden vein revealed, a totem woken, a prisoner freed.
+        // (1 open); a golden vein revealed, a totem woken, a prisoner freed;
+        // a cabbage plot's stage.
         std::optional<bool> active;
         std::optional<int32_t> stage;
         // Talking characters: the quest icon over them.

@@ -336,6 +336,34 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\indian_38",
     "Objects\\indian_boss",
     "Objects\\indian_priest_40",
+    // The cabbage plot, the druid bear's playground and the treasure chest:
+    // the next level places these.
+    "Objects\\Bear_playground",
+    "Objects\\Chests\\TreasureChestNormal",
+    "Objects\\cole_place",
+    // The flipped treasure chest, and the kinds built so far only as far as
+    // their construction: their levels come with their quests.
+    "Objects\\Chests\\TreasureChestNormal_flip",
+    "Objects\\QuestItems\\vendor_sledge",
+    "Objects\\SecretBoat17",
+    "Objects\\StonePillar_0",
+    "Objects\\StonePillar_1",
+    "Objects\\StonePillar_2",
+    "Objects\\StonePillar_3",
+    "Objects\\TimeArtefact\\Flowers_blue",
+    "Objects\\TimeArtefact\\Flowers_pink",
+    "Objects\\TimeArtefact\\Flowers_red",
+    "Objects\\TimeArtefact\\magic_cristal_0",
+    "Objects\\TimeArtefact\\magic_cristal_1",
+    "Objects\\TimeArtefact\\magic_cristal_2",
+    "Objects\\Trader",
+    "Objects\\Trader_quest_9",
+    "Objects\\quest_totem_pieces_0",
+    "Objects\\quest_totem_pieces_1",
+    "Objects\\quest_totem_pieces_2",
+    "Objects\\secret_bush_0",
+    "Objects\\secret_bush_1",
+    "Objects\\snowman",
 };
 
 class UnplacedKindsTest : public leveltest::LevelFixture {};
