@@ -84,7 +84,8 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(level.levelNumber, 1);
     EXPECT_EQ(level.levelIndex, 0);
     ASSERT_NE(level.description, nullptr);
-    EXPECT_EQ(level.description->Objects.Count(), 23) << "with the tutorial's seven zones";
+    EXPECT_EQ(level.description->Objects.Count(), 25)
+        << "with the tutorial's seven zones and the two gates";
     std::vector<Game::AnimationObject*> boards;
     for (Game::AnimationObject* object : ObjectsOf<Game::AnimationObject>()) {
         // The trees' shadows lie on placements of their own, of no kind.
@@ -140,16 +141,16 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;
     EXPECT_NE(log.find("data\\settings\\levels\\level_metadata_01.bin, "
                        "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map; "
-                       "23 objects made, 0 skipped"),
+                       "25 objects made, 0 skipped"),
               std::string::npos)
         << log;
 }
 
 TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaults)
 {
-    AddLevelRows(13);
-    for (int32_t number : {12, 13}) {
-        const std::string nn = number == 12 ? "12" : "13";
+    AddLevelRows(15);
+    for (int32_t number : {14, 15}) {
+        const std::string nn = number == 14 ? "14" : "15";
         Game::Level& level = LoadLevel(number);
         EXPECT_EQ(level.levelNumber, number);
         EXPECT_EQ(level.levelIndex, number - 1);
@@ -174,21 +175,21 @@ TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaul
 
 TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)
 {
-    AddLevelRows(13);
+    AddLevelRows(15);
     // Pictures entered by name only: the level never draws them here.
     std::string pictures = "<animations>";
     for (const char* name :
          {"ground", "ground_01", "ground_02", "ground_03", "ground_04", "ground_05", "ground_07"}) {
         pictures += std::string("<animation name=\"") + name + "\"><frame/></animation>";
     }
-    WriteWork("data/images/levels/level_12/pictures.xml", pictures + "</animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_12\\pictures.xml"));
-    WriteWork("data/images/levels/level_13/pictures.xml",
+    WriteWork("data/images/levels/level_14/pictures.xml", pictures + "</animations>");
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_14\\pictures.xml"));
+    WriteWork("data/images/levels/level_15/pictures.xml",
               "<animations><animation name=\"ground_01\"><frame/></animation></animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_13\\pictures.xml"));
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_15\\pictures.xml"));
 
-    EXPECT_EQ(LoadLevel(12).groundTiles.Count(), 5);
-    EXPECT_EQ(LoadLevel(13).groundTiles.Count(), 0) << "without the ground no tile is tried";
+    EXPECT_EQ(LoadLevel(14).groundTiles.Count(), 5);
+    EXPECT_EQ(LoadLevel(15).groundTiles.Count(), 0) << "without the ground no tile is tried";
 }
 
 TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)

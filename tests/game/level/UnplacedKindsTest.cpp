@@ -164,7 +164,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\QuestItems\\Chest_water",
     "Objects\\QuestItems\\Flowers_blue",
     "Objects\\QuestItems\\Flowers_pink",
-    "Objects\\QuestItems\\Flowers_red",
     "Objects\\QuestItems\\cave_flowers_2",
     "Objects\\QuestItems\\dust_flower_blue",
     "Objects\\QuestItems\\dust_flower_red",
@@ -274,7 +273,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\CaveDoor\\cave_door_39",
     "Objects\\CaveDoor\\room_top_39",
     "Objects\\CaveEntrance_1",
-    "Objects\\level_36\\level_35_secret_path_0",
     "Objects\\level_36\\level_35_secret_path_1",
     "Objects\\level_36\\level_36_secret_path_0",
     "Objects\\level_36\\level_36_secret_path_1",
@@ -283,13 +281,8 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\level_37\\level_37_secret_path_1",
     // The burned Indians and the cocoons: the next level places these.
     "Objects\\burned_indian_se",
-    "Objects\\burned_indian_sw",
-    "Objects\\burned_quest_indian",
     "Objects\\cocoon_indian",
     "Objects\\cocoon_indian_1",
-    "Objects\\cocoon_kelvor",
-    "Objects\\cocoon_kelvor_1",
-    "Objects\\cocoon_quest_indian",
     // The palms and the monstera of the southern levels still to come.
     "Objects\\Trees\\Manstera",
     "Objects\\Trees\\Palm0",
@@ -314,33 +307,16 @@ const std::set<std::string> kNotYetPlaced = {
     // next level places these.
     "Objects\\Totem\\Indian_totem_blue",
     "Objects\\Totem\\Indian_totem_green",
-    "Objects\\Totem\\Indian_totem_red",
     "Objects\\Totem\\Indian_totem_yellow",
     "Objects\\Totem\\air_totem",
     "Objects\\Totem\\fire_totem",
     "Objects\\Totem\\nature_totem",
     "Objects\\Totem\\water_totem",
-    "Objects\\goldenVein_0",
-    "Objects\\goldenVein_1",
-    "Objects\\goldenVein_2",
-    "Objects\\goldenVein_3",
-    "Objects\\head_hunter",
-    "Objects\\head_hunters_victim",
-    "Objects\\head_hunters_victim_1",
     // The Indian characters and the boiler: the next level places these
     // (the priest joins the lever level).
-    "Objects\\Indian",
-    "Objects\\Indian_npc",
-    "Objects\\boiler",
-    "Objects\\boilerDruid",
-    "Objects\\indian_38",
-    "Objects\\indian_boss",
     "Objects\\indian_priest_40",
     // The cabbage plot, the druid bear's playground and the treasure chest:
     // the next level places these.
-    "Objects\\Bear_playground",
-    "Objects\\Chests\\TreasureChestNormal",
-    "Objects\\cole_place",
     // The flipped treasure chest, and the kinds built so far only as far as
     // their construction: their levels come with their quests.
     "Objects\\Chests\\TreasureChestNormal_flip",
