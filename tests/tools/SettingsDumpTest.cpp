@@ -76,7 +76,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 9's wreck is taken apart in four steps";
     EXPECT_NE(LineOf(dump, "9").find("\t2#4>58\t"), std::string::npos)
         << "level 10's deer wait for the wheat field";
-    EXPECT_NE(LineOf(dump, "10").find("\t3#2\t"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "10").find("\t3#3\t"), std::string::npos)
         << "level 11's broken door is broken away in three stages";
     EXPECT_NE(LineOf(dump, "11").find("\t1#6>91\t"), std::string::npos)
         << "level 12's Indian waits for the boiler";

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -181,7 +184,6 @@ const std::set<std::string> kNotYetPlaced = {
     // of each class lies on the millers' hill; the caves come later.
     "Objects\\RoadPitBig",
     "Objects\\RoadPitSmall",
-    "Objects\\RoadPuddle",
     "Objects\\RoadPuddleMedium",
     "Objects\\RoadPuddleSmall",
     "Objects\\RoadWoodsBig",
@@ -314,7 +316,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Totem\\water_totem",
     // The Indian characters and the boiler: the next level places these
     // (the priest joins the lever level).
-    "Objects\\indian_priest_40",
     // The cabbage plot, the druid bear's playground and the treasure chest:
     // the next level places these.
     // The flipped treasure chest, and the kinds built so far only as far as
@@ -342,19 +343,91 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\snowman",
 };
 
-class UnplacedKindsTest : public leveltest::LevelFixture {};
+// The classes of the road obstacles, the characters and the quest objects
+// that the campaign must show: each stands in some demo level (the walkers
+// come through their makers, the treasures and traders with their quests).
+const std::set<std::string> kCampaignClasses = {
+    "Game::ArenaTrash",
+    "Game::BearObstacle",
+    "Game::Boiler",
+    "Game::BoilerDruid",
+    "Game::BossSpiderObstacle",
+    "Game::BurnedIndian",
+    "Game::BurnedQuestIndian",
+    "Game::BurningVigvam",
+    "Game::CaveDoor",
+    "Game::CaveEntrance",
+    "Game::Cocoon",
+    "Game::Cole",
+    "Game::DemolishableObject",
+    "Game::Door",
+    "Game::DoorLever",
+    "Game::Druid1",
+    "Game::Druid16",
+    "Game::Druid5",
+    "Game::DruidBearPlayground",
+    "Game::EndingGate",
+    "Game::FallenTreeObstacle",
+    "Game::Fire",
+    "Game::ForestFirePatch",
+    "Game::ForestRestorator",
+    "Game::Gate",
+    "Game::GoldenVein",
+    "Game::HeadHunter",
+    "Game::HeadHuntersVictim",
+    "Game::HiddenEntrance",
+    "Game::HiddenPath",
+    "Game::HiddenWaterLilyPath",
+    "Game::Indian",
+    "Game::Indian17",
+    "Game::Indian28",
+    "Game::Indian38",
+    "Game::IndianPriest40",
+    "Game::MagicAcorn",
+    "Game::Preacher",
+    "Game::QuestChest",
+    "Game::QuestCrateBox",
+    "Game::QuestFlowers",
+    "Game::RoadIce",
+    "Game::RoadPit",
+    "Game::RoadPuddle",
+    "Game::RoadSnow",
+    "Game::RoadStone",
+    "Game::RoadThorns",
+    "Game::RoadWeb",
+    "Game::RoadWoods",
+    "Game::RoomTop",
+    "Game::SantaDeer",
+    "Game::SpiderObstacle",
+    "Game::StoneFall",
+    "Game::SuperSpider",
+    "Game::SuperSpiderNest",
+    "Game::WheatField",
+};
+
+class UnplacedKindsTest : public leveltest::LevelFixture {
+protected:
+    // The kinds that the demo levels place, by name, with the class that
+    // the factory makes of each.
+    std::map<std::string, std::string> PlacedKinds()
+    {
+        std::map<std::string, std::string> placed;
+        for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
+            for (const Handle& handle : LoadLevel(number).objects) {
+                const Game::GameObject* object = Game::ObjectOf(handle);
+                if (object != nullptr && object->typeDescriptor != nullptr) {
+                    const char* made = Game::FactoryClassOf(*object->typeDescriptor);
+                    placed.emplace(object->typeDescriptor->Name.Chars(), made ? made : "");
+                }
+            }
+        }
+        return placed;
+    }
+};
 
 TEST_F(UnplacedKindsTest, EveryKindTheFactoryMakesIsPlacedByALevel)
 {
-    std::set<std::string> placed;
-    for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
-        for (const Handle& handle : LoadLevel(number).objects) {
-            const Game::GameObject* object = Game::ObjectOf(handle);
-            if (object != nullptr && object->typeDescriptor != nullptr) {
-                placed.insert(object->typeDescriptor->Name.Chars());
-            }
-        }
-    }
+    const std::map<std::string, std::string> placed = PlacedKinds();
     std::set<std::string> unplaced;
     for (const auto& entry : Game::gEditorsManager->Editors) {
         const auto* kind = dynamic_cast<const Game::ObjectEditor*>(entry.value);
@@ -371,6 +444,17 @@ TEST_F(UnplacedKindsTest, EveryKindTheFactoryMakesIsPlacedByALevel)
         listed += "    \"" + name + "\",\n";
     }
     EXPECT_EQ(unplaced, kNotYetPlaced) << "the kinds no level places:\n" << listed;
+}
+
+TEST_F(UnplacedKindsTest, EveryCampaignClassStandsInADemoLevel)
+{
+    std::set<std::string> shown;
+    for (const auto& [name, made] : PlacedKinds()) {
+        shown.insert(made);
+    }
+    std::set<std::string> missing;
+    std::ranges::set_difference(kCampaignClasses, shown, std::inserter(missing, missing.end()));
+    EXPECT_EQ(missing, std::set<std::string>{}) << "classes no demo level shows";
 }
 
 } // namespace
