@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace Game {
 
@@ -221,10 +223,32 @@ int GameScreen::CompareDepth(const Handle& a, const Handle& b)
 
 void GameScreen::SortByDepth()
 {
+    // Each object's key is worked out once: the sort's comparisons looked
+    // both objects up anew every time, many times an object in every frame.
+    struct Entry {
+        float key;
+        int32_t id;
+        int32_t at;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<size_t>(objects.Count()));
+    for (int32_t at = 0; at < objects.Count(); ++at) {
+        const GameObject& object = *ObjectOf(objects.At(at));
+        entries.push_back({object.DepthKey(), object.id, at});
+    }
     // A merge sort: it stays in bounds whatever the keys hold, and the list is
-    // nearly in order from the last frame.
-    std::stable_sort(objects.begin(), objects.end(),
-                     [](const Handle& a, const Handle& b) { return CompareDepth(a, b) < 0; });
+    // nearly in order from the last frame. The order is CompareDepth's.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.id < b.id;
+    });
+    std::vector<Handle> sorted;
+    sorted.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        sorted.push_back(std::move(objects.At(entry.at)));
+    }
+    for (int32_t at = 0; at < objects.Count(); ++at) {
+        objects.At(at) = std::move(sorted[static_cast<size_t>(at)]);
+    }
 }
 
 void GameScreen::Draw(Renderer* renderer)
