@@ -1,0 +1,165 @@
+// The blizzard: which buildings a light reaches, the darkness that cancels
+// their jobs, and the light map it lays over the scene.
+#include "../buildings/HouseLevel.h"
+
+#include "descriptors/GameObjectEditor.h"
+#include "descriptors/ObjectEditor.h"
+#include "environment/Blizzard.h"
+
+#include <gtest/gtest.h>
+
+namespace buildingtest {
+namespace {
+
+// A house that counts the cancels the blizzard asks of it.
+class CountingHouse : public Game::House {
+public:
+    void CancelAction() override
+    {
+        ++cancels;
+        House::CancelAction();
+    }
+    int cancels = 0;
+};
+
+class BlizzardTest : public HouseLevel {
+protected:
+    void SetUp() override
+    {
+        HouseLevel::SetUp();
+        blizzard = New<Game::Blizzard>();
+        Level().weatherShade = blizzard;
+        Game::GameScreen::Add(gGame->currentLevel, blizzard);
+    }
+    // A glowing point: its rectangle is empty, so its centre is its position.
+    HandleOf<Game::GameObject> Light(const FloatPoint& at)
+    {
+        HandleOf<Game::GameObject> light = New<Game::GameObject>();
+        light->glowing = true;
+        light->instanceDescriptor = &lightPlacement;
+        light->SetPosition(at);
+        Game::GameScreen::Add(gGame->currentLevel, light);
+        return light;
+    }
+
+    HandleOf<Game::Blizzard> blizzard;
+    Game::GameObjectEditor lightPlacement;
+};
+
+TEST_F(BlizzardTest, ALightExactlyAtItsReachLeavesAHouseDarkAndEachTurnToDarkCancelsOnce)
+{
+    SetStock(100, 100, 100, 100);
+    HandleOf<CountingHouse> house = New<CountingHouse>();
+    house->buildProgress = 1.0f;
+    Game::GameScreen::Add(gGame->currentLevel, house);
+    const FloatRect area = Game::Blizzard::LitArea(*house);
+    // 60 from the nearest corner (36, 48 away), the others farther.
+    lightPlacement.Range = 100.0f;
+    Light({area.x - 36.0f, area.y - 48.0f});
+    house->DoAction();
+    ASSERT_EQ(WorkerJobCount(), 1);
+    ASSERT_EQ(Level().ResourceAmounts()[1], 70);
+
+    blizzard->Update(0.017f);
+    EXPECT_TRUE(house->frozen) << "60 is not less than 0.6 x 100";
+    EXPECT_EQ(house->cancels, 1);
+    EXPECT_EQ(WorkerJobCount(), 0);
+    EXPECT_EQ(Level().ResourceAmounts()[1], 100) << "the upgrade refunded";
+
+    blizzard->Update(0.017f);
+    blizzard->Update(0.017f);
+    EXPECT_EQ(house->cancels, 1) << "staying dark cancels nothing more";
+
+    lightPlacement.Range = 100.5f;
+    blizzard->Update(0.017f);
+    EXPECT_FALSE(house->frozen) << "just inside the reach";
+    EXPECT_EQ(house->cancels, 1);
+
+    lightPlacement.Range = 100.0f;
+    blizzard->Update(0.017f);
+    EXPECT_TRUE(house->frozen);
+    EXPECT_EQ(house->cancels, 2) << "dark again, cancelled again";
+}
+
+TEST_F(BlizzardTest, ALightWithoutAPlacementRecordReachesNothing)
+{
+    HandleOf<CountingHouse> house = New<CountingHouse>();
+    Game::GameScreen::Add(gGame->currentLevel, house);
+    const FloatRect area = Game::Blizzard::LitArea(*house);
+    HandleOf<Game::GameObject> light = Light({area.x, area.y});
+    lightPlacement.Range = 100.0f;
+    blizzard->Update(0.017f);
+    ASSERT_FALSE(house->frozen) << "the light stands on a corner";
+    light->instanceDescriptor = nullptr;
+    blizzard->Update(0.017f);
+    EXPECT_TRUE(house->frozen);
+    light->glowing = false;
+    light->instanceDescriptor = &lightPlacement;
+    blizzard->Update(0.017f);
+    EXPECT_TRUE(house->frozen) << "a light that does not glow counts for nothing";
+}
+
+TEST_F(BlizzardTest, TheTouchRectangleCountsOnlyWithBothSizesSet)
+{
+    HandleOf<CountingHouse> house = New<CountingHouse>();
+    Game::ObjectEditor type;
+    type.TouchX = 10.0f;
+    type.TouchY = 20.0f;
+    house->typeDescriptor = &type;
+    house->x = 100.0f;
+    house->y = 200.0f;
+    house->w = 50.0f;
+    house->h = 60.0f;
+    struct Case {
+        float width;
+        float height;
+        FloatRect area;
+    };
+    const Case cases[] = {{30.0f, 40.0f, {110.0f, 220.0f, 30.0f, 40.0f}},
+                          {-30.0f, 40.0f, {110.0f, 220.0f, -30.0f, 40.0f}},
+                          {0.0f, 40.0f, {100.0f, 200.0f, 50.0f, 60.0f}},
+                          {30.0f, 0.0f, {100.0f, 200.0f, 50.0f, 60.0f}}};
+    for (const Case& c : cases) {
+        type.TouchWidth = c.width;
+        type.TouchHeight = c.height;
+        EXPECT_EQ(Game::Blizzard::LitArea(*house), c.area) << c.width << " x " << c.height;
+    }
+    house->typeDescriptor = nullptr;
+}
+
+using BlizzardMapTest = leveltest::LevelFixture;
+
+TEST_F(BlizzardMapTest, TheLightMapClearsWhiteAtAlphaOneAndCloudsRaiseItsAlpha)
+{
+    WriteLevel(1, "");
+    WriteLevelMetadata(
+        1, R"(<field name="Weather"><simplefield name="Blizzard" value="true"/></field>)");
+    Game::Level& level = LoadLevel(1);
+    auto* blizzard = Game::ObjectAs<Game::Blizzard>(level.weatherShade);
+    ASSERT_NE(blizzard, nullptr);
+    Step();
+    ASSERT_EQ(blizzard->clouds.Count(), 0) << "0.85 of a cloud in the first step";
+    const platform::PixelImage clear = ReadTarget(blizzard->Map);
+    ASSERT_EQ(clear.width, 64u);
+    for (size_t i = 0; i < clear.rgba.size(); i += 4) {
+        ASSERT_EQ(clear.rgba[i], 255);
+        ASSERT_EQ(clear.rgba[i + 1], 255);
+        ASSERT_EQ(clear.rgba[i + 2], 255);
+        ASSERT_EQ(clear.rgba[i + 3], 1) << "pixel " << i / 4;
+    }
+    EXPECT_TRUE(leveltest::Near(leveltest::Pixel(Screenshot(), 512, 384), {255, 255, 255}, 2))
+        << "no cloud and no light: the scene is whited out";
+
+    Step(leveltest::LevelFixture::kStepsPerSecond);
+    EXPECT_GT(blizzard->clouds.Count(), 40);
+    const platform::PixelImage cloudy = ReadTarget(blizzard->Map);
+    int raised = 0;
+    for (size_t i = 0; i < cloudy.rgba.size(); i += 4) {
+        raised += cloudy.rgba[i + 3] > 1 ? 1 : 0;
+        ASSERT_EQ(cloudy.rgba[i], 255) << "the clouds add red to white";
+    }
+    EXPECT_GT(raised, 0);
+}
+
+} // namespace
+} // namespace buildingtest
