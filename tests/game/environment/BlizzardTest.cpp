@@ -5,8 +5,11 @@
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "environment/Blizzard.h"
+#include "framework/render/Math.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace buildingtest {
 namespace {
@@ -125,6 +128,40 @@ TEST_F(BlizzardTest, TheTouchRectangleCountsOnlyWithBothSizesSet)
         EXPECT_EQ(Game::Blizzard::LitArea(*house), c.area) << c.width << " x " << c.height;
     }
     house->typeDescriptor = nullptr;
+}
+
+TEST_F(BlizzardTest, CloudsRightOfTheLeftEdgeEnterFromAboveAndTheOthersAtAnyHeight)
+{
+    blizzard->clouds.Clear();
+    blizzard->emissionCarry = 0.0f;
+    blizzard->UpdateClouds(2.0f);
+    EXPECT_EQ(blizzard->clouds.Count(), 0) << "100 new clouds would reach the maximum";
+    blizzard->UpdateClouds(1.0f);
+    ASSERT_EQ(blizzard->clouds.Count(), 50);
+    const float height = blizzard->cloudHeight;
+    ASSERT_EQ(height, 64.0f);
+    int fromAbove = 0;
+    int fromLeft = 0;
+    // Appended after the step's move: as they were made.
+    for (const Game::Particle& cloud : blizzard->clouds) {
+        const float x = cloud.x;
+        const float y = cloud.y;
+        EXPECT_NEAR(cloud.directionX, 0.866f, 1e-3f);
+        EXPECT_NEAR(cloud.directionY, 0.5f, 1e-3f);
+        EXPECT_TRUE(cloud.speed >= 300.0f && cloud.speed <= 750.0f) << cloud.speed;
+        EXPECT_TRUE(cloud.scale >= 3.0f && cloud.scale <= 6.0f) << cloud.scale;
+        EXPECT_TRUE(cloud.age >= -Math::Pi && cloud.age <= 0.0f) << cloud.age;
+        EXPECT_TRUE(x >= -1195.0f && x <= 1024.0f && x == std::floor(x)) << x;
+        if (x > -171.0f - blizzard->cloudWidth) {
+            ++fromAbove;
+            EXPECT_EQ(y, -3.0f * height) << x;
+        } else {
+            ++fromLeft;
+            EXPECT_TRUE(y >= -3.0f * height && y <= 768.0f && y == std::floor(y)) << y;
+        }
+    }
+    EXPECT_GT(fromAbove, 0);
+    EXPECT_GT(fromLeft, 0);
 }
 
 using BlizzardMapTest = leveltest::LevelFixture;

@@ -98,10 +98,12 @@ TEST_F(LightningTest, ADelayedStrikeWaitsDark)
 TEST_F(LightningTest, TheThunderStartsTheStepAfterTheFullFlashAndTheStrikeGoesWithIt)
 {
     HandleOf<Game::Lightning> strike = Game::NewLightning(0.0f);
+    HandleOf<Game::Lightning> twin = Game::NewLightning(0.0f);
     EXPECT_EQ(StepToFullFlash(*strike), 40) << "1.5 x 0.017 per step";
+    EXPECT_EQ(twin->flash, 1.0f);
     EXPECT_EQ(Played("lightning_strike"), 0);
     Step();
-    EXPECT_EQ(Played("lightning_strike"), 1);
+    EXPECT_EQ(Played("lightning_strike"), 2) << "each strike its own thunder";
     EXPECT_TRUE(OnLevel(*strike)) << "while the thunder rolls";
     int steps = 0;
     ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] {
