@@ -5,6 +5,7 @@
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "environment/Blizzard.h"
+#include "environment/Lightning.h"
 #include "framework/render/Math.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,7 @@ TEST_F(BlizzardTest, CloudsRightOfTheLeftEdgeEnterFromAboveAndTheOthersAtAnyHeig
 
 using BlizzardMapTest = leveltest::LevelFixture;
 
-TEST_F(BlizzardMapTest, TheLightMapClearsWhiteAtAlphaOneAndCloudsRaiseItsAlpha)
+TEST_F(BlizzardMapTest, TheLightMapClearsWhiteAtAlphaOneAndCloudsAndFlashesRaiseItsAlpha)
 {
     WriteLevel(1, "");
     WriteLevelMetadata(
@@ -196,6 +197,14 @@ TEST_F(BlizzardMapTest, TheLightMapClearsWhiteAtAlphaOneAndCloudsRaiseItsAlpha)
         ASSERT_EQ(cloudy.rgba[i], 255) << "the clouds add red to white";
     }
     EXPECT_GT(raised, 0);
+
+    // A strike's flash is a light too: at its brightest it opens the whole map.
+    Game::NewLightning(0.0f);
+    Step(4);
+    const platform::PixelImage flash = ReadTarget(blizzard->Map);
+    for (size_t i = 0; i < flash.rgba.size(); i += 4) {
+        ASSERT_GT(flash.rgba[i + 3], 200) << "pixel " << i / 4;
+    }
 }
 
 } // namespace
