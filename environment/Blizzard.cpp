@@ -21,12 +21,12 @@ namespace Game {
 namespace {
 
 // Clouds drive down to the right, 30 degrees below the horizontal.
-constexpr float kCloudHeading = 2.0943952f;
+constexpr float kBlizzardHeading = 2.0943952f;
 constexpr float kBlizzardLeftEdge = -171.0f;
 constexpr float kBlizzardSpawnLeft = -1195.0f;
 // The light map starts white at alpha 1: only clouds and lights let the scene through.
 constexpr Color kBlizzardClear{255, 255, 255, 1};
-constexpr Color kCloudColour{255, 0, 0, 200};
+constexpr Color kBlizzardCloudColour{255, 0, 0, 200};
 
 } // namespace
 
@@ -93,8 +93,8 @@ void Blizzard::Respawn(Particle& particle)
         const int32_t height = static_cast<int32_t>(cloudHeight);
         particle.y = static_cast<float>(Random::Int(-3 * height, 768));
     }
-    particle.directionX = Math::Sin(kCloudHeading);
-    particle.directionY = -Math::Cos(kCloudHeading);
+    particle.directionX = Math::Sin(kBlizzardHeading);
+    particle.directionY = -Math::Cos(kBlizzardHeading);
     particle.scale = Random::Float(3.0f, 6.0f);
     particle.age = Random::Float(-Math::Pi, 0.0f);
     particle.speed = Random::Float(300.0f, 750.0f);
@@ -180,7 +180,7 @@ void Blizzard::DrawClouds(Renderer& renderer)
         const FloatRect rect{particle.x + Math::Sin(3.0f * particle.age) * 15.0f * particle.scale,
                              particle.y, particle.scale * cloudWidth, particle.scale * cloudHeight};
         cloud->DrawStretched(&renderer, rect, -std::atan(particle.directionX), {0.5f, 0.5f},
-                             kCloudColour);
+                             kBlizzardCloudColour);
     }
 }
 

@@ -15,8 +15,8 @@ namespace Game {
 
 namespace {
 
-constexpr FloatRect kFlashRect{-171.0f, 0.0f, 1366.0f, 768.0f};
-constexpr Color kFlashColour{192, 192, 255, 0};
+constexpr FloatRect kLightningRect{-171.0f, 0.0f, 1366.0f, 768.0f};
+constexpr Color kLightningColour{192, 192, 255, 0};
 
 } // namespace
 
@@ -60,11 +60,11 @@ void Lightning::Draw(Renderer* renderer)
     if (flash <= 0.0f) {
         return;
     }
-    Color colour = kFlashColour;
+    Color colour = kLightningColour;
     colour.a = static_cast<uint8_t>(
         static_cast<int32_t>(EaseCurves[kFlashCurve].Evaluate(flash) * 255.0f));
     renderer->SetBlendState(&BlendState::Additive);
-    renderer->DrawImageAt(ResourceRef<Image>(), kFlashRect, colour);
+    renderer->DrawImageAt(ResourceRef<Image>(), kLightningRect, colour);
     renderer->SetBlendState(nullptr);
 }
 
