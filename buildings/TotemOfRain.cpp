@@ -179,7 +179,7 @@ void TotemOfRain::CallRain(Level& level)
         weather->scheduling = false;
         weather->stopping = true;
     }
-    New<Lightning>(1.0f);
+    NewLightning(1.0f);
     if (auto* fire = ObjectAs<ForestFireManager>(level.forestFire)) {
         fire->StopFire();
     }

@@ -258,7 +258,7 @@ void Level::StartWeather()
         shade->Strength = weather.Fog.Enabled ? ShadowMap::StrengthOf(weather.Fog.Power) : 0.0f;
     }
     for (const MetadataNative::Lightning* lightning : weather.Lightnings) {
-        New<Lightning>(static_cast<float>(lightning->Time));
+        NewLightning(static_cast<float>(lightning->Time));
     }
     lavaMode = record.Water.LavaMode;
     startSoundPlayed = false;

@@ -35,12 +35,6 @@ Matrix4 MapTransform(const Matrix4& screen)
                              Matrix4::Translation(-0.125f, 0.0f, 0.0f));
 }
 
-void ClearTarget(Renderer& renderer, const ResourceRef<Image>& target, Color colour)
-{
-    renderer.Flush();
-    grClearRenderTarget(target->renderTarget, colour.ToArgb());
-}
-
 } // namespace
 
 ShadowMap::ShadowMap(bool fogFlag, float strengthPercent)
@@ -96,26 +90,43 @@ void ShadowMap::RenderMap(Renderer* renderer)
     if (!Map) {
         return;
     }
-    renderer->SetRenderTarget(Map);
-    const Matrix4 screen = renderer->GetTransform();
-    renderer->SetTransform(MapTransform(screen));
+    const Matrix4 screen = BeginMap(*renderer);
     if (FogMode) {
         RenderFog(*renderer);
     } else {
         RenderNight(*renderer);
     }
-    if (renderer->GetBlendState() != nullptr) {
-        renderer->Flush();
-        renderer->SetBlendState(nullptr);
+    EndMap(*renderer, screen);
+}
+
+Matrix4 ShadowMap::BeginMap(Renderer& renderer)
+{
+    renderer.SetRenderTarget(Map);
+    const Matrix4 screen = renderer.GetTransform();
+    renderer.SetTransform(MapTransform(screen));
+    return screen;
+}
+
+void ShadowMap::EndMap(Renderer& renderer, const Matrix4& screen)
+{
+    if (renderer.GetBlendState() != nullptr) {
+        renderer.Flush();
+        renderer.SetBlendState(nullptr);
     }
-    renderer->SetTransform(screen);
-    renderer->SetRenderTarget(ResourceRef<Image>());
+    renderer.SetTransform(screen);
+    renderer.SetRenderTarget(ResourceRef<Image>());
+}
+
+void ShadowMap::ClearMap(Renderer& renderer, Color colour)
+{
+    renderer.Flush();
+    grClearRenderTarget(Map->renderTarget, colour.ToArgb());
 }
 
 void ShadowMap::RenderFog(Renderer& renderer)
 {
     const auto alpha = static_cast<uint8_t>(static_cast<int32_t>((1.0f - Strength) * 255.0f));
-    ClearTarget(renderer, Map, Color{255, 255, 255, alpha});
+    ClearMap(renderer, Color{255, 255, 255, alpha});
     renderer.SetBlendState(&BlendState::Additive);
     if (FogAnimation && FogAnimation->sprite) {
         for (const FogItem& item : Items) {
@@ -145,8 +156,13 @@ void ShadowMap::DrawFogControls(Renderer& renderer)
 
 void ShadowMap::RenderNight(Renderer& renderer)
 {
-    ClearTarget(renderer, Map, kNightClear);
+    ClearMap(renderer, kNightClear);
     renderer.SetBlendState(&BlendState::Additive);
+    DrawLights(renderer);
+}
+
+void ShadowMap::DrawLights(Renderer& renderer)
+{
     const Level* level = Level::Current();
     if (level == nullptr) {
         return;
@@ -161,17 +177,21 @@ void ShadowMap::RenderNight(Renderer& renderer)
 
 void ShadowMap::Draw(Renderer* renderer)
 {
-    if (!Map) {
-        return;
+    if (Map) {
+        LayMap(*renderer, FogMode ? Color::White : kNightTint);
     }
-    const ResourceRef<Image> texture = renderer->GetTexture();
-    renderer->SetBlendState(&kOverlayBlend);
-    renderer->DrawImageAt(Map, kOverlayRect, FogMode ? Color::White : kNightTint);
-    if (renderer->GetBlendState() != nullptr) {
-        renderer->Flush();
-        renderer->SetBlendState(nullptr);
+}
+
+void ShadowMap::LayMap(Renderer& renderer, Color tint)
+{
+    const ResourceRef<Image> texture = renderer.GetTexture();
+    renderer.SetBlendState(&kOverlayBlend);
+    renderer.DrawImageAt(Map, kOverlayRect, tint);
+    if (renderer.GetBlendState() != nullptr) {
+        renderer.Flush();
+        renderer.SetBlendState(nullptr);
     }
-    renderer->SetTexture(texture);
+    renderer.SetTexture(texture);
 }
 
 } // namespace Game

@@ -5,6 +5,7 @@
 #include "framework/core/HandleOf.h"
 #include "framework/core/ResourceRef.h"
 #include "framework/render/Image.h"
+#include "framework/render/Matrix4.h"
 #include "objects/GameObject.h"
 
 #include <cstdint>
@@ -54,6 +55,18 @@ public:
     bool FogMode = false;
     float Strength = 0.0f;
     float Clock = 1000.0f;
+
+protected:
+    // The map as the render target under the map transform; gives back the
+    // screen's transform for EndMap.
+    Matrix4 BeginMap(Renderer& renderer);
+    // The default blend state, the screen's transform and target again.
+    void EndMap(Renderer& renderer, const Matrix4& screen);
+    void ClearMap(Renderer& renderer, Color colour);
+    // The light of every object of the level that has been updated.
+    static void DrawLights(Renderer& renderer);
+    // The map stretched over the screen in the tint, with the shading blend.
+    void LayMap(Renderer& renderer, Color tint);
 
 private:
     void RenderFog(Renderer& renderer);

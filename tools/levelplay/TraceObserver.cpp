@@ -225,6 +225,9 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
         npc != nullptr && npc->questIcon) {
         state.questIcon = npc->questIcon->shown;
     }
+    if (const auto* building = dynamic_cast<const Game::BuildingObject*>(&object)) {
+        state.dark = building->frozen;
+    }
     if (const auto* unit = dynamic_cast<const Game::ActiveObject*>(&object)) {
         state.unit = true;
         state.task = TaskName(*unit);
@@ -380,6 +383,11 @@ void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<Obje
     for (size_t i = 0; i < m_objects.size(); ++i) {
         if (changed(i) && now[i].questIcon && now[i].questIcon != m_objects[i].state.questIcon) {
             out << time << ' ' << m_objects[i].name << " quest " << *now[i].questIcon << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].dark && now[i].dark != m_objects[i].state.dark) {
+            out << time << ' ' << m_objects[i].name << " dark " << *now[i].dark << '\n';
         }
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {

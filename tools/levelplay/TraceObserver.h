@@ -57,6 +57,8 @@ private:
         std::optional<bool> questIcon;
         // Super spiders: on the map; their nest: whole; the queen: on the ground.
         std::optional<bool> present;
+        // Buildings: in a blizzard's darkness.
+        std::optional<bool> dark;
         bool unit = false;
         std::string task;
     };
