@@ -128,7 +128,7 @@ TEST_F(WeatherTest, AnEntryEndingBeforeItBeginsFadesOutAsSoonAsItStarted)
     EXPECT_TRUE(Manager().stopping);
     EXPECT_GT(Manager().strength, 0.0f);
     Step();
-    EXPECT_EQ(Manager().currentEffect, Handle()) << "the queue is empty";
+    EXPECT_TRUE(Manager().currentEffect.IsNull()) << "the queue is empty";
     EXPECT_TRUE(ObjectsOf<Game::SnowFall>().empty());
     Step(10);
     EXPECT_TRUE(ObjectsOf<Game::WeatherEffect>().empty());
