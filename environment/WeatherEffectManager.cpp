@@ -16,13 +16,13 @@ namespace Game {
 
 namespace {
 
-float PlayTime()
+float WeatherPlayTime()
 {
     const Level* level = Level::Current();
     return level != nullptr ? level->elapsed : 0.0f;
 }
 
-const char* KindOf(const Handle& effect)
+const char* WeatherKindOf(const Handle& effect)
 {
     return ObjectAs<SnowFall>(effect) != nullptr ? "snow" : "rain";
 }
@@ -77,7 +77,7 @@ void WeatherEffectManager::UpdateScheduled(float dt)
     }
     if (!stopping) {
         // The step that decides to stop does nothing more.
-        const float t = PlayTime();
+        const float t = WeatherPlayTime();
         const auto* current = ObjectAs<WeatherEffect>(currentEffect);
         if (current != nullptr && current->description &&
             t > current->description->record->EndTime) {
@@ -107,7 +107,7 @@ void WeatherEffectManager::RemoveCurrent()
     if (currentEffect.IsNull()) {
         return;
     }
-    LogPrintf("weather remove %s at %.2f", KindOf(currentEffect), PlayTime());
+    LogPrintf("weather remove %s at %.2f", WeatherKindOf(currentEffect), WeatherPlayTime());
     GameScreen::Remove(gGame->currentLevel, currentEffect);
     currentEffect.Release();
 }
@@ -115,8 +115,8 @@ void WeatherEffectManager::RemoveCurrent()
 void WeatherEffectManager::AddCurrent(float power)
 {
     GameScreen::Add(gGame->currentLevel, currentEffect);
-    LogPrintf("weather start %s %g at %.2f", KindOf(currentEffect), static_cast<double>(power),
-              PlayTime());
+    LogPrintf("weather start %s %g at %.2f", WeatherKindOf(currentEffect),
+              static_cast<double>(power), WeatherPlayTime());
 }
 
 // The effect replaced has faded to nothing: it leaves the level rather than
