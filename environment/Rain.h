@@ -48,7 +48,7 @@ public:
 private:
     void Respawn(Particle& drop);
     void Append();
-    // The speed and scale limits of a drop depend on its kind.
+    // A new drop's speed: multidrops fall slower.
     float DrawSpeed(int32_t kind) const;
     static int32_t DrawKind();
     void DrawDrop(Renderer* renderer, const Particle& drop);
