@@ -176,8 +176,7 @@ void TotemOfRain::OnStageDone(Handle)
 void TotemOfRain::CallRain(Level& level)
 {
     if (auto* weather = ObjectAs<WeatherEffectManager>(level.weatherEffects)) {
-        weather->scheduling = false;
-        weather->stopping = true;
+        weather->StartForcedRain();
     }
     NewLightning(1.0f);
     if (auto* fire = ObjectAs<ForestFireManager>(level.forestFire)) {

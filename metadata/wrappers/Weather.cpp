@@ -27,4 +27,9 @@ HandleOf<Lightning> Weather::GetLightning(int32_t i)
     return CachedItem(m_lightnings, record->Lightnings, i);
 }
 
+HandleOf<WeatherEffectDesc> Weather::GetWeatherEffectDesc(int32_t i)
+{
+    return CachedItem(m_weatherEffectManager, record->WeatherEffectManager, i);
+}
+
 } // namespace Game::Metadata

@@ -14,6 +14,8 @@ public:
     HandleOf<LeavesShadow> GetLeavesShadow();
     HandleOf<ForestFire> GetForestFire();
     HandleOf<Lightning> GetLightning(int32_t i);
+    // Entry i of the rain and snow timetable.
+    HandleOf<WeatherEffectDesc> GetWeatherEffectDesc(int32_t i);
 
 private:
     // In the record's field order; destroyed last first.

@@ -182,8 +182,8 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     EXPECT_EQ(Goal(Game::TotemOfRain::kUseGoal).current, 1);
     EXPECT_FALSE(totem->goalLink);
     const auto& weather = *Game::ObjectAs<Game::WeatherEffectManager>(Level().weatherEffects);
-    EXPECT_FALSE(weather.scheduling);
-    EXPECT_TRUE(weather.stopping);
+    EXPECT_FALSE(weather.scheduled);
+    EXPECT_TRUE(weather.forcedFadeOut);
     EXPECT_EQ(ObjectsOf<Game::Lightning>().size(), static_cast<size_t>(lightnings + 1));
     EXPECT_TRUE(fire->stopped);
     EXPECT_FALSE(house.burning);

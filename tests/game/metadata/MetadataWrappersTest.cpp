@@ -91,6 +91,13 @@ TEST_F(MetadataWrappersTest, ListItemsAreFoundByIndexInsideTheList)
 
     level.Weather.Lightnings.Append(std::make_unique<MetadataNative::Lightning>());
     EXPECT_EQ(wrapper->GetWeather()->GetLightning(0)->record, level.Weather.Lightnings.At(0));
+    level.Weather.WeatherEffectManager.Append(
+        std::make_unique<MetadataNative::WeatherEffectDesc>());
+    const HandleOf<Game::Metadata::WeatherEffectDesc> entry =
+        wrapper->GetWeather()->GetWeatherEffectDesc(0);
+    EXPECT_EQ(entry->record, level.Weather.WeatherEffectManager.At(0));
+    EXPECT_EQ(wrapper->GetWeather()->GetWeatherEffectDesc(0), entry) << "kept";
+    EXPECT_THROW(wrapper->GetWeather()->GetWeatherEffectDesc(1), ProgramError);
     EXPECT_THROW(wrapper->GetWater()->GetWaveSource(0), ProgramError);
 }
 
@@ -136,8 +143,8 @@ TEST_F(MetadataAnimationsTest, BuildingsHandOutTheirLooksLightsAndEffects)
 {
     MetadataNative::BuildingFields fields;
     fields.Image.Path = String("data\\anim\\glow");
-    fields.DecorLight.LightList.Append(
-        std::make_unique<MetadataNative::MetaSimpleListItem<Game::IntPoint>>())
+    fields.DecorLight.LightList
+        .Append(std::make_unique<MetadataNative::MetaSimpleListItem<Game::IntPoint>>())
         .value = {3, -4};
     fields.SmokeParticles.Append(std::make_unique<MetadataNative::ParticlesItem>()).Path =
         String("data\\particles\\house_smoke.pyro");
@@ -145,7 +152,8 @@ TEST_F(MetadataAnimationsTest, BuildingsHandOutTheirLooksLightsAndEffects)
     EXPECT_FALSE(building->GetImage()->sprite.IsNull());
     EXPECT_TRUE(building->GetBroken()->sprite.IsNull());
     EXPECT_NE(building->GetNullPhase(), building->GetNullPhaseFlag());
-    EXPECT_EQ(building->GetSmokeParticles(0)->GetPath(), String("data\\particles\\house_smoke.pyro"));
+    EXPECT_EQ(building->GetSmokeParticles(0)->GetPath(),
+              String("data\\particles\\house_smoke.pyro"));
     EXPECT_THROW(building->GetFireParticles(0), ProgramError);
     HandleOf<Wrappers::DecorLight> decor = building->GetDecorLight();
     EXPECT_EQ(decor->GetLightListItem(0), (Game::IntPoint{3, -4}));
