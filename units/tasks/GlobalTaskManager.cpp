@@ -38,7 +38,7 @@ bool VoicesSilenced(const GlobalTask& job)
     if (ObjectAs<LevelCompletedWorkerZone>(job.target) != nullptr) {
         return true;
     }
-    const auto* ambient =
+    auto* ambient =
         gGame != nullptr ? ObjectAs<AmbientSoundManager>(gGame->ambientSound) : nullptr;
     return ambient != nullptr && !ambient->IsEffectChannelFree();
 }

@@ -131,16 +131,16 @@ TEST_F(DynamicObstacleTest, AWarningRestartsTheEffectAndPlaysTheAttentionSoundIn
 {
     auto& ambient = *Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound);
     Game::SuperRoadSnow& drift = Growing(200);
-    const int32_t voices = ambient.voices.Count();
+    const int32_t voices = ambient.noticeSounds.Count();
     drift.Warn();
     EXPECT_TRUE(drift.warningEffect->playing);
     EXPECT_EQ(Played("snowdrift_attention"), 1);
-    EXPECT_EQ(ambient.voices.Count(), voices + 1);
+    EXPECT_EQ(ambient.noticeSounds.Count(), voices + 1);
     drift.StopWarning();
     EXPECT_FALSE(drift.warningEffect->playing);
 
     Fall(0).Warn();
-    EXPECT_EQ(ambient.voices.Count(), voices + 1) << "the boulder has no warning";
+    EXPECT_EQ(ambient.noticeSounds.Count(), voices + 1) << "the boulder has no warning";
 }
 
 TEST_F(DynamicObstacleTest, AHiddenBoulderBlocksNothingAndOneArmedFallsBouncesOnceAndLies)
