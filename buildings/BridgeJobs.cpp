@@ -113,7 +113,7 @@ void Bridge::ReportRepair()
         return;
     }
     ReportExperience(String(reward->experience));
-    const auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
+    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
     if (ambient == nullptr || ambient->IsEffectChannelFree()) {
         PlayEffectSound(reward->sound, {x, y});
     }

@@ -124,7 +124,7 @@ void StagedCrossing::Complete()
     goalLink.Release();
     acceptsTouch = hoverHighlight = selectable = false;
     roadObstacle = false;
-    const auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
+    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
     if (ambient == nullptr || ambient->IsEffectChannelFree()) {
         PlayEffectSound(m_rules->readySound, {x, y});
     }

@@ -1,62 +1,75 @@
-// STAND-IN until the sound scene is built: the menu music fading in, and the
-// calls the controller, the screen switch and the level's end make.
 #pragma once
 
 #include "framework/core/Array.h"
-#include "framework/core/Handle.h"
+#include "framework/core/HandleOf.h"
 #include "framework/core/ResourceRef.h"
 #include "framework/media/MusicStream.h"
 #include "framework/media/SoundInstance.h"
-#include "metadata/native/WeatherSettings.h"
+#include "framework/media/SoundSample.h"
+#include "metadata/wrappers/LevelSoundSettings.h"
 #include "objects/GameObject.h"
 
 namespace Game {
 
-// The background sound of the screens.
+// What the player hears behind a screen: the music, a level's ambience and
+// animal calls, and the bookkeeping of other objects' sounds: the notices
+// that must not talk over each other and the object loops that the pause
+// menu and conversations hold. The controller owns the one manager.
 class AmbientSoundManager : public GameObject {
 public:
-    // Once per menu scene: the menu music, looped, starting silent.
+    // Music and ambience fade in over two seconds.
+    static constexpr float kFadeRate = 0.5f;
+
+    AmbientSoundManager();
+
+    // A level's scene: its ambience and music, silent at first, and its
+    // animal calls; both open flags clear.
+    void StartLevel(const HandleOf<Metadata::LevelSoundSettings>& settings);
+    // The menu music, once per menu scene: ignored while it is the scene.
     void StartMenuMusic();
-    // Stops the music and the held object sounds; the menu scene stays on.
+    // Silences music, ambience, animal calls and held object sounds; the
+    // notices, the level's settings and the menu flag stay.
     void StopAll();
-    // Fades the menu music in over two seconds, up to the player's music volume.
     void Update(float dt) override;
-    // A level's sound scene: the menu's music stops and every pause flag
-    // clears, also those that a restart from the pause menu leaves set; the
-    // level's own music and ambience wait for the sound scene.
-    void StartLevel(MetadataNative::LevelSoundSettings* settings);
-    // Gathers the level objects' looping sounds into the held list; pauses
-    // them (pause set) or stops them for good.
-    void PauseObjectSounds(bool pause);
-    // The pause menu's hold on the ambient loop and the weather's sound; both
-    // come with the sound scene, so until then only the flag is kept.
+    // The ambience (and the level's weather) hold or go on; the music never
+    // pauses.
     void SetPaused(bool paused);
-    // Restarts, looped, every held object sound that is not playing, and
-    // empties the held list.
+    // Catches the playing loops of the level's objects, then pauses them
+    // (pause set) or stops them for good and forgets them.
+    void PauseObjectSounds(bool pause);
+    // Plays again, with their own loop setting, the held sounds that are not
+    // playing, and empties the list.
     void ResumeObjectSounds();
-    // No voice line is still playing.
-    bool IsEffectChannelFree() const;
+    // No registered notice plays and the level is not completed.
+    bool IsEffectChannelFree();
 
     ResourceRef<MusicStream> music;
+    ResourceRef<SoundSample> ambientSample;
+    ResourceRef<SoundInstance> ambientLoop;
+    Array<ResourceRef<SoundInstance>> animalCalls;
+    // One-shot notices and voice lines that objects register as they play them.
+    Array<ResourceRef<SoundInstance>> noticeSounds;
+    HandleOf<Metadata::LevelSoundSettings> soundSettings;
     bool menuMusic = false;
-    // 0 silent to 1 at the music volume.
-    float fadeLevel = 0.0f;
-    // The voice lines the level and its objects play.
-    Array<ResourceRef<SoundInstance>> voices;
-    MetadataNative::LevelSoundSettings* levelSettings = nullptr;
-    // The ambient loop and the weather's sound are held.
-    bool loopsPaused = false;
+    // Seconds since the scene started.
+    float elapsed = 0.0f;
+    // 0 silent to 1 full.
+    float fade = 0.0f;
     // While either is set, the level's objects start no sound loops.
     bool pauseMenuOpen = false;
     bool conversationOpen = false;
-    // Object sounds held with the pause menu and conversations.
     Array<ResourceRef<SoundInstance>> heldObjectSounds;
 
 private:
+    void PlayAmbience();
+    void PlayMusic();
     void ApplyFade() const;
+    void PlayAnimalCalls(float dt);
+    bool ShouldPlayAnimalSound(const HandleOf<Metadata::AnimalSound>& call, float dt) const;
+    void HoldPlayingObjectSounds();
 };
 
-// A manager with no level, not in menu mode, in the object table.
+// A manager with no scene yet, in the object table.
 Handle NewAmbientSoundManager();
 
 } // namespace Game

@@ -296,7 +296,7 @@ void Fire::OnWorkFinished(Handle)
         AdvanceGoal(goalLink, Handle(ownIndex));
         goalLink.Release();
     }
-    const auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
+    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
     if (ambient == nullptr || ambient->IsEffectChannelFree()) {
         PlayEffectSound("work_finish", {x, y});
     }

@@ -225,7 +225,7 @@ void Level::StartManagers()
     Add(Handle(ownIndex), New<BirdsManager>());
     dynamicObstacles = Add(Handle(ownIndex), New<DynamicObstaclesManager>());
     if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
-        ambient->StartLevel(&LevelRecord().LevelSoundSettings);
+        ambient->StartLevel(ObjectAs<Metadata::Level>(metadata)->GetLevelSoundSettings());
     }
     weatherEffects = Add(Handle(ownIndex), New<WeatherEffectManager>());
 }

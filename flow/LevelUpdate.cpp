@@ -38,7 +38,7 @@ void Level::Update(float dt)
         const EngineRef<SoundSample> sound = Resources::GetSound(String("game_start"));
         auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
         if (sound && ambient != nullptr) {
-            ambient->voices.Add(sound->Play(false));
+            ambient->noticeSounds.Add(sound->Play(false));
         }
         startSoundPlayed = true;
     }

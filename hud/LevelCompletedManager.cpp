@@ -223,7 +223,7 @@ void LevelCompletedManager::PlayEndingSounds()
         ambient->music->Play();
     }
     if (const EngineRef<SoundSample> sound = Resources::GetSound(String("game_finished"))) {
-        ambient->voices.Add(sound->Play(false));
+        ambient->noticeSounds.Add(sound->Play(false));
     }
 }
 

@@ -341,15 +341,6 @@ void DruidBear::OnBackAtPlayground(Handle)
     atPlayground = true;
 }
 
-void DruidBear::HoldPlayingSounds(Array<ResourceRef<SoundInstance>>& held) const
-{
-    for (const ResourceRef<SoundInstance>* playing : {&playingRun, &playingDigging}) {
-        if (*playing) {
-            held.Add(*playing);
-        }
-    }
-}
-
 void DruidBear::Draw(Renderer* renderer)
 {
     ActiveObject::Draw(renderer);

@@ -37,9 +37,6 @@ public:
     void OnDigFinished(Handle step);
     void OnBackAtPlayground(Handle step);
 
-    // The bear's run and digging sounds that play now (for the level's pause).
-    void HoldPlayingSounds(Array<ResourceRef<SoundInstance>>& held) const;
-
     HandleOf<OrientedAnimation> funAnimation;
     HandleOf<Animation> butterfly;
     ResourceRef<SoundSample> callSound;

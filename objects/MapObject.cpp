@@ -295,7 +295,7 @@ void StartVoiceLine(ResourceRef<SoundInstance>& slot, const char* name)
     }
     slot = sample->PlayAt({512.0f, 0.0f}, false);
     if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
-        ambient->voices.Add(slot);
+        ambient->noticeSounds.Add(slot);
     }
 }
 
@@ -307,7 +307,7 @@ void PlayEffectSound(const char* name, const FloatPoint& at)
     }
     ResourceRef<SoundInstance> played = sample->PlayAt(at, false);
     if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
-        ambient->voices.Add(played);
+        ambient->noticeSounds.Add(played);
     }
 }
 

@@ -328,7 +328,7 @@ bool IsBearObstacle(const Handle& object);
 bool IsQuestFlowers(const Handle& object);
 
 // Starts the named voice line in the slot unless the slot's line still
-// plays; the new play joins the ambient sound manager's voices.
+// plays; the new play joins the ambient sound manager's notice sounds.
 void StartVoiceLine(ResourceRef<SoundInstance>& slot, const char* name);
 // Plays the sound at the point; the play joins the ambient sound manager's
 // list.

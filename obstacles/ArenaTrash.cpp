@@ -320,7 +320,7 @@ void ArenaTrash::OnStonesCleared(Handle step)
     roadObstacle = false;
     BookGainAtSource(step, *actionInfo, self);
     ReportExperience(String("action_remove_roadwoods"));
-    const auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
+    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
     if (ambient == nullptr || ambient->IsEffectChannelFree()) {
         PlayEffectSound("work_finish", {x, y});
     }

@@ -109,14 +109,14 @@ void DynamicObstacle::Warn()
     if (attentionSound) {
         const ResourceRef<SoundInstance> played = attentionSound->PlayAt({x, y}, false);
         if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
-            ambient->voices.Add(played);
+            ambient->noticeSounds.Add(played);
         }
     }
 }
 
 void DynamicObstacle::PlayFinishSound()
 {
-    const auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
+    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
     if (ambient == nullptr || ambient->IsEffectChannelFree()) {
         PlayEffectSound("work_finish", {x, y});
     }

@@ -119,7 +119,7 @@ void RoadObstacle::OnCleared(Handle step)
     ReportExperience(String("action_remove_roadwoods"));
     AdvanceGoal(goalLink, self);
     goalLink.Release();
-    const auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
+    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
     if (ambient == nullptr || ambient->IsEffectChannelFree()) {
         PlayEffectSound("work_finish", {x, y});
     }

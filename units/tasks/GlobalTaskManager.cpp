@@ -38,8 +38,7 @@ bool VoicesSilenced(const GlobalTask& job)
     if (ObjectAs<LevelCompletedWorkerZone>(job.target) != nullptr) {
         return true;
     }
-    const auto* ambient =
-        gGame != nullptr ? ObjectAs<AmbientSoundManager>(gGame->ambientSound) : nullptr;
+    auto* ambient = gGame != nullptr ? ObjectAs<AmbientSoundManager>(gGame->ambientSound) : nullptr;
     return ambient != nullptr && !ambient->IsEffectChannelFree();
 }
 

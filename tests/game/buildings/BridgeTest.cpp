@@ -259,7 +259,7 @@ TEST_F(BridgeTest, TheRepairIsWorthTheExperienceAndSoundOfItsCostRow)
                           Case{&Game::ObjectsInfo::BurningStair, 0, nullptr}}) {
         HandleOf<Game::Bridge> bridge = Standalone(1);
         bridge->actionInfo = &(gGame->objectsInfo.*c.row);
-        channel.voices.Clear();
+        channel.noticeSounds.Clear();
         const int before = experience.levelTotal;
         const int bridgeSounds = Played("bridge_ready");
         const int stairSounds = Played("work_finish");

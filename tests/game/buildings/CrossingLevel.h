@@ -57,12 +57,12 @@ protected:
         Step();
     }
 
-    // A looped sound among the ambient manager's voices: the effect channel
+    // A looped sound among the ambient manager's notice sounds: the effect channel
     // is busy until the test ends.
     static void OccupyEffectChannel()
     {
         auto& ambient = *Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound);
-        ambient.voices.Add(Resources::GetSound(String("game_start"))->Play(true));
+        ambient.noticeSounds.Add(Resources::GetSound(String("game_start"))->Play(true));
         ASSERT_FALSE(ambient.IsEffectChannelFree());
     }
 

@@ -411,7 +411,7 @@ TEST_F(LevelRowTest, LoadingClearsTheLevelsExperienceAndTheStartSoundIsAVoice)
     auto& ambient = *Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound);
     EXPECT_FALSE(ambient.menuMusic) << "the level's sound scene";
     Step(31);
-    EXPECT_EQ(ambient.voices.Count(), 1) << "\"game_start\" among the voices";
+    EXPECT_EQ(ambient.noticeSounds.Count(), 1) << "\"game_start\" among the notices";
 }
 
 TEST_F(LevelRowTest, GoalThirtySevenTakesItsTargetFromTheRowWhenItHasNone)

@@ -84,7 +84,7 @@ TEST_F(ArenaTrashTest, ThePhasesFadeTheirLayersOpenTheGridAndRaiseTheTimerInThir
     debris->OnStonesProgress(half);
     EXPECT_FLOAT_EQ(debris->workProgress, 5.0f / 6.0f);
     EXPECT_TRUE(debris->stonesDust.At(0)->playing);
-    const auto* ambient = Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound);
+    auto* ambient = Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound);
     ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return ambient->IsEffectChannelFree(); }))
         << "the goal's fanfare has played";
     debris->OnStonesCleared(WorkedStep(3.0f, 3.0f));

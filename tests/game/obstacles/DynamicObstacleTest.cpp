@@ -25,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,20 @@ protected:
         Settings().Value = 0;
         Manager().countdown = 1000.0f;
         Step();
+    }
+    // Plays of the named sound that start over the steps; the sound scene lets
+    // go of ended notices, so a count of those kept would drop them.
+    int NewPlays(const std::string& name, int steps)
+    {
+        int plays = 0;
+        int before = Played(name);
+        for (int i = 0; i < steps; ++i) {
+            Step();
+            const int now = Played(name);
+            plays += std::max(0, now - before);
+            before = now;
+        }
+        return plays;
     }
 
     static Game::DynamicObstaclesManager& Manager()
@@ -131,16 +147,16 @@ TEST_F(DynamicObstacleTest, AWarningRestartsTheEffectAndPlaysTheAttentionSoundIn
 {
     auto& ambient = *Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound);
     Game::SuperRoadSnow& drift = Growing(200);
-    const int32_t voices = ambient.voices.Count();
+    const int32_t voices = ambient.noticeSounds.Count();
     drift.Warn();
     EXPECT_TRUE(drift.warningEffect->playing);
     EXPECT_EQ(Played("snowdrift_attention"), 1);
-    EXPECT_EQ(ambient.voices.Count(), voices + 1);
+    EXPECT_EQ(ambient.noticeSounds.Count(), voices + 1);
     drift.StopWarning();
     EXPECT_FALSE(drift.warningEffect->playing);
 
     Fall(0).Warn();
-    EXPECT_EQ(ambient.voices.Count(), voices + 1) << "the boulder has no warning";
+    EXPECT_EQ(ambient.noticeSounds.Count(), voices + 1) << "the boulder has no warning";
 }
 
 TEST_F(DynamicObstacleTest, AHiddenBoulderBlocksNothingAndOneArmedFallsBouncesOnceAndLies)
@@ -251,15 +267,15 @@ TEST_F(DynamicObstacleTest, ADriftGrowsAStageASecondAfterEachWaitBlockingMoreAnd
     EXPECT_FALSE(StepUntil(waitSteps - 4 * kStepsPerSecond, [&] { return drift.stage == 1; }));
     ASSERT_TRUE(StepUntil(6 * kStepsPerSecond, [&] { return drift.stage == 1; }));
     EXPECT_EQ(drift.outlineIndex, 2);
-    EXPECT_EQ(Played("snowdrift_on"), 2);
+    EXPECT_EQ(Played("snowdrift_on"), 1) << "the stage's own play; the first one has ended";
     ASSERT_TRUE(StepUntil(static_cast<int>((wait1 + 2.0f) * kStepsPerSecond),
                           [&] { return drift.stage == 2; }));
     EXPECT_EQ(drift.outlineIndex, 3);
     EXPECT_TRUE(Blocked(edgeX, rowY)) << "the last stage is the widest";
     EXPECT_EQ(drift.stageTimer, 0.0f);
-    Step(2 * kStepsPerSecond);
+    EXPECT_EQ(Played("snowdrift_on"), 1);
+    EXPECT_EQ(NewPlays("snowdrift_on", 2 * kStepsPerSecond), 0);
     EXPECT_FALSE(drift.growing) << "it never grows further";
-    EXPECT_EQ(Played("snowdrift_on"), 3);
 }
 
 TEST_F(DynamicObstacleTest, AClearedDriftIsHiddenOnItsPlacedAreasAndCoolsDown)
@@ -329,8 +345,7 @@ TEST_F(DynamicObstacleTest, ChanceZeroWarnsAndStopsTheWarningEachCycleButNeverSp
     EXPECT_EQ(Played("snowdrift_attention"), 1);
     Step(3 * kStepsPerSecond + 5);
     EXPECT_FALSE(drift.warningEffect->playing) << "stopped at the roll";
-    Step(8 * kStepsPerSecond);
-    EXPECT_EQ(Played("snowdrift_attention"), 3);
+    EXPECT_EQ(NewPlays("snowdrift_attention", 8 * kStepsPerSecond), 2);
     EXPECT_TRUE(Armed().empty());
 }
 

@@ -153,7 +153,7 @@ TEST_F(RoadObstacleTest, ClearingOpensTheRoadCreditsTheGainCountsAndLeavesOneUpd
 TEST_F(RoadObstacleTest, TheFinishSoundWaitsForAFreeChannelAndTheRestRuns)
 {
     auto& ambient = *Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound);
-    ambient.voices.Add(Resources::GetSound(String("game_start"))->Play(true));
+    ambient.noticeSounds.Add(Resources::GetSound(String("game_start"))->Play(true));
     ASSERT_FALSE(ambient.IsEffectChannelFree());
     Game::RoadIce& ice = *ObjectsOf<Game::RoadIce>().at(0);
     const int goal = Goal(Game::RoadObstacle::kRoadWoodsGoal).current;

@@ -70,7 +70,9 @@ TEST_F(PauseMenuTest, EscapePausesTheLevelAndItsSoundsUntilEscapeAgain)
     EXPECT_EQ(menu.Rect(), (FloatRect{0, 0, 1024, 768}));
     EXPECT_TRUE(Level().paused);
     EXPECT_TRUE(Sound().pauseMenuOpen);
-    EXPECT_TRUE(Sound().loopsPaused);
+    ASSERT_TRUE(Sound().ambientLoop);
+    EXPECT_FALSE(Sound().ambientLoop->IsPlaying()) << "the ambience holds";
+    EXPECT_TRUE(sndIsPlaying(Sound().music->sound)) << "the music goes on";
     Step(60);
     EXPECT_EQ(Level().elapsed, clock) << "the clock stands";
     EXPECT_GT(menu.fade, 0.99f) << "the menu itself still moves";
@@ -82,7 +84,7 @@ TEST_F(PauseMenuTest, EscapePausesTheLevelAndItsSoundsUntilEscapeAgain)
     EXPECT_FALSE(menu.shown);
     EXPECT_FALSE(Level().paused);
     EXPECT_FALSE(Sound().pauseMenuOpen);
-    EXPECT_FALSE(Sound().loopsPaused);
+    EXPECT_TRUE(Sound().ambientLoop->IsPlaying());
     EXPECT_TRUE(gGame->focus.IsNull());
     Step();
     EXPECT_GT(Level().elapsed, clock) << "and goes on from where it stood";
@@ -181,7 +183,7 @@ TEST_F(PauseMenuTest, ARestartStartsTheLevelAfreshWithItsSoundsNoLongerPaused)
     ASSERT_TRUE(StepUntil(60, [old] { return Restarted(old); }));
     EXPECT_FALSE(Level().paused);
     EXPECT_FALSE(Sound().pauseMenuOpen);
-    EXPECT_FALSE(Sound().loopsPaused);
+    EXPECT_TRUE(Sound().ambientLoop->IsPlaying());
     EXPECT_TRUE(Hud().pauseMenu.IsNull());
     EXPECT_EQ(std::filesystem::exists(players), saved) << "nothing is written";
 }
