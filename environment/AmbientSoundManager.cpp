@@ -4,6 +4,7 @@
 #include "buildings/MainBuilding.h"
 #include "buildings/ShuttleStation.h"
 #include "engine/sound/Sound.h"
+#include "environment/WeatherEffectManager.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/media/Resources.h"
@@ -231,14 +232,18 @@ bool AmbientSoundManager::ShouldPlayAnimalSound(const HandleOf<Metadata::AnimalS
 
 void AmbientSoundManager::SetPaused(bool paused)
 {
-    if (!ambientLoop) {
-        return;
+    if (ambientLoop) {
+        const bool playing = ambientLoop->IsPlaying();
+        if (paused && playing) {
+            sndPause(ambientLoop->sound);
+        } else if (!paused && !playing) {
+            sndPlay(ambientLoop->sound, -1);
+        }
     }
-    const bool playing = ambientLoop->IsPlaying();
-    if (paused && playing) {
-        sndPause(ambientLoop->sound);
-    } else if (!paused && !playing) {
-        sndPlay(ambientLoop->sound, -1);
+    const Level* level = Level::Current();
+    if (auto* weather =
+            level != nullptr ? ObjectAs<WeatherEffectManager>(level->weatherEffects) : nullptr) {
+        weather->SetPaused(paused);
     }
 }
 

@@ -421,9 +421,10 @@ TEST(ContentBuild, WindowIconHoldsTheUsualSizes)
     EXPECT_EQ(sizes, (std::vector<int>{48, 32, 16}));
 }
 
-// The data folder, not the programs that share the game folder: ten demo
+// The data folder, not the programs that share the game folder: fifteen demo
 // levels' pictures, the worker's poses, the ships and crossings, the trees,
-// the road obstacles, the spiders and everything else within a few megabytes.
+// the road obstacles, the spiders, the music loops and everything else within
+// a few megabytes.
 TEST(ContentBuild, DataIsSmallWithLowerCaseNames)
 {
     uintmax_t total = 0;
@@ -434,7 +435,7 @@ TEST(ContentBuild, DataIsSmallWithLowerCaseNames)
         EXPECT_EQ(name, Lower(name));
         total += entry.file_size();
     }
-    EXPECT_LT(total, 16u << 20);
+    EXPECT_LT(total, 24u << 20);
 }
 
 } // namespace

@@ -236,12 +236,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\ship_ne_good",
     "Objects\\ship_place_45",
     "Objects\\ship_se",
-    // The night level's fir wood holds the other snowy trees; a sixth there
-    // delays its nest and bushes past its replay's clicks.
-    "Objects\\Trees\\PoplarWinter",
-    // The autumn poplar: the autumn level's clearing has no room left clear
-    // of its goals' objects.
-    "Objects\\Trees\\PoplarAutumn",
     // The burning forest's other looks: the burnt forest places the wigwam of
     // the middle size, the level-28 patches, the first wheat field and two
     // deer facing south and south-east.

@@ -6,6 +6,8 @@
 #include "buildings/MainBuilding.h"
 #include "engine/sound/Sound.h"
 #include "environment/AmbientSoundManager.h"
+#include "environment/Rain.h"
+#include "environment/WeatherEffectManager.h"
 #include "flow/Game.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
@@ -92,14 +94,23 @@ TEST_F(PauseMenuTest, EscapePausesTheLevelAndItsSoundsUntilEscapeAgain)
 
 TEST_F(PauseMenuTest, TheLevelsLoopingSoundsAreSilentWhileTheMenuIsOpen)
 {
+    auto& weather = *Game::ObjectAs<Game::WeatherEffectManager>(Level().weatherEffects);
+    weather.StartForcedRain();
+    Step();
     Game::MainBuilding& hall = *ObjectsOf<Game::MainBuilding>().at(0);
     hall.runSoundInstance = Resources::GetSound(String("saw"))->Play(true);
     EngineSound* loop = hall.runSoundInstance->sound;
+    auto* rain = Game::ObjectAs<Game::Rain>(weather.currentEffect);
+    ASSERT_NE(rain, nullptr);
+    EngineSound* rainLoop = rain->rainLoop->sound;
     ASSERT_TRUE(sndIsPlaying(loop));
+    ASSERT_TRUE(sndIsPlaying(rainLoop));
     gGame->OnKeyDown(kEscapeKey, 0);
     EXPECT_FALSE(sndIsPlaying(loop));
+    EXPECT_FALSE(sndIsPlaying(rainLoop)) << "the weather follows the sound scene";
     gGame->OnKeyDown(kEscapeKey, 0);
     EXPECT_TRUE(sndIsPlaying(loop)) << "restarted, looped";
+    EXPECT_TRUE(sndIsPlaying(rainLoop));
     EXPECT_EQ(Sound().heldObjectSounds.Count(), 0);
 }
 
