@@ -244,7 +244,7 @@ TEST_F(BuildingObjectTest, FireGlowsFullAtFiveSecondsFlamesAtTwoThirdsAndBurnsOu
     }
     ASSERT_GT(house->smokeEffects.Count(), 0);
     EXPECT_TRUE(house->smokeEffects.At(0)->playing);
-    EXPECT_EQ(house->smokeEffects.At(0)->x, house->x + house->w / 2.0f);
+    EXPECT_EQ(house->smokeEffects.At(0)->anchor.x, house->x + house->w / 2.0f);
 }
 
 TEST_F(BuildingObjectTest, WateringPutsTheFireOutIntoTheBurnedText)

@@ -249,7 +249,7 @@ TEST_F(SplineEffectTest, TheLostStarFallsFromItsMarkerOnAWideScreen)
 
     // The star's heart on the screen, with the renderer's own shift; the
     // sparkles left out so that only the star makes the difference.
-    star->particles->registers = false;
+    star->particles->autoRegister = false;
     const float side = star->image->GetWidth();
     const int heartX = static_cast<int>(star->x - (star->w - side) / 2.0f + side * 0.5f) + 171;
     const int heartY = static_cast<int>(star->y - (star->h - side) / 2.0f + side * 0.55f);
