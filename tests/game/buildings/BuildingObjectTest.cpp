@@ -77,10 +77,11 @@ TEST_F(BuildingObjectTest, KindNamesNameTheEffectsAndTheMainBuildingNeverBurns)
     house->kindNumber = 3;
     EXPECT_EQ(house->KindName(), String("House3"));
     house->InitBuilding();
-    EXPECT_EQ(house->boostEffect->typeDescriptor->Name, String("Objects\\House3\\BoostParticles"));
+    EXPECT_EQ(house->boostEffect->sourceDescriptor,
+              Game::GameObjectEditor::GetOrCreate(String("Objects\\House3\\BoostParticles")));
     ASSERT_GT(house->smokeEffects.Count(), 0) << "the house record lists smoke";
-    EXPECT_EQ(house->smokeEffects.At(house->smokeEffects.Count() - 1)->typeDescriptor->Name,
-              String("Objects\\House3\\burnSmokeParticles_0"));
+    EXPECT_EQ(house->smokeEffects.At(house->smokeEffects.Count() - 1)->sourceDescriptor,
+              Game::GameObjectEditor::GetOrCreate(String("Objects\\House3\\burnSmokeParticles_0")));
     EXPECT_EQ(house->burnTime, 10.0f);
 
     HandleOf<Game::Ruins> ruins = New<Game::Ruins>();
