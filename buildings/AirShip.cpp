@@ -60,7 +60,7 @@ void AirShip::Init()
     sail->playMode = Animation::PingPong;
     for (const char* name : kAirShipDust) {
         buildDust.Add(NewParticlesObject(String(kAirShipDustEffect),
-                                         ObjectEditor::GetOrCreate(String(name)), true));
+                                         GameObjectEditor::GetOrCreate(String(name)), true));
     }
     goalLink = LevelGoal(kBuildGoal);
     goalBound = true;
@@ -84,9 +84,8 @@ void AirShip::Update(float dt)
     sail->elapsed += dt;
     sail->UpdateFrame();
     for (const Handle& dust : buildDust) {
-        GameObject& effect = *ObjectOf(dust);
-        effect.x = x + w / 2.0f;
-        effect.y = y + h / 2.0f;
+        ParticlesObject& effect = *ObjectAs<ParticlesObject>(dust);
+        effect.anchor = {x + w / 2.0f, y + h / 2.0f};
         effect.SyncAttachedDepth(Handle(ownIndex), 1.0f);
     }
     layer = kLayer;

@@ -189,11 +189,11 @@ void BoatStation::Init(ObjectEditor* type)
         burningBrokenLook = NewStationLook(kind.burningBrokenSingle);
         fireEffect = HandleOf<ParticlesObject>(
             NewParticlesObject(String("data\\particles\\tree_fire.pyro"),
-                               ObjectEditor::GetOrCreate(String(kind.fire)), false));
+                               GameObjectEditor::GetOrCreate(String(kind.fire)), false));
     }
     buildDust = HandleOf<ParticlesObject>(
         NewParticlesObject(String("data\\particles\\build_dust.pyro"),
-                           ObjectEditor::GetOrCreate(String(kind.dust)), true));
+                           GameObjectEditor::GetOrCreate(String(kind.dust)), true));
     goalLink = LevelGoal(family.goal);
     goalBound = true;
     repairLevel = 0.0f;
@@ -239,7 +239,7 @@ void BoatStation::Update(float dt)
         goal != nullptr && goal->IsGroupCompleted() && (IsOnFire() || !goal->IsCompleted());
     selectable = mendable && idle && goalOpen;
     MapObject::Update(dt);
-    buildDust->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    buildDust->anchor = {x + w / 2.0f, y + h / 2.0f};
     snowFade = std::clamp(snowFade + dt / kStationSnowSettleTime, 0.0f, 1.0f);
 }
 

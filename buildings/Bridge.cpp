@@ -40,7 +40,7 @@ HandleOf<ParticlesObject> NewBridgeEffect(const char* effect, const String& desc
         return HandleOf<ParticlesObject>();
     }
     return HandleOf<ParticlesObject>(
-        NewParticlesObject(String(effect), ObjectEditor::GetOrCreate(descriptor), registers));
+        NewParticlesObject(String(effect), GameObjectEditor::GetOrCreate(descriptor), registers));
 }
 
 void DrawBridgeLook(Renderer* renderer, const HandleOf<Animation>& look, const FloatPoint& at,

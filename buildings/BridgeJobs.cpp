@@ -52,7 +52,7 @@ void RunWhile(ParticlesObject* effect, bool running, const FloatPoint& at)
     if (effect == nullptr) {
         return;
     }
-    effect->SetPosition(at);
+    effect->anchor = at;
     if (running) {
         effect->Start(0.0f);
     } else {
@@ -76,7 +76,7 @@ void Bridge::OnRepairStart(Handle)
     selectable = hoverHighlight = acceptsTouch = false;
     if (buildDust) {
         buildDust->Start(0.0f);
-        buildDust->SetPosition({x + w / 2.0f, y + h / 2.0f});
+        buildDust->anchor = {x + w / 2.0f, y + h / 2.0f};
         buildDust->SyncAttachedDepth(Handle(ownIndex), 1.0f);
     }
 }

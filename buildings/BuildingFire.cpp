@@ -21,7 +21,7 @@ void DriveEffects(const Array<HandleOf<ParticlesObject>>& effects, const FloatPo
                   float strength)
 {
     for (const HandleOf<ParticlesObject>& effect : effects) {
-        effect->SetPosition(centre);
+        effect->anchor = centre;
         if (strength > 0.0f) {
             effect->Start(0.0f);
         } else {

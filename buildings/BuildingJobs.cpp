@@ -151,7 +151,7 @@ void BuildingObject::CelebrateUpgrade()
 {
     FloatPoint at = PlacementPoint(placementEditor);
     const float spotX = typeDescriptor != nullptr ? typeDescriptor->HotSpotX : 0.0f;
-    upgradeEffect->SetPosition({at.x + spotX * w, at.y - kUpgradeEffectLift});
+    upgradeEffect->anchor = {at.x + spotX * w, at.y - kUpgradeEffectLift};
     upgradeEffect->Stop();
     upgradeEffect->Start(0.0f);
     if (upgradeSound) {
@@ -164,7 +164,7 @@ void BuildingObject::StartUpgradeDust(ParticlesObject& dust)
     dust.SyncAttachedDepth(Handle(ownIndex), 1.0f);
     const GameObject* place = ObjectOf(buildPlace);
     const GameObject& centre = place != nullptr ? *place : *this;
-    dust.SetPosition({centre.x + centre.w * 0.5f, centre.y + centre.h * 0.5f});
+    dust.anchor = {centre.x + centre.w * 0.5f, centre.y + centre.h * 0.5f};
     dust.Start(0.0f);
 }
 

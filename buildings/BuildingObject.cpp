@@ -46,13 +46,13 @@ constexpr float kBarLift = 10.0f;
 constexpr float kMeltingIconNudge = 4.0f;
 constexpr int32_t kWorkBarLayer = 4;
 constexpr const char* kBuildingDustDescriptor = "Objects\\BuildDust\\Particles";
-constexpr const char* kBuildingBoostName = "Ускорение производства";
+constexpr const char16_t* kBuildingBoostName = u"Ускорение производства";
 
 HandleOf<ParticlesObject> NewBuildingEffect(const String& path, const String& descriptor,
-                                            bool registers)
+                                            bool registers, const WString& label = WString())
 {
     return HandleOf<ParticlesObject>(
-        NewParticlesObject(path, ObjectEditor::GetOrCreate(descriptor), registers));
+        NewParticlesObject(path, GameObjectEditor::GetOrCreate(descriptor), registers, label));
 }
 
 // Half a size to whole points: the floor, or the ceiling past a half.
@@ -113,8 +113,8 @@ void BuildingObject::InitBuilding()
     burnTime = kBuildingBurnTime;
     const String kind = KindName();
     boostEffect = NewBuildingEffect(String("data\\particles\\bonus_work_buildings.pyro"),
-                                    String("Objects\\") + kind + String("\\BoostParticles"), true);
-    boostEffect->displayName = String(kBuildingBoostName);
+                                    String("Objects\\") + kind + String("\\BoostParticles"), true,
+                                    WString(kBuildingBoostName));
     if (buildingFields && canBurn) {
         CreateFireEffects(kind);
     }
@@ -133,10 +133,9 @@ void BuildingObject::CreateFireEffects(const String& kind)
     for (const auto& list : lists) {
         for (int32_t i = 0; i < list.items->Count(); ++i) {
             const MetadataNative::ParticlesItem& item = *list.items->At(i);
-            HandleOf<ParticlesObject> effect =
-                NewBuildingEffect(item.Path + String(".pyro"),
-                                  prefix + String(list.name) + String::FromInt(i, 0), false);
-            effect->displayName = item.Name;
+            HandleOf<ParticlesObject> effect = NewBuildingEffect(
+                item.Path + String(".pyro"), prefix + String(list.name) + String::FromInt(i, 0),
+                false, WString(item.Name));
             list.effects->Add(effect);
             if (gGame != nullptr && gGame->currentLevel) {
                 GameScreen::Add(gGame->currentLevel, effect);
@@ -393,7 +392,7 @@ void BuildingObject::PlaceDust()
     const GameObject* place = ObjectOf(buildPlace);
     const GameObject& under = place != nullptr ? *place : static_cast<const GameObject&>(*this);
     const FloatPoint centre{under.x + under.w / 2.0f, under.y + under.h / 2.0f};
-    buildDust->SetPosition(centre);
+    buildDust->anchor = centre;
     const bool working =
         (buildProgress < 1.0f || broken) && workProgress > 0.0f && workProgress < kDustEnd;
     if (working) {
@@ -402,7 +401,7 @@ void BuildingObject::PlaceDust()
         buildDust->Stop();
     }
     PutInFrontOf(*this, *buildDust);
-    boostEffect->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    boostEffect->anchor = {x + w / 2.0f, y + h / 2.0f};
     PutInFrontOf(*this, *boostEffect);
 }
 

@@ -57,10 +57,10 @@ void BuildingWell::Init(Handle screen, ObjectEditor* type)
     }
     waterEffect = New<ParticlesObject>(
         String("data\\particles\\well_water_splash.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\Well\\WaterParticles")), false);
+        GameObjectEditor::GetOrCreate(String("Objects\\Well\\WaterParticles")), false, WString());
     buildDust = HandleOf<ParticlesObject>(NewParticlesObject(
         String("data\\particles\\build_dust.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\Well\\BuildDustParticles")), true));
+        GameObjectEditor::GetOrCreate(String("Objects\\Well\\BuildDustParticles")), true));
     goalLink = LevelGoal(kGoal);
     goalBound = true;
     buildLevel = 0.0f;
@@ -87,8 +87,8 @@ void BuildingWell::OnRemove(Handle screen)
 void BuildingWell::Update(float dt)
 {
     const FloatPoint centre = {x + w / 2.0f, y + h / 2.0f};
-    waterEffect->SetPosition(centre);
-    buildDust->SetPosition(centre);
+    waterEffect->anchor = centre;
+    buildDust->anchor = centre;
     if (placeObject) {
         placeObject->SetPosition({x, y});
     }

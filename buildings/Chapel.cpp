@@ -47,7 +47,7 @@ void Chapel::Init()
     }
     buildDust = HandleOf<ParticlesObject>(
         NewParticlesObject(String("data\\particles\\build_dust.pyro"),
-                           ObjectEditor::GetOrCreate(String("Objects\\chapel\\dust")), true));
+                           GameObjectEditor::GetOrCreate(String("Objects\\chapel\\dust")), true));
     actionInfo = &stageRows.At(0);
     textKey = stageTextKeys.At(0);
     goalLink = LevelGoal(kGoal);
@@ -64,7 +64,7 @@ void Chapel::Update(float dt)
     selectable = stage < stageRows.Count() && goal != nullptr && goal->IsGroupCompleted() &&
                  workProgress <= 0.0f;
     MapObject::Update(dt);
-    buildDust->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    buildDust->anchor = {x + w / 2.0f, y + h / 2.0f};
 }
 
 void Chapel::UpdateBounds()

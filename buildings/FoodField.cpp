@@ -76,9 +76,9 @@ void FoodField::Init(ObjectEditor* type)
     wheatShare = 0.0f;
     goalLink = LevelGoal(kBuildGoal);
     goalBound = true;
-    dust = HandleOf<ParticlesObject>(
-        NewParticlesObject(String("data\\particles\\build_dust.pyro"),
-                           ObjectEditor::GetOrCreate(String("Objects\\FoodField\\dust")), true));
+    dust = HandleOf<ParticlesObject>(NewParticlesObject(
+        String("data\\particles\\build_dust.pyro"),
+        GameObjectEditor::GetOrCreate(String("Objects\\FoodField\\dust")), true));
     SetClickable(true);
     selectionRing->big = true;
     layer = -2;
@@ -120,7 +120,7 @@ void FoodField::DoAction()
 
 void FoodField::Update(float dt)
 {
-    dust->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    dust->anchor = {x + w / 2.0f, y + h / 2.0f};
     Grow(dt);
     MapObject::Update(dt);
 }

@@ -70,7 +70,7 @@ void House::Init(int32_t kind)
     starIcons.Add(HandleOf<InfoIcon>(NewStarIcon()));
     upgradeDust = HandleOf<ParticlesObject>(NewParticlesObject(
         String("data\\particles\\build_dust_small.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\BuildDust\\SmallDust")), false));
+        GameObjectEditor::GetOrCreate(String("Objects\\BuildDust\\SmallDust")), false));
     pulseTimer = 99.0f;
     upgradeWorking = false;
     productionTimer = 0.0f;
@@ -106,7 +106,7 @@ void House::SetUpKind()
     }
     smoke = HandleOf<ParticlesObject>(NewParticlesObject(
         String("data\\particles\\house_smoke.pyro"),
-        ObjectEditor::GetOrCreate(KindText("Objects\\HouseSmoke\\Particles\\House")), false));
+        GameObjectEditor::GetOrCreate(KindText("Objects\\HouseSmoke\\Particles\\House")), false));
     goalLink = LevelGoal(kFirstUpgradeGoal + kindNumber);
     burningInfo = &gGame->objectsInfo.BurningBuilding;
     burningTextKey = KindText("burning house", " info");

@@ -152,7 +152,7 @@ void House::FollowSmoke()
     if (!smoke) {
         return;
     }
-    smoke->SetPosition({x + w * 0.5f, y + h * 0.5f});
+    smoke->anchor = {x + w * 0.5f, y + h * 0.5f};
     const bool still = Burns() || buildProgress != 1.0f || HasStock() || IsFrozen();
     if (still) {
         StopEffect(smoke);

@@ -17,8 +17,8 @@ namespace {
 
 HandleOf<ParticlesObject> NewKolonnaEffect(const char* effect, const char* descriptor)
 {
-    return HandleOf<ParticlesObject>(
-        NewParticlesObject(String(effect), ObjectEditor::GetOrCreate(String(descriptor)), true));
+    return HandleOf<ParticlesObject>(NewParticlesObject(
+        String(effect), GameObjectEditor::GetOrCreate(String(descriptor)), true));
 }
 
 // Drawn only when the animation has frames.
@@ -57,7 +57,7 @@ void Kolonna::Update(float dt)
     const bool active =
         goal != nullptr && goal->IsGroupCompleted() && !goal->IsCompleted() && workProgress <= 0.0f;
     selectable = hoverHighlight = active;
-    questParticles->SetPosition(Centre());
+    questParticles->anchor = Centre();
     if (active) {
         questParticles->Start(0.0f);
     } else {
@@ -94,7 +94,7 @@ void Kolonna::DoAction()
 void Kolonna::OnRepairStart(Handle)
 {
     hoverHighlight = selectable = false;
-    buildDust->SetPosition(Centre());
+    buildDust->anchor = Centre();
     buildDust->Start(0.0f);
     buildDust->SyncAttachedDepth(Handle(ownIndex), 1.0f);
 }

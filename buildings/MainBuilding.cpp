@@ -63,7 +63,7 @@ void MainBuilding::Init(ObjectEditor* type, GameObjectEditor* instance)
     flag->frameTime = kFlagFrameTime;
     upgradeDust = HandleOf<ParticlesObject>(NewParticlesObject(
         String("data\\particles\\build_dust_small.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\BuildDust\\SmallDust")), false));
+        GameObjectEditor::GetOrCreate(String("Objects\\BuildDust\\SmallDust")), false));
     actionInfo = &(gGame->objectsInfo.*kMainBuildingRows[0]);
     textKey = String("main building");
     hoverHighlight = selectable = true;

@@ -61,7 +61,7 @@ void ShipConstructable::Init(ObjectEditor* type, GameObjectEditor* instance)
     for (const char* dust : {"Build_dust_0", "Build_dust_1"}) {
         const String name = String(kShipDustFolders[heading]) + String(dust);
         buildDust.Add(
-            NewParticlesObject(String(kShipDustEffect), ObjectEditor::GetOrCreate(name), true));
+            NewParticlesObject(String(kShipDustEffect), GameObjectEditor::GetOrCreate(name), true));
     }
     ApplyStage();
     if (instance != nullptr && instance->Decor) {
@@ -80,8 +80,7 @@ void ShipConstructable::Update(float dt)
     }
     Ship::Update(dt);
     for (const Handle& dust : buildDust) {
-        ObjectOf(dust)->x = x + w / 2.0f;
-        ObjectOf(dust)->y = y + h / 2.0f;
+        ObjectAs<ParticlesObject>(dust)->anchor = {x + w / 2.0f, y + h / 2.0f};
     }
 }
 

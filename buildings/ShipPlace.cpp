@@ -46,7 +46,7 @@ void ShipPlace::Init()
         NewAnimation("data\\images\\objects\\bridges\\shipplace\\empty_ship_place_broken");
     for (const char* name : kShipPlaceDust) {
         repairDust.Add(NewParticlesObject(String(kShipPlaceDustEffect),
-                                          ObjectEditor::GetOrCreate(String(name)), true));
+                                          GameObjectEditor::GetOrCreate(String(name)), true));
     }
     goalLink = GoalsPanel::OfCurrentLevel().GetGoal(kRepairShipPlaceGoal);
     goalBound = true;
@@ -60,8 +60,7 @@ void ShipPlace::Update(float dt)
 {
     MapObject::Update(dt);
     for (const Handle& dust : repairDust) {
-        ObjectOf(dust)->x = x + w / 2.0f;
-        ObjectOf(dust)->y = y + h / 2.0f;
+        ObjectAs<ParticlesObject>(dust)->anchor = {x + w / 2.0f, y + h / 2.0f};
     }
 }
 

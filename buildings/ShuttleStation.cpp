@@ -100,7 +100,7 @@ void ShuttleStation::Init(ObjectEditor* type, GameObjectEditor* instance)
     for (size_t i = 0; i < dust.size(); ++i) {
         dust[i] = HandleOf<ParticlesObject>(NewParticlesObject(
             String("data\\particles\\build_dust.pyro"),
-            ObjectEditor::GetOrCreate(String(kShuttleDustDescriptors[i])), true));
+            GameObjectEditor::GetOrCreate(String(kShuttleDustDescriptors[i])), true));
     }
     wake = New<BoatWave>();
     goalLink = GoalsPanel::OfCurrentLevel().GetGoal(kRepairGoal);
@@ -182,7 +182,7 @@ void ShuttleStation::OnRepairStarted(Handle)
     hoverHighlight = selectable = false;
     const FloatPoint centre{x + w / 2.0f, y + h / 2.0f};
     for (const HandleOf<ParticlesObject>& effect : dust) {
-        effect->SetPosition(centre);
+        effect->anchor = centre;
         effect->Start(0.0f);
         effect->SyncAttachedDepth(Handle(ownIndex), 1.0f);
     }

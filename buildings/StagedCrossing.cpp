@@ -51,7 +51,7 @@ void StagedCrossing::NewBuildDust(const char* stageSuffix)
     const String kind =
         String(m_rules->dustPrefix) + angleName + String("\\BuildDustSmall") + String(stageSuffix);
     buildDust = HandleOf<ParticlesObject>(
-        NewParticlesObject(String(kCrossingDustEffect), ObjectEditor::GetOrCreate(kind), true));
+        NewParticlesObject(String(kCrossingDustEffect), GameObjectEditor::GetOrCreate(kind), true));
 }
 
 void StagedCrossing::DoAction()
@@ -68,7 +68,7 @@ void StagedCrossing::DoAction()
 void StagedCrossing::Update(float dt)
 {
     MapObject::Update(dt);
-    buildDust->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    buildDust->anchor = {x + w / 2.0f, y + h / 2.0f};
 }
 
 void StagedCrossing::OnStageStarted(Handle)

@@ -31,12 +31,9 @@ constexpr int32_t kTotemArrayGrowth = 16;
 HandleOf<ParticlesObject> NewTotemEffect(const char* effect, const char* descriptor, bool registers,
                                          const char* name)
 {
-    HandleOf<ParticlesObject> made(NewParticlesObject(
-        String(effect), ObjectEditor::GetOrCreate(String(descriptor)), registers));
-    if (name != nullptr) {
-        made->displayName = String(name);
-    }
-    return made;
+    return HandleOf<ParticlesObject>(
+        NewParticlesObject(String(effect), GameObjectEditor::GetOrCreate(String(descriptor)),
+                           registers, name != nullptr ? WString(String(name)) : WString()));
 }
 
 } // namespace
@@ -93,9 +90,9 @@ void TotemOfRain::Update(float dt)
     selectable = level != nullptr && IsActive(*level);
     if (rainParticles) {
         const FloatPoint centre{x + w / 2.0f, y + h / 2.0f};
-        rainParticles->SetPosition(centre);
-        buildDust->SetPosition(centre);
-        questParticles->SetPosition(centre);
+        rainParticles->anchor = centre;
+        buildDust->anchor = centre;
+        questParticles->anchor = centre;
     }
     if (stage < 2 && selectable) {
         questParticles->Start(0.0f);

@@ -198,8 +198,9 @@ void Tree::LoadPictures(int32_t kind)
     burntCrown2 = TreeAnimation(look, "burn_crown_2", look.secondCrown);
     const String effectPlace =
         String("Objects\\Tree_") + String::FromInt(kind) + String("\\burnParticles_0");
-    fireParticles = HandleOf<ParticlesObject>(NewParticlesObject(
-        String("data\\particles\\tree_fire.pyro"), ObjectEditor::GetOrCreate(effectPlace), false));
+    fireParticles = HandleOf<ParticlesObject>(
+        NewParticlesObject(String("data\\particles\\tree_fire.pyro"),
+                           GameObjectEditor::GetOrCreate(effectPlace), false));
 }
 
 void Tree::TakePlacementFlags(const GameObjectEditor& instance)
@@ -224,7 +225,7 @@ void Tree::StartPlacedFire(const GameObjectEditor& instance)
     // Above the clamp: the first fire update brings it to 1.
     burnLevel = 2.0f;
     if (fireParticles) {
-        fireParticles->SetPosition({x + w / 2.0f, y + h / 2.0f});
+        fireParticles->anchor = {x + w / 2.0f, y + h / 2.0f};
         fireParticles->Start(0.0f);
         fireParticles->Update(Random::Float(1.0f, 3.0f));
     }

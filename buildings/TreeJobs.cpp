@@ -118,7 +118,7 @@ void Tree::UpdateFire(float dt)
         return;
     }
     MapObject::UpdateFire(dt);
-    fireParticles->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    fireParticles->anchor = {x + w / 2.0f, y + h / 2.0f};
     if (burnLevel > 0.0f) {
         fireParticles->Start(0.0f);
     } else {

@@ -38,7 +38,7 @@ void WoodFactory::Init()
     LoadSeasonLooks("woodfactory1");
     smoke = HandleOf<ParticlesObject>(NewParticlesObject(
         String("data\\particles\\house_smoke.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\WoodFactorySmoke\\Particles")), false));
+        GameObjectEditor::GetOrCreate(String("Objects\\WoodFactorySmoke\\Particles")), false));
     smokeTimer = 0.0f;
     MetadataNative::Sawmill& record =
         MetadataNative::Metadata::Instance()->Objects.Buildings.Factories.Sawmill;
@@ -79,7 +79,7 @@ void WoodFactory::Update(float dt)
         return;
     }
     UpdateBlend(dt);
-    smoke->SetPosition({x + w * 0.5f, y + h * 0.5f});
+    smoke->anchor = {x + w * 0.5f, y + h * 0.5f};
     UpdateSawing(dt);
     Advance(*idleAnimation, dt);
     Advance(*workAnimation, dt);

@@ -1,4 +1,3 @@
-// STAND-IN until the environment's effects are built.
 #include "environment/EditParticlesObject.h"
 
 #include "descriptors/GameObjectEditor.h"
@@ -7,41 +6,25 @@
 
 namespace Game {
 
-namespace {
-
-String PlacedEffectPath(const ObjectEditor* type)
+EditParticlesObject::EditParticlesObject(ObjectEditor* type, GameObjectEditor* instance)
 {
-    return String("Data\\particles\\") + (type != nullptr ? type->ImagePath : String()) +
-           String(".pyro");
+    Init(type, instance);
 }
 
-} // namespace
-
-EditParticlesObject::EditParticlesObject(ObjectEditor* type, GameObjectEditor* instance)
-    : ParticlesObject(PlacedEffectPath(type), type, false)
+void EditParticlesObject::Init(ObjectEditor* type, GameObjectEditor* instance)
 {
+    const String effect = String("Data\\particles\\") +
+                          (type != nullptr ? type->ImagePath : String()) + String(".pyro");
+    ParticlesObject::Init(effect, instance, false, WString());
     instanceDescriptor = instance;
-    w = 20.0f;
-    h = 20.0f;
+    typeDescriptor = type;
+    if (instance != nullptr) {
+        instance->TypeDescriptor = type;
+        ownDescriptor = *instance;
+    }
     if (instance == nullptr || instance->RefreshTime <= 0.0f) {
         Start(0.0f);
     }
-}
-
-void EditParticlesObject::Update(float dt)
-{
-    if (instanceDescriptor != nullptr) {
-        x = static_cast<float>(instanceDescriptor->X);
-        y = static_cast<float>(instanceDescriptor->Y);
-        const float period = instanceDescriptor->RefreshTime;
-        m_refreshTimer = period > 0.0f ? m_refreshTimer + dt : 0.0f;
-        if (period > 0.0f && m_refreshTimer >= period) {
-            Stop();
-            Start(0.0f);
-            m_refreshTimer = 0.0f;
-        }
-    }
-    ParticlesObject::Update(dt);
 }
 
 void EditParticlesObject::Draw(Renderer* renderer)

@@ -1,5 +1,3 @@
-// STAND-IN until the environment's effects are built: a particle effect
-// placed by a descriptor file, playing at its placement.
 #pragma once
 
 #include "environment/ParticlesObject.h"
@@ -10,17 +8,16 @@ namespace Game {
 class GameObjectEditor;
 class ObjectEditor;
 
-// The effect "Data\particles\" + the kind's image path + ".pyro", at the
-// placement; it starts at once, or with a refresh time restarts every period.
+// An effect placed in a level: "Data\particles\" + the kind's image path +
+// ".pyro" at the placement. Without a refresh time it plays for the whole
+// level; with one it plays a run every refresh time.
 class EditParticlesObject : public ParticlesObject {
 public:
     EditParticlesObject(ObjectEditor* type, GameObjectEditor* instance);
 
-    void Update(float dt) override;
+    void Init(ObjectEditor* type, GameObjectEditor* instance);
+    // Drawn whatever the auto-register flag says.
     void Draw(Renderer* renderer) override;
-
-private:
-    float m_refreshTimer = 0.0f;
 };
 
 Handle NewEditParticlesObject(ObjectEditor* type, GameObjectEditor* instance);

@@ -157,8 +157,8 @@ Fire::~Fire()
 
 void Fire::SetFlames(const char* descriptor, const char* effect)
 {
-    flames = HandleOf<ParticlesObject>(
-        NewParticlesObject(String(effect), ObjectEditor::GetOrCreate(String(descriptor)), false));
+    flames = HandleOf<ParticlesObject>(NewParticlesObject(
+        String(effect), GameObjectEditor::GetOrCreate(String(descriptor)), false));
     flames->Update(Random::Float(0.0f, kLatestWarmUp));
 }
 
@@ -323,7 +323,7 @@ void Fire::Update(float dt)
     } else if (lit && burnCountdown == 0.0f) {
         GoOut();
     }
-    flames->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    flames->anchor = {x + w / 2.0f, y + h / 2.0f};
     if (lit) {
         flames->Start(0.0f);
     } else {

@@ -1,60 +1,99 @@
-// STAND-IN until the environment's effects are built: a placed effect that
-// units start, stop, move and draw, and whether a started one has died out.
 #pragma once
 
+#include "descriptors/GameObjectEditor.h"
+#include "descriptors/KindEditor.h"
+#include "framework/core/Array.h"
 #include "framework/core/Handle.h"
 #include "framework/core/ResourceRef.h"
 #include "framework/core/String.h"
+#include "framework/core/WString.h"
+#include "framework/media/ParticleEffect.h"
 #include "framework/render/Color.h"
+#include "framework/render/FloatPoint.h"
 #include "objects/GameObject.h"
 
-class ParticleEffect;
+struct Transform2D;
 
 namespace Game {
 
-class ObjectEditor;
-
-// A particle effect file played at the object's position.
-class ParticlesObject : public GameObject {
+// One run of an effect: its own effect instance, aged from its start and
+// emitting until its emit-until time.
+class ParticleItem : public __BaseClass__ {
 public:
-    ParticlesObject(const String& effectPath, ObjectEditor* descriptor, bool registers);
-    ~ParticlesObject() override;
+    ~ParticleItem() override = default;
 
-    // (Re)starts the effect unless it plays; a self-registering object then
-    // joins the current screen.
-    void Start(float startTime);
-    // Stops emitting; the live particles play out.
-    void Stop();
-    // A started effect that has died out: no emitter or particle is left (an
-    // effect the kit cannot load has nothing from the start).
-    bool Finished() const;
-    void Unlink() override;
-    void Update(float dt) override;
-    // Self-registering objects draw themselves; the others are drawn by
-    // their owner through DrawParticles.
-    void Draw(Renderer* renderer) override;
-    void DrawParticles(Renderer* renderer);
-    // Tinted by the colour, white again afterwards.
-    void DrawParticles(Renderer* renderer, Color colour);
-
-    String path;
-    String displayName;
-    bool playing = false;
-    bool registers = false;
-
-private:
-    // A self-registering effect leaves its screen once nothing is left of it.
-    void LeaveWhenDone();
-
-    // Not counted: the screen holds the effect, and its going unlinks it.
-    int32_t m_screenIndex = 0;
-    EngineRef<ParticleEffect> m_effect;
-    float m_time = 0.0f;
-    float m_emitUntil = 0.0f;
-    bool m_hadParticles = false;
+    float time = 0.0f;
+    float emitUntil = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    ResourceRef<ParticleEffect> effect;
 };
 
-// A stopped effect bound to the descriptor, with one reference.
-Handle NewParticlesObject(const String& effectPath, ObjectEditor* descriptor, bool registers);
+// The holder of one ".pyro" effect. A restart begins a fresh run while the
+// runs before it fly out and fade. Attached objects are updated, placed (by
+// their anchor) and drawn by their owner; self-registering ones join the
+// current screen on Start and leave it once stopped and empty.
+class ParticlesObject : public GameObject {
+public:
+    ParticlesObject() = default;
+    ParticlesObject(const String& effectPath, GameObjectEditor* descriptor, bool autoRegister,
+                    const WString& label);
+    ~ParticlesObject() override = default;
+
+    void Init(const String& effectPath, GameObjectEditor* descriptor, bool autoRegister,
+              const WString& label);
+    // Appends a new run unless the object plays already.
+    void Start(float delay);
+    // Ends emission; the runs die out by themselves.
+    void Stop();
+    // Whether the kit reports live particles for any run.
+    bool HasLiveParticles() const;
+    void Update(float dt) override;
+    // Only a self-registering object draws itself.
+    void Draw(Renderer* renderer) override;
+    // Every run, in the renderer's colour (times the descriptor's alpha).
+    void DrawParticles(Renderer* renderer);
+
+    GameObjectEditor ownDescriptor;
+    // The shared particles kind's placement (hot spot, depth), copied:
+    // owners write depth offsets into their effect's kind, which must not
+    // move every other effect.
+    ParticlesEditor ownKind;
+    GameObjectEditor* sourceDescriptor = nullptr;
+    WString name;
+    Array<ParticleItem> items;
+    // Where the owner attaches the effect; the descriptor's X, Y add to it.
+    FloatPoint anchor;
+    String path;
+    float startDelay = 0.0f;
+    bool playing = false;
+    bool autoRegister = false;
+    bool removeWhenDone = false;
+    float refreshTimer = 0.0f;
+
+    // Owners place the object by its anchor, never by x and y.
+    void SetPosition(const FloatPoint&) = delete;
+
+    // Half the 20-point square the object stands for.
+    static constexpr float kHalfSize = 10.0f;
+
+private:
+    bool Refreshes() const;
+    float InitialRefreshTimer() const;
+    void JoinCurrentScreen();
+    void UpdateItems(float dt, FloatPoint point);
+    void Refresh(float dt);
+    void LeaveScreenWhenDone();
+    // False when the effect is drawn untransformed.
+    bool BuildTransform(Transform2D& matrix) const;
+    void DrawItem(Renderer* renderer, ParticleItem& item);
+};
+
+// Draws the particles with colour as the renderer's colour.
+void DrawParticlesTinted(ParticlesObject& particles, Renderer* renderer, Color colour);
+
+// A stopped effect with one reference.
+Handle NewParticlesObject(const String& effectPath, GameObjectEditor* descriptor, bool autoRegister,
+                          const WString& label = WString());
 
 } // namespace Game

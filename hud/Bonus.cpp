@@ -33,8 +33,7 @@ HandleOf<ParticlesObject> NewBonusEffect(const char* file, bool registers)
 // Stops the effect if it plays and starts it again at the object's centre.
 void RestartAt(ParticlesObject& effect, const GameObject& at)
 {
-    effect.x = at.x + at.w * 0.5f;
-    effect.y = at.y + at.h * 0.5f;
+    effect.anchor = {at.x + at.w * 0.5f, at.y + at.h * 0.5f};
     effect.Stop();
     effect.Start(0.0f);
 }
@@ -169,8 +168,7 @@ void Bonus::ResetAfterStop()
     face.rate = 0.0f;
     elapsed = 0.0f;
     availableEffect->Stop();
-    endEffect->x = face.x + face.w * 0.5f;
-    endEffect->y = face.y + face.h * 0.5f;
+    endEffect->anchor = {face.x + face.w * 0.5f, face.y + face.h * 0.5f};
     endEffect->Start(0.0f);
 }
 
@@ -246,9 +244,9 @@ void Bonus::Draw(Renderer* renderer)
         return;
     }
     startEffect->DrawParticles(renderer);
-    availableEffect->DrawParticles(renderer, Color{255, 255, 255, kAvailableGlowAlpha});
+    DrawParticlesTinted(*availableEffect, renderer, Color{255, 255, 255, kAvailableGlowAlpha});
     if (fade != 0.0f) {
-        availableEffect->DrawParticles(renderer, WhiteAlpha(fade));
+        DrawParticlesTinted(*availableEffect, renderer, WhiteAlpha(fade));
     }
 }
 

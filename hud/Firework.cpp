@@ -24,10 +24,8 @@ void Firework::Init(int32_t pointX, int32_t pointY, float startDelay)
     delay = startDelay;
     particles = HandleOf<ParticlesObject>(NewParticlesObject(
         String("data\\particles\\level_completed.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\Fireworks\\Particles")), true));
-    particles->displayName = String();
-    particles->x = static_cast<float>(pointX);
-    particles->y = static_cast<float>(pointY);
+        GameObjectEditor::GetOrCreate(String("Objects\\Fireworks\\Particles")), true));
+    particles->anchor = {static_cast<float>(pointX), static_cast<float>(pointY)};
     sound = ResourceRef<SoundSample>(Resources::GetSound(String("firework")));
     layer = kFireworkLayer;
     particles->layer = kFireworkLayer;
@@ -43,13 +41,12 @@ void Firework::Update(float dt)
     if (!particles) {
         return;
     }
-    if (!particles->playing && !particles->Finished()) {
+    if (!particles->playing) {
         particles->Start(0.0f);
         if (sound) {
             sound->Play(false);
         }
-    }
-    if (particles->Finished()) {
+    } else if (!particles->HasLiveParticles()) {
         particles = HandleOf<ParticlesObject>();
         GameScreen::Remove(gGame->currentLevel, Handle(ownIndex));
     }

@@ -11,7 +11,7 @@ GoalCompletedEffect::GoalCompletedEffect(Handle source, Handle goalItem)
 {
     const Handle effect = NewParticlesObject(
         String("data\\particles\\goal_completed.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\GoalCompleted\\Particles")), true);
+        GameObjectEditor::GetOrCreate(String("Objects\\GoalCompleted\\Particles")), true);
     const GameObject* from = ObjectAs<GameObject>(source);
     const float centreY = from != nullptr ? from->y + from->h * 0.5f - h : 0.0f;
     StartByValue(source, goalItem, effect, Template(TemplateFor(centreY)),

@@ -42,7 +42,7 @@ void LevelCompletedStar::Init(const Handle& marker, const Handle& slot)
     image = NewAnimation("data\\images\\gui\\dialog_window\\star");
     const Handle effect = NewParticlesObject(
         String("data\\particles\\fire_gate.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\GoalCompleted\\Particles")), true);
+        GameObjectEditor::GetOrCreate(String("Objects\\GoalCompleted\\Particles")), true);
     w = image->GetWidth();
     h = image->GetHeight();
     StartByValue(marker, slot, effect, Template(kStarPath), NamedSound("star_fly"));

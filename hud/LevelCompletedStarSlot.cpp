@@ -26,7 +26,7 @@ void LevelCompletedStarSlot::Init()
     slotImage = NewAnimation("data\\images\\gui\\dialog_window\\star_slot");
     particles = HandleOf<ParticlesObject>(NewParticlesObject(
         String("data\\particles\\bigstar_end.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\LevelCompleted\\StarArrived")), true));
+        GameObjectEditor::GetOrCreate(String("Objects\\LevelCompleted\\StarArrived")), true));
     particles->layer = kStarBurstLayer;
     starAlpha = 0.0f;
     filled = false;
@@ -47,8 +47,7 @@ void LevelCompletedStarSlot::OnStarArrived(Handle)
 void LevelCompletedStarSlot::Update(float dt)
 {
     starAlpha = StepFade(starAlpha, filled, kStarFadeRate, dt);
-    particles->x = x + w * 0.5f;
-    particles->y = y + h * 0.5f;
+    particles->anchor = {x + w * 0.5f, y + h * 0.5f};
 }
 
 void LevelCompletedStarSlot::Draw(Renderer* renderer)

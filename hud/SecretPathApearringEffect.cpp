@@ -10,7 +10,7 @@ SecretPathApearringEffect::SecretPathApearringEffect(Handle, Handle secretPath)
 {
     const Handle sparks = NewParticlesObject(
         String("data\\particles\\secret_path_sparks.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\SecretPath\\Particles")), true);
+        GameObjectEditor::GetOrCreate(String("Objects\\SecretPath\\Particles")), true);
     StartByValue(Handle(), Handle(), sparks, secretPath,
                  ResourceRef<SoundSample>(Resources::GetSound(String("task_completed"))));
 }

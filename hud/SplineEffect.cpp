@@ -103,8 +103,7 @@ void SplineEffect::Update(float dt)
     const FloatPoint point = path->GetPointAt(distance);
     x = point.x;
     y = point.y;
-    particles->x = point.x;
-    particles->y = point.y;
+    particles->anchor = {point.x, point.y};
     if (AtPathEnd() && particles->playing) {
         OnArrived();
     }

@@ -25,7 +25,7 @@ StarLostEffect::StarLostEffect(Handle marker)
     image = NewAnimation("data\\images\\gui\\menu_achieve\\time_star1");
     const Handle effect = NewParticlesObject(
         String("data\\particles\\goal_completed.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\GoalCompleted\\Particles")), true);
+        GameObjectEditor::GetOrCreate(String("Objects\\GoalCompleted\\Particles")), true);
     StartByValue(Handle(), Handle(), effect, Template(kStarLostTrail),
                  ResourceRef<SoundSample>(Resources::GetSound(String("star_lost"))));
     const GameObject* from = ObjectAs<GameObject>(marker);
@@ -58,8 +58,7 @@ void StarLostEffect::Update(float dt)
     const FloatPoint point = path->GetPointAt(distance);
     x = point.x + static_cast<float>(gWidescreenOffset);
     y = point.y;
-    particles->x = x + w * kStarPivot.x;
-    particles->y = y + h * kStarPivot.y;
+    particles->anchor = {x + w * kStarPivot.x, y + h * kStarPivot.y};
     if (y < kLostStarSparkleLine && particles->playing) {
         OnArrived();
     }

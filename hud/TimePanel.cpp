@@ -55,7 +55,7 @@ HandleOf<ParticlesObject> NewTimeBarParticles(const char* name, const char* file
 {
     HandleOf<ParticlesObject> effect(NewParticlesObject(
         String("data\\particles\\") + String(file),
-        ObjectEditor::GetOrCreate(String("Objects\\TimePanel\\") + String(name)), false));
+        GameObjectEditor::GetOrCreate(String("Objects\\TimePanel\\") + String(name)), false));
     effect->layer = kTimeParticleLayer;
     return effect;
 }
@@ -91,6 +91,11 @@ void PlaceAt(GameObject& object, float px, float py)
 {
     object.x = px;
     object.y = py;
+}
+
+void PlaceAt(ParticlesObject& effect, float px, float py)
+{
+    effect.anchor = {px, py};
 }
 
 } // namespace

@@ -21,8 +21,8 @@ HandleOf<ParticlesObject> NewBoilerEffect(const char* file, const char* descript
                                           const char* name)
 {
     HandleOf<ParticlesObject> effect(
-        NewParticlesObject(String(file), ObjectEditor::GetOrCreate(String(descriptor)), registers));
-    effect->displayName = String(name);
+        NewParticlesObject(String(file), GameObjectEditor::GetOrCreate(String(descriptor)),
+                           registers, WString(String(name))));
     return effect;
 }
 
@@ -96,11 +96,11 @@ void Boiler::Update(float dt)
     selectable = GoalOpenForWork(goalLink);
     const FloatPoint centre{x + w / 2.0f, y + h / 2.0f};
     for (const HandleOf<ParticlesObject>& fire : fires) {
-        fire->SetPosition(centre);
+        fire->anchor = centre;
     }
-    smoke->SetPosition(centre);
-    magicSmoke->SetPosition(centre);
-    bubbles->SetPosition(centre);
+    smoke->anchor = centre;
+    magicSmoke->anchor = centre;
+    bubbles->anchor = centre;
     if (magicSmokeTime > 0.0f) {
         magicSmokeTime -= dt;
     } else {

@@ -70,10 +70,10 @@ void CaveEntrance::Init(ObjectEditor* type)
         const CaveEffects& effects = kCaveEffects[type->Variant];
         dust = HandleOf<ParticlesObject>(
             NewParticlesObject(String("data\\particles\\build_dust_small.pyro"),
-                               ObjectEditor::GetOrCreate(String(effects.dust)), true));
+                               GameObjectEditor::GetOrCreate(String(effects.dust)), true));
         questSparks = HandleOf<ParticlesObject>(
             NewParticlesObject(String("data\\particles\\bear_food_sparks.pyro"),
-                               ObjectEditor::GetOrCreate(String(effects.sparks)), false));
+                               GameObjectEditor::GetOrCreate(String(effects.sparks)), false));
         // Entrances placed together must not glitter in step.
         questSparks->Update(Random::Float(0.0f, kMaxSparkWarmUp));
     }
@@ -101,7 +101,7 @@ void CaveEntrance::OnRemove(Handle screen)
 void CaveEntrance::CentreEffect(ParticlesObject* effect) const
 {
     if (effect != nullptr) {
-        effect->SetPosition({x + w / 2.0f, y + h / 2.0f});
+        effect->anchor = {x + w / 2.0f, y + h / 2.0f};
     }
 }
 

@@ -50,7 +50,7 @@ void Druid1::Init()
     figure = standAnimation;
     teleportEffect = HandleOf<ParticlesObject>(NewParticlesObject(
         String("data\\particles\\druid_1_teleport.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\Druid_1\\teleport_particles")), true));
+        GameObjectEditor::GetOrCreate(String("Objects\\Druid_1\\teleport_particles")), true));
     goalLink = LevelGoal(kGoal);
     goalBound = true;
     selectable = acceptsTouch = questWanted = false;
@@ -60,7 +60,7 @@ void Druid1::Init()
 void Druid1::Update(float dt)
 {
     NPC::Update(dt);
-    teleportEffect->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    teleportEffect->anchor = {x + w / 2.0f, y + h / 2.0f};
     if (goalLink) {
         UpdateAppearance(dt);
     }

@@ -55,7 +55,7 @@ void ForestRestorator::Init()
     usesDruids = true;
     sparks = HandleOf<ParticlesObject>(NewParticlesObject(
         String("data\\particles\\bear_food_sparks.pyro"),
-        ObjectEditor::GetOrCreate(String("Objects\\ForestRestorator\\Particles")), false));
+        GameObjectEditor::GetOrCreate(String("Objects\\ForestRestorator\\Particles")), false));
     sparks->SyncAttachedDepth(Handle(ownIndex), kSparksDepth);
     firstCheckDone = false;
     available = true;
@@ -176,7 +176,7 @@ void ForestRestorator::Update(float dt)
         auto* goal = ObjectAs<GoalItem>(goalLink);
         selectable = available && goal != nullptr && goal->IsGroupCompleted();
     }
-    sparks->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    sparks->anchor = {x + w / 2.0f, y + h / 2.0f};
     MapObject::Update(dt);
 }
 

@@ -35,7 +35,7 @@ constexpr float kOpenedTime = 4.0f;
 HandleOf<ParticlesObject> GateFire(const char* descriptor)
 {
     return HandleOf<ParticlesObject>(NewParticlesObject(
-        String(kFireEffect), ObjectEditor::GetOrCreate(String(descriptor)), false));
+        String(kFireEffect), GameObjectEditor::GetOrCreate(String(descriptor)), false));
 }
 
 bool OnLastFrame(const Animation& animation)
@@ -145,8 +145,8 @@ void Gate::Update(float dt)
         AdvanceAnimation(dt);
     }
     const FloatPoint centre{x + w / 2.0f, y + h / 2.0f};
-    leftFire->SetPosition(centre);
-    rightFire->SetPosition(centre);
+    leftFire->anchor = centre;
+    rightFire->anchor = centre;
 }
 
 void Gate::AdvanceAnimation(float dt)

@@ -23,8 +23,8 @@ HandleOf<ParticlesObject> NewVeinEffect(const char* effect, const char* descript
                                         const char* label)
 {
     HandleOf<ParticlesObject> particles(
-        NewParticlesObject(String(effect), ObjectEditor::GetOrCreate(String(descriptor)), false));
-    particles->displayName = String(label);
+        NewParticlesObject(String(effect), GameObjectEditor::GetOrCreate(String(descriptor)), false,
+                           WString(String(label))));
     return particles;
 }
 
@@ -91,9 +91,9 @@ void GoldenVein::Update(float dt)
 {
     MapObject::Update(dt);
     const FloatPoint centre{x + w / 2.0f, y + h / 2.0f};
-    sparkles->SetPosition(centre);
-    gleam->SetPosition(centre);
-    dust->SetPosition(centre);
+    sparkles->anchor = centre;
+    gleam->anchor = centre;
+    dust->anchor = centre;
     if (progress != 0.0f) {
         return;
     }

@@ -67,7 +67,7 @@ HandleOf<Animation> QuestPicture(const char* name)
 
 } // namespace
 
-Handle NewTreasureSparkParticles(ObjectEditor* descriptor)
+Handle NewTreasureSparkParticles(GameObjectEditor* descriptor)
 {
     return NewParticlesObject(String("data\\particles\\treasure_spark.pyro"), descriptor, false);
 }
@@ -105,8 +105,8 @@ void QuestFlowers::Init(ObjectEditor* type)
         }
         active = StartsActive(type->Variant);
         textKey = String(look->textKey);
-        sparks = HandleOf<ParticlesObject>(
-            NewTreasureSparkParticles(ObjectEditor::GetOrCreate(String(look->sparkDescriptor))));
+        sparks = HandleOf<ParticlesObject>(NewTreasureSparkParticles(
+            GameObjectEditor::GetOrCreate(String(look->sparkDescriptor))));
         sparks->Start(0.0f);
         // Flowers placed together must not sparkle in step; Int is drawn first.
         const int32_t seconds = Random::Int(0, 5);
@@ -141,7 +141,7 @@ void QuestFlowers::Update(float dt)
     visibility = std::clamp(visibility + (uncovered ? dt : -dt), kMinVisibility, 1.0f);
     hoverHighlight = selectable = active && uncovered && progress == 0.0f;
     if (sparks) {
-        sparks->SetPosition({x + w / 2.0f, y + h / 2.0f});
+        sparks->anchor = {x + w / 2.0f, y + h / 2.0f};
     }
 }
 

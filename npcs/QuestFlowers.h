@@ -9,6 +9,7 @@
 namespace Game {
 
 class Animation;
+class GameObjectEditor;
 class ObjectEditor;
 class ParticlesObject;
 
@@ -50,6 +51,6 @@ public:
 };
 
 // The treasure sparkle bound to the descriptor, owned (not self-registering).
-Handle NewTreasureSparkParticles(ObjectEditor* descriptor);
+Handle NewTreasureSparkParticles(GameObjectEditor* descriptor);
 
 } // namespace Game

@@ -82,7 +82,7 @@ void SantaDeer::Init(ObjectEditor* type)
         eatImage = DeerAnimation(look.eat, look.mirrored);
         sickEffect = HandleOf<ParticlesObject>(
             NewParticlesObject(String("data\\particles\\deer_sick.pyro"),
-                               ObjectEditor::GetOrCreate(String(look.sickness)), true));
+                               GameObjectEditor::GetOrCreate(String(look.sickness)), true));
     }
     if (sickEffect) {
         sickEffect->Start(0.0f);
@@ -139,7 +139,7 @@ void SantaDeer::PlaceSickEffect()
     if (!sickEffect) {
         return;
     }
-    sickEffect->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    sickEffect->anchor = {x + w / 2.0f, y + h / 2.0f};
     sickEffect->SetDepthAbove(Handle(ownIndex), kSicknessDepth);
 }
 

@@ -147,7 +147,7 @@ void MapObject::UpdateFlames(ParticlesObject* flames)
     if (flames == nullptr) {
         return;
     }
-    flames->SetPosition({x + w / 2.0f, y + h / 2.0f});
+    flames->anchor = {x + w / 2.0f, y + h / 2.0f};
     if (GetFireIntensity() > 0.0f) {
         flames->Start(0.0f);
     } else {

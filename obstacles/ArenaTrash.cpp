@@ -84,7 +84,7 @@ constexpr int32_t kTrashClearedArea = 3;
 HandleOf<ParticlesObject> NewTrashDust(const TrashDust& dust)
 {
     return HandleOf<ParticlesObject>(NewParticlesObject(
-        String(dust.effect), ObjectEditor::GetOrCreate(String(dust.descriptor)), true));
+        String(dust.effect), GameObjectEditor::GetOrCreate(String(dust.descriptor)), true));
 }
 
 // A timed step of the crew; only worker 0's reports back.
@@ -170,7 +170,7 @@ void ArenaTrash::Update(float dt)
     const FloatPoint centre{x + w / 2.0f, y + h / 2.0f};
     for (auto* clouds : {&woodsDust, &stonesDust}) {
         for (const HandleOf<ParticlesObject>& cloud : *clouds) {
-            cloud->SetPosition(centre);
+            cloud->anchor = centre;
         }
     }
     auto* goal = ObjectAs<GoalItem>(goalLink);

@@ -75,7 +75,7 @@ void BurningVigvam::Init(ObjectEditor* type)
         burningImage = NewAnimation(look.burning);
         fireParticles = HandleOf<ParticlesObject>(
             NewParticlesObject(String("data\\particles\\tree_fire.pyro"),
-                               ObjectEditor::GetOrCreate(String(look.flames)), false));
+                               GameObjectEditor::GetOrCreate(String(look.flames)), false));
     }
     Ignite();
     burnLevel = 1.0f;
@@ -138,7 +138,7 @@ void BurningVigvam::Draw(Renderer* renderer)
     }
     DrawFire(renderer);
     if (fireParticles) {
-        fireParticles->DrawParticles(renderer, Color::White.WithAlpha(GetFireIntensity()));
+        DrawParticlesTinted(*fireParticles, renderer, Color::White.WithAlpha(GetFireIntensity()));
     }
 }
 

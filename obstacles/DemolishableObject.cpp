@@ -65,7 +65,7 @@ void DemolishableObject::Init(ObjectEditor* type)
         for (const char* name : kShipDust) {
             HandleOf<ParticlesObject> cloud(
                 NewParticlesObject(String("data\\particles\\build_dust.pyro"),
-                                   ObjectEditor::GetOrCreate(String(name)), true));
+                                   GameObjectEditor::GetOrCreate(String(name)), true));
             cloud->layer = kWreckDustLayer;
             dust.Add(cloud);
         }
@@ -83,7 +83,7 @@ void DemolishableObject::Update(float dt)
     MapObject::Update(dt);
     const Handle self(ownIndex);
     for (const HandleOf<ParticlesObject>& cloud : dust) {
-        cloud->SetPosition({x + w / 2.0f, y + h / 2.0f});
+        cloud->anchor = {x + w / 2.0f, y + h / 2.0f};
         cloud->SetDepthAbove(self, 1.0f);
     }
 }

@@ -51,7 +51,7 @@ void DynamicObstacle::Update(float dt)
         }
     }
     if (warningEffect) {
-        warningEffect->SetPosition(Centre());
+        warningEffect->anchor = Centre();
     }
 }
 

@@ -25,8 +25,8 @@ HandleOf<ParticlesObject> NewTreeEffect(const char* effect, const char* descript
                                         const char* label)
 {
     HandleOf<ParticlesObject> made(
-        NewParticlesObject(String(effect), ObjectEditor::GetOrCreate(String(descriptor)), false));
-    made->displayName = String(label);
+        NewParticlesObject(String(effect), GameObjectEditor::GetOrCreate(String(descriptor)), false,
+                           WString(String(label))));
     return made;
 }
 
@@ -85,9 +85,9 @@ void FallenTreeObstacle::Update(float dt)
     MapObject::Update(dt);
     const FloatPoint centre{x + w / 2.0f, y + h / 2.0f};
     for (const HandleOf<ParticlesObject>& spark : sparks) {
-        spark->SetPosition(centre);
+        spark->anchor = centre;
     }
-    dust->SetPosition(centre);
+    dust->anchor = centre;
 }
 
 void FallenTreeObstacle::UpdateBounds()

@@ -63,7 +63,7 @@ void RoadPit::TakeLook(const Look& look)
     textKey = String(look.textKey);
     dust = HandleOf<ParticlesObject>(
         NewParticlesObject(String("data\\particles\\build_dust_small.pyro"),
-                           ObjectEditor::GetOrCreate(String(look.dust)), true));
+                           GameObjectEditor::GetOrCreate(String(look.dust)), true));
     layer = kPitLayer;
 }
 
@@ -83,7 +83,7 @@ void RoadPit::OnFillStarted(Handle step)
 {
     OnWorkStarted(std::move(step));
     if (raisesDust && dust) {
-        dust->SetPosition({x + w / 2.0f, y + h / 2.0f});
+        dust->anchor = {x + w / 2.0f, y + h / 2.0f};
         dust->Start(0.0f);
         dust->SyncAttachedDepth(Handle(ownIndex), kDustDepth);
     }

@@ -136,7 +136,7 @@ void RoadWoods::Init(const Handle& screen, const ObjectEditor& type)
         burnedImage = NewAnimation(look.fire.burned);
         fireParticles = HandleOf<ParticlesObject>(
             NewParticlesObject(String("data\\particles\\tree_fire.pyro"),
-                               ObjectEditor::GetOrCreate(String(look.fire.particles)), false));
+                               GameObjectEditor::GetOrCreate(String(look.fire.particles)), false));
     }
     if (type.Variant == kBridgeWoods) {
         Ignite();

@@ -34,8 +34,8 @@ String StonePath(int32_t variant, const char* suffix)
 
 HandleOf<ParticlesObject> NewFallDust(const char* descriptor, const char* effect)
 {
-    return HandleOf<ParticlesObject>(
-        NewParticlesObject(String(effect), ObjectEditor::GetOrCreate(String(descriptor)), true));
+    return HandleOf<ParticlesObject>(NewParticlesObject(
+        String(effect), GameObjectEditor::GetOrCreate(String(descriptor)), true));
 }
 
 } // namespace
@@ -105,8 +105,8 @@ void StoneFall::Update(float dt)
         selectable = true;
     }
     const FloatPoint dust{fallX + w / 2.0f, fallY + h / 2.0f};
-    fallDust->SetPosition(dust);
-    slapDust->SetPosition(dust);
+    fallDust->anchor = dust;
+    slapDust->anchor = dust;
 }
 
 void StoneFall::Land()

@@ -88,7 +88,7 @@ const GrowthLook* GrowthLookOf(int32_t variant)
 HandleOf<ParticlesObject> NewGrowthEffect(const Effect& effect)
 {
     return HandleOf<ParticlesObject>(NewParticlesObject(
-        String(effect.path), ObjectEditor::GetOrCreate(String(effect.descriptor)), false));
+        String(effect.path), GameObjectEditor::GetOrCreate(String(effect.descriptor)), false));
 }
 
 float GrowthSquared(float value)
@@ -182,7 +182,7 @@ void SuperRoadSnow::Update(float dt)
 {
     DynamicObstacle::Update(dt);
     for (const HandleOf<ParticlesObject>& effect : effects) {
-        effect->SetPosition(Centre());
+        effect->anchor = Centre();
     }
     if (workProgress != -1.0f || !active) {
         return;

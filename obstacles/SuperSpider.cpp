@@ -76,7 +76,7 @@ void SuperSpider::Init(ObjectEditor* type)
         actionImage = NewAnimation(look.action);
         dust = HandleOf<ParticlesObject>(
             NewParticlesObject(String("data\\particles\\build_dust_small.pyro"),
-                               ObjectEditor::GetOrCreate(String(look.dust)), true));
+                               GameObjectEditor::GetOrCreate(String(look.dust)), true));
     }
     currentImage = idleImage;
     roadObstacle = present = true;
@@ -118,7 +118,7 @@ void SuperSpider::OnMouseLeave()
 void SuperSpider::Update(float dt)
 {
     if (dust) {
-        dust->SetPosition({x + w * 0.5f, y + h * 0.5f});
+        dust->anchor = {x + w * 0.5f, y + h * 0.5f};
     }
     MapObject::Update(dt);
     if (!currentImage) {

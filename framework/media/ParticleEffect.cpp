@@ -1,6 +1,7 @@
 #include "framework/media/ParticleEffect.h"
 
 #include "framework/media/ParticleLibrary.h"
+#include "framework/render/Transform2D.h"
 #include "particlekit/include/PyroParticles.h"
 
 namespace {
@@ -61,4 +62,15 @@ void ParticleEffect::ResetTransform()
         instance->SetTransform(kIdentity);
     }
     transformSet = false;
+}
+
+void ParticleEffect::ApplyTransform(const Transform2D& matrix)
+{
+    const float* m = matrix.m;
+    // The kit takes column vectors: its rows are the matrix's columns.
+    const float kit[12] = {m[0], m[3], 0, m[6], m[1], m[4], 0, m[7], 0, 0, 1, 0};
+    if (instance != nullptr) {
+        instance->SetTransform(kit);
+    }
+    transformSet = true;
 }

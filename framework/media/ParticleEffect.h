@@ -3,6 +3,8 @@
 #include "framework/core/ResourceTable.h"
 #include "framework/core/String.h"
 
+struct Transform2D;
+
 namespace PyroParticles {
 class IEffectFile;
 class IEffectInstance;
@@ -21,6 +23,8 @@ public:
     void Update(float target, float emitUntil);
     // Back to the identity matrix when the game set one of its own.
     void ResetTransform();
+    // Hands the matrix (row vectors, translation in its last row) to the kit.
+    void ApplyTransform(const Transform2D& matrix);
 
     static constexpr float kMaxStep = 0.05f;
 

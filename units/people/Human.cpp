@@ -202,8 +202,7 @@ void Human::UpdateDust(int32_t kind)
     StopDust();
     if (shown != nullptr) {
         const FloatPoint spot = GetHotSpot();
-        shown->x = x + spot.x;
-        shown->y = y + spot.y;
+        shown->anchor = {x + spot.x, y + spot.y};
         shown->Start(0.0f);
     }
 }

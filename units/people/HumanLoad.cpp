@@ -49,8 +49,7 @@ void Human::ShowResourceGain(const ObjectInfo& row, Handle source, bool show)
     }
     if (amounts != std::array<int32_t, 4>{}) {
         const FloatPoint spot = from->GetHotSpot();
-        collectEffect->x = from->x + spot.x;
-        collectEffect->y = from->y + spot.y;
+        collectEffect->anchor = {from->x + spot.x, from->y + spot.y};
         collectEffect->SyncAttachedDepth(source, 1.0f);
         collectEffect->Stop();
         collectEffect->Start(0.0f);

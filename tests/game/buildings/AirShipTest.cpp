@@ -90,8 +90,8 @@ TEST_F(AirShipTest, ItStartsOnTheHullWithItsRowsKeysGoalAndPath)
     EXPECT_FALSE(ship.wave) << "no wake in the air";
     EXPECT_EQ(ship.sail->playMode, Game::Animation::PingPong);
     ASSERT_EQ(ship.buildDust.Count(), 2);
-    EXPECT_EQ(Game::ObjectOf(ship.buildDust.At(1))->typeDescriptor->Name,
-              String("Objects\\AirShip\\Build_dust_1"));
+    EXPECT_EQ(Game::ObjectAs<Game::ParticlesObject>(ship.buildDust.At(1))->sourceDescriptor,
+              Game::GameObjectEditor::GetOrCreate(String("Objects\\AirShip\\Build_dust_1")));
     EXPECT_EQ(ship.layer, AirShip::kLayer);
 
     // The hull's frame lies 16 below the placement; those 16 come off both

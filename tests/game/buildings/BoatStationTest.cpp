@@ -119,7 +119,8 @@ TEST_F(BoatStationTest, TheVariantPicksLooksFireAndRowsAndEveryStationStartsBrok
         EXPECT_EQ(static_cast<bool>(made->fireEffect), c.burns);
         EXPECT_EQ(made->burningInfo, c.burns ? &gGame->objectsInfo.BurningBoatStation : nullptr);
         EXPECT_FALSE(made->wallLook);
-        EXPECT_EQ(made->buildDust->typeDescriptor->Name, String(c.dust));
+        EXPECT_EQ(made->buildDust->sourceDescriptor,
+                  Game::GameObjectEditor::GetOrCreate(String(c.dust)));
         EXPECT_EQ(made->actionInfo, &gGame->objectsInfo.BoatStation);
         EXPECT_EQ(made->textKey, String("boat station info"));
         EXPECT_EQ(made->repairLevel, 0.0f);

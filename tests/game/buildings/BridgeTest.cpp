@@ -305,8 +305,8 @@ TEST_F(BridgeTest, StairsCarryASecondRingAndKindsWithoutRowsRepairPlainly)
     HandleOf<Game::Bridge> mirrored = Standalone(31);
     EXPECT_TRUE(mirrored->repairedLook->mirrorX);
     EXPECT_TRUE(mirrored->brokenLook->mirrorX);
-    EXPECT_EQ(mirrored->buildDust->typeDescriptor->Name,
-              String("Objects\\BuildDustSmall\\stair_180"));
+    EXPECT_EQ(mirrored->buildDust->sourceDescriptor,
+              Game::GameObjectEditor::GetOrCreate(String("Objects\\BuildDustSmall\\stair_180")));
 
     struct Case {
         int32_t kind;

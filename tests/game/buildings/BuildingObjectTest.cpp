@@ -77,10 +77,11 @@ TEST_F(BuildingObjectTest, KindNamesNameTheEffectsAndTheMainBuildingNeverBurns)
     house->kindNumber = 3;
     EXPECT_EQ(house->KindName(), String("House3"));
     house->InitBuilding();
-    EXPECT_EQ(house->boostEffect->typeDescriptor->Name, String("Objects\\House3\\BoostParticles"));
+    EXPECT_EQ(house->boostEffect->sourceDescriptor,
+              Game::GameObjectEditor::GetOrCreate(String("Objects\\House3\\BoostParticles")));
     ASSERT_GT(house->smokeEffects.Count(), 0) << "the house record lists smoke";
-    EXPECT_EQ(house->smokeEffects.At(house->smokeEffects.Count() - 1)->typeDescriptor->Name,
-              String("Objects\\House3\\burnSmokeParticles_0"));
+    EXPECT_EQ(house->smokeEffects.At(house->smokeEffects.Count() - 1)->sourceDescriptor,
+              Game::GameObjectEditor::GetOrCreate(String("Objects\\House3\\burnSmokeParticles_0")));
     EXPECT_EQ(house->burnTime, 10.0f);
 
     HandleOf<Game::Ruins> ruins = New<Game::Ruins>();
@@ -244,7 +245,7 @@ TEST_F(BuildingObjectTest, FireGlowsFullAtFiveSecondsFlamesAtTwoThirdsAndBurnsOu
     }
     ASSERT_GT(house->smokeEffects.Count(), 0);
     EXPECT_TRUE(house->smokeEffects.At(0)->playing);
-    EXPECT_EQ(house->smokeEffects.At(0)->x, house->x + house->w / 2.0f);
+    EXPECT_EQ(house->smokeEffects.At(0)->anchor.x, house->x + house->w / 2.0f);
 }
 
 TEST_F(BuildingObjectTest, WateringPutsTheFireOutIntoTheBurnedText)

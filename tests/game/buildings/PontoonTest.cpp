@@ -224,8 +224,10 @@ TEST_F(PontoonTest, TheVariantPicksPicturesSettingsAndForm)
         EXPECT_EQ(pontoon->settings->record, &(records.*c.settings)) << c.kind;
         EXPECT_EQ(pontoon->settings->record->ThirdOffset.x, c.third.x) << c.kind;
         EXPECT_EQ(pontoon->settings->record->ThirdOffset.y, c.third.y) << c.kind;
-        EXPECT_EQ(pontoon->buildDust->typeDescriptor->Name,
-                  String("Objects\\Pontoon_") + String(c.angleName) + String("\\BuildDustSmall"));
+        EXPECT_EQ(pontoon->buildDust->sourceDescriptor,
+                  Game::GameObjectEditor::GetOrCreate(String("Objects\\Pontoon_") +
+                                                      String(c.angleName) +
+                                                      String("\\BuildDustSmall")));
     }
 
     Game::Pontoon& placed = Only<Game::Pontoon>();

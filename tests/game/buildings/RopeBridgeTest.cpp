@@ -73,9 +73,10 @@ TEST_F(RopeBridgeTest, FiveOrientationsShareFourFoldersAndTheRepairedPictureGive
         EXPECT_EQ(bridge->y, 50.0f);
         EXPECT_EQ(bridge->w, c.width) << c.kind << " while broken";
         EXPECT_EQ(bridge->h, c.height) << c.kind;
-        EXPECT_EQ(bridge->buildDust->typeDescriptor->Name, String("Objects\\RopeBridge_") +
-                                                               String(c.angleName) +
-                                                               String("\\BuildDustSmall"));
+        EXPECT_EQ(bridge->buildDust->sourceDescriptor,
+                  Game::GameObjectEditor::GetOrCreate(String("Objects\\RopeBridge_") +
+                                                      String(c.angleName) +
+                                                      String("\\BuildDustSmall")));
     }
     Game::RopeBridge& placed = Only<Game::RopeBridge>();
     EXPECT_EQ(placed.textKey, String("rope bridge info"));

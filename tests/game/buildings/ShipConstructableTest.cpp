@@ -57,8 +57,8 @@ TEST_F(ShipConstructableTest, EachVariantTakesItsSettingsPicturesAndDust)
         EXPECT_EQ(Game::ObjectAs<Game::Animation>(ship->stageImages.At(1))->playMode,
                   Game::Animation::PingPong);
         ASSERT_EQ(ship->buildDust.Count(), 2);
-        EXPECT_EQ(Game::ObjectOf(ship->buildDust.At(1))->typeDescriptor->Name,
-                  String(c.dust) + "Build_dust_1");
+        EXPECT_EQ(Game::ObjectAs<Game::ParticlesObject>(ship->buildDust.At(1))->sourceDescriptor,
+                  Game::GameObjectEditor::GetOrCreate(String(c.dust) + "Build_dust_1"));
         EXPECT_EQ(ship->active, c.active);
         EXPECT_EQ(ship->waveMirrored, !c.active);
         EXPECT_EQ(ship->actionInfo, &ship->stageRows.At(0));

@@ -412,7 +412,7 @@ TEST_F(LevelEndTest, FireworksBurstAfterTheirDelayWithOneBangAndLeaveWhenBurntOu
     HandleOf<Game::Firework> later = New<Game::Firework>(700, 200, 1.5f);
     EXPECT_EQ(now->layer, 700);
     EXPECT_EQ(now->particles->layer, 700);
-    EXPECT_EQ(now->particles->x, 300.0f);
+    EXPECT_EQ(now->particles->anchor.x, 300.0f);
     EXPECT_EQ(ObjectsOf<Game::Firework>().size(), 2u) << "they put themselves on the level";
     Step();
     bangs.Look();

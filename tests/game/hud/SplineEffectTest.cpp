@@ -249,7 +249,7 @@ TEST_F(SplineEffectTest, TheLostStarFallsFromItsMarkerOnAWideScreen)
 
     // The star's heart on the screen, with the renderer's own shift; the
     // sparkles left out so that only the star makes the difference.
-    star->particles->registers = false;
+    star->particles->autoRegister = false;
     const float side = star->image->GetWidth();
     const int heartX = static_cast<int>(star->x - (star->w - side) / 2.0f + side * 0.5f) + 171;
     const int heartY = static_cast<int>(star->y - (star->h - side) / 2.0f + side * 0.55f);
@@ -289,7 +289,8 @@ TEST_F(SplineEffectTest, AResultStarGrowsOverItsSoundLessASecondAndFillsItsSlotO
         slot->Update(kStep);
     }
     EXPECT_EQ(slot->starAlpha, 1.0f) << "in within 0.05 s";
-    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return !slot->particles->playing; }));
+    ASSERT_TRUE(
+        StepUntil(3 * kStepsPerSecond, [&] { return !slot->particles->HasLiveParticles(); }));
 
     // The relax-mode star starts where the easy path does.
     HandleOf<Game::LevelCompletedStar> second = New<Game::LevelCompletedStar>(slot);
@@ -297,7 +298,8 @@ TEST_F(SplineEffectTest, AResultStarGrowsOverItsSoundLessASecondAndFillsItsSlotO
     EXPECT_EQ(second->path->points.At(0), TemplateOf(SplineEffect::kStarPathEasy).points.At(0));
     ASSERT_LT(StepsToArrive(*second, 5 * kStepsPerSecond), 5 * kStepsPerSecond);
     EXPECT_FALSE(second->visible);
-    EXPECT_FALSE(slot->particles->playing) << "a filled slot does not burst again";
+    Step(2);
+    EXPECT_FALSE(slot->particles->HasLiveParticles()) << "a filled slot does not burst again";
 
     struct Growth {
         const char* what;

@@ -132,7 +132,7 @@ TEST_F(ForestRestoratorTest, TheCastRestoresItsTreesAndFadesOnlyTheirGroups)
     EXPECT_TRUE(stone.whole) << "only a tree that stops standing ends it";
     EXPECT_FALSE(stone.selectable);
     EXPECT_TRUE(stone.sparks->playing);
-    EXPECT_EQ(stone.sparks->x, stone.x + stone.w / 2.0f);
+    EXPECT_EQ(stone.sparks->anchor.x, stone.x + stone.w / 2.0f);
 }
 
 // Two stones that both gave their point to a completed goal: the first to

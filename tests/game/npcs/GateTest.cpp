@@ -114,7 +114,7 @@ TEST_F(GateTest, TheWorkOpensItOnceToItsLastFrame)
     Step(2 * kStepsPerSecond);
     EXPECT_EQ(gate.gateAnimation->frame, LastFrame(gate)) << "and stays";
     EXPECT_TRUE(gate.leftFire->playing);
-    EXPECT_EQ(gate.leftFire->x, gate.x + gate.w / 2.0f);
+    EXPECT_EQ(gate.leftFire->anchor.x, gate.x + gate.w / 2.0f);
 }
 
 TEST_F(GateTest, TheDecorGateStandsOpen)

@@ -48,7 +48,7 @@ TEST_F(BurningVigvamTest, BurntFromTheFirstFrameWithItsGroupsPatchRaised)
     EXPECT_TRUE(vigvam->burnt) << "burnt on its first frame";
     EXPECT_EQ(vigvam->GetFireIntensity(), 1.0f);
     EXPECT_TRUE(vigvam->fireParticles->playing);
-    EXPECT_EQ(vigvam->fireParticles->x, vigvam->x + vigvam->w / 2.0f);
+    EXPECT_EQ(vigvam->fireParticles->anchor.x, vigvam->x + vigvam->w / 2.0f);
 }
 
 TEST_F(BurningVigvamTest, ACancelWhileQueuedRefundsAndItBurnsOn)

@@ -104,7 +104,7 @@ TEST_F(DemolishableObjectTest, TheDustIsDrawnInFrontOfTheWreck)
         EXPECT_TRUE(cloud->playing);
         EXPECT_EQ(cloud->layer, 1);
         EXPECT_EQ(cloud->typeDescriptor->Depth, wreck->DepthKey() + wreck->h + cloud->h + 1.0f);
-        EXPECT_EQ(cloud->x, wreck->x + wreck->w / 2.0f);
+        EXPECT_EQ(cloud->anchor.x, wreck->x + wreck->w / 2.0f);
     }
     wreck->OnWorkFinished(WorkedStep(4.0f, 4.0f));
     for (const HandleOf<Game::ParticlesObject>& cloud : wreck->dust) {
