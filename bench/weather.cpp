@@ -28,8 +28,8 @@ void AddEffects()
     for (int i = 0; i < kEffects; ++i) {
         const HandleOf<Game::ParticlesObject> fire = Game::NewParticlesObject(
             String("data\\particles\\fire.pyro"), nullptr, true, WString());
-        fire->anchorX = static_cast<float>((i % kColumns) * 52 + 20);
-        fire->anchorY = static_cast<float>((i / kColumns) * 70 + 40);
+        fire->anchor = {static_cast<float>((i % kColumns) * 52 + 20),
+                        static_cast<float>((i / kColumns) * 70 + 40)};
         fire->Start(0.0f);
     }
 }
