@@ -115,6 +115,7 @@ TEST_F(WaterDecorationsTest, WavesTakeTheirVariantsLooksClocksAndBounds)
 
 TEST_F(WaterDecorationsTest, AWaveShowsMidRunAndRestsWithoutARepeatTime)
 {
+    Step(); // objects draw once they have been updated
     for (Game::Wave* wave : waves) {
         wave->primaryAnimation->elapsed = 8.0f; // clock 4 of 6: resting
     }
