@@ -75,8 +75,7 @@ void BoatWave::Draw(Renderer* renderer)
 
 // The ripple's own frame: moved by its drift about its pivot beside the hull,
 // grown, then turned with the heading.
-void BoatWave::DrawRipple(Renderer* renderer, const Transform2D& saved, bool rightHand, float loop,
-                          float alpha)
+Transform2D BoatWave::RippleTransform(bool rightHand, float loop) const
 {
     const float drift = loop;
     const FloatPoint pivot{x + (rightHand ? 0.75f : 0.25f) * w, y};
@@ -84,6 +83,8 @@ void BoatWave::DrawRipple(Renderer* renderer, const Transform2D& saved, bool rig
     FloatPoint shift =
         rightHand ? FloatPoint{drift * kRippleTravel + 15.0f, (drift - 1.0f) * kRippleTravel}
                   : FloatPoint{7.0f - drift * kRippleTravel, (drift - 1.0f) * kRippleTravel};
+    // Past half a turn the right-hand ripples sit further out; the left-hand
+    // ones never move by it.
     if (rightHand && angle > Math::Pi) {
         shift.x += 25.0f;
         shift.y -= 25.0f;
@@ -93,6 +94,13 @@ void BoatWave::DrawRipple(Renderer* renderer, const Transform2D& saved, bool rig
     local.Multiply(Translation(shift.x, shift.y));
     local.Multiply(Transform2D::Rotation(turn));
     local.Multiply(Translation(pivot.x, pivot.y));
+    return local;
+}
+
+void BoatWave::DrawRipple(Renderer* renderer, const Transform2D& saved, bool rightHand, float loop,
+                          float alpha)
+{
+    Transform2D local = RippleTransform(rightHand, loop);
     local.Multiply(saved);
     renderer->transform2D = local;
     const bool kept = animation->mirrorX;

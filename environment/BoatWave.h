@@ -19,6 +19,9 @@ public:
     void Update(float dt) override;
     // Under the owner's transform, already set on the renderer.
     void Draw(Renderer* renderer) override;
+    // Where a ripple at its loop position (0..1) is drawn, before the
+    // owner's transform.
+    Transform2D RippleTransform(bool rightHand, float loop) const;
 
     HandleOf<Animation> animation;
     bool moving = false;

@@ -29,6 +29,8 @@
 #include "engine/config/Log.h"
 #include "environment/EditParticlesObject.h"
 #include "environment/Fire.h"
+#include "environment/Lily.h"
+#include "environment/Wave.h"
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
@@ -311,6 +313,16 @@ Handle MakeGate(const FactoryArgs& args)
 Handle MakeFire(const FactoryArgs& args)
 {
     return New<Fire>(args.type, args.instance);
+}
+
+Handle MakeWave(const FactoryArgs& args)
+{
+    return New<Wave>(args.type, args.instance);
+}
+
+Handle MakeLily(const FactoryArgs& args)
+{
+    return New<Lily>(args.type);
 }
 
 // The kinds made from no argument: the talking characters, the boiler with
@@ -618,13 +630,13 @@ Handle MakeCocoon(const FactoryArgs& args)
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
-    {6, "Game::Wave", nullptr},                                 // type, instance
+    {6, "Game::Wave", MakeWave},                                // type, instance
     {7, "Game::Bridge", MakeBridge},                            // type, instance
     {8, "Game::RoadWoods", MakeRoadWoods},                      // screen, type
     {9, "Game::Tree", MakeTree},                                // screen, type, instance
     {10, "Game::Bush", MakeBush},                               // screen
     {11, "Game::MainBuilding", MakeMainBuilding},               // type, instance
-    {12, "Game::Lily", nullptr},                                // type
+    {12, "Game::Lily", MakeLily},                               // type
     {14, "Game::BuildPlace", MakeBuildPlace},                   // type, instance
     {18, "Game::Nest", MakeNest},                               // screen
     {19, "Game::Fire", MakeFire},                               // type, instance

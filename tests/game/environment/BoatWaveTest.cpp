@@ -3,8 +3,11 @@
 #include "../objects/MapObjectLevel.h"
 
 #include "environment/BoatWave.h"
+#include "framework/render/Renderer.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace mapobjecttest {
 namespace {
@@ -69,6 +72,60 @@ TEST_F(BoatWaveTest, RipplesShowAtMidLoopByTheStrengthAndNotBeforeTheLoop)
     EXPECT_GT(changed(still, DrawFrame()), 10) << "an opaque ripple at mid-loop";
     wave.phase = -0.1f;
     EXPECT_EQ(changed(still, DrawFrame()), 0) << "nothing before the loop";
+}
+
+// Where the ripple's frame takes a point.
+FloatPoint Apply(const Transform2D& t, FloatPoint p)
+{
+    return {p.x * t.m[0] + p.y * t.m[3] + t.m[6], p.x * t.m[1] + p.y * t.m[4] + t.m[7]};
+}
+
+TEST_F(BoatWaveTest, RipplesSlideGrowAndOnlyTheRightHandOnesShiftPastHalfATurn)
+{
+    HandleOf<Game::BoatWave> held = New<Game::BoatWave>();
+    Game::BoatWave& wave = *held;
+    wave.SetPosition({100.0f, 200.0f});
+    struct Case {
+        bool rightHand;
+        float angle, loop;
+        // The ripple's own offset from its pivot, and its scale.
+        FloatPoint shift;
+        float scale;
+    };
+    for (const Case& c : {
+             Case{true, 1.0f, 0.0f, {15.0f, -30.0f}, 0.5f},
+             Case{false, 1.0f, 0.0f, {7.0f, -30.0f}, 0.5f},
+             Case{true, 1.0f, 0.5f, {30.0f, -15.0f}, 0.875f},
+             Case{true, 4.0f, 0.0f, {40.0f, -55.0f}, 0.5f},
+             Case{false, 4.0f, 0.5f, {-8.0f, -15.0f}, 0.875f},
+         }) {
+        wave.angle = c.angle;
+        const FloatPoint pivot{100.0f + (c.rightHand ? 37.5f : 12.5f), 200.0f};
+        const float turn = c.angle + (c.rightHand ? -0.25f : 0.25f);
+        const Transform2D frame = wave.RippleTransform(c.rightHand, c.loop);
+        const FloatPoint at = Apply(frame, pivot);
+        EXPECT_NEAR(at.x, pivot.x + c.shift.x * std::cos(turn) - c.shift.y * std::sin(turn), 1e-3f)
+            << c.rightHand << ' ' << c.angle << ' ' << c.loop;
+        EXPECT_NEAR(at.y, pivot.y + c.shift.x * std::sin(turn) + c.shift.y * std::cos(turn), 1e-3f)
+            << c.rightHand << ' ' << c.angle << ' ' << c.loop;
+        const FloatPoint step = Apply(frame, {pivot.x + 1.0f, pivot.y});
+        EXPECT_NEAR(std::hypot(step.x - at.x, step.y - at.y), c.scale, 1e-4f);
+    }
+}
+
+TEST_F(BoatWaveTest, TheOwnersTransformComesBackAfterTheFourRipples)
+{
+    HandleOf<WakeOwner> owner = New<WakeOwner>();
+    Game::BoatWave& wave = *owner->wave;
+    wave.phase = 0.3f;
+    wave.angle = 4.0f;
+    Transform2D own = Transform2D::Rotation(0.5f);
+    gRenderer->BeginFrame();
+    gRenderer->transform2D = own;
+    wave.Draw(gRenderer);
+    EXPECT_EQ(gRenderer->transform2D, own);
+    gRenderer->transform2D = Transform2D::Identity;
+    gRenderer->EndFrame(false);
 }
 
 } // namespace

@@ -34,7 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -105,10 +107,9 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
         << "level pictures load as images of their own";
     ASSERT_TRUE(level.waterSurface);
     EXPECT_EQ(level.waterSurface->stepClock, 0.0f) << "ten seconds of steps run ahead";
-    const auto waved = [&](int column, int row) {
-        return level.waterSurface->heights[size_t(row * 88 + column)] == 10000;
-    };
-    EXPECT_TRUE(waved(22, 51) || waved(60, 53)) << "forty steps: a wave source has struck";
+    const std::vector<int16_t>& heights = level.waterSurface->heights;
+    EXPECT_TRUE(std::any_of(heights.begin(), heights.end(), [](int16_t h) { return h != 0; }))
+        << "forty steps: the wave sources have struck and their waves run";
     EXPECT_EQ(level.waterTarget->width, 512);
     EXPECT_TRUE(level.causticsImage);
 

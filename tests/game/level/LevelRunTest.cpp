@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(LevelRunTest, WaveSourcesInsideTheGridHitAboutOneStepInFive)
     const size_t cell = 30 * Game::WaterSurface::kGridColumns + 44; // (512, 300) on the grid
     int hits = 0;
     for (int i = 0; i < 1000; ++i) {
-        water.heights.fill(0);
+        std::fill(water.heights.begin(), water.heights.end(), int16_t(0));
         level.DisturbWater(Handle(water.ownIndex));
         int written = 0;
         for (int16_t h : water.heights) {

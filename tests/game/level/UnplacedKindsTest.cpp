@@ -335,6 +335,12 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\secret_bush_0",
     "Objects\\secret_bush_1",
     "Objects\\snowman",
+    // The waves and water lilies: the lake level places these.
+    "Obejcts\\Lily1",
+    "Obejcts\\Lily2",
+    "Obejcts\\Wave",
+    "Obejcts\\wave_type1_1",
+    "Obejcts\\wave_type2_1",
 };
 
 // The classes of the road obstacles, the characters and the quest objects

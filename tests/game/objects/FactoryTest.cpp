@@ -90,10 +90,12 @@ TEST_F(FactoryTest, KindsWithoutAClassMakeNothing)
     Game::Level& level = LoadLevel(1);
     Game::GameObjectEditor placement;
     EXPECT_TRUE(level.CreateObject(Kind("Objects\\Buildings\\House1"), &placement).IsNull());
-    EXPECT_TRUE(level.CreateObject(Kind("Obejcts\\Lily1"), &placement).IsNull());
+    EXPECT_TRUE(
+        level.CreateObject(Kind("Objects\\Particles\\Decoration\\Wisps"), &placement).IsNull());
     const std::string log = Log();
     EXPECT_EQ(log.find("type id 13"), std::string::npos) << "houses are built, not placed";
-    EXPECT_NE(log.find("type id 12 (Game::Lily) has no class yet; \"Obejcts\\Lily1\""),
+    EXPECT_NE(log.find("type id 43 (Game::Wisps) has no class yet; "
+                       "\"Objects\\Particles\\Decoration\\Wisps\""),
               std::string::npos)
         << log;
 }
