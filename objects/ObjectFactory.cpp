@@ -27,6 +27,16 @@
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
+#include "environment/DecorationButterfly.h"
+#include "environment/DecorationEagleNest.h"
+#include "environment/DecorationElk.h"
+#include "environment/DecorationFrog.h"
+#include "environment/DecorationGoose.h"
+#include "environment/DecorationHedgehog.h"
+#include "environment/DecorationJumpingStoat.h"
+#include "environment/DecorationLizzard.h"
+#include "environment/DecorationRabbit.h"
+#include "environment/DecorationStoat.h"
 #include "environment/EditParticlesObject.h"
 #include "environment/Fire.h"
 #include "environment/Lily.h"
@@ -43,6 +53,8 @@
 #include "npcs/CaveEntrance.h"
 #include "npcs/Cocoon.h"
 #include "npcs/Cole.h"
+#include "npcs/DecorationNPC.h"
+#include "npcs/DecorationNPCBuilder.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
 #include "npcs/Druid1.h"
@@ -627,6 +639,26 @@ Handle MakeCocoon(const FactoryArgs& args)
     return KnownVariantOrLog(known, args, "Game::Cocoon") ? New<Cocoon>(args.type) : Handle();
 }
 
+// Decorative animals and people: only the variants that have pictures.
+template <class T> Handle MakeLivingDecoration(const FactoryArgs& args)
+{
+    const bool known = T::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, FactoryClassOf(*args.type)) ? New<T>(args.type)
+                                                                      : Handle();
+}
+constexpr Creator MakeDecorationNPC = MakeLivingDecoration<DecorationNPC>;
+constexpr Creator MakeElk = MakeLivingDecoration<DecorationElk>;
+constexpr Creator MakeGoose = MakeLivingDecoration<DecorationGoose>;
+constexpr Creator MakeHedgehog = MakeLivingDecoration<DecorationHedgehog>;
+constexpr Creator MakeButterfly = MakeLivingDecoration<DecorationButterfly>;
+constexpr Creator MakeStoat = MakeLivingDecoration<DecorationStoat>;
+constexpr Creator MakeJumpingStoat = MakeLivingDecoration<DecorationJumpingStoat>;
+constexpr Creator MakeRabbit = MakeLivingDecoration<DecorationRabbit>;
+constexpr Creator MakeFrog = MakeLivingDecoration<DecorationFrog>;
+constexpr Creator MakeEagleNest = MakeLivingDecoration<DecorationEagleNest>;
+constexpr Creator MakeLizard = MakeLivingDecoration<DecorationLizzard>;
+constexpr Creator MakeNPCBuilder = MakeLivingDecoration<DecorationNPCBuilder>;
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -659,20 +691,20 @@ constexpr FactoryRow kRows[] = {
     {43, "Game::Wisps", nullptr},                               // none
     {45, "Game::TutorialZone", MakeTutorialZone},               // instance
     {46, "Game::WheatField", MakeWheatField},                   // type
-    {50, "Game::DecorationNPC", nullptr},                       // type
+    {50, "Game::DecorationNPC", MakeDecorationNPC},             // type
     {52, "Game::BearObstacle", MakeBearObstacle},               // type
     {53, "Game::RoadSnow", MakeRoadSnow},                       // type; variants below 200
     {56, "Game::TimeArtefact", MakeTalker<TimeArtefact>},       // type
-    {58, "Game::DecorationElk", nullptr},                       // type
-    {59, "Game::DecorationGoose", nullptr},                     // type
-    {60, "Game::DecorationHedgehog", nullptr},                  // type
-    {61, "Game::DecorationButterfly", nullptr},                 // type
-    {62, "Game::DecorationStoat", nullptr},                     // type
-    {63, "Game::DecorationJumpingStoat", nullptr},              // type
+    {58, "Game::DecorationElk", MakeElk},                       // type
+    {59, "Game::DecorationGoose", MakeGoose},                   // type
+    {60, "Game::DecorationHedgehog", MakeHedgehog},             // type
+    {61, "Game::DecorationButterfly", MakeButterfly},           // type
+    {62, "Game::DecorationStoat", MakeStoat},                   // type
+    {63, "Game::DecorationJumpingStoat", MakeJumpingStoat},     // type
     {64, "Game::FishSpawnZone", nullptr},                       // none
-    {65, "Game::DecorationRabbit", nullptr},                    // type
-    {66, "Game::DecorationFrog", nullptr},                      // type
-    {67, "Game::DecorationEagleNest", nullptr},                 // type
+    {65, "Game::DecorationRabbit", MakeRabbit},                 // type
+    {66, "Game::DecorationFrog", MakeFrog},                     // type
+    {67, "Game::DecorationEagleNest", MakeEagleNest},           // type
     {75, "Game::MagicAcorn", MakeMagicAcorn},                   // instance
     {76, "Game::ForestRestorator", MakeForestRestorator},       // none
     {77, "Game::RoadIce", MakeRoadIce},                         // none
@@ -694,13 +726,13 @@ constexpr FactoryRow kRows[] = {
     {134, "Game::ShipConstructable", MakeShip},                 // type, instance
     {135, "Game::SnowMan", MakeTalker<SnowMan>},                // none
     {137, "Game::RoadWeb", MakeRoadWeb},                        // type
-    {138, "Game::DecorationLizzard", nullptr},                  // type
+    {138, "Game::DecorationLizzard", MakeLizard},               // type
     {139, "Game::SuperSpider", MakeSuperSpider},                // type
     {140, "Game::SuperSpiderNest", MakeSuperSpiderNest},        // none
     {150, "Game::Druid1", MakeTalker<Druid1>},                  // none
     {151, "Game::DemolishableObject", MakeDemolishableObject},  // type
     {152, "Game::Druid5", MakeTalker<Druid5>},                  // none
-    {153, "Game::DecorationNPCBuilder", nullptr},               // type
+    {153, "Game::DecorationNPCBuilder", MakeNPCBuilder},        // type
     {154, "Game::BoatStation", MakeBoatStation},                // type
     {155, "Game::Trader", MakeTalker<Trader>},                  // instance
     {156, "Game::Chapel", MakeChapel},                          // type, instance
