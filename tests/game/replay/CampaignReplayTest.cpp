@@ -72,13 +72,15 @@ std::string Outcome(const std::string& trace)
     return "not won, stars " + stars;
 }
 
-// The levels that have a replay, odd or even numbered: two halves that run
-// side by side.
-std::vector<int32_t> ReplayedLevels(int32_t parity)
+// The levels that have a replay, by their number's remainder of four: four
+// quarters that run side by side.
+constexpr int32_t kQuarters = 4;
+
+std::vector<int32_t> ReplayedLevels(int32_t remainder)
 {
     std::vector<int32_t> levels;
     for (int32_t level = 1; level <= kMostLevels; ++level) {
-        if (level % 2 == parity && fs::exists(ReplayFile(level))) {
+        if (level % kQuarters == remainder && fs::exists(ReplayFile(level))) {
             levels.push_back(level);
         }
     }
@@ -114,8 +116,10 @@ std::string LevelName(const testing::TestParamInfo<int32_t>& info)
     return "Level" + std::to_string(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Odd, CampaignReplay, testing::ValuesIn(ReplayedLevels(1)), LevelName);
-INSTANTIATE_TEST_SUITE_P(Even, CampaignReplay, testing::ValuesIn(ReplayedLevels(0)), LevelName);
+INSTANTIATE_TEST_SUITE_P(First, CampaignReplay, testing::ValuesIn(ReplayedLevels(1)), LevelName);
+INSTANTIATE_TEST_SUITE_P(Second, CampaignReplay, testing::ValuesIn(ReplayedLevels(2)), LevelName);
+INSTANTIATE_TEST_SUITE_P(Third, CampaignReplay, testing::ValuesIn(ReplayedLevels(3)), LevelName);
+INSTANTIATE_TEST_SUITE_P(Fourth, CampaignReplay, testing::ValuesIn(ReplayedLevels(0)), LevelName);
 
 class CampaignReplayFiles : public leveltest::LevelFixture {};
 
