@@ -36,6 +36,7 @@ constexpr Command kCommands[] = {
     {"experience", "FILE", 1, RunExperience},
     {"level-trace", "DIR LEVEL SEED SECONDS [ACTION@T]...", 4, RunLevelTrace, true},
     {"level-check", "DIR", 1, RunLevelCheck},
+    {"decoration-kinds", "", 0, RunDecorationKinds},
 };
 
 void PrintUsage(std::ostream& err)

@@ -67,6 +67,7 @@ int RunExperience(const CommandContext& context);
 int RunLevelTrace(const CommandContext& context);
 int RunLevelCheck(const CommandContext& context);
 int RunLevelRecord(const CommandContext& context);
+int RunDecorationKinds(const CommandContext& context);
 
 // The bytes of a file; nothing when it cannot be read.
 std::optional<std::vector<char>> ReadFileBytes(const std::string& path);
