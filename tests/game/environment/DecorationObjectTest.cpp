@@ -28,10 +28,10 @@ namespace {
 using Game::DecorationObject;
 
 // An animated kind: its picture gets several frames here.
-constexpr int32_t kAnimatedKind = 101;
-constexpr int kAnimatedFrames = 4;
+constexpr int32_t kDecorAnimatedKind = 101;
+constexpr int kDecorAnimatedFrames = 4;
 
-std::string Slashes(std::string path)
+std::string DecorSlashes(std::string path)
 {
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
@@ -74,11 +74,11 @@ protected:
                 enter(look.shadow);
             }
         }
-        const std::string animated = Game::FindDecorationLook(kAnimatedKind)->image.Chars();
+        const std::string animated = Game::FindDecorationLook(kDecorAnimatedKind)->image.Chars();
         for (const auto& [folder, names] : folders) {
             std::string xml = "<animations>";
             for (const std::string& name : names) {
-                const int frames = folder + "\\" + name == animated ? kAnimatedFrames : 1;
+                const int frames = folder + "\\" + name == animated ? kDecorAnimatedFrames : 1;
                 xml += "<animation name=\"" + name + "\">";
                 for (int i = 0; i < frames; ++i) {
                     xml += "<frame><sprite image=\"0\" left=\"0\" top=\"0\" width=\"40\" "
@@ -86,7 +86,7 @@ protected:
                 }
                 xml += "</animation>";
             }
-            WriteWork(Slashes(folder) + "/test_pictures.xml", xml + "</animations>");
+            WriteWork(DecorSlashes(folder) + "/test_pictures.xml", xml + "</animations>");
             LoadSpriteAnimationFile(String((folder + "\\test_pictures.xml").c_str()));
         }
     }
@@ -203,14 +203,14 @@ TEST_F(DecorationKindsTest, GroundPiecesShadowsAndTheStoneBridgeSortBelowTheRest
 
 TEST_F(DecorationKindsTest, AnimatedPicturesStartOutOfStepAndStillOnesStayPut)
 {
-    DecorationObject& first = *Make(kAnimatedKind);
+    DecorationObject& first = *Make(kDecorAnimatedKind);
     const Game::Animation& a = *first.main;
     EXPECT_GE(a.frameTime, 0.075f);
     EXPECT_LE(a.frameTime, 0.1f);
     EXPECT_GE(a.elapsed, 0.0f);
     EXPECT_LE(a.elapsed, 4.0f);
-    EXPECT_EQ(a.frame, static_cast<int32_t>(a.elapsed / a.frameTime) % kAnimatedFrames);
-    const Game::Animation& b = *Make(kAnimatedKind)->main;
+    EXPECT_EQ(a.frame, static_cast<int32_t>(a.elapsed / a.frameTime) % kDecorAnimatedFrames);
+    const Game::Animation& b = *Make(kDecorAnimatedKind)->main;
     EXPECT_NE(a.frameTime, b.frameTime);
     EXPECT_NE(a.elapsed, b.elapsed);
 
@@ -224,7 +224,7 @@ TEST_F(DecorationKindsTest, AnimatedPicturesStartOutOfStepAndStillOnesStayPut)
     EXPECT_FLOAT_EQ(a.elapsed, start + 0.017f);
     EXPECT_EQ(a.previousFrame, frame);
     first.Update(a.frameTime);
-    EXPECT_EQ(a.frame, (frame + 1) % kAnimatedFrames) << "one frame time on, one frame on";
+    EXPECT_EQ(a.frame, (frame + 1) % kDecorAnimatedFrames) << "one frame time on, one frame on";
 }
 
 TEST_F(DecorationKindsTest, OnlyIcebergsBobFromTheirOwnPhase)
@@ -244,7 +244,7 @@ TEST_F(DecorationKindsTest, OnlyIcebergsBobFromTheirOwnPhase)
 }
 
 // Pixels of the two frames that differ by more than rounding.
-int Changed(const platform::PixelImage& a, const platform::PixelImage& b)
+int DecorChangedPixels(const platform::PixelImage& a, const platform::PixelImage& b)
 {
     int count = 0;
     for (uint32_t y = 0; y < a.height; ++y) {
@@ -269,12 +269,12 @@ TEST_F(DecorationObjectTest, AnIcebergDrawsBobbingWhereOtherKindsStayStill)
     iceberg->bobPhase = flowers->bobPhase = 0.0f;
     const platform::PixelImage rest = DrawFrame();
     flowers->bobPhase = Math::Pi / 4.0f;
-    EXPECT_EQ(Changed(rest, DrawFrame()), 0) << "flowers never move";
+    EXPECT_EQ(DecorChangedPixels(rest, DrawFrame()), 0) << "flowers never move";
     iceberg->bobPhase = Math::Pi / 4.0f;
     const platform::PixelImage low = DrawFrame();
-    EXPECT_GT(Changed(rest, low), 20) << "a point lower at the sine's top";
+    EXPECT_GT(DecorChangedPixels(rest, low), 20) << "a point lower at the sine's top";
     iceberg->bobPhase = Math::Pi / 4.0f + Math::Pi;
-    EXPECT_EQ(Changed(low, DrawFrame()), 0) << "the bob's period is pi seconds";
+    EXPECT_EQ(DecorChangedPixels(low, DrawFrame()), 0) << "the bob's period is pi seconds";
 }
 
 } // namespace
