@@ -35,6 +35,7 @@
 #include "environment/DecorationHedgehog.h"
 #include "environment/DecorationJumpingStoat.h"
 #include "environment/DecorationLizzard.h"
+#include "environment/DecorationObject.h"
 #include "environment/DecorationRabbit.h"
 #include "environment/DecorationStoat.h"
 #include "environment/EditParticlesObject.h"
@@ -235,6 +236,14 @@ Handle MakeWaymark(const FactoryArgs& args)
 }
 
 // Trees: only the kinds that have pictures.
+Handle MakeDecoration(const FactoryArgs& args)
+{
+    const bool known = DecorationObject::HasKind(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::DecorationObject")
+               ? New<DecorationObject>(args.screen, args.type)
+               : Handle();
+}
+
 Handle MakeTree(const FactoryArgs& args)
 {
     const bool known = Tree::HasImages(args.type->Variant);
@@ -677,7 +686,7 @@ constexpr FactoryRow kRows[] = {
     {24, "Game::EditParticlesObject", MakeEditParticlesObject}, // type, instance
     {25, "Game::Geyser", nullptr},                              // type
     {26, "Game::ShuttleStation", MakeShuttleStation},           // type, instance
-    {27, "Game::DecorationObject", nullptr},                    // screen, type
+    {27, "Game::DecorationObject", MakeDecoration},             // screen, type
     {28, "Game::FishingNet", MakeFishingNet},                   // screen, type, instance
     {29, "Game::QuestChest", MakeQuestChest},                   // type
     {30, "Game::RoadThorns", MakeRoadThorns},                   // screen

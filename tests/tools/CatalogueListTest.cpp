@@ -75,10 +75,11 @@ TEST_F(CatalogueList, TheDemoDescriptorsSurviveTheCatalogue)
             EXPECT_EQ(after.fields.at(field), kind.fields.at(field)) << name << ' ' << field;
         }
         EXPECT_NE(after.fields.at("TouchWidth"), "0") << name;
-        // Plain kinds are pictures, and an empty building plot and a
-        // gathering zone block no cell: they have no cell lists.
+        // Plain kinds are pictures, and an empty building plot, a gathering
+        // zone and scenery block no cell: they have no cell lists.
         if (kind.className != "ObjectEditor" && kind.className != "BuildPlaceEditor" &&
-            kind.className != "LevelCompletedWorkerZoneEditor") {
+            kind.className != "LevelCompletedWorkerZoneEditor" &&
+            kind.className != "DecorationEditor") {
             EXPECT_NE(after.fields.at("UsedPoints"), "[]") << name;
         }
         EXPECT_NE(after.fields.at("ImagePath"), "") << name;

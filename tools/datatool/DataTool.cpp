@@ -37,6 +37,7 @@ constexpr Command kCommands[] = {
     {"level-trace", "DIR LEVEL SEED SECONDS [ACTION@T]...", 4, RunLevelTrace, true},
     {"level-check", "DIR", 1, RunLevelCheck},
     {"water-sim", "SECONDS [COL,ROW,VALUE]...", 1, RunWaterSim, true},
+    {"decoration-kinds", "", 0, RunDecorationKinds},
 };
 
 void PrintUsage(std::ostream& err)
