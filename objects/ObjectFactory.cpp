@@ -27,8 +27,11 @@
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
+#include "environment/BrokenBoat.h"
 #include "environment/EditParticlesObject.h"
 #include "environment/Fire.h"
+#include "environment/FishSpawnZone.h"
+#include "environment/Geyser.h"
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
@@ -615,6 +618,23 @@ Handle MakeCocoon(const FactoryArgs& args)
     return KnownVariantOrLog(known, args, "Game::Cocoon") ? New<Cocoon>(args.type) : Handle();
 }
 
+// The water's scenery: geysers with pictures, fish zones and the wreck.
+Handle MakeGeyser(const FactoryArgs& args)
+{
+    const bool known = Geyser::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::Geyser") ? New<Geyser>(args.type) : Handle();
+}
+
+Handle MakeFishSpawnZone(const FactoryArgs&)
+{
+    return New<FishSpawnZone>();
+}
+
+Handle MakeBrokenBoat(const FactoryArgs&)
+{
+    return New<BrokenBoat>();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -631,7 +651,7 @@ constexpr FactoryRow kRows[] = {
     {20, "Game::RoadPit", MakeRoadPit},                         // type
     {21, "Game::RoadPuddle", MakeRoadPuddle},                   // type
     {24, "Game::EditParticlesObject", MakeEditParticlesObject}, // type, instance
-    {25, "Game::Geyser", nullptr},                              // type
+    {25, "Game::Geyser", MakeGeyser},                           // type
     {26, "Game::ShuttleStation", MakeShuttleStation},           // type, instance
     {27, "Game::DecorationObject", nullptr},                    // screen, type
     {28, "Game::FishingNet", MakeFishingNet},                   // screen, type, instance
@@ -657,7 +677,7 @@ constexpr FactoryRow kRows[] = {
     {61, "Game::DecorationButterfly", nullptr},                 // type
     {62, "Game::DecorationStoat", nullptr},                     // type
     {63, "Game::DecorationJumpingStoat", nullptr},              // type
-    {64, "Game::FishSpawnZone", nullptr},                       // none
+    {64, "Game::FishSpawnZone", MakeFishSpawnZone},             // none
     {65, "Game::DecorationRabbit", nullptr},                    // type
     {66, "Game::DecorationFrog", nullptr},                      // type
     {67, "Game::DecorationEagleNest", nullptr},                 // type
@@ -670,7 +690,7 @@ constexpr FactoryRow kRows[] = {
     {94, "Game::QuestCrateBox", MakeQuestCrateBox},             // none
     {95, "Game::StonePillar", MakeStonePillar},                 // type
     {96, "Game::MapAttraction", MakeMapAttraction},             // type
-    {97, "Game::BrokenBoat", nullptr},                          // none
+    {97, "Game::BrokenBoat", MakeBrokenBoat},                   // none
     {98, "Game::LevelCompletedWorkerZone", MakeZone},           // none
     {100, "Game::Mushrooms", MakeMushrooms},                    // none
     {104, "Game::SpiderObstacle", MakeSpiderObstacle},          // type
