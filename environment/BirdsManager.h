@@ -1,22 +1,18 @@
-// STAND-IN until birds are built: the manager a level makes, with its timer.
 #pragma once
 
 #include "objects/GameObject.h"
 
 namespace Game {
 
-// Flies the level's birds.
+// Sends a flock across the level now and then, as the level's birds settings
+// allow: one check every Time seconds (and on the first update), each coming
+// true with Chance percent.
 class BirdsManager : public GameObject {
 public:
-    void Update(float dt) override
-    {
-        if (enabled) {
-            timer += dt;
-        }
-    }
+    void Update(float dt) override;
 
     bool enabled = true;
-    float timer = 0.0f;
+    float elapsed = 0.0f;
 };
 
 } // namespace Game

@@ -27,6 +27,7 @@
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
+#include "environment/BrokenBoat.h"
 #include "environment/DecorationButterfly.h"
 #include "environment/DecorationEagleNest.h"
 #include "environment/DecorationElk.h"
@@ -40,6 +41,8 @@
 #include "environment/DecorationStoat.h"
 #include "environment/EditParticlesObject.h"
 #include "environment/Fire.h"
+#include "environment/FishSpawnZone.h"
+#include "environment/Geyser.h"
 #include "environment/Lily.h"
 #include "environment/Wave.h"
 #include "flow/GameScreen.h"
@@ -667,6 +670,22 @@ constexpr Creator MakeFrog = MakeLivingDecoration<DecorationFrog>;
 constexpr Creator MakeEagleNest = MakeLivingDecoration<DecorationEagleNest>;
 constexpr Creator MakeLizard = MakeLivingDecoration<DecorationLizzard>;
 constexpr Creator MakeNPCBuilder = MakeLivingDecoration<DecorationNPCBuilder>;
+// The water's scenery: geysers with pictures, fish zones and the wreck.
+Handle MakeGeyser(const FactoryArgs& args)
+{
+    const bool known = Geyser::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::Geyser") ? New<Geyser>(args.type) : Handle();
+}
+
+Handle MakeFishSpawnZone(const FactoryArgs&)
+{
+    return New<FishSpawnZone>();
+}
+
+Handle MakeBrokenBoat(const FactoryArgs&)
+{
+    return New<BrokenBoat>();
+}
 
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
@@ -684,7 +703,7 @@ constexpr FactoryRow kRows[] = {
     {20, "Game::RoadPit", MakeRoadPit},                         // type
     {21, "Game::RoadPuddle", MakeRoadPuddle},                   // type
     {24, "Game::EditParticlesObject", MakeEditParticlesObject}, // type, instance
-    {25, "Game::Geyser", nullptr},                              // type
+    {25, "Game::Geyser", MakeGeyser},                           // type
     {26, "Game::ShuttleStation", MakeShuttleStation},           // type, instance
     {27, "Game::DecorationObject", MakeDecoration},             // screen, type
     {28, "Game::FishingNet", MakeFishingNet},                   // screen, type, instance
@@ -710,7 +729,7 @@ constexpr FactoryRow kRows[] = {
     {61, "Game::DecorationButterfly", MakeButterfly},           // type
     {62, "Game::DecorationStoat", MakeStoat},                   // type
     {63, "Game::DecorationJumpingStoat", MakeJumpingStoat},     // type
-    {64, "Game::FishSpawnZone", nullptr},                       // none
+    {64, "Game::FishSpawnZone", MakeFishSpawnZone},             // none
     {65, "Game::DecorationRabbit", MakeRabbit},                 // type
     {66, "Game::DecorationFrog", MakeFrog},                     // type
     {67, "Game::DecorationEagleNest", MakeEagleNest},           // type
@@ -723,7 +742,7 @@ constexpr FactoryRow kRows[] = {
     {94, "Game::QuestCrateBox", MakeQuestCrateBox},             // none
     {95, "Game::StonePillar", MakeStonePillar},                 // type
     {96, "Game::MapAttraction", MakeMapAttraction},             // type
-    {97, "Game::BrokenBoat", nullptr},                          // none
+    {97, "Game::BrokenBoat", MakeBrokenBoat},                   // none
     {98, "Game::LevelCompletedWorkerZone", MakeZone},           // none
     {100, "Game::Mushrooms", MakeMushrooms},                    // none
     {104, "Game::SpiderObstacle", MakeSpiderObstacle},          // type

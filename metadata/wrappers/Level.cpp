@@ -32,6 +32,16 @@ HandleOf<LevelSoundSettings> Level::GetLevelSoundSettings()
     return CachedChild<LevelSoundSettings>(m_levelSoundSettings, &record->LevelSoundSettings);
 }
 
+HandleOf<BirdsSettings> Level::GetBirdsSettings()
+{
+    return CachedChild<BirdsSettings>(m_birdsSettings, &record->BirdsSettings);
+}
+
+HandleOf<FishSettings> Level::GetFishSettings()
+{
+    return CachedChild<FishSettings>(m_fishSettings, &record->FishSettings);
+}
+
 HandleOf<LevelBonus> Level::GetBonus(int32_t i)
 {
     return CachedItem(m_bonuses, record->Bonuses, i);

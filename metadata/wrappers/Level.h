@@ -20,6 +20,8 @@ public:
     HandleOf<Weather> GetWeather();
     HandleOf<Water> GetWater();
     HandleOf<LevelSoundSettings> GetLevelSoundSettings();
+    HandleOf<BirdsSettings> GetBirdsSettings();
+    HandleOf<FishSettings> GetFishSettings();
     // Item i of the normal mode's bonuses.
     HandleOf<LevelBonus> GetBonus(int32_t i);
     // Item i of the level's tutorial tips.

@@ -30,10 +30,12 @@ public:
 // Wrappers with nothing but their record.
 using Alchemy = Wrapper<MetadataNative::Alchemy>;
 using AnimalSound = Wrapper<MetadataNative::AnimalSound>;
+using BirdsSettings = Wrapper<MetadataNative::BirdsSettings>;
 using BonusSettings = Wrapper<MetadataNative::BonusSettings>;
 using CocoonSettings = Wrapper<MetadataNative::CocoonSettings>;
 using FerrySettings = Wrapper<MetadataNative::FerrySettings>;
 using FireSettings = Wrapper<MetadataNative::FireSettings>;
+using FishSettings = Wrapper<MetadataNative::FishSettings>;
 using FogControler = Wrapper<MetadataNative::FogControler>;
 using ForestFire = Wrapper<MetadataNative::ForestFire>;
 using LevelBonus = Wrapper<MetadataNative::LevelBonus>;
