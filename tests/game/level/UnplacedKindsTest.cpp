@@ -275,9 +275,8 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\level_36\\level_36_secret_path_2",
     "Objects\\level_37\\level_37_secret_path_0",
     "Objects\\level_37\\level_37_secret_path_1",
-    // The lake level places these: the wreck, a fish zone and geysers (the
-    // geysers other than 0 and 20 to 22 wait for their pictures).
-    "Obejcts\\Geyser_0",
+    // The geysers: the lake shows the looks 0 and 20; 21 and 22 share their
+    // pictures with 20 but for the shadow, and the others wait for theirs.
     "Obejcts\\Geyser_1",
     "Obejcts\\Geyser_2",
     "Obejcts\\Geyser_3",
@@ -294,7 +293,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Obejcts\\Geyser_14",
     "Obejcts\\Geyser_15",
     "Obejcts\\Geyser_16",
-    "Obejcts\\Geyser_20",
     "Obejcts\\Geyser_21",
     "Obejcts\\Geyser_22",
     "Obejcts\\Geyser_23",
@@ -310,8 +308,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Obejcts\\Geyser_33",
     "Obejcts\\Geyser_34",
     "Obejcts\\Geyser_35",
-    "Objects\\BoatBroken",
-    "Objects\\Decorations\\fishSpawnZone",
     // The burned Indians and the cocoons: the next level places these.
     "Objects\\burned_indian_se",
     "Objects\\cocoon_indian",
@@ -345,42 +341,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Totem\\fire_totem",
     "Objects\\Totem\\nature_totem",
     "Objects\\Totem\\water_totem",
-    // The decorative animals and people: the lake level places these.
-    "Objects\\Decorations\\Butterfly1",
-    "Objects\\Decorations\\Butterfly2",
-    "Objects\\Decorations\\Butterfly3",
-    "Objects\\Decorations\\EagleNest",
-    "Objects\\Decorations\\Elk",
-    "Objects\\Decorations\\Frog",
-    "Objects\\Decorations\\Goose1",
-    "Objects\\Decorations\\Goose2",
-    "Objects\\Decorations\\Hedgehog1",
-    "Objects\\Decorations\\Rabbit",
-    "Objects\\Decorations\\Rabbit2",
-    "Objects\\Decorations\\Stoat1",
-    "Objects\\Decorations\\Stoat2",
-    "Objects\\NPC\\NorthIndian_1_sw",
-    "Objects\\NPC\\NorthIndian_2_sw",
-    "Objects\\NPC\\NorthIndian_3_se",
-    "Objects\\NPC\\NorthIndian_3_sw",
-    "Objects\\NPC\\NorthIndian_4_se",
-    "Objects\\NPC\\NorthIndian_4_sw",
-    "Objects\\NPC\\Other\\builder_e",
-    "Objects\\NPC\\Other\\builder_nw",
-    "Objects\\NPC\\Other\\druid_gardener_nw",
-    "Objects\\NPC\\Other\\druid_gardener_sw",
-    "Objects\\NPC\\Other\\man_w_axe",
-    "Objects\\NPC\\SouthIndian_1_nw",
-    "Objects\\NPC\\SouthIndian_1_sw",
-    "Objects\\NPC\\SouthIndian_2_se",
-    "Objects\\NPC\\SouthIndian_2_sw",
-    "Objects\\NPC\\SouthIndian_3_se",
-    "Objects\\NPC\\SouthIndian_3_sw",
-    "Objects\\decoration_lizzard",
-    // The Indian characters and the boiler: the next level places these
-    // (the priest joins the lever level).
-    // The cabbage plot, the druid bear's playground and the treasure chest:
-    // the next level places these.
     // The flipped treasure chest, and the kinds built so far only as far as
     // their construction: their levels come with their quests.
     "Objects\\Chests\\TreasureChestNormal_flip",
@@ -404,16 +364,8 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\secret_bush_0",
     "Objects\\secret_bush_1",
     "Objects\\snowman",
-    // The waves and water lilies: the lake level places these.
-    "Obejcts\\Lily1",
-    "Obejcts\\Lily2",
-    "Obejcts\\Wave",
-    "Obejcts\\wave_type1_1",
-    "Obejcts\\wave_type2_1",
-    // Decorations: the lake level places these (one of each picture
-    // family); the other kinds show the family's pictures once drawn.
-    "Obejcts\\SwordInStone",
-    "Objects\\Decorations\\Bush_0",
+    // Decorations: the lake level places one of each picture family; the
+    // other kinds show the family's pictures once drawn.
     "Objects\\Decorations\\Bush_0450",
     "Objects\\Decorations\\Bush_1",
     "Objects\\Decorations\\Bush_1_1",
@@ -421,7 +373,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Decorations\\Bush_2_1",
     "Objects\\Decorations\\Bush_3",
     "Objects\\Decorations\\Bush_3450",
-    "Objects\\Decorations\\Stone_0",
     "Objects\\Decorations\\Stone_1",
     "Objects\\Decorations\\Stone_10",
     "Objects\\Decorations\\Stone_11",
@@ -445,7 +396,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Decorations\\Stone_7",
     "Objects\\Decorations\\Stone_8",
     "Objects\\Decorations\\Stone_9",
-    "Objects\\Decorations\\VilageStuff\\stuff_0",
     "Objects\\Decorations\\VilageStuff\\stuff_1",
     "Objects\\Decorations\\VilageStuff\\stuff_10",
     "Objects\\Decorations\\VilageStuff\\stuff_11",
@@ -462,7 +412,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Decorations\\VilageStuff\\stuff_7",
     "Objects\\Decorations\\VilageStuff\\stuff_8",
     "Objects\\Decorations\\VilageStuff\\stuff_9",
-    "Objects\\Decorations\\brook_0",
     "Objects\\Decorations\\brook_1",
     "Objects\\Decorations\\brook_10",
     "Objects\\Decorations\\brook_11",
@@ -484,7 +433,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Decorations\\brook_7",
     "Objects\\Decorations\\brook_8",
     "Objects\\Decorations\\brook_9",
-    "Objects\\Decorations\\flowers_0",
     "Objects\\Decorations\\flowers_1",
     "Objects\\Decorations\\flowers_10",
     "Objects\\Decorations\\flowers_11",
@@ -539,7 +487,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Decorations\\flowers_7",
     "Objects\\Decorations\\flowers_8",
     "Objects\\Decorations\\flowers_9",
-    "Objects\\Decorations\\grass_0",
     "Objects\\Decorations\\grass_1",
     "Objects\\Decorations\\grass_2",
     "Objects\\Decorations\\grass_3",
@@ -548,7 +495,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Decorations\\grass_6",
     "Objects\\Decorations\\grass_7",
     "Objects\\Decorations\\grass_8",
-    "Objects\\Decorations\\road_0",
     "Objects\\Decorations\\road_1",
     "Objects\\Decorations\\road_2",
     "Objects\\Decorations\\road_3",
@@ -557,8 +503,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Decorations\\road_6",
     "Objects\\Decorations\\road_7",
     "Objects\\Decorations\\road_8",
-    "Objects\\Decorations\\sheep",
-    "Objects\\Decorations\\sheep1",
     "Objects\\Decorations\\stonehendge_0",
     "Objects\\Decorations\\stonehendge_1",
     "Objects\\Decorations\\stonehendge_2",
@@ -568,7 +512,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Decorations\\stonehendge_6",
     "Objects\\Decorations\\stonehendge_7",
     "Objects\\Decorations\\stonehendge_8",
-    "Objects\\Icebergs\\0_1",
     "Objects\\Icebergs\\0_2",
     "Objects\\Icebergs\\0_3",
     "Objects\\Icebergs\\0_4",
@@ -582,10 +525,8 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\cave_stone_4",
     "Objects\\cave_stone_5",
     "Objects\\cave_stone_6",
-    "Objects\\decor_ship_place_0",
     "Objects\\decor_ship_place_1",
     "Objects\\decor_ship_place_2",
-    "Objects\\level_03_patch_0",
     "Objects\\level_03_patch_1",
     "Objects\\level_03_patch_3",
     "Objects\\level_06_patch_0",
@@ -676,20 +617,21 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\level_44\\patch_3",
     "Objects\\temple_statue_0",
     "Objects\\temple_statue_1",
-    "Objects\\vigvam_0",
     "Objects\\vigvam_1",
     "Objects\\vigvam_2",
 };
 
-// The classes of the road obstacles, the characters and the quest objects
-// that the campaign must show: each stands in some demo level (the walkers
-// come through their makers, the treasures and traders with their quests).
+// The classes of the road obstacles, the characters, the quest objects and
+// the living scenery that the campaign must show: each stands in some demo
+// level (the walkers come through their makers, the treasures and traders
+// with their quests).
 const std::set<std::string> kCampaignClasses = {
     "Game::ArenaTrash",
     "Game::BearObstacle",
     "Game::Boiler",
     "Game::BoilerDruid",
     "Game::BossSpiderObstacle",
+    "Game::BrokenBoat",
     "Game::BurnedIndian",
     "Game::BurnedQuestIndian",
     "Game::BurningVigvam",
@@ -697,6 +639,19 @@ const std::set<std::string> kCampaignClasses = {
     "Game::CaveEntrance",
     "Game::Cocoon",
     "Game::Cole",
+    "Game::DecorationButterfly",
+    "Game::DecorationEagleNest",
+    "Game::DecorationElk",
+    "Game::DecorationFrog",
+    "Game::DecorationGoose",
+    "Game::DecorationHedgehog",
+    "Game::DecorationJumpingStoat",
+    "Game::DecorationLizzard",
+    "Game::DecorationNPC",
+    "Game::DecorationNPCBuilder",
+    "Game::DecorationObject",
+    "Game::DecorationRabbit",
+    "Game::DecorationStoat",
     "Game::DemolishableObject",
     "Game::Door",
     "Game::DoorLever",
@@ -707,9 +662,11 @@ const std::set<std::string> kCampaignClasses = {
     "Game::EndingGate",
     "Game::FallenTreeObstacle",
     "Game::Fire",
+    "Game::FishSpawnZone",
     "Game::ForestFirePatch",
     "Game::ForestRestorator",
     "Game::Gate",
+    "Game::Geyser",
     "Game::GoldenVein",
     "Game::HeadHunter",
     "Game::HeadHuntersVictim",
@@ -721,6 +678,7 @@ const std::set<std::string> kCampaignClasses = {
     "Game::Indian28",
     "Game::Indian38",
     "Game::IndianPriest40",
+    "Game::Lily",
     "Game::MagicAcorn",
     "Game::Preacher",
     "Game::QuestChest",
@@ -740,6 +698,7 @@ const std::set<std::string> kCampaignClasses = {
     "Game::StoneFall",
     "Game::SuperSpider",
     "Game::SuperSpiderNest",
+    "Game::Wave",
     "Game::WheatField",
 };
 
