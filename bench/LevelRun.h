@@ -11,6 +11,8 @@
 #include "framework/main/GlobalTables.h"
 #include "platform/system/Clock.h"
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +80,16 @@ inline Times RunScreen(int32_t code, void (*afterLoad)())
 inline Times RunLevelOne(void (*afterLoad)())
 {
     return RunScreen(kLevelOne, afterLoad);
+}
+
+// A benchmark's whole run on a screen, reporting its time per frame.
+inline void RunFrames(benchmark::State& state, int32_t code, void (*afterLoad)())
+{
+    Times times;
+    for (auto _ : state) {
+        times = RunScreen(code, afterLoad);
+    }
+    state.counters["frame_ms"] = times.frameMs;
 }
 
 } // namespace levelrun

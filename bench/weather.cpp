@@ -26,28 +26,25 @@ void StartForcedRain()
 void AddEffects()
 {
     for (int i = 0; i < kEffects; ++i) {
-        const HandleOf<Game::ParticlesObject> fire = Game::NewParticlesObject(
-            String("data\\particles\\fire.pyro"), nullptr, true, WString());
+        const HandleOf<Game::ParticlesObject> fire(Game::NewParticlesObject(
+            String("data\\particles\\fire.pyro"), nullptr, true, WString()));
         fire->anchor = {static_cast<float>((i % kColumns) * 52 + 20),
                         static_cast<float>((i / kColumns) * 70 + 40)};
         fire->Start(0.0f);
     }
 }
 
-void RunFrames(benchmark::State& state, int32_t screen, void (*afterLoad)())
+void BM_RainAt100(benchmark::State& state)
 {
-    levelrun::Times times;
-    for (auto _ : state) {
-        times = levelrun::RunScreen(screen, afterLoad);
-    }
-    state.counters["frame_ms"] = times.frameMs;
+    levelrun::RunFrames(state, kRainLevel, StartForcedRain);
 }
-
-void BM_RainAt100(benchmark::State& state) { RunFrames(state, kRainLevel, StartForcedRain); }
-void BM_Blizzard(benchmark::State& state) { RunFrames(state, kBlizzardLevel, nullptr); }
+void BM_Blizzard(benchmark::State& state)
+{
+    levelrun::RunFrames(state, kBlizzardLevel, nullptr);
+}
 void BM_ParticleObjects(benchmark::State& state)
 {
-    RunFrames(state, levelrun::kLevelOne, AddEffects);
+    levelrun::RunFrames(state, levelrun::kLevelOne, AddEffects);
 }
 
 BENCHMARK(BM_RainAt100)->Iterations(1)->Unit(benchmark::kMillisecond);
