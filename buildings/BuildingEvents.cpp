@@ -27,10 +27,15 @@ void AdvanceGoal(const Handle& goal, const Handle& source)
     }
 }
 
-bool GoalOpenForWork(const Handle& goal)
+bool GoalGroupComplete(const Handle& goal)
 {
     auto* item = ObjectAs<GoalItem>(goal);
-    return item != nullptr && item->IsGroupCompleted() && !item->IsCompleted();
+    return item != nullptr && item->IsGroupCompleted();
+}
+
+bool GoalOpenForWork(const Handle& goal)
+{
+    return GoalGroupComplete(goal) && !ObjectAs<GoalItem>(goal)->IsCompleted();
 }
 
 void ReportExperience(const String& key)

@@ -18,6 +18,8 @@ void AdvanceGoal(const Handle& goal, const Handle& source);
 // A goal is linked, every goal of its group is complete and it is still open:
 // what it asks for may be worked on.
 bool GoalOpenForWork(const Handle& goal);
+// A goal is linked and every goal of its group is complete.
+bool GoalGroupComplete(const Handle& goal);
 // The experience the key is worth, for the current player.
 void ReportExperience(const String& key);
 // The row's profits booked at once through the step's unit, shown over him,

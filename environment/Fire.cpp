@@ -2,7 +2,6 @@
 
 #include "buildings/BuildingEvents.h"
 #include "descriptors/ObjectEditor.h"
-#include "environment/AmbientSoundManager.h"
 #include "environment/ParticlesObject.h"
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
@@ -296,10 +295,7 @@ void Fire::OnWorkFinished(Handle)
         AdvanceGoal(goalLink, Handle(ownIndex));
         goalLink.Release();
     }
-    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
-    if (ambient == nullptr || ambient->IsEffectChannelFree()) {
-        PlayEffectSound("work_finish", {x, y});
-    }
+    PlayWorkFinishSound({x, y});
 }
 
 void Fire::GoOut()

@@ -1,27 +1,54 @@
 #pragma once
 
-#include "framework/core/Handle.h"
+#include "descriptors/GameObjectEditor.h"
 #include "framework/core/HandleOf.h"
 #include "objects/MapObject.h"
+
+#include <cstdint>
 
 namespace Game {
 
 class Animation;
+class AnimationObject;
 class ObjectEditor;
-// A broken stone pillar that settlers repair. STAND-IN: only built and released here; its set-up
-// comes with the quest that specifies it, and till then it shows and does nothing.
+class ParticlesObject;
+
+// A broken pair of stone pillars that settlers repair once the goals before
+// its own are done. The second pillar cross-fades from broken to whole with
+// the work; the first, a screen object of its own so that it sorts apart,
+// switches to whole only when the repair is complete.
 class StonePillar : public MapObject {
 public:
-    explicit StonePillar(ObjectEditor* type);
+    static constexpr int32_t kGoal = 65;
+
+    static bool HasVariant(int32_t variant) { return variant >= 0 && variant <= 3; }
+
+    explicit StonePillar(const ObjectEditor* type);
     ~StonePillar() override;
 
-    void Init(ObjectEditor* type);
+    void Init(const ObjectEditor* type);
+    // The first pillar's two objects join and leave the screen with it.
+    void OnAdd(Handle screen) override;
+    void OnRemove(Handle screen) override;
+    void Update(float dt) override;
+    void UpdateBounds() override;
+    void Draw(Renderer* renderer) override;
+    // Workers with "build" for the row's time.
+    void DoAction() override;
 
-    HandleOf<Animation> image;
-    HandleOf<Animation> brokenImage;
-    HandleOf<Animation> snowImage;
-    Handle dust;
-    Handle sparks;
+    void OnWorkStarted(Handle task);
+    void OnWorkProgress(Handle task);
+    void OnWorkFinished(Handle task);
+
+    HandleOf<AnimationObject> firstWhole;
+    HandleOf<AnimationObject> firstBroken;
+    HandleOf<Animation> secondWhole;
+    HandleOf<Animation> secondBroken;
+    HandleOf<ParticlesObject> dust;
+    // The repair's share: 0 broken, 1 whole.
+    float progress = 0.0f;
+    // Where the first pillar's objects stand: the pillar's placed point.
+    GameObjectEditor firstPlacement;
 };
 
 } // namespace Game

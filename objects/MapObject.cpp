@@ -311,6 +311,14 @@ void PlayEffectSound(const char* name, const FloatPoint& at)
     }
 }
 
+void PlayWorkFinishSound(const FloatPoint& at)
+{
+    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
+    if (ambient == nullptr || ambient->IsEffectChannelFree()) {
+        PlayEffectSound("work_finish", at);
+    }
+}
+
 // --- Small creators.
 
 Handle NewSmallGreenBar()

@@ -333,6 +333,9 @@ void StartVoiceLine(ResourceRef<SoundInstance>& slot, const char* name);
 // Plays the sound at the point; the play joins the ambient sound manager's
 // list.
 void PlayEffectSound(const char* name, const FloatPoint& at);
+// "work_finish" at the point, unless a notice sound still holds the effect
+// channel.
+void PlayWorkFinishSound(const FloatPoint& at);
 
 // Pop-up items and small objects of the map objects.
 Handle NewSmallGreenBar();

@@ -370,7 +370,14 @@ Handle MakeTreasureChest(const FactoryArgs& args)
 
 Handle MakeStonePillar(const FactoryArgs& args)
 {
-    return New<StonePillar>(args.type);
+    const bool known = StonePillar::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::StonePillar") ? New<StonePillar>(args.type)
+                                                               : Handle();
+}
+
+Handle MakeTotemPiece(const FactoryArgs& args)
+{
+    return New<TotemPiece>(args.type);
 }
 
 // Quest items: chests, crate boxes, and flowers of the kinds with pictures.
@@ -790,7 +797,7 @@ constexpr FactoryRow kRows[] = {
     {183, "Game::FallenTreeObstacle", MakeFallenTreeObstacle},  // none
     {184, "Game::BurningVigvam", MakeBurningVigvam},            // type, instance
     {185, "Game::BurnedIndian", MakeBurnedIndian},              // type
-    {186, "Game::TotemPiece", MakeTalker<TotemPiece>},          // type
+    {186, "Game::TotemPiece", MakeTotemPiece},                  // type
     {187, "Game::TotemOfRain", MakeTotemOfRain},                // none
     {188, "Game::ShipPlace", MakeShipPlace},                    // none
     {189, "Game::EndingGate", MakeEndingGate},                  // type

@@ -2,7 +2,6 @@
 
 #include "buildings/BuildingEvents.h"
 #include "descriptors/ObjectEditor.h"
-#include "environment/AmbientSoundManager.h"
 #include "environment/ParticlesObject.h"
 #include "flow/Game.h"
 #include "framework/core/New.h"
@@ -320,10 +319,7 @@ void ArenaTrash::OnStonesCleared(Handle step)
     roadObstacle = false;
     BookGainAtSource(step, *actionInfo, self);
     ReportExperience(String("action_remove_roadwoods"));
-    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
-    if (ambient == nullptr || ambient->IsEffectChannelFree()) {
-        PlayEffectSound("work_finish", {x, y});
-    }
+    PlayWorkFinishSound({x, y});
 }
 
 } // namespace Game

@@ -116,10 +116,7 @@ void DynamicObstacle::Warn()
 
 void DynamicObstacle::PlayFinishSound()
 {
-    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
-    if (ambient == nullptr || ambient->IsEffectChannelFree()) {
-        PlayEffectSound("work_finish", {x, y});
-    }
+    PlayWorkFinishSound({x, y});
 }
 
 void DynamicObstacle::StopWarning()

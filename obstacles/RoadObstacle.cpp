@@ -2,7 +2,6 @@
 
 #include "buildings/BuildingEvents.h"
 #include "descriptors/GameObjectEditor.h"
-#include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/main/GameMain.h"
@@ -119,10 +118,7 @@ void RoadObstacle::OnCleared(Handle step)
     ReportExperience(String("action_remove_roadwoods"));
     AdvanceGoal(goalLink, self);
     goalLink.Release();
-    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
-    if (ambient == nullptr || ambient->IsEffectChannelFree()) {
-        PlayEffectSound("work_finish", {x, y});
-    }
+    PlayWorkFinishSound({x, y});
 }
 
 } // namespace Game

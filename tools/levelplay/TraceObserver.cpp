@@ -25,7 +25,11 @@
 #include "npcs/Indian28.h"
 #include "npcs/Indian38.h"
 #include "npcs/NPC.h"
+#include "npcs/SnowMan.h"
+#include "npcs/StonePillar.h"
 #include "npcs/Totem.h"
+#include "npcs/TotemPiece.h"
+#include "npcs/VendorSledge.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
 #include "obstacles/ArenaTrash.h"
@@ -220,6 +224,20 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     // A cabbage plot: empty 0, sprout 1, cabbage 2, weeds 10.
     if (const auto* plot = dynamic_cast<const Game::Cole*>(&object)) {
         state.stage = plot->stage;
+    }
+    // A snowman's stages built; a totem piece picked up, the sledge mended
+    // (their walk areas, 0 then 1); a stone pillar whole.
+    if (const auto* snowman = dynamic_cast<const Game::SnowMan*>(&object)) {
+        state.stage = snowman->stage;
+    }
+    if (const auto* piece = dynamic_cast<const Game::TotemPiece*>(&object)) {
+        state.stage = piece->outlineIndex;
+    }
+    if (const auto* sledge = dynamic_cast<const Game::VendorSledge*>(&object)) {
+        state.stage = sledge->outlineIndex;
+    }
+    if (const auto* pillar = dynamic_cast<const Game::StonePillar*>(&object)) {
+        state.active = pillar->progress == 1.0f;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {
