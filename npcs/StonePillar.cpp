@@ -14,6 +14,7 @@
 #include "units/tasks/Task.h"
 #include "units/tasks/WorkOrder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Game {
@@ -107,8 +108,9 @@ void StonePillar::Update(float dt)
     const FloatPoint at = PlacedPosition();
     firstPlacement.X = static_cast<int32_t>(at.x);
     firstPlacement.Y = static_cast<int32_t>(at.y);
-    // Whole only once the repair is complete.
-    const auto whole = static_cast<uint8_t>(255.0f * std::trunc(progress));
+    // Whole only once the repair is complete; a step without a length
+    // reports -1, which counts as no repair.
+    const auto whole = static_cast<uint8_t>(255.0f * std::clamp(std::trunc(progress), 0.0f, 1.0f));
     firstWhole->colour.a = whole;
     firstBroken->colour.a = static_cast<uint8_t>(255 - whole);
 }

@@ -96,7 +96,8 @@ TEST_F(StonePillarTest, TheFirstPillarTurnsWholeOnlyAtTheEnd)
         float progress;
         uint8_t whole;
     };
-    for (const Case c : {Case{0.0f, 0}, Case{0.99f, 0}, Case{1.0f, 255}}) {
+    // -1: a work step without a length.
+    for (const Case c : {Case{-1.0f, 0}, Case{0.0f, 0}, Case{0.99f, 0}, Case{1.0f, 255}}) {
         pillar->progress = c.progress;
         Step();
         EXPECT_EQ(pillar->firstWhole->colour.a, c.whole) << c.progress;
