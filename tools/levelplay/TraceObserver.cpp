@@ -26,6 +26,7 @@
 #include "npcs/Indian38.h"
 #include "npcs/NPC.h"
 #include "npcs/Totem.h"
+#include "npcs/TreasureChest.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
 #include "obstacles/ArenaTrash.h"
@@ -220,6 +221,11 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     // A cabbage plot: empty 0, sprout 1, cabbage 2, weeds 10.
     if (const auto* plot = dynamic_cast<const Game::Cole*>(&object)) {
         state.stage = plot->stage;
+    }
+    // A treasure chest shown, shut (0) or open (1).
+    if (const auto* chest = dynamic_cast<const Game::TreasureChest*>(&object)) {
+        state.active = chest->active;
+        state.stage = chest->outlineIndex;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {
