@@ -175,6 +175,30 @@ TEST_F(TreasureChestTest, ASecretChestIsRevealedAnnouncedAndHidesAfterOpening)
     EXPECT_EQ(secret->fade, announced) << "drawn at its last fade";
 }
 
+// Drawn: the chest in its wood, the secret one not until it is revealed,
+// and a thrown token once it has faded in.
+TEST_F(TreasureChestTest, ChestsAndTokensAreDrawn)
+{
+    Step();
+    // Each chest's front band, 35 points below its top.
+    const leveltest::Rgb shut = leveltest::Pixel(DrawFrame(), 640 + 24, 420 + 35);
+    EXPECT_GT(shut.r, shut.g + 20);
+    const leveltest::Rgb hidden = leveltest::Pixel(DrawFrame(), 300 + 24, 420 + 35);
+    EXPECT_GT(hidden.g, hidden.r) << "grass";
+    secret->Reveal(0.5f);
+    Step(kStepsPerSecond);
+    const leveltest::Rgb shown = leveltest::Pixel(DrawFrame(), 300 + 24, 420 + 35);
+    EXPECT_GT(shown.r, shown.g + 20);
+
+    normal->OnOpened(Handle());
+    Step(kStepsPerSecond / 2);
+    const Game::Treasure& food = *ObjectsOf<Game::TreasureFood>().at(0);
+    ASSERT_EQ(food.fade, 1.0f);
+    const leveltest::Rgb token = leveltest::Pixel(DrawFrame(), static_cast<int>(food.x + 8.0f),
+                                                  static_cast<int>(food.y + 16.0f));
+    EXPECT_GT(token.r, token.b + 60) << "the golden coin";
+}
+
 // The trace shows a revealed chest and an opened one.
 TEST_F(TreasureChestTest, TheTraceShowsRevealAndOpening)
 {
