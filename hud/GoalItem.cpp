@@ -16,6 +16,7 @@
 #include "hud/GoalAdvancers.h"
 #include "hud/GoalCompletedEffect.h"
 #include "hud/GoalsPanel.h"
+#include "npcs/TreasureKey.h"
 #include "objects/MapObject.h"
 
 #include <algorithm>
@@ -63,7 +64,8 @@ constexpr GoalClassRun kGoalClassRuns[] = {
 };
 
 constexpr int32_t kRestoreGoal = 37;
-// The gate key's goal: the key has no class here, so nothing blinks.
+// The gate key's goal: its keys are tokens, not map objects; they flash
+// on their own.
 constexpr int32_t kGateKeyGoal = 55;
 
 // Building goals find their objects by class and state, the other kinds by
@@ -295,6 +297,9 @@ void GoalItem::Draw(Renderer* renderer)
 
 void GoalItem::HighlightGoalObjects()
 {
+    if (kind == kGateKeyGoal) {
+        TreasureKey::PulseAll();
+    }
     const Handle self(ownIndex, true);
     for (const Handle& object : ObjectAs<Level>(gGame->currentLevel)->objects) {
         if (BlinksForGoal(kind, object, self)) {

@@ -2,11 +2,20 @@
 
 namespace Game {
 
-TreasureFood::TreasureFood(const Handle& from, int32_t value)
+TreasureFood::TreasureFood(const Handle& owner, float startDelay)
 {
-    Init(from, value);
+    Init(owner, startDelay);
 }
 
-void TreasureFood::Init(const Handle&, int32_t) {}
+void TreasureFood::Init(const Handle& owner, float startDelay)
+{
+    SetUp(owner, kImage, startDelay);
+}
+
+void TreasureFood::OnTouchDown(const FloatPoint& point, int32_t id)
+{
+    Treasure::OnTouchDown(point, id);
+    Credit(0);
+}
 
 } // namespace Game

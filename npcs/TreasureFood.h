@@ -2,17 +2,17 @@
 
 #include "npcs/Treasure.h"
 
-#include <cstdint>
-
 namespace Game {
 
-// A food token. STAND-IN: only built and released here until the quest
-// that specifies it.
+// A food token: clicked, it adds its amount of food to the level with a "+N".
 class TreasureFood : public Treasure {
 public:
-    TreasureFood(const Handle& from, int32_t value);
+    static constexpr const char* kImage = "data\\images\\objects\\questitems\\food_token";
 
-    void Init(const Handle& from, int32_t value);
+    TreasureFood(const Handle& owner, float startDelay);
+
+    void Init(const Handle& owner, float startDelay);
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
 };
 
 } // namespace Game

@@ -1,21 +1,44 @@
 #pragma once
 
+#include "framework/core/HandleOf.h"
 #include "npcs/Treasure.h"
 
 #include <cstdint>
 
 namespace Game {
 
-// A key token. STAND-IN: only built and released here until the quest that
-// specifies it.
+class GoalItem;
+
+// A key token: clicked, it counts one towards its goal (the gate key's or,
+// for variant 1, the quest treasure's). While its goal asks for its objects
+// to be shown, the key flashes white twice.
 class TreasureKey : public Treasure {
 public:
-    TreasureKey(const Handle& from, int32_t value);
+    static constexpr int32_t kGateKeyGoal = 55;
+    static constexpr int32_t kQuestTreasureGoal = 76;
+    static constexpr float kPulseRate = 3.0f;
+    static constexpr int32_t kPulseFlashes = 2;
+
+    TreasureKey(const Handle& owner, int32_t variant, float startDelay);
     ~TreasureKey() override;
 
-    void Init(const Handle& from, int32_t value);
+    void Init(const Handle& owner, int32_t variant, float startDelay);
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
+    void Update(float dt) override;
 
-    Handle lock;
+    // Every key on the current screen starts (or, mid-flash, recounts) its
+    // two flashes.
+    static void PulseAll();
+
+    HandleOf<GoalItem> goalItem;
+    bool pulseRising = false;
+    // -1 idle, else 0..1.
+    float pulse = -1.0f;
+    int32_t pulseCount = 0;
+
+private:
+    void RequestPulse();
+    void AdvancePulse(float dt);
 };
 
 } // namespace Game

@@ -2,11 +2,20 @@
 
 namespace Game {
 
-TreasureStone::TreasureStone(const Handle& from, int32_t value)
+TreasureStone::TreasureStone(const Handle& owner, float startDelay)
 {
-    Init(from, value);
+    Init(owner, startDelay);
 }
 
-void TreasureStone::Init(const Handle&, int32_t) {}
+void TreasureStone::Init(const Handle& owner, float startDelay)
+{
+    SetUp(owner, kImage, startDelay);
+}
+
+void TreasureStone::OnTouchDown(const FloatPoint& point, int32_t id)
+{
+    Treasure::OnTouchDown(point, id);
+    Credit(2);
+}
 
 } // namespace Game

@@ -2,17 +2,17 @@
 
 #include "npcs/Treasure.h"
 
-#include <cstdint>
-
 namespace Game {
 
-// A stone token. STAND-IN: only built and released here until the quest
-// that specifies it.
+// A stone token: clicked, it adds its amount of stone to the level with a "+N".
 class TreasureStone : public Treasure {
 public:
-    TreasureStone(const Handle& from, int32_t value);
+    static constexpr const char* kImage = "data\\images\\objects\\questitems\\stone_token";
 
-    void Init(const Handle& from, int32_t value);
+    TreasureStone(const Handle& owner, float startDelay);
+
+    void Init(const Handle& owner, float startDelay);
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
 };
 
 } // namespace Game

@@ -2,11 +2,20 @@
 
 namespace Game {
 
-TreasureWood::TreasureWood(const Handle& from, int32_t value)
+TreasureWood::TreasureWood(const Handle& owner, float startDelay)
 {
-    Init(from, value);
+    Init(owner, startDelay);
 }
 
-void TreasureWood::Init(const Handle&, int32_t) {}
+void TreasureWood::Init(const Handle& owner, float startDelay)
+{
+    SetUp(owner, kImage, startDelay);
+}
+
+void TreasureWood::OnTouchDown(const FloatPoint& point, int32_t id)
+{
+    Treasure::OnTouchDown(point, id);
+    Credit(1);
+}
 
 } // namespace Game

@@ -2,17 +2,17 @@
 
 #include "npcs/Treasure.h"
 
-#include <cstdint>
-
 namespace Game {
 
-// A wood token. STAND-IN: only built and released here until the quest
-// that specifies it.
+// A wood token: clicked, it adds its amount of wood to the level with a "+N".
 class TreasureWood : public Treasure {
 public:
-    TreasureWood(const Handle& from, int32_t value);
+    static constexpr const char* kImage = "data\\images\\objects\\questitems\\wood_token";
 
-    void Init(const Handle& from, int32_t value);
+    TreasureWood(const Handle& owner, float startDelay);
+
+    void Init(const Handle& owner, float startDelay);
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
 };
 
 } // namespace Game

@@ -365,7 +365,10 @@ Handle MakePlayground(const FactoryArgs& args)
 
 Handle MakeTreasureChest(const FactoryArgs& args)
 {
-    return New<TreasureChest>(args.type, args.instance);
+    const bool known = TreasureChest::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::TreasureChest")
+               ? New<TreasureChest>(args.type, args.instance)
+               : Handle();
 }
 
 Handle MakeStonePillar(const FactoryArgs& args)

@@ -30,6 +30,7 @@
 #include "npcs/Totem.h"
 #include "npcs/TotemPiece.h"
 #include "npcs/VendorSledge.h"
+#include "npcs/TreasureChest.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
 #include "obstacles/ArenaTrash.h"
@@ -238,6 +239,11 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* pillar = dynamic_cast<const Game::StonePillar*>(&object)) {
         state.active = pillar->progress == 1.0f;
+    }
+    // A treasure chest shown, shut (0) or open (1).
+    if (const auto* chest = dynamic_cast<const Game::TreasureChest*>(&object)) {
+        state.active = chest->active;
+        state.stage = chest->outlineIndex;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

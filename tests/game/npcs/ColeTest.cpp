@@ -126,19 +126,19 @@ TEST_F(ColeTest, TheHarvestGivesASilverTokenAndTheGoalEveryTime)
     EXPECT_EQ(Tokens().size(), 2u);
 }
 
-// The token springs up from the plot and lands; clicked, it adds its silver
-// with a "+N" over it and leaves the level.
+// The token hops up from the plot and comes to rest after its bounces;
+// clicked, it adds the plot's silver with a "+N" over it, fades out and
+// leaves the level.
 TEST_F(ColeTest, ClickingTheTokenCreditsItsSilver)
 {
     GrowCabbage();
     plot->OnWorkFinished(Handle());
     ASSERT_EQ(Tokens().size(), 1u);
     Game::TreasureSilver* token = Tokens().at(0);
-    const float rest = token->restY;
+    const float start = token->y;
     Step(5);
-    EXPECT_LT(token->y, rest) << "in the air";
-    Step(2 * kStepsPerSecond);
-    EXPECT_EQ(token->y, rest) << "landed";
+    EXPECT_LT(token->y, start) << "in the air";
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return token->bounces == 2; }));
 
     const int32_t silver = Level().ResourceAmounts()[3];
     const size_t textsBefore = ObjectsOf<Game::FloatText>().size();
@@ -152,7 +152,7 @@ TEST_F(ColeTest, ClickingTheTokenCreditsItsSilver)
                             WString(u"+") + WString::FromInt(gGame->objectsInfo.Cole.SilverProfit));
     }
     EXPECT_TRUE(shown);
-    Step();
+    Step(kStepsPerSecond / 4);
     EXPECT_TRUE(Tokens().empty());
 }
 

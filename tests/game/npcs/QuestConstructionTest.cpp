@@ -33,11 +33,12 @@ namespace {
 
 class QuestConstructionTest : public mapobjecttest::MapObjectLevel {
 protected:
-    template <class Kind, class Made> void ExpectMade()
+    template <class Kind, class Made> void ExpectMade(int32_t variant = 0)
     {
         const int32_t before = FreeEntries();
         auto type = std::make_unique<Kind>();
         type->Name = String("Objects\\made_here");
+        type->Variant = variant;
         ASSERT_TRUE(Game::FactoryMakes(*type)) << Game::FactoryClassOf(*type);
         Game::GameObjectEditor placed;
         Handle made = Level().CreateObject(type.get(), &placed);
@@ -61,7 +62,7 @@ TEST_F(QuestConstructionTest, TheFactoryMakesEachKindAndNothingStays)
 {
     Step();
     const int32_t free = FreeEntries();
-    ExpectMade<Game::TreasureChestEditor, Game::TreasureChest>();
+    ExpectMade<Game::TreasureChestEditor, Game::TreasureChest>(1);
     ExpectMade<Game::TimeArtefactEditor, Game::TimeArtefact>();
     ExpectMade<Game::StonePillarEditor, Game::StonePillar>();
     ExpectMade<Game::SnowManEditor, Game::SnowMan>();
@@ -75,8 +76,8 @@ TEST_F(QuestConstructionTest, TheFactoryMakesEachKindAndNothingStays)
     EXPECT_EQ(Log().find("has no class yet"), std::string::npos) << Log();
 }
 
-// The tokens pop out of an object; the silver one goes on the screen until
-// it is taken off, and each returns all it holds.
+// The tokens pop out of an object onto the screen until they are taken off,
+// and each returns all it holds.
 TEST_F(QuestConstructionTest, TheTreasureTokensGoWhole)
 {
     Step();
@@ -85,14 +86,14 @@ TEST_F(QuestConstructionTest, TheTreasureTokensGoWhole)
     chest->y = 400.0f;
     const int32_t free = FreeEntries();
     {
-        Handle key = New<Game::TreasureKey>(chest, 1);
-        Handle food = New<Game::TreasureFood>(chest, 2);
-        Handle wood = New<Game::TreasureWood>(chest, 3);
-        Handle stone = New<Game::TreasureStone>(chest, 4);
-        HandleOf<Game::TreasureSilver> silver = New<Game::TreasureSilver>(chest, 0);
-        EXPECT_GE(Level().objects.IndexOf(silver), 0);
-        EXPECT_EQ(silver->source, Handle(chest));
-        Game::GameScreen::Remove(gGame->currentScreen, silver);
+        HandleOf<Game::Treasure> tokens[] = {
+            New<Game::TreasureKey>(chest, 1, 0.0f), New<Game::TreasureFood>(chest, 0.1f),
+            New<Game::TreasureWood>(chest, 0.2f), New<Game::TreasureStone>(chest, 0.3f),
+            New<Game::TreasureSilver>(chest, 0.0f)};
+        for (HandleOf<Game::Treasure>& token : tokens) {
+            EXPECT_GE(Level().objects.IndexOf(token), 0);
+            Game::GameScreen::Remove(gGame->currentScreen, token);
+        }
     }
     Step();
     EXPECT_EQ(FreeEntries(), free);
