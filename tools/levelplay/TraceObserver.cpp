@@ -25,6 +25,9 @@
 #include "npcs/Indian28.h"
 #include "npcs/Indian38.h"
 #include "npcs/NPC.h"
+#include "npcs/SecretBoat17.h"
+#include "npcs/SecretBush17.h"
+#include "npcs/TimeArtefact.h"
 #include "npcs/Totem.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
@@ -220,6 +223,16 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     // A cabbage plot: empty 0, sprout 1, cabbage 2, weeds 10.
     if (const auto* plot = dynamic_cast<const Game::Cole*>(&object)) {
         state.stage = plot->stage;
+    }
+    // The level-17 boat chopped away or a bush searched; a time artefact dug up.
+    if (const auto* boat = dynamic_cast<const Game::SecretBoat17*>(&object)) {
+        state.active = boat->fade == 0.0f;
+    }
+    if (const auto* bush = dynamic_cast<const Game::SecretBush17*>(&object)) {
+        state.active = bush->done;
+    }
+    if (const auto* artefact = dynamic_cast<const Game::TimeArtefact*>(&object)) {
+        state.active = artefact->fade == 1.0f;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {
