@@ -12,8 +12,11 @@
 #include "npcs/SecretBoat17.h"
 #include "npcs/SecretBush17.h"
 #include "objects/ObjectFactory.h"
+#include "tools/levelplay/TraceObserver.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -130,6 +133,21 @@ TEST_F(SecretPlace17Test, TheBushSparklesUntilItIsSearched)
     Step();
     EXPECT_FALSE(bush->selectable);
     EXPECT_FALSE(bush->sparkles->playing);
+}
+
+// The trace shows the boat chopped away and the bush searched.
+TEST_F(SecretPlace17Test, TheTraceShowsThePlacesExplored)
+{
+    levelplay::TraceObserver observer;
+    observer.Start(Level());
+    std::ostringstream out;
+    boat->OnWorkFinished(Handle());
+    bush->OnWorkFinished(Handle());
+    Step();
+    observer.AfterStep(Level(), 17, out);
+    const std::string trace = out.str();
+    EXPECT_NE(trace.find("Objects\\SecretBoat17#0 active 1\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Objects\\secret_bush_1#0 active 1\n"), std::string::npos) << trace;
 }
 
 // A bush of a variant without a picture is not made; the factory says so.
