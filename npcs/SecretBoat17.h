@@ -1,24 +1,33 @@
 #pragma once
 
-#include "framework/core/Handle.h"
-#include "framework/core/HandleOf.h"
-#include "objects/MapObject.h"
+#include "npcs/SecretPlace17.h"
+
+#include <cstdint>
 
 namespace Game {
 
-class Animation;
-
-// The boat hidden on the seventeenth level. STAND-IN: only built and released here; its set-up
-// comes with the quest that specifies it, and till then it shows and does nothing.
-class SecretBoat17 : public MapObject {
+// The boat hidden in the reeds of the seventeenth level: workers chop it
+// free while it fades away, and the lovers come out.
+class SecretBoat17 : public SecretPlace17 {
 public:
+    static constexpr int32_t kGoal = 87;
+
     SecretBoat17();
-    ~SecretBoat17() override;
 
     void Init();
+    // Workers with "axe", then the staggered idle.
+    void DoAction() override;
 
-    HandleOf<Animation> image;
-    Handle effect;
+    void OnWorkStarted(Handle task);
+    void OnWorkProgress(Handle task);
+    void OnWorkFinished(Handle task);
+
+    // 1 untouched, 0 chopped away.
+    float fade = 1.0f;
+
+protected:
+    bool Usable() const override { return fade == 1.0f; }
+    float Alpha() const override { return fade; }
 };
 
 } // namespace Game

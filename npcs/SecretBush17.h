@@ -1,24 +1,33 @@
 #pragma once
 
-#include "framework/core/Handle.h"
-#include "framework/core/HandleOf.h"
-#include "objects/MapObject.h"
+#include "npcs/SecretPlace17.h"
+
+#include <cstdint>
 
 namespace Game {
 
-class Animation;
+class ObjectEditor;
 
-// The bush that hides the boat of the seventeenth level. STAND-IN: only built and released here;
-// its set-up comes with the quest that specifies it, and till then it shows and does nothing.
-class SecretBush17 : public MapObject {
+// A bush of the seventeenth level that hides something: workers search it
+// once, and it stays as it was.
+class SecretBush17 : public SecretPlace17 {
 public:
-    SecretBush17();
-    ~SecretBush17() override;
+    static constexpr int32_t kGoal = 88;
 
-    void Init();
+    static bool HasVariant(int32_t variant) { return variant == 0 || variant == 1; }
 
-    HandleOf<Animation> image;
-    Handle effect;
+    explicit SecretBush17(const ObjectEditor* type);
+
+    void Init(const ObjectEditor* type);
+    // Workers with "action", a second's rest, then back home.
+    void DoAction() override;
+
+    void OnWorkFinished(Handle task);
+
+    bool done = false;
+
+protected:
+    bool Usable() const override { return !done; }
 };
 
 } // namespace Game

@@ -1,24 +1,42 @@
 #pragma once
 
-#include "framework/core/Handle.h"
 #include "framework/core/HandleOf.h"
 #include "objects/MapObject.h"
+
+#include <cstdint>
 
 namespace Game {
 
 class Animation;
+class ObjectEditor;
 
-// A time artefact of the quest levels. STAND-IN: only built and released here; its set-up comes
-// with the quest that specifies it, and till then it shows and does nothing.
+// A magic flower or crystal that druids dig up: it fades while they dig,
+// and its end gives the level's clock back a share of the time limit. In
+// the relax mode, which has no clock, it is neither shown nor clickable.
 class TimeArtefact : public MapObject {
 public:
-    TimeArtefact();
+    // The share of the mode's time limit given back.
+    static constexpr float kTimeReturn = 0.05f;
+
+    static bool HasVariant(int32_t variant);
+
+    explicit TimeArtefact(const ObjectEditor* type);
     ~TimeArtefact() override;
 
-    void Init();
+    void Init(const ObjectEditor* type);
+    void UpdateBounds() override;
+    void Draw(Renderer* renderer) override;
+    // Druids with "dig", then the staggered idle.
+    void DoAction() override;
+
+    // As an obstacle's work: no hover, no clicks, no touches from here on.
+    void OnDigStarted(Handle task);
+    void OnDigProgress(Handle task);
+    void OnDigFinished(Handle task);
 
     HandleOf<Animation> image;
-    Handle effect;
+    // 0 untouched, 1 dug away.
+    float fade = 0.0f;
 };
 
 } // namespace Game

@@ -406,6 +406,27 @@ Handle MakeMagicAcorn(const FactoryArgs& args)
     return New<MagicAcorn>(args.instance);
 }
 
+// The trader, the seventeenth level's bushes and the time artefacts: only
+// the variants that have pictures.
+Handle MakeTrader(const FactoryArgs& args)
+{
+    return New<Trader>(args.type, args.instance);
+}
+
+Handle MakeSecretBush17(const FactoryArgs& args)
+{
+    const bool known = SecretBush17::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::SecretBush17") ? New<SecretBush17>(args.type)
+                                                                : Handle();
+}
+
+Handle MakeTimeArtefact(const FactoryArgs& args)
+{
+    const bool known = TimeArtefact::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::TimeArtefact") ? New<TimeArtefact>(args.type)
+                                                                : Handle();
+}
+
 // Road obstacles: only the variants that have pictures and a row.
 Handle MakeRoadSnow(const FactoryArgs& args)
 {
@@ -732,7 +753,7 @@ constexpr FactoryRow kRows[] = {
     {50, "Game::DecorationNPC", MakeDecorationNPC},             // type
     {52, "Game::BearObstacle", MakeBearObstacle},               // type
     {53, "Game::RoadSnow", MakeRoadSnow},                       // type; variants below 200
-    {56, "Game::TimeArtefact", MakeTalker<TimeArtefact>},       // type
+    {56, "Game::TimeArtefact", MakeTimeArtefact},               // type
     {58, "Game::DecorationElk", MakeElk},                       // type
     {59, "Game::DecorationGoose", MakeGoose},                   // type
     {60, "Game::DecorationHedgehog", MakeHedgehog},             // type
@@ -772,7 +793,7 @@ constexpr FactoryRow kRows[] = {
     {152, "Game::Druid5", MakeTalker<Druid5>},                  // none
     {153, "Game::DecorationNPCBuilder", MakeNPCBuilder},        // type
     {154, "Game::BoatStation", MakeBoatStation},                // type
-    {155, "Game::Trader", MakeTalker<Trader>},                  // instance
+    {155, "Game::Trader", MakeTrader},                          // instance
     {156, "Game::Chapel", MakeChapel},                          // type, instance
     {157, "Game::VendorSledge", MakeTalker<VendorSledge>},      // none
     {158, "Game::Preacher", MakeTalker<Preacher>},              // none
@@ -784,7 +805,7 @@ constexpr FactoryRow kRows[] = {
     {164, "Game::CaveEntrance", MakeCaveEntrance},              // type
     {165, "Game::SecretBoat17", MakeTalker<SecretBoat17>},      // none
     {166, "Game::Indian", MakeTalker<Indian>},                  // none
-    {168, "Game::SecretBush17", MakeTalker<SecretBush17>},      // type
+    {168, "Game::SecretBush17", MakeSecretBush17},              // type
     {169, "Game::TicTacToeCell", nullptr},                      // none
     {170, "Game::TicTacToeSpawnZone", nullptr},                 // none
     {171, "Game::SantaDeer", MakeSantaDeer},                    // type

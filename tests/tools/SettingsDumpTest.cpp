@@ -140,7 +140,10 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       6u + 1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u +
                                       6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 29u + 3u +
                                       9u + 38u + 6u + 16u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
-                                      8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u);
+                                      8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u +
+                                      // The traders', the secret places' and the time artefacts'
+                                      // nine texts and goals.
+                                      9u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -25,12 +25,15 @@
 #include "npcs/Indian28.h"
 #include "npcs/Indian38.h"
 #include "npcs/NPC.h"
+#include "npcs/SecretBoat17.h"
+#include "npcs/SecretBush17.h"
 #include "npcs/SnowMan.h"
 #include "npcs/StonePillar.h"
+#include "npcs/TimeArtefact.h"
 #include "npcs/Totem.h"
 #include "npcs/TotemPiece.h"
-#include "npcs/VendorSledge.h"
 #include "npcs/TreasureChest.h"
+#include "npcs/VendorSledge.h"
 #include "objects/ActiveObject.h"
 #include "objects/MapObject.h"
 #include "obstacles/ArenaTrash.h"
@@ -244,6 +247,16 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     if (const auto* chest = dynamic_cast<const Game::TreasureChest*>(&object)) {
         state.active = chest->active;
         state.stage = chest->outlineIndex;
+    }
+    // The level-17 boat chopped away or a bush searched; a time artefact dug up.
+    if (const auto* boat = dynamic_cast<const Game::SecretBoat17*>(&object)) {
+        state.active = boat->fade == 0.0f;
+    }
+    if (const auto* bush = dynamic_cast<const Game::SecretBush17*>(&object)) {
+        state.active = bush->done;
+    }
+    if (const auto* artefact = dynamic_cast<const Game::TimeArtefact*>(&object)) {
+        state.active = artefact->fade == 1.0f;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

@@ -291,4 +291,9 @@ Handle NewSilverFloatText(const WString& text, Color colour)
                                 colour);
 }
 
+Handle NewTimeFloatText(const WString& text, Color colour)
+{
+    return NewResourceFloatText(text, String("data\\images\\gui\\resource_icons\\time"), colour);
+}
+
 } // namespace Game

@@ -51,6 +51,8 @@ String VoiceLineOf(const GlobalTask& job);
 Handle NewResourceFloatText(const WString& text, const String& iconPath, Color colour);
 Handle NewStoneFloatText(const WString& text, Color colour);
 Handle NewSilverFloatText(const WString& text, Color colour);
+// A floating text with the time icon.
+Handle NewTimeFloatText(const WString& text, Color colour);
 
 // One text per non-zero amount (food, wood, stone, silver; positive ones get
 // a "+"), centred on x and stacked a font line + 5 apart from y down.

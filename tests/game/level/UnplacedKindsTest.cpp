@@ -341,15 +341,9 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Totem\\fire_totem",
     "Objects\\Totem\\nature_totem",
     "Objects\\Totem\\water_totem",
-    // The flipped treasure chest, and the kinds built so far only as far as
-    // their construction: their levels come with their quests.
-    "Objects\\Chests\\TreasureChestNormal_flip",
-    "Objects\\QuestItems\\vendor_sledge",
+    // The traders, the level-17 boat and bushes and the time artefacts: the
+    // quest level places these.
     "Objects\\SecretBoat17",
-    "Objects\\StonePillar_0",
-    "Objects\\StonePillar_1",
-    "Objects\\StonePillar_2",
-    "Objects\\StonePillar_3",
     "Objects\\TimeArtefact\\Flowers_blue",
     "Objects\\TimeArtefact\\Flowers_pink",
     "Objects\\TimeArtefact\\Flowers_red",
@@ -358,11 +352,19 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\TimeArtefact\\magic_cristal_2",
     "Objects\\Trader",
     "Objects\\Trader_quest_9",
+    "Objects\\secret_bush_0",
+    "Objects\\secret_bush_1",
+    // The flipped treasure chest, and the kinds built so far only as far as
+    // their construction: their levels come with their quests.
+    "Objects\\Chests\\TreasureChestNormal_flip",
+    "Objects\\QuestItems\\vendor_sledge",
+    "Objects\\StonePillar_0",
+    "Objects\\StonePillar_1",
+    "Objects\\StonePillar_2",
+    "Objects\\StonePillar_3",
     "Objects\\quest_totem_pieces_0",
     "Objects\\quest_totem_pieces_1",
     "Objects\\quest_totem_pieces_2",
-    "Objects\\secret_bush_0",
-    "Objects\\secret_bush_1",
     "Objects\\snowman",
     // Decorations: the lake level places one of each picture family; the
     // other kinds show the family's pictures once drawn.
