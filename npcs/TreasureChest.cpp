@@ -81,4 +81,9 @@ void TreasureChest::OnWorkFinished(Handle)
     token->amount = actionInfo->SilverProfit;
 }
 
+void TreasureChest::Reveal(float)
+{
+    selectable = hoverHighlight = true;
+}
+
 } // namespace Game

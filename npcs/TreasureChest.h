@@ -27,6 +27,9 @@ public:
     void DoAction() override;
     void OnWorkFinished(Handle step);
 
+    // A totem's reveal of a secret chest over the fade time.
+    void Reveal(float fadeTime);
+
     // The chest on the dig list of the level's bear, when the level has one.
     void OfferToBear();
 
