@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/HandleOf.h"
+#include "framework/render/Color.h"
 #include "objects/MapObject.h"
 
 #include <cstdint>
@@ -10,32 +11,61 @@ namespace Game {
 class Animation;
 class GameObjectEditor;
 class ObjectEditor;
+class ParticlesObject;
+class Wisps;
+namespace Metadata {
+class TotemSettings;
+}
 
-// A totem that a druid's cast wakes once: it shows the gold of the veins
-// within its placed range, opens the level's cave door and brings its hidden
-// places out.
+// A totem that a druid's cast lights once. Its wisps show the player which
+// totem comes next; the cast brings out the secret paths it guards, and the
+// lit totem reveals the hidden things within its placed range.
 class Totem : public MapObject {
 public:
     static constexpr int32_t kActivateGoal = 54;
-
-    // The picture of the variant; null for a variant without one.
-    static const char* ImageOf(int32_t variant);
-    static bool HasVariant(int32_t variant) { return ImageOf(variant) != nullptr; }
+    static constexpr const char* kFolder = "data\\images\\objects\\totems\\";
 
     Totem(const ObjectEditor* type, GameObjectEditor* instance);
     ~Totem() override;
 
     void Init(const ObjectEditor* type, GameObjectEditor* instance);
+    // The wisps and the light-up effect join and leave the screen with it.
+    void OnAdd(Handle screen) override;
+    void OnRemove(Handle screen) override;
+    void Update(float dt) override;
     void UpdateBounds() override;
     void Draw(Renderer* renderer) override;
-    // A druid's cast.
+    void DrawLight(Renderer* renderer) override;
+    // A druid's cast; an activated totem only explains the refusal.
     void DoAction() override;
-    void OnCastFinished(Handle step);
-    // The veins within range, the cave doors and the hidden places.
-    void Activate();
 
-    HandleOf<Animation> image;
-    bool activated = false;
+    void OnWorkStarted(Handle task);
+    void OnWorkProgress(Handle task);
+    void OnWorkFinished(Handle task);
+    void StartSecretPathEffects();
+    // Hidden objects, chests, cave doors and golden veins within range.
+    void RevealNearbyObjects();
+
+    HandleOf<Metadata::TotemSettings> settings;
+    HandleOf<Animation> stoneImage;
+    HandleOf<Animation> totemImage;
+    HandleOf<Animation> shadowImage;
+    HandleOf<Animation> activeImage;
+    HandleOf<Animation> mossImage;
+    HandleOf<Animation> snowImage;
+    Color colour{255, 255, 255, 255};
+    HandleOf<Animation> lightImage;
+    HandleOf<Wisps> wisps;
+    // 0 inactive, the cast's share while a druid casts, 1 once lit.
+    float activation = 0.0f;
+    float glow = 0.0f;
+    HandleOf<ParticlesObject> lightUp;
+
+private:
+    // The path objects of the tag's series.
+    Array<Handle> SecretPaths() const;
+    void SetSecretPathsEnabled(bool enabled);
+    FloatPoint PlacedReference() const;
 };
 
 } // namespace Game

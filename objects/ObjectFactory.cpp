@@ -45,6 +45,7 @@
 #include "environment/Geyser.h"
 #include "environment/Lily.h"
 #include "environment/Wave.h"
+#include "environment/Wisps.h"
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
@@ -640,13 +641,19 @@ Handle MakeHiddenEntrance(const FactoryArgs& args)
                : Handle();
 }
 
-// The head hunter's quest: the totem that shows the gold, the veins and the
-// prisoners. Only the variants that have pictures.
+// The totems (an unknown kind looks like the nature totem), the veins and
+// the prisoners.
 Handle MakeTotem(const FactoryArgs& args)
 {
-    const bool known = Totem::HasVariant(args.type->Variant);
-    return KnownVariantOrLog(known, args, "Game::Totem") ? New<Totem>(args.type, args.instance)
-                                                         : Handle();
+    return New<Totem>(args.type, args.instance);
+}
+
+// A placed group of wisps takes its kind's descriptor; nothing switches it on.
+Handle MakeWisps(const FactoryArgs& args)
+{
+    HandleOf<Wisps> wisps = New<Wisps>();
+    wisps->typeDescriptor = args.type;
+    return wisps;
 }
 
 Handle MakeGoldenVein(const FactoryArgs& args)
@@ -747,7 +754,7 @@ constexpr FactoryRow kRows[] = {
     {40, "Game::Gate", MakeGate},                               // type, instance
     {41, "Game::TreasureChest", MakeTreasureChest},             // type, instance
     {42, "Game::Waymark", MakeWaymark},                         // type
-    {43, "Game::Wisps", nullptr},                               // none
+    {43, "Game::Wisps", MakeWisps},                             // type
     {45, "Game::TutorialZone", MakeTutorialZone},               // instance
     {46, "Game::WheatField", MakeWheatField},                   // type
     {50, "Game::DecorationNPC", MakeDecorationNPC},             // type

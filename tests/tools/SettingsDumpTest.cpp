@@ -135,12 +135,13 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // characters' and the boiler's six names and seven goals; the cabbage
     // plot's four names and its goal, and the treasure chest's name; the
     // totem piece's, the snowman's, the stone pillar's and the sledge's six
-    // names and their four goals.
+    // names and their four goals; the totems' four texts before and four
+    // after their waking.
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 16u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u +
                                       6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 29u + 3u +
                                       9u + 38u + 6u + 16u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
-                                      8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u +
+                                      8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'
                                       // nine texts and goals.
                                       9u);

@@ -203,7 +203,7 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
         state.active = vein->revealed;
     }
     if (const auto* totem = dynamic_cast<const Game::Totem*>(&object)) {
-        state.active = totem->activated;
+        state.active = totem->activation == 1.0f;
     }
     if (const auto* victim = dynamic_cast<const Game::HeadHuntersVictim*>(&object)) {
         state.active = victim->current == victim->happy;

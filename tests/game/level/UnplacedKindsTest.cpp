@@ -332,8 +332,8 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Tourch_aztec_w",
     "Objects\\empty_fire",
     "Objects\\torch_reversed",
-    // The head hunter, his prisoners, the golden veins and the totems: the
-    // next level places these.
+    // The totems and a placed group of wisps: the quest level places these.
+    "Objects\\Particles\\Decoration\\Wisps",
     "Objects\\Totem\\Indian_totem_blue",
     "Objects\\Totem\\Indian_totem_green",
     "Objects\\Totem\\Indian_totem_yellow",

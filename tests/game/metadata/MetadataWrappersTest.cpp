@@ -5,6 +5,7 @@
 #include "metadata/wrappers/Bridge.h"
 #include "metadata/wrappers/BuildingFields.h"
 #include "metadata/wrappers/Level.h"
+#include "metadata/wrappers/TotemSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,32 @@ TEST_F(MetadataAnimationsTest, BuildingsHandOutTheirLooksLightsAndEffects)
     Wrappers::Bridge::NewHandle(bridgeHandle, &bridge);
     auto* wrapper = static_cast<Wrappers::Bridge*>(static_cast<__BaseClass__*>(bridgeHandle.Get()));
     EXPECT_EQ(wrapper->GetLightSource(0)->record, bridge.LightSources.At(0));
+}
+
+// A totem's settings: its lights made once each and kept, the pillar point
+// and the wisps' two drift points straight from the record.
+TEST_F(MetadataWrappersTest, TotemSettingsCacheTheirLightsAndReadTheirPoints)
+{
+    MetadataNative::TotemSettings totem;
+    totem.LightSources.Append(std::make_unique<MetadataNative::LightSource>());
+    totem.LightSources.Append(std::make_unique<MetadataNative::LightSource>());
+    totem.LightPillarOffset = {4, -40};
+    totem.FirstPoint = -12;
+    totem.SecondPoint = 9;
+    Handle handle;
+    Wrappers::TotemSettings::NewHandle(handle, &totem);
+    auto* settings =
+        static_cast<Wrappers::TotemSettings*>(static_cast<__BaseClass__*>(handle.Get()));
+    EXPECT_EQ(settings->GetLightSourceCount(), 2);
+    HandleOf<Wrappers::LightSource> second = settings->GetLightSource(1);
+    EXPECT_EQ(second->record, totem.LightSources.At(1));
+    EXPECT_EQ(settings->GetLightSource(1), second) << "made once";
+    EXPECT_THROW(settings->GetLightSource(2), ProgramError);
+    EXPECT_EQ(settings->GetLightPillarOffset(), (Game::IntPoint{4, -40}));
+    EXPECT_EQ(settings->GetFirstPoint(), -12);
+    EXPECT_EQ(settings->GetSecondPoint(), 9);
+    second.Release();
+    handle.Release();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -82,7 +83,7 @@ TEST_F(GoldenVeinTest, RevealedVeinsWaitForTheUnlockAndOnlyThoseInRange)
     EXPECT_EQ(Game::ObjectAs<Game::GoalItem>(near->goalLink), &Goal(GoldenVein::kGoldGoal));
     totem->instanceDescriptor->Range = HotSpotDistance(*totem, *near);
     ASSERT_LT(totem->instanceDescriptor->Range, HotSpotDistance(*totem, *far));
-    totem->Activate();
+    totem->RevealNearbyObjects();
     EXPECT_TRUE(near->revealed);
     EXPECT_FALSE(far->revealed);
     Step(kStepsPerSecond / 2);
@@ -109,10 +110,10 @@ TEST_F(GoldenVeinTest, ARevealOfAnUnlockedVeinSparklesAtOnceAndTheRangeIsExact)
 {
     near->unlocked = true;
     totem->instanceDescriptor->Range = std::nextafter(HotSpotDistance(*totem, *near), 0.0f);
-    totem->Activate();
+    totem->RevealNearbyObjects();
     EXPECT_FALSE(near->revealed);
     totem->instanceDescriptor->Range = HotSpotDistance(*totem, *near);
-    totem->Activate();
+    totem->RevealNearbyObjects();
     EXPECT_TRUE(near->revealed);
     EXPECT_TRUE(near->sparkles->playing);
     EXPECT_TRUE(near->gleam->playing);
@@ -158,23 +159,26 @@ TEST_F(GoldenVeinTest, MiningOpensTheWayAndCountsTheGoldOnce)
     EXPECT_FALSE(near->selectable) << "mined out for good";
 }
 
-// The totem is a druid's job; the finished cast wakes it once: the veins in
-// range, the cave door opening, the hidden path coming out, its experience
-// and goal 54.
+// The totem is a druid's job; the finished cast wakes it once: the vein, the
+// cave door and the hidden path in range, its experience and goal 54.
 TEST_F(GoldenVeinTest, TheTotemsCastOpensTheCaveAndRevealsTheHiddenPlaces)
 {
     EXPECT_TRUE(totem->selectable);
+    const auto* hidden = TheOne<Game::HiddenObject>().Get();
+    const auto* door = TheOne<Game::CaveDoor>().Get();
+    totem->instanceDescriptor->Range =
+        std::max(HotSpotDistance(*totem, *door), HotSpotDistance(*totem, *hidden));
     AddHut();
     totem->DoAction();
     ASSERT_NE(JobOf(Level().druidTasks, totem), nullptr);
     const int32_t experience =
         Game::ObjectAs<Game::ExpirienceManager>(gGame->experience)->levelTotal;
-    totem->OnCastFinished(Handle());
-    EXPECT_TRUE(totem->activated);
+    totem->OnWorkStarted(Handle());
+    totem->OnWorkFinished(Handle());
+    EXPECT_EQ(totem->activation, 1.0f);
     EXPECT_FALSE(totem->selectable);
     EXPECT_EQ(totem->workProgress, -1.0f);
     EXPECT_TRUE(near->revealed);
-    EXPECT_FALSE(far->revealed);
     EXPECT_NE(TheOne<Game::CaveDoor>()->opening, 0);
     EXPECT_EQ(TheOne<Game::HiddenObject>()->shown, 1);
     EXPECT_GT(Game::ObjectAs<Game::ExpirienceManager>(gGame->experience)->levelTotal, experience);
@@ -188,7 +192,7 @@ TEST_F(GoldenVeinTest, TheTraceShowsTheTotemAndTheRevealedVein)
     levelplay::TraceObserver observer;
     observer.Start(Level());
     std::ostringstream out;
-    totem->OnCastFinished(Handle());
+    totem->OnWorkFinished(Handle());
     Step();
     observer.AfterStep(Level(), 17, out);
     const std::string trace = out.str();

@@ -91,11 +91,11 @@ TEST_F(FactoryTest, KindsWithoutAClassMakeNothing)
     Game::GameObjectEditor placement;
     EXPECT_TRUE(level.CreateObject(Kind("Objects\\Buildings\\House1"), &placement).IsNull());
     EXPECT_TRUE(
-        level.CreateObject(Kind("Objects\\Particles\\Decoration\\Wisps"), &placement).IsNull());
+        level.CreateObject(Kind("Objects\\QuestItems\\tic_tac_spawnZone"), &placement).IsNull());
     const std::string log = Log();
     EXPECT_EQ(log.find("type id 13"), std::string::npos) << "houses are built, not placed";
-    EXPECT_NE(log.find("type id 43 (Game::Wisps) has no class yet; "
-                       "\"Objects\\Particles\\Decoration\\Wisps\""),
+    EXPECT_NE(log.find("type id 170 (Game::TicTacToeSpawnZone) has no class yet; "
+                       "\"Objects\\QuestItems\\tic_tac_spawnZone\""),
               std::string::npos)
         << log;
 }

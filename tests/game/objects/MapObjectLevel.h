@@ -69,6 +69,9 @@ protected:
         if (!withDemoObjects) {
             WriteLevel(1, levelObjects);
         }
+        if (!levelMetadata.empty()) {
+            WriteLevelMetadata(1, levelMetadata);
+        }
         LoadLevel(1);
         kind.HotSpotX = 0.5f;
         kind.HotSpotY = 1.0f;
@@ -80,6 +83,8 @@ protected:
     bool withDemoObjects = false;
     // The <editor> elements placed in their stead.
     std::string levelObjects;
+    // Fields of the level's metadata record, when the test needs its own.
+    std::string levelMetadata;
 
     static Game::GUI& Hud() { return *Game::ObjectAs<Game::GUI>(Level().hud); }
     static Game::GlobalTaskManager& WorkerJobs()
