@@ -1,6 +1,6 @@
 // Totems on level 1's grass: an elemental totem of order 0 guarding a secret
-// path series, two of order 1 (one Indian), one of order 2, with a cave door
-// and a hidden road within reach of the first.
+// path series, two of order 1 (one Indian), one of order 2, with a cave door,
+// a hidden road and, further, a secret chest within reach of the first.
 #include "../buildings/QuestLevel.h"
 
 #include "descriptors/EditorsManager.h"
@@ -17,6 +17,7 @@
 #include "npcs/CaveDoor.h"
 #include "npcs/HiddenObject.h"
 #include "npcs/Totem.h"
+#include "npcs/TreasureChest.h"
 #include "objects/Animation.h"
 #include "objects/ObjectsInfo.h"
 #include "units/navigation/LevelMap.h"
@@ -59,7 +60,8 @@ protected:
             R"(<editor name="Objects\Totem\Indian_totem_red" type="3" x="800" y="420" order="1"/>)"
             R"(<editor name="Objects\Totem\Indian_totem_blue" type="3" x="900" y="420" order="2"/>)"
             R"(<editor name="Objects\CaveDoor\cave_door_32" type="3" x="240" y="300"/>)"
-            R"(<editor name="Objects\level_03\road_to_cave" type="3" x="260" y="560"/>)";
+            R"(<editor name="Objects\level_03\road_to_cave" type="3" x="260" y="560"/>)"
+            R"(<editor name="Objects\Chests\TreasureChestNormal" type="3" x="400" y="560" decor="1"/>)";
         levelMetadata = kSecretPaths;
         QuestLevel::SetUp();
         SetStock(50, 50, 50, 50);
@@ -268,6 +270,16 @@ TEST_F(TotemTest, ThingsExactlyAtTheRangeAreRevealed)
     first.RevealNearbyObjects();
     EXPECT_NE(door.opening, 0);
     EXPECT_NE(road.shown, 0);
+
+    const Game::TreasureChest& chest = *TheOne<Game::TreasureChest>().Get();
+    const float toChest = ReferenceDistance(first, chest, chest.PlacedPosition());
+    ASSERT_GT(toChest, std::max(toDoor, toRoad));
+    first.instanceDescriptor->Range = std::nextafter(toChest, 0.0f);
+    first.RevealNearbyObjects();
+    EXPECT_FALSE(chest.active);
+    first.instanceDescriptor->Range = toChest;
+    first.RevealNearbyObjects();
+    EXPECT_TRUE(chest.active);
 }
 
 // The click queues a druid job whose cast lasts one cycle of the first
