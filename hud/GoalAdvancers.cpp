@@ -33,6 +33,15 @@
 #include "npcs/Indian17.h"
 #include "npcs/Indian28.h"
 #include "npcs/IndianPriest40.h"
+#include "npcs/SecretBoat17.h"
+#include "npcs/SecretBush17.h"
+#include "npcs/SnowMan.h"
+#include "npcs/StonePillar.h"
+#include "npcs/TotemPiece.h"
+#include "npcs/Trader9.h"
+#include "npcs/TreasureChest.h"
+#include "npcs/TreasureKey.h"
+#include "npcs/VendorSledge.h"
 #include "objects/ObjectInfo.h"
 #include "units/marks/Waymark.h"
 
@@ -105,6 +114,21 @@ bool BuildsOrIsBroken(const GameObject& object, bool matches)
 {
     const BuildingObject* building = AsBuilding(object);
     return IsKind<BuildPlace>(object) || (building != nullptr && matches && building->broken);
+}
+
+// A chest whose list throws the key of the kind (4 the gate key, 5 the quest
+// treasure).
+bool HoldsKey(const GameObject& object, int32_t treasure)
+{
+    if (!IsKind<TreasureChest>(object) || object.instanceDescriptor == nullptr) {
+        return false;
+    }
+    return object.instanceDescriptor->Treasures.IndexOf(treasure) >= 0;
+}
+
+template <class T> bool IsKindOf(const GameObject& object, int32_t)
+{
+    return IsKind<T>(object);
 }
 
 // A run of goal kinds; each kind is told its offset in the run.
@@ -236,6 +260,19 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {IndianPriest40::kGoal, IndianPriest40::kGoal, LinkedToKind<IndianPriest40::kGoal>},
     {Indian28::kPayGoal, Indian28::kPayGoal,
      [](const GameObject& o, int32_t) { return IsKind<Indian28>(o); }},
+    // The keys that chests throw, and the quest objects that their work or
+    // talk completes.
+    {TreasureKey::kGateKeyGoal, TreasureKey::kGateKeyGoal,
+     [](const GameObject& o, int32_t) { return HoldsKey(o, 4); }},
+    {TreasureKey::kQuestTreasureGoal, TreasureKey::kQuestTreasureGoal,
+     [](const GameObject& o, int32_t) { return HoldsKey(o, 5); }},
+    {StonePillar::kGoal, StonePillar::kGoal, IsKindOf<StonePillar>},
+    {SnowMan::kGoal, SnowMan::kGoal, IsKindOf<SnowMan>},
+    {VendorSledge::kGoal, VendorSledge::kGoal, IsKindOf<VendorSledge>},
+    {Trader9::kGoal, Trader9::kGoal, IsKindOf<Trader9>},
+    {SecretBoat17::kGoal, SecretBoat17::kGoal, IsKindOf<SecretBoat17>},
+    {SecretBush17::kGoal, SecretBush17::kGoal, IsKindOf<SecretBush17>},
+    {TotemPiece::kGoal, TotemPiece::kGoal, IsKindOf<TotemPiece>},
 };
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "npcs/TimeArtefact.h"
 #include "npcs/Totem.h"
 #include "npcs/TotemPiece.h"
+#include "npcs/Treasure.h"
 #include "npcs/TreasureChest.h"
 #include "npcs/VendorSledge.h"
 #include "objects/ActiveObject.h"
@@ -371,8 +372,25 @@ void TraceObserver::AfterStep(Game::Level& level, uint32_t timeMs, std::ostream&
     PrintEconomy(time, counters, &m_counters, out);
     PrintSounds(time, out);
     PrintDialogs(level, time, out);
+    PrintTokens(level, time, out);
     PrintResult(time, counters, &m_counters, out);
     m_counters = counters;
+}
+
+// A token that has come to rest, once, with the screen point to click.
+void TraceObserver::PrintTokens(Game::Level& level, const std::string& time, std::ostream& out)
+{
+    for (const Handle& handle : level.objects) {
+        const auto* token = Game::ObjectAs<Game::Treasure>(handle);
+        if (token == nullptr || token->bounces < Game::Treasure::kBounces ||
+            token->y <= token->startY || !m_tokensAtRest.insert(KeyOf(*token)).second) {
+            continue;
+        }
+        const FloatRect area = token->TouchArea();
+        out << time << " - token " << ClassName(*token) << " rests at "
+            << static_cast<int>(area.x + area.width * 0.5f) << ','
+            << static_cast<int>(area.y + area.height * 0.5f) << '\n';
+    }
 }
 
 void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<ObjectState>& now,

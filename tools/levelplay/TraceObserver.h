@@ -106,6 +106,7 @@ private:
                             std::ostream& out);
     void PrintSounds(const std::string& time, std::ostream& out);
     void PrintDialogs(Game::Level& level, const std::string& time, std::ostream& out);
+    void PrintTokens(Game::Level& level, const std::string& time, std::ostream& out);
     static std::set<const SoundInstance*> PlayingSounds();
 
     std::vector<Tracked> m_objects;
@@ -115,6 +116,7 @@ private:
     Counters m_counters;
     std::set<const SoundInstance*> m_sounds;
     std::map<ObjectKey, DialogState> m_dialogs;
+    std::set<ObjectKey> m_tokensAtRest;
 };
 
 } // namespace levelplay

@@ -175,7 +175,8 @@ TEST_F(StartUpTest, WithoutProfilesTheGameStartsFullScreenAndFadesTheMusicIn)
                                                                "npc_indian_priest_40_speech_0.anm2",
                                                                "npc_indian_speech_0.anm2",
                                                                "npc_indian_speech_10.anm2",
-                                                               "npc_preacher_speech_0.anm2"}));
+                                                               "npc_preacher_speech_0.anm2",
+                                                               "npc_trader9_speech_0.anm2"}));
 }
 
 TEST_F(StartUpTest, AWindowedPlayerGetsAWindowAndTheirVolumes)

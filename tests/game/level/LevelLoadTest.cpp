@@ -149,9 +149,9 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
 
 TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaults)
 {
-    AddLevelRows(18);
-    for (int32_t number : {17, 18}) {
-        const std::string nn = number == 17 ? "17" : "18";
+    AddLevelRows(20);
+    for (int32_t number : {19, 20}) {
+        const std::string nn = number == 19 ? "19" : "20";
         Game::Level& level = LoadLevel(number);
         EXPECT_EQ(level.levelNumber, number);
         EXPECT_EQ(level.levelIndex, number - 1);
@@ -176,21 +176,21 @@ TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaul
 
 TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)
 {
-    AddLevelRows(18);
+    AddLevelRows(20);
     // Pictures entered by name only: the level never draws them here.
     std::string pictures = "<animations>";
     for (const char* name :
          {"ground", "ground_01", "ground_02", "ground_03", "ground_04", "ground_05", "ground_07"}) {
         pictures += std::string("<animation name=\"") + name + "\"><frame/></animation>";
     }
-    WriteWork("data/images/levels/level_17/pictures.xml", pictures + "</animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_17\\pictures.xml"));
-    WriteWork("data/images/levels/level_18/pictures.xml",
+    WriteWork("data/images/levels/level_19/pictures.xml", pictures + "</animations>");
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_19\\pictures.xml"));
+    WriteWork("data/images/levels/level_20/pictures.xml",
               "<animations><animation name=\"ground_01\"><frame/></animation></animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_18\\pictures.xml"));
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_20\\pictures.xml"));
 
-    EXPECT_EQ(LoadLevel(17).groundTiles.Count(), 5);
-    EXPECT_EQ(LoadLevel(18).groundTiles.Count(), 0) << "without the ground no tile is tried";
+    EXPECT_EQ(LoadLevel(19).groundTiles.Count(), 5);
+    EXPECT_EQ(LoadLevel(20).groundTiles.Count(), 0) << "without the ground no tile is tried";
 }
 
 TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)

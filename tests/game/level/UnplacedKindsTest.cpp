@@ -332,7 +332,7 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Tourch_aztec_w",
     "Objects\\empty_fire",
     "Objects\\torch_reversed",
-    // The totems and a placed group of wisps: the quest level places these.
+    // The other totems and a placed group of wisps, which never shows.
     "Objects\\Particles\\Decoration\\Wisps",
     "Objects\\Totem\\Indian_totem_blue",
     "Objects\\Totem\\Indian_totem_green",
@@ -340,32 +340,16 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Totem\\air_totem",
     "Objects\\Totem\\fire_totem",
     "Objects\\Totem\\nature_totem",
-    "Objects\\Totem\\water_totem",
-    // The traders, the level-17 boat and bushes and the time artefacts: the
-    // quest level places these.
-    "Objects\\SecretBoat17",
+    // The other looks of the bush and the time artefacts.
     "Objects\\TimeArtefact\\Flowers_blue",
     "Objects\\TimeArtefact\\Flowers_pink",
-    "Objects\\TimeArtefact\\Flowers_red",
-    "Objects\\TimeArtefact\\magic_cristal_0",
     "Objects\\TimeArtefact\\magic_cristal_1",
     "Objects\\TimeArtefact\\magic_cristal_2",
-    "Objects\\Trader",
-    "Objects\\Trader_quest_9",
-    "Objects\\secret_bush_0",
     "Objects\\secret_bush_1",
-    // The flipped treasure chest, and the kinds built so far only as far as
-    // their construction: their levels come with their quests.
-    "Objects\\Chests\\TreasureChestNormal_flip",
-    "Objects\\QuestItems\\vendor_sledge",
-    "Objects\\StonePillar_0",
+    // The other stone pillars.
     "Objects\\StonePillar_1",
     "Objects\\StonePillar_2",
     "Objects\\StonePillar_3",
-    "Objects\\quest_totem_pieces_0",
-    "Objects\\quest_totem_pieces_1",
-    "Objects\\quest_totem_pieces_2",
-    "Objects\\snowman",
     // Decorations: the lake level places one of each picture family; the
     // other kinds show the family's pictures once drawn.
     "Objects\\Decorations\\Bush_0450",
@@ -696,10 +680,21 @@ const std::set<std::string> kCampaignClasses = {
     "Game::RoadWoods",
     "Game::RoomTop",
     "Game::SantaDeer",
+    "Game::SecretBoat17",
+    "Game::SecretBush17",
+    "Game::SnowMan",
     "Game::SpiderObstacle",
     "Game::StoneFall",
+    "Game::StonePillar",
     "Game::SuperSpider",
     "Game::SuperSpiderNest",
+    "Game::TimeArtefact",
+    "Game::Totem",
+    "Game::TotemPiece",
+    "Game::Trader",
+    "Game::Trader9",
+    "Game::TreasureChest",
+    "Game::VendorSledge",
     "Game::Wave",
     "Game::WheatField",
 };

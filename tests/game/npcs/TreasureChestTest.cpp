@@ -199,8 +199,9 @@ TEST_F(TreasureChestTest, ChestsAndTokensAreDrawn)
     EXPECT_GT(token.r, token.b + 60) << "the golden coin";
 }
 
-// The trace shows a revealed chest and an opened one.
-TEST_F(TreasureChestTest, TheTraceShowsRevealAndOpening)
+// The trace shows a revealed chest and an opened one, and each token once
+// where it comes to rest, at the point a click takes.
+TEST_F(TreasureChestTest, TheTraceShowsRevealOpeningAndTheTokensAtRest)
 {
     levelplay::TraceObserver observer;
     observer.Start(Level());
@@ -215,6 +216,19 @@ TEST_F(TreasureChestTest, TheTraceShowsRevealAndOpening)
         << trace;
     EXPECT_NE(trace.find("Objects\\Chests\\TreasureChestNormal#0 stage 1\n"), std::string::npos)
         << trace;
+    for (uint32_t frame = 2; frame < 240; ++frame) {
+        Step();
+        observer.AfterStep(Level(), frame * 17, out);
+    }
+    const std::string later = out.str();
+    const Game::Treasure& food = *ObjectsOf<Game::TreasureFood>().at(0);
+    const FloatRect area = food.TouchArea();
+    const std::string line = " - token TreasureFood rests at " +
+                             std::to_string(static_cast<int>(area.x + area.width * 0.5f)) + "," +
+                             std::to_string(static_cast<int>(area.y + area.height * 0.5f)) + "\n";
+    const size_t at = later.find(line);
+    ASSERT_NE(at, std::string::npos) << later;
+    EXPECT_EQ(later.find(line, at + 1), std::string::npos) << "once";
 }
 
 // Only the normal chest (1) and its mirror (2) have pictures: the factory
