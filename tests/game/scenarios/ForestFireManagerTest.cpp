@@ -188,6 +188,8 @@ TEST_F(ForestFireManagerTest, TheFireOutGoalCountsOnlyWhileNothingBurnsAndTheRai
 {
     SetGoal(Game::ForestFireManager::kFireOutGoal, 100);
     Game::GoalItem& goal = Goal(Game::ForestFireManager::kFireOutGoal);
+    EXPECT_EQ(goal.CaptionText().FindString(WString(u"Put out the forest fire")), 0)
+        << "its caption's text";
     goal.AddProgress(5, Handle());
     Step();
     EXPECT_EQ(goal.current, 0) << "reset while the source burns";
