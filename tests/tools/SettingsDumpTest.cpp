@@ -148,7 +148,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'
                                       // nine texts and goals, and the gate key's goal.
-                                      9u + 1u);
+                                      9u + 1u +
+                                      // The forest fire's goal.
+                                      1u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -191,7 +191,7 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     EXPECT_TRUE(totem->rainParticles->playing);
     Step();
     EXPECT_FALSE(totem->selectable) << "used for good";
-    fire->objects.Clear();
+    fire->burnables.Clear();
     Level().forestFire.Release();
 }
 

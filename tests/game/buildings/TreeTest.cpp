@@ -13,6 +13,7 @@
 #include "environment/ParticlesObject.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/render/Random.h"
+#include "obstacles/ForestFirePatch.h"
 #include "scenarios/ForestFireManager.h"
 
 #include <gtest/gtest.h>
@@ -303,7 +304,7 @@ TEST_F(TreeTest, AFirPlacedBurningStartsAboveTheClampWithItsFlamesRunning)
     EXPECT_TRUE(fir.fireParticles->playing) << "run ahead by one to three seconds";
     EXPECT_EQ(PatchRefs(fire, 7), 2) << "the fire's and the placement's";
     EXPECT_GE(fire.trees.IndexOf(Handle(fir.ownIndex)), 0);
-    EXPECT_LT(fire.objects.IndexOf(Handle(fir.ownIndex)), 0) << "trees have a list of their own";
+    EXPECT_GE(fire.burnables.IndexOf(Handle(fir.ownIndex)), 0) << "and among the burnables";
 
     Step();
     EXPECT_EQ(fir.burnLevel, 1.0f);

@@ -5,6 +5,7 @@
 #include "buildings/Bridge.h"
 #include "buildings/MainBuilding.h"
 #include "buildings/Ruins.h"
+#include "buildings/Tree.h"
 #include "descriptors/EditorsManager.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/LevelEditor.h"
@@ -54,17 +55,6 @@ size_t Count(const std::string& text, const std::string& part)
 
 class LevelLoadTest : public LevelFixture {
 protected:
-    // The level's placed pictures, without the interface bar's panel images.
-    static std::vector<Game::AnimationObject*> PlacedPictures()
-    {
-        std::vector<Game::AnimationObject*> placed;
-        for (Game::AnimationObject* object : ObjectsOf<Game::AnimationObject>()) {
-            if (object->instanceDescriptor != nullptr) {
-                placed.push_back(object);
-            }
-        }
-        return placed;
-    }
     // The painted comic boards that once stood in the demo levels.
     static std::vector<Game::AnimationObject*> PlacedBoards()
     {
@@ -289,7 +279,8 @@ TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)
     Game::ResourceAmountFactor = 2.0f;
     Game::ProductionSpeedFactor = 3.0f;
     WriteLevel(7, R"(<editor name="Objects\01_comics" type="3" x="100" y="100"/>
-                     <editor name="Objects\02_comics" type="3" x="300" y="100" flip="1"/>)");
+                     <editor name="Objects\02_comics" type="3" x="300" y="100" flip="1"/>
+                     <editor name="Objects\Trees\BlueFir" type="3" x="600" y="300"/>)");
     WriteLevelMetadata(7, R"(<field name="Weather"><field name="ForestFire">
         <simplefield name="Enable" value="true"/>
         <simplefield name="FireTransition" value="2.5"/></field></field>)");
@@ -300,17 +291,22 @@ TEST_F(LevelLoadTest, TheFactorsResetAndTheForestFireSeesEveryObject)
     EXPECT_EQ(Game::ProductionSpeedFactor, 1.0f);
     auto* fire = ObjectAs<Game::ForestFireManager>(level.forestFire);
     ASSERT_NE(fire, nullptr);
-    EXPECT_EQ(fire->transition, 2.5f);
-    const std::vector<Game::AnimationObject*> boards = PlacedPictures();
+    EXPECT_EQ(fire->spreadDelay, 2.5f);
+    const std::vector<Game::AnimationObject*> boards = PlacedBoards();
     ASSERT_EQ(boards.size(), 2u);
     EXPECT_EQ(boards[1]->x, 300.0f);
     EXPECT_EQ(boards[1]->w, 128.0f);
     EXPECT_EQ(boards[1]->typeDescriptor, boards[1]->instanceDescriptor->TypeDescriptor);
     EXPECT_TRUE(boards[1]->instanceDescriptor->Flip);
-    const Handle second(boards[1]->ownIndex);
-    EXPECT_GE(fire->objects.IndexOf(second), 0) << "made before the objects, it was handed each";
-    level.RemoveObject(second);
-    EXPECT_LT(fire->objects.IndexOf(second), 0) << "and takes them back";
+    EXPECT_LT(fire->burnables.IndexOf(Handle(boards[1]->ownIndex)), 0) << "a board never burns";
+    const Handle fir(ObjectsOf<Game::Tree>().at(0)->ownIndex);
+    EXPECT_GE(fire->trees.IndexOf(fir), 0) << "made before the objects, it was handed each";
+    EXPECT_GE(fire->burnables.IndexOf(fir), 0);
+    EXPECT_FLOAT_EQ(fire->spreadTimers.At(0), 3.0f) << "a fifth longer than the delay";
+    level.RemoveObject(fir);
+    EXPECT_LT(fire->trees.IndexOf(fir), 0) << "and takes them back";
+    EXPECT_LT(fire->burnables.IndexOf(fir), 0);
+    EXPECT_EQ(fire->spreadTimers.Count(), 0);
 }
 
 } // namespace

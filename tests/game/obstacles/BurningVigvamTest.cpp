@@ -41,7 +41,7 @@ TEST_F(BurningVigvamTest, BurntFromTheFirstFrameWithItsGroupsPatchRaised)
     EXPECT_EQ(vigvam->textKey, String("burning vigvam info"));
     EXPECT_EQ(Patch(3).stage, 1);
     EXPECT_EQ(Patch(5).stage, 0) << "another group";
-    EXPECT_GE(Fire().objects.IndexOf(Handle(vigvam->ownIndex)), 0);
+    EXPECT_GE(Fire().burnables.IndexOf(Handle(vigvam->ownIndex)), 0);
     EXPECT_TRUE(Game::CanAdvanceGoal(Game::BurningVigvam::kExtinguishVigvamGoal, *vigvam));
 
     Step();
