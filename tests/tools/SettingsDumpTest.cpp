@@ -144,7 +144,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'
                                       // nine texts and goals.
-                                      9u);
+                                      9u +
+                                      // The plague houses' two names.
+                                      2u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
