@@ -6,6 +6,7 @@
 #include "framework/core/HandleOf.h"
 #include "framework/core/ResourceRef.h"
 #include "framework/media/SoundSample.h"
+#include "framework/render/FloatRect.h"
 #include "metadata/native/BuildingSettings.h"
 
 #include <array>
@@ -52,6 +53,8 @@ public:
     void UpdateUpgradeIcons(bool show);
     void ShowCollectIcon(bool show);
     void RefreshStars(bool show);
+    // The level's mini-game is running: settlements stand still meanwhile.
+    static bool MiniGameActive();
 
     // The task callbacks of the upgrade's build step and the collection.
     void OnUpgradeStart(Handle step);
@@ -83,7 +86,6 @@ private:
     void SetUpKind();
     bool HasStock() const;
     bool Burns() const;
-    static bool MiniGameActive();
     // The level's "max house level"; 1 outside a level.
     static int32_t MaxStep();
     void StartUpgradeJob();
@@ -103,6 +105,8 @@ private:
 };
 
 // The icons of a building's upgrade, collect sign and stars.
+// Width, height and drawing offset of the icon's current frame.
+FloatRect IconFrame(InfoIcon& icon);
 Handle NewUpgradeIcon();
 Handle NewUpgradeGrayIcon();
 Handle NewSilverCoinIcon();

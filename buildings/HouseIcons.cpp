@@ -12,18 +12,6 @@ namespace Game {
 
 namespace {
 
-// Width, height and drawing offset of the icon's current frame.
-FloatRect HouseIconFrame(InfoIcon& icon)
-{
-    if (!icon.image || !icon.image->sprite) {
-        return {};
-    }
-    Animation& image = *icon.image;
-    image.UpdateFrame();
-    const AnimationSprite& first = image.sprite->frames.At(image.frame).At(0);
-    return {first.x, first.y, first.width, first.height};
-}
-
 Handle NewAnimatedIcon(const char* path)
 {
     HandleOf<AnimatedInfoIcon> icon = New<AnimatedInfoIcon>();
@@ -42,6 +30,17 @@ void SwellWithHover(InfoIcon& icon, const InfoIcon& shield, float hoverFade)
 }
 
 } // namespace
+
+FloatRect IconFrame(InfoIcon& icon)
+{
+    if (!icon.image || !icon.image->sprite) {
+        return {};
+    }
+    Animation& image = *icon.image;
+    image.UpdateFrame();
+    const AnimationSprite& first = image.sprite->frames.At(image.frame).At(0);
+    return {first.x, first.y, first.width, first.height};
+}
 
 Handle NewUpgradeIcon()
 {
@@ -78,7 +77,7 @@ void House::PlaceCollectSign(float dt)
     const FloatPoint spot = HotSpotPoint();
     const IntPoint offset =
         buildingFields ? buildingFields->record->ResourcesShieldOffset : IntPoint{};
-    const FloatRect frame = HouseIconFrame(shield);
+    const FloatRect frame = IconFrame(shield);
     shield.SetPosition({spot.x - static_cast<float>(offset.x) - frame.width / 2 - frame.x + 4,
                         spot.y - static_cast<float>(offset.y) - frame.height - frame.y});
     if (!silverIcon) {
@@ -96,7 +95,7 @@ void PlaceUpgradeIcon(InfoIcon& icon, const Handle& owner, const FloatPoint& spo
                       const IntPoint& upOffset, float dt)
 {
     icon.SyncAttachedDepth(owner, 1.0f);
-    const FloatRect frame = HouseIconFrame(icon);
+    const FloatRect frame = IconFrame(icon);
     icon.SetPosition({spot.x + static_cast<float>(upOffset.x) - frame.width - frame.x + 20,
                       spot.y + static_cast<float>(upOffset.y) + frame.height / 2 - frame.y - 15});
     icon.Update(dt);

@@ -107,8 +107,10 @@ void Level::Load()
     }
     int32_t made = 0;
     int32_t skipped = 0;
-    CreateObjects(made, skipped);
+    // Before the objects: one may end the level as it is made (a plague
+    // level whose houses are all placed infected).
     completed = false;
+    CreateObjects(made, skipped);
     StartManagers();
     StartWeather();
     const String descriptionPath = DescriptionPath(levelNumber);

@@ -99,7 +99,7 @@ void MapObject::ChooseTooltipTitles(bool collect)
             period == 0.0f ? 0.0f : std::clamp(1.0f - snow->stageTimer / period, 0.0f, 1.0f));
     } else if (const auto* plague = dynamic_cast<PlagueHouse*>(this)) {
         if (!collect && !plague->infected) {
-            progressBar->SetValue(plague->progress);
+            progressBar->SetValue(std::clamp(plague->GetProgress(), 0.0f, 1.0f));
         }
     }
     ShowCostIcons(TooltipText(profitKey), TooltipText(costKey));

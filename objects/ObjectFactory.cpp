@@ -120,6 +120,7 @@
 #include "obstacles/SuperSpider.h"
 #include "obstacles/SuperSpiderNest.h"
 #include "obstacles/WheatField.h"
+#include "scenarios/PlagueHouse.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -426,6 +427,14 @@ Handle MakeTimeArtefact(const FactoryArgs& args)
     const bool known = TimeArtefact::HasVariant(args.type->Variant);
     return KnownVariantOrLog(known, args, "Game::TimeArtefact") ? New<TimeArtefact>(args.type)
                                                                 : Handle();
+}
+
+Handle MakePlagueHouse(const FactoryArgs& args)
+{
+    const bool known = PlagueHouse::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::PlagueHouse")
+               ? New<PlagueHouse>(args.type, args.instance)
+               : Handle();
 }
 
 // Road obstacles: only the variants that have pictures and a row.
@@ -844,7 +853,7 @@ constexpr FactoryRow kRows[] = {
     {199, "Game::BossSpiderObstacle", MakeBossSpider},          // type
     {200, "Game::Indian28", MakeTalker<Indian28>},              // none
     {201, "Game::PlagueRatNest", nullptr},                      // type
-    {203, "Game::PlagueHouse", nullptr},                        // type, instance
+    {203, "Game::PlagueHouse", MakePlagueHouse},                // type, instance
     {204, "Game::BuildingWell", MakeBuildingWell},              // screen, type
     {205, "Game::AirShip", MakeAirShip},                        // none
     {206, "Game::PlagueRatTutorObject", nullptr},               // none

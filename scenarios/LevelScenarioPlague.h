@@ -1,7 +1,10 @@
-// STAND-IN until the plague scenario is built: its start.
+// STAND-IN until the plague scenario is built: its start, the count of
+// infected houses and the check that the plague is over.
 #pragma once
 
 #include "objects/GameObject.h"
+
+#include <cstdint>
 
 namespace Game {
 
@@ -9,8 +12,10 @@ namespace Game {
 class LevelScenarioPlague : public GameObject {
 public:
     void Start() { started = true; }
+    void CheckPlagueStopped() {}
 
     bool started = false;
+    int32_t infectedHouses = 0;
 };
 
 } // namespace Game

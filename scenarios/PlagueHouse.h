@@ -1,17 +1,81 @@
-// STAND-IN until the plague is built: the infected flag and the progress that
-// the map objects' readiness and tooltips read.
 #pragma once
 
+#include "framework/core/Handle.h"
+#include "framework/core/HandleOf.h"
+#include "framework/core/ResourceRef.h"
+#include "framework/media/SoundSample.h"
+#include "metadata/wrappers/BuildingFields.h"
 #include "objects/MapObject.h"
+
+#include <cstdint>
 
 namespace Game {
 
-// A house that plague rats can take.
+class AnimatedInfoIcon;
+class Animation;
+class GameObjectEditor;
+class ObjectEditor;
+class ParticlesObject;
+
+// The dwelling of a plague level. Healthy, it fills its empty stock with one
+// period's profits at a time for workers to collect; a rat infects it, which
+// stops production, tints it green and turns its click into a druids' cure.
+// Once every plague house of the level is infected, the level is lost.
 class PlagueHouse : public MapObject {
 public:
+    static constexpr int32_t kKinds = 5;
+    // The green overlay takes two seconds to come or go.
+    static constexpr float kFadeRate = 0.5f;
+
+    static bool HasVariant(int32_t variant);
+
+    // Without descriptors: kind 0, healthy.
+    explicit PlagueHouse(const ObjectEditor* type = nullptr,
+                         const GameObjectEditor* instance = nullptr);
+    ~PlagueHouse() override;
+
+    void Init(const ObjectEditor* type, const GameObjectEditor* instance);
+    void OnAdd(Handle screen) override;
+    void OnRemove(Handle screen) override;
+    void Update(float dt) override;
+    void UpdateBounds() override;
+    void Draw(Renderer* renderer) override;
+    // Collects from a healthy house, cures an infected one.
+    void DoAction() override;
+
+    // Once per infection: the plague scenario's count, then the level lost
+    // when no other plague house is healthy.
+    void Infect();
+    void ShowCollectIcons(bool show);
+    // 0 while infected, else the share of the period run.
+    float GetProgress() const;
+    void OnCollected(Handle step);
+    void OnCured(Handle step);
+
+    HandleOf<Animation> image;
     bool infected = false;
-    // Its timer over the cost row's period; 0 while infected.
-    float progress = 0.0f;
+    // A rat is on its way here.
+    bool targeted = false;
+    float plagueFade = 0.0f;
+    HandleOf<Metadata::BuildingFields> buildingFields;
+    HandleOf<AnimatedInfoIcon> silverIcon;
+    HandleOf<AnimatedInfoIcon> shieldIcon;
+    ResourceRef<SoundSample> readySound;
+    float productionTimer = 0.0f;
+    HandleOf<ParticlesObject> boostParticles;
+    HandleOf<ParticlesObject> plagueParticles;
+
+private:
+    bool HasStock() const;
+    void SwitchRow(bool plague);
+    void FollowPlague(float dt);
+    void RunProduction(float dt);
+    void EndPeriod();
+    void PlaceIcons(float dt);
+    void FollowCollectPrompt();
+    void StartCure();
+    void StartCollect();
+    void LoseWhenAllInfected();
 };
 
 } // namespace Game

@@ -149,8 +149,8 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       // The traders', the secret places' and the time artefacts'
                                       // nine texts and goals, and the gate key's goal.
                                       9u + 1u +
-                                      // The forest fire's goal.
-                                      1u);
+                                      // The forest fire's goal and the plague houses' two names.
+                                      1u + 2u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -46,6 +46,7 @@
 #include "obstacles/SuperRoadSnow.h"
 #include "obstacles/SuperSpider.h"
 #include "obstacles/SuperSpiderNest.h"
+#include "scenarios/PlagueHouse.h"
 #include "tools/levelplay/TraceScript.h"
 #include "units/navigation/LevelMap.h"
 #include "units/people/Worker.h"
@@ -258,6 +259,10 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
     }
     if (const auto* artefact = dynamic_cast<const Game::TimeArtefact*>(&object)) {
         state.active = artefact->fade == 1.0f;
+    }
+    // A plague house infected.
+    if (const auto* house = dynamic_cast<const Game::PlagueHouse*>(&object)) {
+        state.active = house->infected;
     }
     if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
         npc != nullptr && npc->questIcon) {

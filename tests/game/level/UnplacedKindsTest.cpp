@@ -350,6 +350,12 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\StonePillar_1",
     "Objects\\StonePillar_2",
     "Objects\\StonePillar_3",
+    // The plague and fire levels place these.
+    "Objects\\plague\\house_0",
+    "Objects\\plague\\house_1",
+    "Objects\\plague\\house_2",
+    "Objects\\plague\\house_3",
+    "Objects\\plague\\house_4",
     // Decorations: the lake level places one of each picture family; the
     // other kinds show the family's pictures once drawn.
     "Objects\\Decorations\\Bush_0450",
