@@ -9,7 +9,11 @@ namespace Game {
 // A house that plague rats can take.
 class PlagueHouse : public MapObject {
 public:
+    void Infect() { infected = true; }
+
     bool infected = false;
+    // A rat is on its way here.
+    bool targeted = false;
     // Its timer over the cost row's period; 0 while infected.
     float progress = 0.0f;
 };

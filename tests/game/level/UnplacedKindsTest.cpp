@@ -354,6 +354,11 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Trader_quest_9",
     "Objects\\secret_bush_0",
     "Objects\\secret_bush_1",
+    // The rat nests: the plague and fire levels place these.
+    "Objects\\plague\\nest_0",
+    "Objects\\plague\\nest_1",
+    "Objects\\plague\\nest_2",
+    "Objects\\plague\\nest_3",
     // The flipped treasure chest, and the kinds built so far only as far as
     // their construction: their levels come with their quests.
     "Objects\\Chests\\TreasureChestNormal_flip",
