@@ -4,6 +4,7 @@
 #include "framework/core/New.h"
 #include "framework/core/String.h"
 #include "framework/render/Random.h"
+#include "objects/WestMirroredSet.h"
 
 #include <array>
 
@@ -15,23 +16,6 @@ constexpr float kLizardSpeed = 20.0f;
 constexpr float kLizardDiagonalDivisor = 1.4f;
 constexpr float kLizardFirstHeading = 3.0f;
 constexpr float kLizardHeading = 2.0f;
-
-// The pictures of headings 0 (north) to 7 (north-west) under a set's folder;
-// the east side is the west side mirrored.
-struct LizardSlot {
-    const char* name;
-    bool mirror;
-};
-constexpr std::array<LizardSlot, OrientedAnimation::kDirections> kLizardSlots = {{
-    {"n", false},
-    {"nw", true},
-    {"w", true},
-    {"sw", true},
-    {"s", false},
-    {"sw", false},
-    {"w", false},
-    {"nw", false},
-}};
 
 // Per heading: the x and y of a step forward (straight 1, diagonal 1 on
 // each axis).
@@ -52,13 +36,7 @@ constexpr std::array<LizardHeading, OrientedAnimation::kDirections> kLizardHeadi
 
 HandleOf<OrientedAnimation> NewLizardSet(const char* folder)
 {
-    HandleOf<OrientedAnimation> set = NewOrientedAnimation();
-    for (int32_t i = 0; i < OrientedAnimation::kDirections; ++i) {
-        const LizardSlot& slot = kLizardSlots[size_t(i)];
-        HandleOf<Animation> animation = New<Animation>();
-        animation->Load(String(folder) + String(slot.name), slot.mirror);
-        set->directions.At(i) = animation;
-    }
+    HandleOf<OrientedAnimation> set = NewWestMirroredSet(String(folder));
     set->sharedTime = Random::Float(0.0f, 1.0f);
     set->SetFrameTime(set->Slot(0)->frameTime * Random::Float(0.75f, 1.25f));
     return set;

@@ -121,6 +121,7 @@
 #include "obstacles/SuperSpiderNest.h"
 #include "obstacles/WheatField.h"
 #include "scenarios/PlagueHouse.h"
+#include "scenarios/PlagueRatNest.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -233,6 +234,14 @@ Handle MakeBuildingWell(const FactoryArgs& args)
 Handle MakeAirShip(const FactoryArgs&)
 {
     return New<AirShip>();
+}
+
+// Rat nests: only the four kinds with pictures.
+Handle MakePlagueRatNest(const FactoryArgs& args)
+{
+    const bool known = PlagueRatNest::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::PlagueRatNest") ? New<PlagueRatNest>(args.type)
+                                                                 : Handle();
 }
 
 Handle MakeWaymark(const FactoryArgs& args)
@@ -852,7 +861,7 @@ constexpr FactoryRow kRows[] = {
     {198, "Game::IndianPriest40", MakeTalker<IndianPriest40>},  // none
     {199, "Game::BossSpiderObstacle", MakeBossSpider},          // type
     {200, "Game::Indian28", MakeTalker<Indian28>},              // none
-    {201, "Game::PlagueRatNest", nullptr},                      // type
+    {201, "Game::PlagueRatNest", MakePlagueRatNest},            // type
     {203, "Game::PlagueHouse", MakePlagueHouse},                // type, instance
     {204, "Game::BuildingWell", MakeBuildingWell},              // screen, type
     {205, "Game::AirShip", MakeAirShip},                        // none

@@ -16,6 +16,8 @@ public:
 
     bool started = false;
     int32_t infectedHouses = 0;
+    // Rats on their way to a house.
+    int32_t runningRats = 0;
 };
 
 } // namespace Game

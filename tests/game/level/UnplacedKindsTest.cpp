@@ -346,6 +346,11 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\TimeArtefact\\magic_cristal_1",
     "Objects\\TimeArtefact\\magic_cristal_2",
     "Objects\\secret_bush_1",
+    // The rat nests: the plague and fire levels place these.
+    "Objects\\plague\\nest_0",
+    "Objects\\plague\\nest_1",
+    "Objects\\plague\\nest_2",
+    "Objects\\plague\\nest_3",
     // The other stone pillars.
     "Objects\\StonePillar_1",
     "Objects\\StonePillar_2",
