@@ -120,6 +120,7 @@
 #include "obstacles/SuperSpider.h"
 #include "obstacles/SuperSpiderNest.h"
 #include "obstacles/WheatField.h"
+#include "scenarios/PlagueRatTutorObject.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -725,6 +726,11 @@ Handle MakeBrokenBoat(const FactoryArgs&)
     return New<BrokenBoat>();
 }
 
+Handle MakePlagueRatTutor(const FactoryArgs&)
+{
+    return New<PlagueRatTutorObject>();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -847,7 +853,7 @@ constexpr FactoryRow kRows[] = {
     {203, "Game::PlagueHouse", nullptr},                        // type, instance
     {204, "Game::BuildingWell", MakeBuildingWell},              // screen, type
     {205, "Game::AirShip", MakeAirShip},                        // none
-    {206, "Game::PlagueRatTutorObject", nullptr},               // none
+    {206, "Game::PlagueRatTutorObject", MakePlagueRatTutor},    // none
 };
 
 // The kinds whose variant picks another class than their row's.
