@@ -19,7 +19,7 @@ class PlagueLevel : public buildingtest::QuestLevel {
 protected:
     void SetUp() override
     {
-        levelObjects = kMainBuilding;
+        levelObjects = std::string(kMainBuilding) + placed;
         levelMetadata = R"(<field name="PlagueQuest">
             <simplefield name="EnableQuest" value="false"/>
             <field name="PlagueRules">
@@ -70,6 +70,8 @@ protected:
         return *plague;
     }
 
+    // Placed besides the main building.
+    std::string placed;
     HandleOf<Game::LevelScenarioPlague> plague;
 };
 
