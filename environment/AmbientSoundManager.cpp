@@ -11,6 +11,7 @@
 #include "framework/media/SoundManager.h"
 #include "framework/render/Random.h"
 #include "npcs/DruidBear.h"
+#include "scenarios/LevelScenarioPlague.h"
 
 #include <algorithm>
 #include <array>
@@ -251,6 +252,10 @@ void AmbientSoundManager::PauseObjectSounds(bool pause)
 {
     if (Level::Current() == nullptr) {
         return;
+    }
+    // Never held: the plague starts its loop again once the level runs.
+    if (auto* plague = ObjectAs<LevelScenarioPlague>(Level::Current()->scenario)) {
+        plague->StopRunningLoop();
     }
     HoldPlayingObjectSounds();
     if (pause) {

@@ -35,7 +35,8 @@ public:
     // pauses.
     void SetPaused(bool paused);
     // Catches the playing loops of the level's objects, then pauses them
-    // (pause set) or stops them for good and forgets them.
+    // (pause set) or stops them for good and forgets them; the plague's loop
+    // of running rats is stopped either way.
     void PauseObjectSounds(bool pause);
     // Plays again, with their own loop setting, the held sounds that are not
     // playing, and empties the list.

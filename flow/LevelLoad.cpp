@@ -236,13 +236,12 @@ void Level::StartWeather()
 {
     MetadataNative::Level& record = LevelRecord();
     if (record.AlchemyQuest.EnableQuest) {
-        HandleOf<LevelScenarioAlchemy> alchemy = New<LevelScenarioAlchemy>();
-        scenario = Add(Handle(ownIndex), alchemy);
-        alchemy->Start();
+        scenario = Add(Handle(ownIndex), New<LevelScenarioAlchemy>());
     } else if (record.PlagueQuest.EnableQuest) {
-        HandleOf<LevelScenarioPlague> plague = New<LevelScenarioPlague>();
-        scenario = Add(Handle(ownIndex), plague);
-        plague->Start();
+        scenario = Add(Handle(ownIndex), New<LevelScenarioPlague>());
+    }
+    if (auto* manager = ObjectAs<LevelScenarioManager>(scenario)) {
+        manager->Start();
     }
     const MetadataNative::Weather& weather = record.Weather;
     if (weather.LeavesShadow.Enable) {

@@ -122,6 +122,7 @@
 #include "obstacles/WheatField.h"
 #include "scenarios/PlagueHouse.h"
 #include "scenarios/PlagueRatNest.h"
+#include "scenarios/PlagueRatTutorObject.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -743,6 +744,11 @@ Handle MakeBrokenBoat(const FactoryArgs&)
     return New<BrokenBoat>();
 }
 
+Handle MakePlagueRatTutor(const FactoryArgs&)
+{
+    return New<PlagueRatTutorObject>();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -865,7 +871,7 @@ constexpr FactoryRow kRows[] = {
     {203, "Game::PlagueHouse", MakePlagueHouse},                // type, instance
     {204, "Game::BuildingWell", MakeBuildingWell},              // screen, type
     {205, "Game::AirShip", MakeAirShip},                        // none
-    {206, "Game::PlagueRatTutorObject", nullptr},               // none
+    {206, "Game::PlagueRatTutorObject", MakePlagueRatTutor},    // none
 };
 
 // The kinds whose variant picks another class than their row's.

@@ -2,16 +2,16 @@
 // that the Indian priest starts.
 #pragma once
 
-#include "objects/GameObject.h"
+#include "scenarios/LevelScenarioManager.h"
 
 #include <cstdint>
 
 namespace Game {
 
 // The alchemy quest of a level.
-class LevelScenarioAlchemy : public GameObject {
+class LevelScenarioAlchemy : public LevelScenarioManager {
 public:
-    void Start() { started = true; }
+    void Start() override { started = true; }
     void StartStage(int32_t number) { stage = number; }
 
     bool started = false;

@@ -30,8 +30,6 @@ namespace Game {
 
 namespace {
 
-constexpr Color kCatchTextColour{0, 255, 255, 255};
-
 HandleOf<OrientedAnimation> NewRatSet()
 {
     return NewWestMirroredSet(String("Data\\Images\\plague_rat\\"));
@@ -140,7 +138,7 @@ void PlagueRat::FreeHouse()
     }
 }
 
-void PlagueRat::Reward()
+void RewardCaughtRat(const FloatPoint& at)
 {
     Level* level = Level::Current();
     if (level == nullptr) {
@@ -151,14 +149,19 @@ void PlagueRat::Reward()
         ObjectInfo silver;
         silver.SilverProfit = 1;
         level->AddResources(&silver);
-        text = NewSilverFloatText(WString(String("+") + String::FromInt(1)), kCatchTextColour);
+        text = NewSilverFloatText(WString(u"+1"), Color::Cyan);
     } else {
-        level->ScaleTime(kCatchTimeShare);
-        text = NewTimeFloatText(WString(String("-") + String::FromInt(1)), kCatchTextColour);
+        level->ScaleTime(PlagueRat::kCatchTimeShare);
+        text = NewTimeFloatText(WString(u"-1"), Color::Cyan);
     }
+    ObjectAs<FloatText>(text)->Show(at);
+}
+
+void PlagueRat::Reward()
+{
     const float hotX = typeDescriptor != nullptr ? typeDescriptor->HotSpotX : 0.0f;
     const float hotY = typeDescriptor != nullptr ? typeDescriptor->HotSpotY : 0.0f;
-    ObjectAs<FloatText>(text)->Show({x + w * hotX, y + h * hotY});
+    RewardCaughtRat({x + w * hotX, y + h * hotY});
 }
 
 void PlagueRat::Update(float dt)

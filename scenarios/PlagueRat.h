@@ -53,4 +53,8 @@ LevelScenarioPlague* CurrentPlague();
 // A rat has arrived or was caught: one fewer runs, and the plague may be over.
 void CountRatGone();
 
+// The reward for a caught rat at the point: a silver in relax mode, else a
+// hundredth of the time limit back, with its cyan text there.
+void RewardCaughtRat(const FloatPoint& at);
+
 } // namespace Game

@@ -171,6 +171,8 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\QuestItems\\dust_flower_blue",
     "Objects\\QuestItems\\dust_flower_red",
     "Objects\\QuestItems\\dust_flower_yellow",
+    // The plague and fire levels place these.
+    "Objects\\PlagueRatTutorObjectEditor",
     // The road's other stones and drifts: one of each class lies on the
     // springs' causeway.
     "Objects\\RoadSnowBig",
