@@ -114,7 +114,7 @@ TEST_F(LevelScenarioPlagueTest, EveryTickResetsTheTimer)
 }
 
 // The wave's size is the saturation's integer part; it needs a standing
-// nest for its sound, and a free house for each rat.
+// nest for its sound, and a free house for each rat (two houses here).
 TEST_F(LevelScenarioPlagueTest, AWaveSendsTheSaturationsWholeRatsFromStandingNests)
 {
     struct Case {
@@ -136,11 +136,15 @@ TEST_F(LevelScenarioPlagueTest, AWaveSendsTheSaturationsWholeRatsFromStandingNes
         {"nest being destroyed: silence", 2.0f, 0.99f, true, false, false, 0, 0},
     };
     Game::PlagueRatNest& nest = AddNest();
-    Game::PlagueHouse& house = AddHouse(false);
+    Game::PlagueHouse* houses[] = {&AddHouse(false), &AddHouse(false)};
     LevelScenarioPlague& manager = StartPlague();
     for (const Case& c : cases) {
         nest.alpha = c.nestAlpha;
-        house.infected = !c.freeHouse;
+        for (Game::PlagueHouse* house : houses) {
+            house->infected = !c.freeHouse;
+            house->targeted = false;
+            house->workProgress = -1.0f;
+        }
         if (c.shopOpen) {
             Hud().shopDialog->Show();
         }

@@ -7,6 +7,7 @@
 #include "../buildings/QuestLevel.h"
 
 #include "descriptors/DescriptorPoint.h"
+#include "descriptors/GameObjectEditor.h"
 #include "descriptors/KindEditor.h"
 #include "metadata/wrappers/Level.h"
 #include "scenarios/LevelScenarioPlague.h"
@@ -53,12 +54,15 @@ protected:
     static Game::PlagueRatNest& AddNest(float alpha = 1.0f)
     {
         static Game::PlagueRatNestEditor type;
+        static Game::GameObjectEditor placed;
         if (type.EnterPoints.Count() == 0) {
             type.Name = String("Objects\\plague\\test_nest");
             type.EnterPoints.Add(Game::DescriptorPoint{32, 70});
             type.EnterPoints.Add(Game::DescriptorPoint{6, 60});
+            placed.X = 300;
+            placed.Y = 500;
         }
-        HandleOf<Game::PlagueRatNest> nest = New<Game::PlagueRatNest>(&type);
+        HandleOf<Game::PlagueRatNest> nest(Level().CreateObject(&type, &placed));
         nest->alpha = alpha;
         Level().AddObject(nest);
         return *nest;

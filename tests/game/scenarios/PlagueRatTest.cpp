@@ -73,10 +73,11 @@ protected:
         }
         return nest;
     }
-    // A healthy house 40 by 40 at the point, its work point at its top left.
+    // A healthy house 40 by 40 at the point, its work point at its top left,
+    // on its producing row.
     HandleOf<PlagueHouse> HouseAt(float x, float y)
     {
-        return Put<PlagueHouse>({x, y, 40.0f, 40.0f});
+        return Put<PlagueHouse>({x, y, 40.0f, 40.0f}, &gGame->objectsInfo.PlagueHouseProfit);
     }
     static PlagueRat* Rat(size_t i = 0)
     {
