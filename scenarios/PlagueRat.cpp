@@ -138,6 +138,14 @@ void PlagueRat::FreeHouse()
     }
 }
 
+float RatFadeShown(float fade)
+{
+    if (fade == 1.0f || fade == 0.0f) {
+        return fade;
+    }
+    return std::sin(fade * std::numbers::pi_v<float> / 2.0f);
+}
+
 void RewardCaughtRat(const FloatPoint& at)
 {
     Level* level = Level::Current();
@@ -177,10 +185,7 @@ void PlagueRat::Update(float dt)
 
 void PlagueRat::Draw(Renderer* renderer)
 {
-    float factor = std::sin(fade * std::numbers::pi_v<float> / 2.0f);
-    if (fade == 1.0f || fade == 0.0f) {
-        factor = fade;
-    }
+    const float factor = RatFadeShown(fade);
     const Color saved = renderer->tint;
     renderer->tint.a = static_cast<uint8_t>(static_cast<int32_t>(factor * 255.0f) * saved.a / 255);
     ActiveObject::Draw(renderer);

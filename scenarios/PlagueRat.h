@@ -53,6 +53,8 @@ LevelScenarioPlague* CurrentPlague();
 // A rat has arrived or was caught: one fewer runs, and the plague may be over.
 void CountRatGone();
 
+// How much of a rat shows at its fade: a quarter sine, exact at the ends.
+float RatFadeShown(float fade);
 // The reward for a caught rat at the point: a silver in relax mode, else a
 // hundredth of the time limit back, with its cyan text there.
 void RewardCaughtRat(const FloatPoint& at);

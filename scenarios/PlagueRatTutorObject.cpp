@@ -15,8 +15,6 @@
 #include "units/tasks/GlobalTaskManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace Game {
 
@@ -102,10 +100,7 @@ void PlagueRatTutorObject::Update(float dt)
 
 void PlagueRatTutorObject::Draw(Renderer* renderer)
 {
-    float shown = std::sin(fade * std::numbers::pi_v<float> / 2.0f);
-    if (fade == 1.0f || fade == 0.0f) {
-        shown = fade;
-    }
+    const float shown = RatFadeShown(fade);
     const Color saved = renderer->tint;
     renderer->tint = saved.WithAlpha(shown);
     image->Draw(renderer, PlacedPosition(), Color::White.WithAlpha(shown));
