@@ -176,7 +176,11 @@ TEST_F(StartUpTest, WithoutProfilesTheGameStartsFullScreenAndFadesTheMusicIn)
                                                                "npc_indian_speech_0.anm2",
                                                                "npc_indian_speech_10.anm2",
                                                                "npc_preacher_speech_0.anm2",
-                                                               "npc_trader9_speech_0.anm2"}));
+                                                               "npc_trader9_speech_0.anm2",
+                                                               "plague_nest_unlocked_0.anm2",
+                                                               "plague_nest_unlocked_1.anm2",
+                                                               "plague_nest_unlocked_2.anm2",
+                                                               "plague_nest_unlocked_3.anm2"}));
 }
 
 TEST_F(StartUpTest, AWindowedPlayerGetsAWindowAndTheirVolumes)
