@@ -43,6 +43,10 @@
 #include "npcs/TreasureKey.h"
 #include "npcs/VendorSledge.h"
 #include "objects/ObjectInfo.h"
+#include "obstacles/ForestFirePatch.h"
+#include "scenarios/ForestFireManager.h"
+#include "scenarios/LevelScenarioPlague.h"
+#include "scenarios/PlagueRatNest.h"
 #include "units/marks/Waymark.h"
 
 #include <array>
@@ -54,6 +58,12 @@ namespace {
 template <class T> bool IsKind(const GameObject& object)
 {
     return dynamic_cast<const T*>(&object) != nullptr;
+}
+
+bool IsBurning(const GameObject& object)
+{
+    const auto* burnable = dynamic_cast<const MapObject*>(&object);
+    return burnable != nullptr && burnable->IsOnFire();
 }
 
 const BuildingObject* AsBuilding(const GameObject& object)
@@ -273,6 +283,13 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {SecretBoat17::kGoal, SecretBoat17::kGoal, IsKindOf<SecretBoat17>},
     {SecretBush17::kGoal, SecretBush17::kGoal, IsKindOf<SecretBush17>},
     {TotemPiece::kGoal, TotemPiece::kGoal, IsKindOf<TotemPiece>},
+    // The forest fire is put out where it burns; the plague ends with its
+    // nests.
+    {ForestFireManager::kFireOutGoal, ForestFireManager::kFireOutGoal,
+     [](const GameObject& o, int32_t) { return IsKind<ForestFirePatch>(o) || IsBurning(o); }},
+    {LevelScenarioPlague::kStopPlagueGoal, LevelScenarioPlague::kStopPlagueGoal,
+     IsKindOf<PlagueRatNest>},
+    {PlagueRatNest::kDestroyGoal, PlagueRatNest::kDestroyGoal, IsKindOf<PlagueRatNest>},
 };
 
 } // namespace

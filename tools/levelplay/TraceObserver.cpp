@@ -12,6 +12,7 @@
 #include "gui/GUI.h"
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
+#include "hud/LevelCompletedManager.h"
 #include "hud/TimePanel.h"
 #include "npcs/Boiler.h"
 #include "npcs/BurnedIndian.h"
@@ -156,6 +157,9 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
         state.work = WorkState(mapObject->workProgress);
         state.blocking = IsBlocking(object, level);
         state.interactive = mapObject->selectable;
+        if (mapObject->canBurn) {
+            state.burning = mapObject->IsOnFire();
+        }
     }
     if (const auto* obstacle = dynamic_cast<const Game::RoadObstacle*>(&object)) {
         state.shown = obstacle->shown;
@@ -283,7 +287,9 @@ TraceObserver::Counters TraceObserver::CountersOf(Game::Level& level)
     Counters counters;
     counters.resources = level.ResourceAmounts();
     counters.people = PeopleOf(level);
-    counters.won = level.completed;
+    const auto* end = Game::ObjectAs<Game::LevelCompletedManager>(level.completedManager);
+    counters.lost = end != nullptr && end->failed;
+    counters.won = level.completed && !counters.lost;
     counters.paused = level.paused;
     const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
     if (hud == nullptr || !hud->goalsPanel) {
@@ -421,6 +427,11 @@ void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<Obje
         }
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (changed(i) && now[i].burning && now[i].burning != m_objects[i].state.burning) {
+            out << time << ' ' << m_objects[i].name << " burning " << *now[i].burning << '\n';
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
         if (changed(i) && now[i].shown && now[i].shown != m_objects[i].state.shown) {
             out << time << ' ' << m_objects[i].name << " shown " << *now[i].shown << '\n';
         }
@@ -498,6 +509,9 @@ void TraceObserver::PrintResult(const std::string& time, const Counters& now,
     }
     if (before != nullptr && now.won && !before->won) {
         out << time << " - level won\n";
+    }
+    if (before != nullptr && now.lost && !before->lost) {
+        out << time << " - level lost\n";
     }
 }
 

@@ -59,6 +59,8 @@ private:
         std::optional<bool> present;
         // Buildings: in a blizzard's darkness.
         std::optional<bool> dark;
+        // Whatever can catch fire: burning now.
+        std::optional<bool> burning;
         bool unit = false;
         std::string task;
     };
@@ -80,6 +82,7 @@ private:
         std::map<int32_t, Goal> goals;
         int32_t stars = 0;
         bool won = false;
+        bool lost = false;
         bool paused = false;
     };
     struct DialogState {

@@ -171,8 +171,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\QuestItems\\dust_flower_blue",
     "Objects\\QuestItems\\dust_flower_red",
     "Objects\\QuestItems\\dust_flower_yellow",
-    // The plague and fire levels place these.
-    "Objects\\PlagueRatTutorObjectEditor",
     // The road's other stones and drifts: one of each class lies on the
     // springs' causeway.
     "Objects\\RoadSnowBig",
@@ -348,21 +346,10 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\TimeArtefact\\magic_cristal_1",
     "Objects\\TimeArtefact\\magic_cristal_2",
     "Objects\\secret_bush_1",
-    // The rat nests: the plague and fire levels place these.
-    "Objects\\plague\\nest_0",
-    "Objects\\plague\\nest_1",
-    "Objects\\plague\\nest_2",
-    "Objects\\plague\\nest_3",
     // The other stone pillars.
     "Objects\\StonePillar_1",
     "Objects\\StonePillar_2",
     "Objects\\StonePillar_3",
-    // The plague and fire levels place these.
-    "Objects\\plague\\house_0",
-    "Objects\\plague\\house_1",
-    "Objects\\plague\\house_2",
-    "Objects\\plague\\house_3",
-    "Objects\\plague\\house_4",
     // Decorations: the lake level places one of each picture family; the
     // other kinds show the family's pictures once drawn.
     "Objects\\Decorations\\Bush_0450",
@@ -620,10 +607,10 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\vigvam_2",
 };
 
-// The classes of the road obstacles, the characters, the quest objects and
-// the living scenery that the campaign must show: each stands in some demo
-// level (the walkers come through their makers, the treasures and traders
-// with their quests).
+// The classes of the road obstacles, the characters, the quest objects, the
+// living scenery and the plague that the campaign must show: each stands in
+// some demo level (the walkers come through their makers, the treasures and
+// traders with their quests).
 const std::set<std::string> kCampaignClasses = {
     "Game::ArenaTrash",
     "Game::BearObstacle",
@@ -679,6 +666,9 @@ const std::set<std::string> kCampaignClasses = {
     "Game::IndianPriest40",
     "Game::Lily",
     "Game::MagicAcorn",
+    "Game::PlagueHouse",
+    "Game::PlagueRatNest",
+    "Game::PlagueRatTutorObject",
     "Game::Preacher",
     "Game::QuestChest",
     "Game::QuestCrateBox",

@@ -4,6 +4,7 @@
 // after each step.
 #include "../objects/MapObjectLevel.h"
 
+#include "hud/LevelCompletedManager.h"
 #include "platform/sound/SoundDevice.h"
 #include "tools/levelplay/HeadlessGame.h"
 #include "tools/levelplay/TraceObserver.h"
@@ -102,6 +103,21 @@ TEST_F(TraceObserverTest, ObjectsComeAndGoUnderNamesThatStay)
     EXPECT_EQ(observer.Find("Objects\\stump#1"), second.Get());
     EXPECT_TRUE(observer.Knows("Objects\\stump#0")) << "named at the start";
     EXPECT_FALSE(observer.Knows("Objects\\stump#1"));
+}
+
+TEST_F(TraceObserverTest, AFailedEndingReadsAsLostNotWon)
+{
+    StartTrace();
+    for (const bool failed : {true, false}) {
+        Level().completedManager = New<Game::LevelCompletedManager>(failed);
+        Level().completed = true;
+        EXPECT_NE(TraceStep().find(failed ? " - level lost\n" : " - level won\n"),
+                  std::string::npos);
+        EXPECT_EQ(TraceStep().find(" - level"), std::string::npos) << "said once";
+        Level().completed = false;
+        Level().completedManager = Handle();
+        TraceStep();
+    }
 }
 
 } // namespace
