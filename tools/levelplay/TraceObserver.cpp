@@ -507,10 +507,10 @@ void TraceObserver::PrintResult(const std::string& time, const Counters& now,
     if (before == nullptr || now.stars != before->stars) {
         out << time << " - stars " << now.stars << '\n';
     }
-    if (before != nullptr && now.won && !before->won) {
+    if (now.won && (before == nullptr || !before->won)) {
         out << time << " - level won\n";
     }
-    if (before != nullptr && now.lost && !before->lost) {
+    if (now.lost && (before == nullptr || !before->lost)) {
         out << time << " - level lost\n";
     }
 }
