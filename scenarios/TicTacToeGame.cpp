@@ -47,15 +47,6 @@ constexpr std::array<TicTacToeLineStart, 12> kTicTacToeDiagonals{{
     {1, 4, 1, -1},
 }};
 
-// A firework's area: x from, x to, y from, y to.
-constexpr std::array<std::array<float, 4>, 6> kTicTacToeFireworks{{
-    {40.0f, 321.0f, 40.0f, 364.0f},
-    {361.0f, 662.0f, 40.0f, 364.0f},
-    {702.0f, 984.0f, 40.0f, 364.0f},
-    {40.0f, 321.0f, 404.0f, 728.0f},
-    {702.0f, 984.0f, 20.0f, 728.0f},
-    {361.333f, 702.0f, 20.0f, 344.0f},
-}};
 constexpr float kTicTacToeFireworkMostDelay = 2.2f;
 constexpr float kComputerThinksLeast = 3.5f;
 constexpr float kComputerThinksMost = 5.5f;
@@ -393,11 +384,8 @@ void TicTacToeGame::PlayerWonRound()
 
 void TicTacToeGame::LaunchFireworks()
 {
-    for (const auto& area : kTicTacToeFireworks) {
-        const float delay = Random::Float(0.0f, kTicTacToeFireworkMostDelay);
-        const float fx = Random::Float(area[0], area[1]);
-        const float fy = Random::Float(area[2], area[3]);
-        New<Firework>(static_cast<int32_t>(fx), static_cast<int32_t>(fy), delay);
+    for (const Firework::Area& area : Firework::kScreenAreas) {
+        Firework::LaunchIn(area, kTicTacToeFireworkMostDelay);
     }
 }
 
