@@ -207,7 +207,7 @@ bool House::MiniGameActive()
 {
     const Level* level = Level::Current();
     const auto* game = level != nullptr ? ObjectAs<TicTacToeGame>(level->miniGame) : nullptr;
-    return game != nullptr && game->active;
+    return game != nullptr && game->running;
 }
 
 int32_t House::MaxStep()

@@ -300,7 +300,7 @@ void Level::OnMouseMove(const FloatPoint& point)
     const auto* gui = ObjectAs<GUI>(hud);
     const bool shopOpen = OpenShop(gui) != nullptr;
     const auto* game = ObjectAs<TicTacToeGame>(miniGame);
-    const bool playing = game != nullptr && game->active;
+    const bool playing = game != nullptr && game->running;
     const auto* shade = ObjectAs<ShadowMap>(weatherShade);
     const bool drop =
         (shopOpen && !KeepsHoverInShop(*object)) ||

@@ -3,8 +3,10 @@
 #include "descriptors/ObjectEditor.h"
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
+#include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
+#include "framework/render/Random.h"
 
 namespace Game {
 
@@ -50,6 +52,14 @@ void Firework::Update(float dt)
         particles = HandleOf<ParticlesObject>();
         GameScreen::Remove(gGame->currentLevel, Handle(ownIndex));
     }
+}
+
+void Firework::LaunchIn(const Area& area, float mostDelay)
+{
+    const float delay = Random::Float(0.0f, mostDelay);
+    const float fx = Random::Float(area.left, area.right);
+    const float fy = Random::Float(area.top, area.bottom);
+    New<Firework>(static_cast<int32_t>(fx), static_cast<int32_t>(fy), delay);
 }
 
 } // namespace Game

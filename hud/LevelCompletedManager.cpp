@@ -52,23 +52,6 @@ constexpr float kCheerSeconds = 99.0f;
 constexpr float kBoardingSeconds = 1.0f;
 constexpr int32_t kEvacuationShip = 0;
 
-struct FireworkArea {
-    float left;
-    float right;
-    float top;
-    float bottom;
-};
-
-// Six parts of the screen, each bound in the order it is drawn.
-constexpr std::array<FireworkArea, 6> kFireworkAreas{{
-    {40.0f, 321.0f, 40.0f, 364.0f},
-    {361.0f, 662.0f, 40.0f, 364.0f},
-    {702.0f, 984.0f, 40.0f, 364.0f},
-    {40.0f, 321.0f, 404.0f, 728.0f},
-    {702.0f, 984.0f, 20.0f, 728.0f},
-    {361.33334f, 702.0f, 20.0f, 344.0f},
-}};
-
 Scenario CurrentEnding()
 {
     return MetadataNative::Metadata::Instance()->Level.EndingScenario;
@@ -284,11 +267,8 @@ void LevelCompletedManager::LaunchFireworks(float dt)
     if (static_cast<double>(dt) < sinceTick) {
         return;
     }
-    const FireworkArea& area = kFireworkAreas.at(static_cast<size_t>(Random::Int(0, 5)));
-    const float delay = Random::Float(0.0f, kFireworkMostDelay);
-    const float fx = Random::Float(area.left, area.right);
-    const float fy = Random::Float(area.top, area.bottom);
-    New<Firework>(static_cast<int32_t>(fx), static_cast<int32_t>(fy), delay);
+    Firework::LaunchIn(Firework::kScreenAreas.at(static_cast<size_t>(Random::Int(0, 5))),
+                       kFireworkMostDelay);
 }
 
 void LevelCompletedManager::SendShips()

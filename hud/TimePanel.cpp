@@ -22,6 +22,7 @@
 #include "hud/LevelCompletedStarSlot.h"
 #include "hud/TimePanelIce.h"
 #include "hud/TimeStarIcon.h"
+#include "scenarios/TicTacToeGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +162,12 @@ void TimePanel::LoadParticles()
 
 int32_t TimePanel::GetStars() const
 {
+    const int32_t earned = TimeStars();
+    return MiniGameSkipped() ? std::max(earned - 1, 1) : earned;
+}
+
+int32_t TimePanel::TimeStars() const
+{
     if (TimeBarRelaxed()) {
         return 3;
     }
@@ -170,6 +177,13 @@ int32_t TimePanel::GetStars() const
     }
     const float v = ClockValue();
     return v < starTime1 ? 3 : (v < starTime2 ? 2 : 1);
+}
+
+bool TimePanel::MiniGameSkipped()
+{
+    const Level* level = Level::Current();
+    const auto* game = level != nullptr ? ObjectAs<TicTacToeGame>(level->miniGame) : nullptr;
+    return game != nullptr && game->skipped;
 }
 
 WString TimePanel::FormatTime(float seconds)

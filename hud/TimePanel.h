@@ -33,7 +33,8 @@ public:
     void Init();
     // 3 in relax mode; else 3 below the first star time, 2 below the second,
     // else 1; of the count value while the level-end count runs, else of the
-    // level's elapsed time.
+    // level's elapsed time; one less, not below 1, once the mini-game was
+    // skipped.
     int32_t GetStars() const;
     // "hh:mm:ss" of the whole seconds.
     static WString FormatTime(float seconds);
@@ -88,6 +89,8 @@ public:
     HandleOf<ParticlesObject> greenParticles;
 
 private:
+    int32_t TimeStars() const;
+    static bool MiniGameSkipped();
     void LoadTimes();
     void LoadParticles();
     // The band's placement rectangle.

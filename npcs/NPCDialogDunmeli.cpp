@@ -80,10 +80,15 @@ void NPCDialogDunmeli::InitForName(const String& name)
     LoadComics(name);
     finished = false;
     skipRequested = false;
+    AddStandardButtons();
+    modal = true;
+}
+
+void NPCDialogDunmeli::AddStandardButtons()
+{
     AddDialogButton(kSkipButtonAt, "skip", Delegate(ownIndex, &NPCDialogDunmeli::OnSkip));
     AddDialogButton(kNextButtonAt, "next_animation",
                     Delegate(ownIndex, &NPCDialogDunmeli::OnNextAnimation));
-    modal = true;
 }
 
 void NPCDialogDunmeli::LoadComics(const String& name)

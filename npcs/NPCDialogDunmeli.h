@@ -59,6 +59,8 @@ protected:
     void LoadComics(const String& name);
     // A dialog button with the text of the key at the point, among the children.
     HandleOf<Button> AddDialogButton(const FloatPoint& at, const char* caption, Delegate click);
+    // "skip" and "next_animation" at their places.
+    void AddStandardButtons();
     // The clip stands still behind the pause menu.
     void AdvanceTime(float dt);
     // Removal once hidden and faded out, the children, the fade.

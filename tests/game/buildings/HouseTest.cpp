@@ -70,7 +70,7 @@ TEST_F(HouseTest, TheTimerStandsWhileAnyConditionFails)
         {"mini-game",
          [](House&) {
              HandleOf<Game::TicTacToeGame> game = New<Game::TicTacToeGame>();
-             game->active = true;
+             game->running = true;
              Level().miniGame = game;
          }},
     };

@@ -161,6 +161,7 @@ TEST_F(StartUpTest, WithoutProfilesTheGameStartsFullScreenAndFadesTheMusicIn)
                                                                "head_hunter_dialog.anm2",
                                                                "head_hunter_diplomacy.anm2",
                                                                "intro.anm2",
+                                                               "new_level20_1.anm2",
                                                                "npc_burned_indian_speech_0.anm2",
                                                                "npc_druid_16_speech_0.anm2",
                                                                "npc_druid_1_speech_0.anm2",
@@ -180,7 +181,10 @@ TEST_F(StartUpTest, WithoutProfilesTheGameStartsFullScreenAndFadesTheMusicIn)
                                                                "plague_nest_unlocked_0.anm2",
                                                                "plague_nest_unlocked_1.anm2",
                                                                "plague_nest_unlocked_2.anm2",
-                                                               "plague_nest_unlocked_3.anm2"}));
+                                                               "plague_nest_unlocked_3.anm2",
+                                                               "tic_tac_toe_continued.anm2",
+                                                               "tic_tac_toe_skip_dialog.anm2",
+                                                               "tic_tac_toe_skipped.anm2"}));
 }
 
 TEST_F(StartUpTest, AWindowedPlayerGetsAWindowAndTheirVolumes)

@@ -150,7 +150,7 @@ TEST_F(PlagueHouseTest, TheTimerStandsWhileTheHouseCannotProduce)
         {"mini-game",
          [](PlagueHouse&) {
              HandleOf<Game::TicTacToeGame> game = New<Game::TicTacToeGame>();
-             game->Start();
+             game->running = true;
              Level().miniGame = game;
          }},
     };

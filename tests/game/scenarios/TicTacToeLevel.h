@@ -1,0 +1,88 @@
+#pragma once
+
+// Level 1's grass with its main building and the tic-tac-toe game on (the
+// level record's mini-game), goal 90 counting to 2, and a board of cells and
+// spawn zones that a test adds before it starts the game again.
+
+#include "../buildings/QuestLevel.h"
+
+#include "descriptors/GameObjectEditor.h"
+#include "npcs/NPCDialogDunmeli.h"
+#include "scenarios/TicTacToeAnounce.h"
+#include "scenarios/TicTacToeCell.h"
+#include "scenarios/TicTacToeGame.h"
+#include "scenarios/TicTacToeSpawnZone.h"
+
+#include <deque>
+#include <string>
+
+namespace tictactoetest {
+
+class TicTacToeLevel : public buildingtest::QuestLevel {
+protected:
+    void SetUp() override
+    {
+        levelObjects = kMainBuilding;
+        levelMetadata = R"(<simplefield name="MiniGame" value="TicTacToe"/>)";
+        QuestLevel::SetUp();
+        SetGoal(Game::TicTacToeGame::kGoal, 2);
+    }
+
+    static Game::TicTacToeGame& TheGame()
+    {
+        return *Game::ObjectAs<Game::TicTacToeGame>(Level().miniGame);
+    }
+    // A cell or zone placed with that "order", on the level.
+    template <class T> T& Place(int32_t order)
+    {
+        Game::GameObjectEditor& record = placed.emplace_back();
+        record.Order = order;
+        HandleOf<T> object = New<T>();
+        object->instanceDescriptor = &record;
+        Level().AddObject(object);
+        return *object;
+    }
+    // `count` cells in reverse board order, a kelvor zone and an Indian
+    // zone; then the game's Start.
+    void PlaceBoard(int32_t count = 25)
+    {
+        for (int32_t n = count - 1; n >= 0; --n) {
+            Place<Game::TicTacToeCell>(n);
+        }
+        Place<Game::TicTacToeSpawnZone>(1);
+        Place<Game::TicTacToeSpawnZone>(0);
+        TheGame().Start();
+    }
+    static Game::TicTacToeCell& Cell(int32_t column, int32_t row)
+    {
+        return *Game::ObjectAs<Game::TicTacToeCell>(TheGame().GetCell(column, row));
+    }
+    // Rows of 'x', 'o' and '.', row 0 first.
+    static void SetBoard(const std::string& board)
+    {
+        for (int32_t n = 0; n < 25; ++n) {
+            const char piece = board.at(static_cast<size_t>(n));
+            Cell(n % 5, n / 5).piece = piece == 'x' ? 1 : (piece == 'o' ? -1 : 0);
+        }
+    }
+    static int32_t BannerKind()
+    {
+        return Game::ObjectAs<Game::TicTacToeAnounce>(TheGame().banner)->kind;
+    }
+    // The intro played to its end and the start banner gone: the player's
+    // turn with the cells open.
+    void OpenMatch()
+    {
+        Step();
+        for (Game::NPCDialogDunmeli* intro : ObjectsOf<Game::NPCDialogDunmeli>()) {
+            intro->skipRequested = true;
+        }
+        Step();
+        auto& banner = *Game::ObjectAs<Game::TicTacToeAnounce>(TheGame().banner);
+        banner.onFinished.Invoke(TheGame().banner);
+    }
+
+    std::deque<Game::GameObjectEditor> placed;
+};
+
+} // namespace tictactoetest
