@@ -10,6 +10,7 @@
 #include "npcs/NorthenIndian.h"
 #include "objects/Animation.h"
 #include "objects/AnimationObject.h"
+#include "scenarios/TicTacToeAnounce.h"
 #include "scenarios/TicTacToeGame.h"
 #include "units/people/Worker.h"
 #include "units/tasks/Task.h"
@@ -212,6 +213,10 @@ void TicTacToeCell::Draw(Renderer* renderer)
 
 void TicTacToeCell::DoAction()
 {
+    const TicTacToeGame* game = CellGame();
+    if (auto* banner = game != nullptr ? ObjectAs<TicTacToeAnounce>(game->banner) : nullptr) {
+        banner->fast = true;
+    }
     PlaceCross();
 }
 

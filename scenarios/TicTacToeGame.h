@@ -33,6 +33,7 @@ public:
     int32_t rows = 5;
     HandleArray cells;
     int32_t leavingCount = 0;
+    Handle banner;
 };
 
 } // namespace Game

@@ -5,8 +5,11 @@
 #include "../buildings/QuestLevel.h"
 
 #include "buildings/MainBuilding.h"
+#include "framework/core/ObjectTable.h"
 #include "npcs/NorthenIndian.h"
 #include "objects/AnimationObject.h"
+#include "scenarios/TicTacToeAnounce.h"
+#include "scenarios/TicTacToeBot.h"
 #include "scenarios/TicTacToeCell.h"
 #include "scenarios/TicTacToeGame.h"
 #include "units/tasks/WorkOrder.h"
@@ -93,9 +96,13 @@ TEST_F(TicTacToeCellTest, TakesAClickOnlyWhileClickableAndEmpty)
     ClickCentre(*cell);
     EXPECT_FALSE(cell->person) << "a disabled cell ignores the click";
 
+    Level().miniGame = New<Game::TicTacToeGame>();
+    const HandleOf<Game::TicTacToeAnounce> banner = New<Game::TicTacToeAnounce>();
+    Game::ObjectAs<Game::TicTacToeGame>(Level().miniGame)->banner = banner;
     cell->clickable = true;
     Step();
     ClickCentre(*cell);
+    EXPECT_TRUE(banner->fast) << "a move hurries the banner";
     ASSERT_TRUE(cell->person);
     EXPECT_NE(Game::ObjectAs<Game::Worker>(cell->person), nullptr);
     EXPECT_EQ(cell->piece, 1);
@@ -175,6 +182,39 @@ TEST_F(TicTacToeCellTest, AZeroWalksOnCelebratesWalksOffAndIsCountedOut)
 
     cell->LeaveAsLoser();
     EXPECT_EQ(game.leavingCount, 0) << "nobody on the cell, nobody counted";
+}
+
+// The computer's move on the game's own cells: the board is read by each
+// cell's column and row, pieces and persons, and the answer is the cell.
+TEST_F(TicTacToeCellTest, TheComputerMovesOnTheGamesCells)
+{
+    Level().miniGame = New<Game::TicTacToeGame>();
+    auto& game = *Game::ObjectAs<Game::TicTacToeGame>(Level().miniGame);
+    game.cells.Resize(25);
+    for (int32_t n = 0; n < 25; ++n) {
+        const HandleOf<TicTacToeCell> square = New<TicTacToeCell>();
+        square->column = n % 5;
+        square->row = n / 5;
+        game.cells.At(n) = square;
+    }
+    auto at = [&](int32_t column, int32_t row) {
+        return Game::ObjectAs<TicTacToeCell>(game.GetCell(column, row));
+    };
+    // Zeros on (1,1) to (3,3): the first line they nearly fill ends at
+    // (0,0), where someone walks but no piece lies yet; the tactical choice
+    // looks at pieces only.
+    for (int32_t k = 1; k <= 3; ++k) {
+        at(k, k)->piece = -1;
+    }
+    at(0, 0)->person = New<Game::Worker>();
+    const HandleOf<Game::TicTacToeBot> bot = Game::NewTicTacToeBot(2);
+    const Game::TicTacToeBoard board = Game::TicTacToeBot::BoardOf(Level().miniGame);
+    EXPECT_EQ(board.pieces[size_t(Game::TicTacToeBoard::CellIndex(2, 2))], -1);
+    EXPECT_TRUE(board.occupied[0]);
+    EXPECT_FALSE(board.occupied[1]);
+    // A state whose die (40) leaves the hard player to his tactics.
+    ObjectTable::Instance->randomState = 7;
+    EXPECT_EQ(bot->Move(Level().miniGame), game.GetCell(0, 0));
 }
 
 } // namespace
