@@ -123,6 +123,7 @@
 #include "scenarios/PlagueHouse.h"
 #include "scenarios/PlagueRatNest.h"
 #include "scenarios/PlagueRatTutorObject.h"
+#include "scenarios/TicTacToeCell.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -837,7 +838,7 @@ constexpr FactoryRow kRows[] = {
     {165, "Game::SecretBoat17", MakeTalker<SecretBoat17>},      // none
     {166, "Game::Indian", MakeTalker<Indian>},                  // none
     {168, "Game::SecretBush17", MakeSecretBush17},              // type
-    {169, "Game::TicTacToeCell", nullptr},                      // none
+    {169, "Game::TicTacToeCell", MakeTalker<TicTacToeCell>},    // none
     {170, "Game::TicTacToeSpawnZone", nullptr},                 // none
     {171, "Game::SantaDeer", MakeSantaDeer},                    // type
     {173, "Game::Kolonna", MakeKolonna},                        // none

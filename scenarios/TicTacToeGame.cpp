@@ -83,17 +83,7 @@ void TicTacToeGame::Init()
     columns = 5;
     rows = 5;
     turn = 1;
-    switch (Level::SelectedMode()) {
-    case 0:
-        bot = EasyTicTacToeBot();
-        break;
-    case 1:
-        bot = NormalTicTacToeBot();
-        break;
-    default:
-        bot = HardTicTacToeBot();
-        break;
-    }
+    bot = NewTicTacToeBot(Level::SelectedMode());
     leavingCount = 0;
     roundsWon = 0;
     roundsToWin = 2;

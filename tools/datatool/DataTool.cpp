@@ -37,6 +37,7 @@ constexpr Command kCommands[] = {
     {"level-trace", "DIR LEVEL SEED SECONDS [ACTION@T]...", 4, RunLevelTrace, true},
     {"level-check", "DIR", 1, RunLevelCheck},
     {"water-sim", "SECONDS [COL,ROW,VALUE]...", 1, RunWaterSim, true},
+    {"ttt-move", "MODE SEED BOARD", 3, RunTicTacToeMove},
     {"decoration-kinds", "", 0, RunDecorationKinds},
 };
 

@@ -68,6 +68,7 @@ int RunLevelTrace(const CommandContext& context);
 int RunLevelCheck(const CommandContext& context);
 int RunLevelRecord(const CommandContext& context);
 int RunWaterSim(const CommandContext& context);
+int RunTicTacToeMove(const CommandContext& context);
 int RunDecorationKinds(const CommandContext& context);
 
 // The bytes of a file; nothing when it cannot be read.

@@ -171,6 +171,8 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\QuestItems\\dust_flower_blue",
     "Objects\\QuestItems\\dust_flower_red",
     "Objects\\QuestItems\\dust_flower_yellow",
+    // The tic-tac-toe and alchemy levels place these.
+    "Objects\\QuestItems\\tict_tact_platform",
     // The road's other stones and drifts: one of each class lies on the
     // springs' causeway.
     "Objects\\RoadSnowBig",
