@@ -11,6 +11,8 @@ public:
     // Collects the level's cells.
     void Start() { active = true; }
 
+    // The newest banner; the banner clears it when it ends.
+    Handle banner;
     bool active = false;
     bool finished = false;
 };
