@@ -107,14 +107,10 @@ void Fan::Update(float dt)
     if (current == nullptr) {
         return;
     }
-    if (!current->IsCycleDone()) {
-        current->previousFrame = current->frame;
-        current->elapsed += dt;
-        current->UpdateFrame();
-        return;
+    if (current->AdvanceUnlessCycleDone(dt)) {
+        NextCycle();
+        currentAnimation->Rewind();
     }
-    NextCycle();
-    currentAnimation->Rewind();
 }
 
 void Fan::NextCycle()
