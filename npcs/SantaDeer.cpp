@@ -112,12 +112,8 @@ void SantaDeer::Update(float dt)
     }
     MapObject::Update(dt);
     if (Animation* current = currentImage.Get()) {
-        if (current->IsCycleDone()) {
+        if (current->AdvanceUnlessCycleDone(dt)) {
             ChooseNextCycle();
-        } else {
-            current->previousFrame = current->frame;
-            current->elapsed += dt;
-            current->UpdateFrame();
         }
     }
     if (eatTimer > 0.0f) {

@@ -122,6 +122,17 @@ bool Animation::IsCycleDone() const
     }
 }
 
+bool Animation::AdvanceUnlessCycleDone(float dt)
+{
+    if (IsCycleDone()) {
+        return true;
+    }
+    previousFrame = frame;
+    elapsed += dt;
+    UpdateFrame();
+    return false;
+}
+
 void Animation::Rewind()
 {
     elapsed = 0.0f;

@@ -40,6 +40,9 @@ public:
     void UpdateFrame();
     // True on the advance that wrapped into a new cycle, by the raw play mode.
     bool IsCycleDone() const;
+    // Unless the last advance wrapped into a new cycle, advances elapsed by dt
+    // and derives the frame, keeping the one before; true when it had wrapped.
+    bool AdvanceUnlessCycleDone(float dt);
     void Rewind();
     // The sprite's size; only for animations that have one.
     float GetWidth() const;

@@ -120,10 +120,12 @@
 #include "obstacles/SuperSpider.h"
 #include "obstacles/SuperSpiderNest.h"
 #include "obstacles/WheatField.h"
+#include "scenarios/FanZone.h"
 #include "scenarios/PlagueHouse.h"
 #include "scenarios/PlagueRatNest.h"
 #include "scenarios/PlagueRatTutorObject.h"
 #include "scenarios/TicTacToeCell.h"
+#include "scenarios/TicTacToeSpawnZone.h"
 #include "screens/MapAttraction.h"
 #include "units/marks/Waymark.h"
 
@@ -750,6 +752,18 @@ Handle MakePlagueRatTutor(const FactoryArgs&)
     return New<PlagueRatTutorObject>();
 }
 
+// The tic-tac-toe spectators' zones; a fan zone only of a variant with a fan.
+Handle MakeSpawnZone(const FactoryArgs&)
+{
+    return New<TicTacToeSpawnZone>();
+}
+
+Handle MakeFanZone(const FactoryArgs& args)
+{
+    const bool known = FanZone::HasVariant(args.type->Variant);
+    return KnownVariantOrLog(known, args, "Game::FanZone") ? New<FanZone>(args.type) : Handle();
+}
+
 // In ascending type id.
 constexpr FactoryRow kRows[] = {
     {2, "Game::AnimationObject", MakeAnimationObject},          // "Data\Images\" + image path
@@ -839,13 +853,13 @@ constexpr FactoryRow kRows[] = {
     {166, "Game::Indian", MakeTalker<Indian>},                  // none
     {168, "Game::SecretBush17", MakeSecretBush17},              // type
     {169, "Game::TicTacToeCell", MakeTalker<TicTacToeCell>},    // none
-    {170, "Game::TicTacToeSpawnZone", nullptr},                 // none
+    {170, "Game::TicTacToeSpawnZone", MakeSpawnZone},           // none
     {171, "Game::SantaDeer", MakeSantaDeer},                    // type
     {173, "Game::Kolonna", MakeKolonna},                        // none
     {174, "Game::ArenaTrash", MakeArenaTrash},                  // type
     {176, "Game::Boiler", MakeTalker<Boiler>},                  // none
     {177, "Game::BoilerDruid", MakeTalker<BoilerDruid>},        // none
-    {178, "Game::FanZone", nullptr},                            // type
+    {178, "Game::FanZone", MakeFanZone},                        // type; 0, 1, 10, 11
     {179, "Game::FoodField", MakeFoodField},                    // type
     {180, "Game::GoldenVein", MakeGoldenVein},                  // type
     {181, "Game::HeadHunter", MakeTalker<HeadHunter>},          // none

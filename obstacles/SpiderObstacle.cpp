@@ -102,13 +102,9 @@ void SpiderObstacle::Update(float dt)
     if (current == nullptr) {
         return;
     }
-    if (!current->IsCycleDone()) {
-        current->previousFrame = current->frame;
-        current->elapsed += dt;
-        current->UpdateFrame();
-        return;
+    if (current->AdvanceUnlessCycleDone(dt)) {
+        ChooseNextCycle();
     }
-    ChooseNextCycle();
 }
 
 void SpiderObstacle::ChooseNextCycle()

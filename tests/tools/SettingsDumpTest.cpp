@@ -155,7 +155,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       9u + 1u +
                                       // The forest fire's goal, the plague houses' two names and
                                       // the rat nests' name, and the plague's two goals.
-                                      1u + 2u + 1u + 2u);
+                                      1u + 2u + 1u + 2u +
+                                      // The tic-tac-toe banners' six texts.
+                                      6u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

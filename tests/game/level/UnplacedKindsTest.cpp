@@ -172,7 +172,12 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\QuestItems\\dust_flower_red",
     "Objects\\QuestItems\\dust_flower_yellow",
     // The tic-tac-toe and alchemy levels place these.
+    "Objects\\QuestItems\\tic_tac_spawnZone",
     "Objects\\QuestItems\\tict_tact_platform",
+    "Objects\\fan_indian_se",
+    "Objects\\fan_indian_sw",
+    "Objects\\fan_kelvor_se",
+    "Objects\\fan_kelvor_sw",
     // The road's other stones and drifts: one of each class lies on the
     // springs' causeway.
     "Objects\\RoadSnowBig",

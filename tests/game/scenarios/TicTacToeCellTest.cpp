@@ -97,7 +97,8 @@ TEST_F(TicTacToeCellTest, TakesAClickOnlyWhileClickableAndEmpty)
     EXPECT_FALSE(cell->person) << "a disabled cell ignores the click";
 
     Level().miniGame = New<Game::TicTacToeGame>();
-    const HandleOf<Game::TicTacToeAnounce> banner = New<Game::TicTacToeAnounce>();
+    const HandleOf<Game::TicTacToeAnounce> banner =
+        New<Game::TicTacToeAnounce>(Game::TicTacToeAnounce::KelvorsTurn);
     Game::ObjectAs<Game::TicTacToeGame>(Level().miniGame)->banner = banner;
     cell->clickable = true;
     Step();

@@ -7,12 +7,14 @@
 #include "../buildings/QuestLevel.h"
 
 #include "descriptors/GameObjectEditor.h"
+#include "gui/FormattedText.h"
 #include "npcs/NPCDialogDunmeli.h"
 #include "scenarios/TicTacToeAnounce.h"
 #include "scenarios/TicTacToeCell.h"
 #include "scenarios/TicTacToeGame.h"
 #include "scenarios/TicTacToeSpawnZone.h"
 
+#include <array>
 #include <deque>
 #include <string>
 
@@ -65,9 +67,21 @@ protected:
             Cell(n % 5, n / 5).piece = piece == 'x' ? 1 : (piece == 'o' ? -1 : 0);
         }
     }
+    // The kind whose text the newest banner shows, or -1.
     static int32_t BannerKind()
     {
-        return Game::ObjectAs<Game::TicTacToeAnounce>(TheGame().banner)->kind;
+        const auto* banner = Game::ObjectAs<Game::TicTacToeAnounce>(TheGame().banner);
+        const auto* shown = Game::ObjectAs<Game::FormattedText>(banner->text);
+        const std::array<const char*, 6> keys{"kelvors turn", "indians turn", "kelvors win",
+                                              "indiands win", "draw",         "game started"};
+        for (size_t kind = 0; kind < keys.size(); ++kind) {
+            const Game::FormattedText text(gGame->stringsInfo.GetString(String(keys.at(kind))),
+                                           shown->font);
+            if (text.width == shown->width && text.glyphs.Count() == shown->glyphs.Count()) {
+                return static_cast<int32_t>(kind);
+            }
+        }
+        return -1;
     }
     // The intro played to its end and the start banner gone: the player's
     // turn with the cells open.
