@@ -149,9 +149,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       // The traders', the secret places' and the time artefacts'
                                       // nine texts and goals, and the gate key's goal.
                                       9u + 1u +
-                                      // The forest fire's goal, the plague houses' two names and the rat
-                                      // nests' name.
-                                      1u + 2u + 1u);
+                                      // The forest fire's goal, the plague houses' two names and
+                                      // the rat nests' name.
+                                      1u + 2u + 1u +
+                                      // The alchemy's three goals.
+                                      3u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
