@@ -48,6 +48,8 @@ public:
     void UpdateBounds() override;
     // Back, time bar, front, then the balls coloured by the stage.
     void Draw(Renderer* renderer) override;
+    // The clock stays at the top of the screen while the map scrolls.
+    bool IsInCameraSpace() override { return false; }
     void OnStage2DialogClosed(Handle dialog);
     // The share of the stage time left that the clock shows: 0 while
     // waiting, 1 for a stage time not above 0.

@@ -263,6 +263,29 @@ TEST_F(LevelScenarioAlchemyTest, TheStartSendsTheSpidersOffAndAdvancesCallTheirQ
     EXPECT_TRUE(queens[1]->armedOnce) << "order 2";
 }
 
+// Drawn in screen points at the top middle: while waiting, the dark dial
+// and blue balls; in a fresh stage the full time bar over the dial.
+TEST_F(LevelScenarioAlchemyTest, TheClockShowsAtTheTopOfTheScreen)
+{
+    LevelScenarioAlchemy& manager = StartAlchemy();
+    Step();
+    const int left = static_cast<int>(manager.x);
+    const int top = static_cast<int>(manager.y);
+    EXPECT_EQ(left, (1024 - 128) / 2);
+    const leveltest::Rgb dial = leveltest::Pixel(Screenshot(), left + 64, top + 30);
+    EXPECT_TRUE(dial.r < 40 && dial.g < 30 && dial.b < 20)
+        << dial.r << " " << dial.g << " " << dial.b;
+    const leveltest::Rgb ball = leveltest::Pixel(Screenshot(), left + 46, top + 77);
+    EXPECT_TRUE(ball.r < 30 && ball.g < 30 && ball.b > 120)
+        << ball.r << " " << ball.g << " " << ball.b;
+
+    Advance();
+    manager.rewinding = false;
+    manager.stageTimer = 0.0f;
+    const leveltest::Rgb bar = leveltest::Pixel(DrawFrame(), left + 64, top + 30);
+    EXPECT_TRUE(bar.g > 100 && bar.g > bar.r) << bar.r << " " << bar.g << " " << bar.b;
+}
+
 // The time bar's kept vertices: the floor at 0.05, the sector's triangles by
 // the edge the ray leaves through, and the soft edge fading to alpha 0.
 TEST_F(LevelScenarioAlchemyTest, TheTimeBarDrawsItsSectorWithASoftEdge)
