@@ -45,7 +45,7 @@ void IndianPriest40::FinishTalk()
     if (speechNumber == 0) {
         Level& level = *Level::Current();
         if (auto* alchemy = ObjectAs<LevelScenarioAlchemy>(level.scenario)) {
-            alchemy->StartStage(kAlchemyStage);
+            alchemy->StartStage(kAlchemyStep);
         }
         AdvanceGoal(goalLink, level.mainBuilding);
         SetLeversPassed(true);

@@ -9,7 +9,8 @@ namespace Game {
 class IndianPriest40 : public NPC {
 public:
     static constexpr int32_t kGoal = 118;
-    static constexpr int32_t kAlchemyStage = 1;
+    // The talk moves the alchemy on by one stage, from waiting to the boiler.
+    static constexpr int32_t kAlchemyStep = 1;
 
     IndianPriest40();
 

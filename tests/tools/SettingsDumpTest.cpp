@@ -156,8 +156,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       // The forest fire's goal, the plague houses' two names and
                                       // the rat nests' name, and the plague's two goals.
                                       1u + 2u + 1u + 2u +
-                                      // The tic-tac-toe banners' six texts.
-                                      6u);
+                                      // The tic-tac-toe banners' six texts and the
+                                      // alchemy's three goals.
+                                      6u + 3u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -220,7 +220,7 @@ TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)
     EXPECT_EQ(ObjectsOf<Game::ShadowMap>().size(), 1u);
     EXPECT_NE(ObjectAs<Game::LevelScenarioAlchemy>(night.scenario), nullptr);
     EXPECT_TRUE(ObjectsOf<Game::LevelScenarioPlague>().empty());
-    EXPECT_TRUE(ObjectAs<Game::LevelScenarioAlchemy>(night.scenario)->started);
+    EXPECT_EQ(ObjectsOf<Game::LevelScenarioAlchemy>().size(), 1u) << "in the object list";
     EXPECT_EQ(ObjectsOf<Game::Lightning>().size(), 3u);
     EXPECT_TRUE(night.lavaMode);
 

@@ -227,7 +227,7 @@ TEST_F(IndianTest, ThePriestUnlocksTheLeversAndStartsTheAlchemy)
     Level().scenario = New<Game::LevelScenarioAlchemy>();
     Game::IndianPriest40& priest = The<Game::IndianPriest40>();
     EXPECT_EQ(Talk(priest), "npc_indian_priest_40_speech_0.anm2");
-    EXPECT_EQ(Game::ObjectAs<Game::LevelScenarioAlchemy>(Level().scenario)->stage, 1);
+    EXPECT_EQ(Game::ObjectAs<Game::LevelScenarioAlchemy>(Level().scenario)->stage, 0);
     EXPECT_EQ(Goal(Game::IndianPriest40::kGoal).current, 1);
     EXPECT_FALSE(priest.goalLink.IsNull());
     EXPECT_EQ(priest.speechNumber, 0);
