@@ -51,7 +51,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(house.find("\ttime_cost=10\twood_cost=20\t"), std::string::npos) << house;
     EXPECT_NE(house.find("\tpeopels_cost=1\t"), std::string::npos);
     EXPECT_NE(LineOf(dump, "stonefactory2").find("\ttime collect cost=2.5\t"), std::string::npos);
-    EXPECT_NE(LineOf(dump, "alchemic tool 0").find("\tavailable_on_level=0"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "stone bridge").find("\tavailable_on_level=0"), std::string::npos)
         << "a kind the sheet lacks";
     EXPECT_NE(LineOf(dump, "air ship 2").find("\tsilver_cost=5\t"), std::string::npos);
     const std::string level = LineOf(dump, "0");
@@ -149,9 +149,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       // The traders', the secret places' and the time artefacts'
                                       // nine texts and goals, and the gate key's goal.
                                       9u + 1u +
-                                      // The forest fire's goal, the plague houses' two names and the rat
-                                      // nests' name.
-                                      1u + 2u + 1u);
+                                      // The forest fire's goal, the plague houses' two names and
+                                      // the rat nests' name.
+                                      1u + 2u + 1u +
+                                      // The alchemy tools' four tooltips.
+                                      4u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
