@@ -51,12 +51,17 @@ void AlchemicTool::DrawLight(Renderer* renderer)
     const float eased = glow == 1.0f ? 1.0f : EaseInOutSine(glow);
     const float range = instanceDescriptor != nullptr ? instanceDescriptor->Range : 0.0f;
     const float side = range * 2.0f + (eased * 0.8f + 0.2f) * pulse * 100.0f;
-    const float g = 3.0f * glow;
-    const float a = g >= 1.0f ? 1.0f : EaseInOutSine(g);
     const FloatPoint centre = Centre();
     const FloatRect square{centre.x - side / 2.0f, centre.y - side / 2.0f, side, side};
     lightImage->DrawStretched(renderer, square, 0.0f, {0.5f, 0.5f},
-                              Color{0, 32, 32, static_cast<uint8_t>(a * 255.0f)});
+                              Color{0, 32, 32, LightAlpha(glow)});
+}
+
+uint8_t AlchemicTool::LightAlpha(float glow)
+{
+    const float g = 3.0f * glow;
+    const float a = g >= 1.0f ? 1.0f : EaseInOutSine(g);
+    return static_cast<uint8_t>(a * 255.0f);
 }
 
 void AlchemicTool::CancelAction()

@@ -46,6 +46,8 @@ public:
     // closing step (empty: none) follows on every slot. False when no druid
     // of the level can time the steps.
     bool OrderDruidJob(Delegate onDig, Delegate onCast, Delegate onClosing);
+    // The light's alpha byte at that glow: full from a third up.
+    static uint8_t LightAlpha(float glow);
     // A self-registered effect of the tool under the named descriptor.
     static HandleOf<ParticlesObject> NewEffect(const char* file, const char* descriptor,
                                                const char16_t* name);

@@ -295,4 +295,20 @@ TEST(AlchemicAltarAlphas, BrokenOutWholeIn)
     }
 }
 
+// The light is fully opaque from a third of the glow up, eased below.
+TEST(AlchemicToolLight, AlphaByGlow)
+{
+    struct Case {
+        float glow;
+        int alpha;
+    };
+    const int eased = static_cast<int>(Game::EaseInOutSine(0.3f) * 255.0f);
+    for (const Case c : {Case{0.0f, 0}, Case{0.1f, eased}, Case{1.0f / 3.0f, 255}, Case{0.5f, 255},
+                         Case{1.0f, 255}}) {
+        EXPECT_EQ(Game::AlchemicTool::LightAlpha(c.glow), c.alpha) << c.glow;
+    }
+    EXPECT_GT(eased, 0);
+    EXPECT_LT(eased, 255);
+}
+
 } // namespace
