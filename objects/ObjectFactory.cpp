@@ -120,6 +120,9 @@
 #include "obstacles/SuperSpider.h"
 #include "obstacles/SuperSpiderNest.h"
 #include "obstacles/WheatField.h"
+#include "scenarios/AlchemicAltar.h"
+#include "scenarios/AlchemicBoiler.h"
+#include "scenarios/AlchemicTable.h"
 #include "scenarios/FanZone.h"
 #include "scenarios/PlagueHouse.h"
 #include "scenarios/PlagueRatNest.h"
@@ -329,6 +332,12 @@ Handle MakeKolonna(const FactoryArgs&)
 Handle MakeTotemOfRain(const FactoryArgs&)
 {
     return New<TotemOfRain>();
+}
+
+// The alchemy tools, by variant.
+template <class T> Handle MakeNew(const FactoryArgs&)
+{
+    return New<T>();
 }
 
 // The chapter map's attractions.
@@ -878,7 +887,7 @@ constexpr FactoryRow kRows[] = {
     {194, "Game::Door", MakeDoor},                              // type, instance
     {195, "Game::HiddenWaterLilyPath", MakeLilyPath},           // type
     {196, "Game::Indian38", MakeTalker<Indian38>},              // none
-    {197, "Game::AlchemicAltar", nullptr},                      // none; variants other than 0 and 1
+    {197, "Game::AlchemicAltar", MakeNew<AlchemicAltar>},       // none; variants other than 0 and 1
     {198, "Game::IndianPriest40", MakeTalker<IndianPriest40>},  // none
     {199, "Game::BossSpiderObstacle", MakeBossSpider},          // type
     {200, "Game::Indian28", MakeTalker<Indian28>},              // none
@@ -891,9 +900,11 @@ constexpr FactoryRow kRows[] = {
 
 // The kinds whose variant picks another class than their row's.
 constexpr FactoryRow kSuperRoadSnow = {53, "Game::SuperRoadSnow",
-                                       MakeSuperRoadSnow};                     // type; 200 up
-constexpr FactoryRow kAlchemicBoiler = {197, "Game::AlchemicBoiler", nullptr}; // none; 0
-constexpr FactoryRow kAlchemicTable = {197, "Game::AlchemicTable", nullptr};   // none; 1
+                                       MakeSuperRoadSnow}; // type; 200 up
+constexpr FactoryRow kAlchemicBoiler = {197, "Game::AlchemicBoiler",
+                                        MakeNew<AlchemicBoiler>}; // none; 0
+constexpr FactoryRow kAlchemicTable = {197, "Game::AlchemicTable",
+                                       MakeNew<AlchemicTable>}; // none; 1
 constexpr int32_t kSuperRoadSnowVariant = 200;
 
 const FactoryRow* RowOf(int32_t type)

@@ -51,7 +51,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(house.find("\ttime_cost=10\twood_cost=20\t"), std::string::npos) << house;
     EXPECT_NE(house.find("\tpeopels_cost=1\t"), std::string::npos);
     EXPECT_NE(LineOf(dump, "stonefactory2").find("\ttime collect cost=2.5\t"), std::string::npos);
-    EXPECT_NE(LineOf(dump, "alchemic tool 0").find("\tavailable_on_level=0"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "stone bridge").find("\tavailable_on_level=0"), std::string::npos)
         << "a kind the sheet lacks";
     EXPECT_NE(LineOf(dump, "air ship 2").find("\tsilver_cost=5\t"), std::string::npos);
     const std::string level = LineOf(dump, "0");
@@ -156,9 +156,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       // The forest fire's goal, the plague houses' two names and
                                       // the rat nests' name, and the plague's two goals.
                                       1u + 2u + 1u + 2u +
-                                      // The tic-tac-toe banners' six texts and the
-                                      // alchemy's three goals.
-                                      6u + 3u);
+                                      // The tic-tac-toe banners' six texts, the alchemy's
+                                      // three goals and its tools' four tooltips.
+                                      6u + 3u + 4u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

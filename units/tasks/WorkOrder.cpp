@@ -94,13 +94,18 @@ std::optional<float> ActionCycle(const ActiveObject& unit, const char* action)
 
 std::optional<float> DruidCastLength(const Level& level)
 {
+    return DruidActionCycle(level, "cast");
+}
+
+std::optional<float> DruidActionCycle(const Level& level, const char* action)
+{
     for (const Handle& hut : level.druidHuts) {
         const auto* home = ObjectAs<DruidHut>(hut);
         const auto* druid = home != nullptr ? ObjectAs<Druid>(home->druid) : nullptr;
         if (druid == nullptr) {
             continue;
         }
-        if (const std::optional<float> cycle = ActionCycle(*druid, "cast")) {
+        if (const std::optional<float> cycle = ActionCycle(*druid, action)) {
             return cycle;
         }
     }

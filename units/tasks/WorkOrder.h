@@ -67,6 +67,8 @@ std::optional<float> ActionCycle(const ActiveObject& unit, const char* action);
 // direction) of the first druid of the level's huts that has one; nothing
 // when no hut houses such a druid.
 std::optional<float> DruidCastLength(const Level& level);
+// The same for any action of the druids' set.
+std::optional<float> DruidActionCycle(const Level& level, const char* action);
 
 // The job a map object's action orders: its action display cleared and its
 // work timer at 0 (queued); the row's group of the step's cost kind paid and
