@@ -358,9 +358,9 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\StonePillar_2",
     "Objects\\StonePillar_3",
     // The tic-tac-toe and alchemy levels place these.
-    "Objects\alchemic_tool_0",
-    "Objects\alchemic_tool_1",
-    "Objects\alchemic_tool_2",
+    "Objects\\alchemic_tool_0",
+    "Objects\\alchemic_tool_1",
+    "Objects\\alchemic_tool_2",
     // Decorations: the lake level places one of each picture family; the
     // other kinds show the family's pictures once drawn.
     "Objects\\Decorations\\Bush_0450",
