@@ -44,9 +44,15 @@
 #include "npcs/VendorSledge.h"
 #include "objects/ObjectInfo.h"
 #include "obstacles/ForestFirePatch.h"
+#include "scenarios/AlchemicAltar.h"
+#include "scenarios/AlchemicBoiler.h"
+#include "scenarios/AlchemicTable.h"
 #include "scenarios/ForestFireManager.h"
+#include "scenarios/LevelScenarioAlchemy.h"
 #include "scenarios/LevelScenarioPlague.h"
 #include "scenarios/PlagueRatNest.h"
+#include "scenarios/TicTacToeCell.h"
+#include "scenarios/TicTacToeGame.h"
 #include "units/marks/Waymark.h"
 
 #include <array>
@@ -290,6 +296,12 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     {LevelScenarioPlague::kStopPlagueGoal, LevelScenarioPlague::kStopPlagueGoal,
      IsKindOf<PlagueRatNest>},
     {PlagueRatNest::kDestroyGoal, PlagueRatNest::kDestroyGoal, IsKindOf<PlagueRatNest>},
+    // The match is won on the board; each stage of the potion at its tool.
+    {TicTacToeGame::kGoal, TicTacToeGame::kGoal, IsKindOf<TicTacToeCell>},
+    {LevelScenarioAlchemy::kBoilerGoal, LevelScenarioAlchemy::kBoilerGoal,
+     IsKindOf<AlchemicBoiler>},
+    {LevelScenarioAlchemy::kTableGoal, LevelScenarioAlchemy::kTableGoal, IsKindOf<AlchemicTable>},
+    {LevelScenarioAlchemy::kAltarGoal, LevelScenarioAlchemy::kAltarGoal, IsKindOf<AlchemicAltar>},
 };
 
 } // namespace

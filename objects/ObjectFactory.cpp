@@ -150,7 +150,7 @@ using Creator = Handle (*)(const FactoryArgs& args);
 struct FactoryRow {
     int32_t type;
     const char* className;
-    // Null until the class is built; the comment gives its arguments.
+    // The comment after each row gives the maker's arguments and variants.
     Creator create;
 };
 
@@ -953,7 +953,7 @@ const char* FactoryClassOf(const ObjectEditor& type)
 bool FactoryMakes(const ObjectEditor& type)
 {
     const FactoryRow* row = RowOf(type);
-    return row != nullptr && row->create != nullptr;
+    return row != nullptr;
 }
 
 Handle GameScreen::CreateObject(ObjectEditor* type, GameObjectEditor* instance)
@@ -963,11 +963,6 @@ Handle GameScreen::CreateObject(ObjectEditor* type, GameObjectEditor* instance)
     }
     const FactoryRow* row = RowOf(*type);
     if (row == nullptr) {
-        return {};
-    }
-    if (row->create == nullptr) {
-        LogPrintf("Object factory: type id %d (%s) has no class yet; \"%s\" made nothing",
-                  row->type, row->className, type->Name.Chars());
         return {};
     }
     Handle object = row->create(FactoryArgs{Handle(ownIndex), type, instance});

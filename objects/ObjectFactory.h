@@ -8,7 +8,7 @@ class ObjectEditor;
 // chosen by type id and variant; null for a kind that makes no object. The
 // factory itself is GameScreen::CreateObject.
 const char* FactoryClassOf(const ObjectEditor& type);
-// Whether the kind's class has been built, so that the factory can make it.
+// Whether the factory has a class for the kind.
 bool FactoryMakes(const ObjectEditor& type);
 
 } // namespace Game

@@ -11,41 +11,15 @@
 #include "npcs/NPCDialogDunmeli.h"
 #include "scenarios/FanManager.h"
 #include "scenarios/TicTacToeAnounce.h"
+#include "scenarios/TicTacToeBoard.h"
 #include "scenarios/TicTacToeBot.h"
 #include "scenarios/TicTacToeCell.h"
 #include "scenarios/TicTacToeSkipButton.h"
 #include "scenarios/TicTacToeSpawnZone.h"
 
-#include <array>
-
 namespace Game {
 
 namespace {
-
-// A line: its first cell and the step to the next one.
-struct TicTacToeLineStart {
-    int32_t column;
-    int32_t row;
-    int32_t dc;
-    int32_t dr;
-};
-
-// Lines 20 to 31; the second six repeat four of the first six reversed,
-// which the computer player's scores count twice.
-constexpr std::array<TicTacToeLineStart, 12> kTicTacToeDiagonals{{
-    {0, 0, 1, 1},
-    {1, 0, 1, 1},
-    {0, 1, 1, 1},
-    {4, 0, -1, 1},
-    {3, 0, -1, 1},
-    {4, 1, -1, 1},
-    {4, 4, -1, -1},
-    {4, 3, -1, -1},
-    {3, 4, -1, -1},
-    {0, 4, 1, -1},
-    {0, 3, 1, -1},
-    {1, 4, 1, -1},
-}};
 
 constexpr float kTicTacToeFireworkMostDelay = 2.2f;
 constexpr float kComputerThinksLeast = 3.5f;
@@ -138,23 +112,12 @@ void TicTacToeGame::SortCells(Array<Handle>& found, const Array<Handle>& kelvorZ
 
 void TicTacToeGame::BuildLines()
 {
-    const auto add = [this](const TicTacToeLineStart& start) {
+    for (const TicTacToeBoard::Line& cellsOfLine : TicTacToeBoard::Lines()) {
         Array<Handle> line;
-        for (int32_t i = 0; i < kLineLength; ++i) {
-            line.Add(GetCell(start.column + i * start.dc, start.row + i * start.dr));
+        for (const int32_t n : cellsOfLine) {
+            line.Add(cells.At(n));
         }
         lines.Add(line);
-    };
-    for (int32_t r = 0; r < rows; ++r) {
-        add({0, r, 1, 0});
-        add({1, r, 1, 0});
-    }
-    for (int32_t c = 0; c < columns; ++c) {
-        add({c, 0, 0, 1});
-        add({c, 1, 0, 1});
-    }
-    for (const TicTacToeLineStart& diagonal : kTicTacToeDiagonals) {
-        add(diagonal);
     }
 }
 

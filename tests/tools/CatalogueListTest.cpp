@@ -76,11 +76,11 @@ TEST_F(CatalogueList, TheDemoDescriptorsSurviveTheCatalogue)
         }
         EXPECT_NE(after.fields.at("TouchWidth"), "0") << name;
         // Plain kinds are pictures, and an empty building plot, a gathering
-        // zone, scenery and the tutorial rat block no cell: they have no cell
-        // lists.
+        // or spawning zone, scenery and the tutorial rat block no cell: they
+        // have no cell lists.
         if (kind.className != "ObjectEditor" && kind.className != "BuildPlaceEditor" &&
             kind.className != "LevelCompletedWorkerZoneEditor" &&
-            kind.className != "DecorationEditor" &&
+            kind.className != "TicTacToeSpawnZoneEditor" && kind.className != "DecorationEditor" &&
             kind.className != "PlagueRatTutorObjectEditor") {
             EXPECT_NE(after.fields.at("UsedPoints"), "[]") << name;
         }

@@ -139,9 +139,9 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
 
 TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaults)
 {
-    AddLevelRows(22);
-    for (int32_t number : {21, 22}) {
-        const std::string nn = number == 21 ? "21" : "22";
+    AddLevelRows(24);
+    for (int32_t number : {23, 24}) {
+        const std::string nn = number == 23 ? "23" : "24";
         Game::Level& level = LoadLevel(number);
         EXPECT_EQ(level.levelNumber, number);
         EXPECT_EQ(level.levelIndex, number - 1);
@@ -166,21 +166,21 @@ TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaul
 
 TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)
 {
-    AddLevelRows(22);
+    AddLevelRows(24);
     // Pictures entered by name only: the level never draws them here.
     std::string pictures = "<animations>";
     for (const char* name :
          {"ground", "ground_01", "ground_02", "ground_03", "ground_04", "ground_05", "ground_07"}) {
         pictures += std::string("<animation name=\"") + name + "\"><frame/></animation>";
     }
-    WriteWork("data/images/levels/level_21/pictures.xml", pictures + "</animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_21\\pictures.xml"));
-    WriteWork("data/images/levels/level_22/pictures.xml",
+    WriteWork("data/images/levels/level_23/pictures.xml", pictures + "</animations>");
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_23\\pictures.xml"));
+    WriteWork("data/images/levels/level_24/pictures.xml",
               "<animations><animation name=\"ground_01\"><frame/></animation></animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_22\\pictures.xml"));
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_24\\pictures.xml"));
 
-    EXPECT_EQ(LoadLevel(21).groundTiles.Count(), 5);
-    EXPECT_EQ(LoadLevel(22).groundTiles.Count(), 0) << "without the ground no tile is tried";
+    EXPECT_EQ(LoadLevel(23).groundTiles.Count(), 5);
+    EXPECT_EQ(LoadLevel(24).groundTiles.Count(), 0) << "without the ground no tile is tried";
 }
 
 TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)

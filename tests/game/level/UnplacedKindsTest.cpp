@@ -9,6 +9,10 @@
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
 #include "objects/ObjectFactory.h"
+#include "scenarios/ForestFireManager.h"
+#include "scenarios/LevelScenarioAlchemy.h"
+#include "scenarios/LevelScenarioPlague.h"
+#include "scenarios/TicTacToeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -171,13 +175,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\QuestItems\\dust_flower_blue",
     "Objects\\QuestItems\\dust_flower_red",
     "Objects\\QuestItems\\dust_flower_yellow",
-    // The tic-tac-toe and alchemy levels place these.
-    "Objects\\QuestItems\\tic_tac_spawnZone",
-    "Objects\\QuestItems\\tict_tact_platform",
-    "Objects\\fan_indian_se",
-    "Objects\\fan_indian_sw",
-    "Objects\\fan_kelvor_se",
-    "Objects\\fan_kelvor_sw",
     // The road's other stones and drifts: one of each class lies on the
     // springs' causeway.
     "Objects\\RoadSnowBig",
@@ -357,10 +354,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\StonePillar_1",
     "Objects\\StonePillar_2",
     "Objects\\StonePillar_3",
-    // The tic-tac-toe and alchemy levels place these.
-    "Objects\\alchemic_tool_0",
-    "Objects\\alchemic_tool_1",
-    "Objects\\alchemic_tool_2",
     // Decorations: the lake level places one of each picture family; the
     // other kinds show the family's pictures once drawn.
     "Objects\\Decorations\\Bush_0450",
@@ -619,10 +612,13 @@ const std::set<std::string> kNotYetPlaced = {
 };
 
 // The classes of the road obstacles, the characters, the quest objects, the
-// living scenery and the plague that the campaign must show: each stands in
-// some demo level (the walkers come through their makers, the treasures and
-// traders with their quests).
+// living scenery and the level scenarios that the campaign must show: each
+// stands in some demo level (the walkers come through their makers, the
+// treasures and traders with their quests).
 const std::set<std::string> kCampaignClasses = {
+    "Game::AlchemicAltar",
+    "Game::AlchemicBoiler",
+    "Game::AlchemicTable",
     "Game::ArenaTrash",
     "Game::BearObstacle",
     "Game::Boiler",
@@ -658,6 +654,7 @@ const std::set<std::string> kCampaignClasses = {
     "Game::DruidBearPlayground",
     "Game::EndingGate",
     "Game::FallenTreeObstacle",
+    "Game::FanZone",
     "Game::Fire",
     "Game::FishSpawnZone",
     "Game::ForestFirePatch",
@@ -702,6 +699,8 @@ const std::set<std::string> kCampaignClasses = {
     "Game::StonePillar",
     "Game::SuperSpider",
     "Game::SuperSpiderNest",
+    "Game::TicTacToeCell",
+    "Game::TicTacToeSpawnZone",
     "Game::TimeArtefact",
     "Game::Totem",
     "Game::TotemPiece",
@@ -763,6 +762,29 @@ TEST_F(UnplacedKindsTest, EveryCampaignClassStandsInADemoLevel)
     std::set<std::string> missing;
     std::ranges::set_difference(kCampaignClasses, shown, std::inserter(missing, missing.end()));
     EXPECT_EQ(missing, std::set<std::string>{}) << "classes no demo level shows";
+}
+
+// The managers that a level's loading makes from its settings: each runs in
+// some demo level (what they make in play, the replays show).
+TEST_F(UnplacedKindsTest, EveryLevelScenarioRunsInADemoLevel)
+{
+    std::set<std::string> shown;
+    for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
+        const Game::Level& level = LoadLevel(number);
+        if (Game::ObjectAs<Game::ForestFireManager>(level.forestFire) != nullptr) {
+            shown.insert("fire");
+        }
+        if (Game::ObjectAs<Game::LevelScenarioPlague>(level.scenario) != nullptr) {
+            shown.insert("plague");
+        }
+        if (Game::ObjectAs<Game::LevelScenarioAlchemy>(level.scenario) != nullptr) {
+            shown.insert("alchemy");
+        }
+        if (Game::ObjectAs<Game::TicTacToeGame>(level.miniGame) != nullptr) {
+            shown.insert("tic-tac-toe");
+        }
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"alchemy", "fire", "plague", "tic-tac-toe"}));
 }
 
 } // namespace

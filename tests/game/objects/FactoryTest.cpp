@@ -90,14 +90,8 @@ TEST_F(FactoryTest, KindsWithoutAClassMakeNothing)
     Game::Level& level = LoadLevel(1);
     Game::GameObjectEditor placement;
     EXPECT_TRUE(level.CreateObject(Kind("Objects\\Buildings\\House1"), &placement).IsNull());
-    EXPECT_TRUE(
-        level.CreateObject(Kind("Objects\\QuestItems\\tic_tac_spawnZone"), &placement).IsNull());
     const std::string log = Log();
     EXPECT_EQ(log.find("type id 13"), std::string::npos) << "houses are built, not placed";
-    EXPECT_NE(log.find("type id 170 (Game::TicTacToeSpawnZone) has no class yet; "
-                       "\"Objects\\QuestItems\\tic_tac_spawnZone\""),
-              std::string::npos)
-        << log;
 }
 
 TEST_F(FactoryTest, APlainKindWithoutItsPictureNamesThePicture)
