@@ -243,10 +243,12 @@ void ExpectMaskMatches(const fs::path& maskFile, const DecodedImage& image)
     std::string mask = ReadFile(maskFile);
     size_t pixels = size_t(image.width) * image.height;
     ASSERT_GE(mask.size(), (pixels + 7) / 8) << maskFile;
+    const auto* bits = reinterpret_cast<const uint8_t*>(mask.data());
+    const uint8_t* alpha = image.rgba.data() + 3;
     size_t wrong = 0;
     for (size_t c = 0; c < pixels; ++c) {
-        bool hit = (uint8_t(mask[c / 8]) >> (c % 8)) & 1;
-        wrong += hit != (image.rgba[c * 4 + 3] >= 128);
+        const bool hit = (bits[c / 8] >> (c % 8)) & 1;
+        wrong += hit != (alpha[c * 4] >= 128);
     }
     EXPECT_EQ(wrong, 0u) << maskFile;
 }

@@ -8,7 +8,7 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace contenttest {
@@ -19,7 +19,9 @@ namespace {
 int LoadFromDisk(cFileImage& image, const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string bytes = read.str();
     EngineBuffer buffer = AdoptEngineBuffer(EngineMalloc(bytes.size()));
     std::memcpy(buffer.get(), bytes.data(), bytes.size());
     return image.Load(std::move(buffer), int(bytes.size()));
@@ -41,11 +43,16 @@ DecodedImage DecodeWithEngine(const std::filesystem::path& path)
     std::vector<uint32_t> argb(size_t(decoded.width) * decoded.height);
     const ImageTarget target{argb.data(), decoded.width * 4, kFormatA8R8G8B8};
     EXPECT_EQ(image->CopyColor(0, 0, decoded.width, decoded.height, target), 0) << path;
-    decoded.rgba.reserve(argb.size() * 4);
-    for (uint32_t pixel : argb) {
-        for (int shift : {16, 8, 0, 24}) {
-            decoded.rgba.push_back(uint8_t(pixel >> shift));
-        }
+    // Raw stores: a check decodes every sheet of the content, and the test
+    // build is unoptimised.
+    decoded.rgba.resize(argb.size() * 4);
+    uint8_t* out = decoded.rgba.data();
+    for (const uint32_t pixel : argb) {
+        out[0] = uint8_t(pixel >> 16);
+        out[1] = uint8_t(pixel >> 8);
+        out[2] = uint8_t(pixel);
+        out[3] = uint8_t(pixel >> 24);
+        out += 4;
     }
     return decoded;
 }
