@@ -1,5 +1,7 @@
 #include "tools/content/Picture.h"
 
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "tools/content/Drawings.h"
@@ -29,6 +31,13 @@ bool ReadHeader(Picture& picture, const Command& command)
             picture.scaleX = command.Number(1);
             picture.scaleY = command.Number(2);
         }
+    } else if (command.name == "turn") {
+        picture.turn = command.Number(0);
+        picture.turnX = command.Number(1);
+        picture.turnY = command.Number(2);
+        picture.fromX = command.Number(3);
+        picture.fromY = command.Number(4);
+        picture.upright = command.args.size() > 5 && command.args[5] == "upright";
     } else if (command.name == "sizes") {
         for (size_t i = 0; i < command.args.size(); ++i)
             picture.sizes.push_back(static_cast<int>(command.Number(i)));
@@ -36,6 +45,20 @@ bool ReadHeader(Picture& picture, const Command& command)
         return false;
     }
     return true;
+}
+
+// Maps the drawing's coordinates onto the canvas by the picture's turn.
+void ApplyTurn(cairo_t* cr, const Picture& picture)
+{
+    const double radians = picture.turn * std::numbers::pi / 180.0;
+    const double c = std::cos(radians), s = std::sin(radians);
+    cairo_matrix_t turn;
+    if (picture.upright)
+        cairo_matrix_init(&turn, c, s, 0.0, 1.0, picture.turnX, picture.turnY);
+    else
+        cairo_matrix_init(&turn, c, s, -s, c, picture.turnX, picture.turnY);
+    cairo_transform(cr, &turn);
+    cairo_translate(cr, -picture.fromX, -picture.fromY);
 }
 
 } // namespace
@@ -61,6 +84,7 @@ Surface Render(const Picture& picture, int width, int height)
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     cairo_t* cr = cairo_create(surface.get());
     cairo_scale(cr, double(width) / picture.width, double(height) / picture.height);
+    ApplyTurn(cr, picture);
     cairo_translate(cr, picture.scaleX, picture.scaleY);
     cairo_scale(cr, picture.scale, picture.scale);
     cairo_translate(cr, -picture.scaleX, -picture.scaleY);

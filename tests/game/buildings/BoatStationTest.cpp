@@ -107,6 +107,7 @@ TEST_F(BoatStationTest, TheVariantPicksLooksFireAndRowsAndEveryStationStartsBrok
     };
     for (const Case& c : {Case{0, 2, 2, true, "Objects\\BoatStation_sw_0\\dust"},
                           Case{1, 3, 3, true, "Objects\\BoatStation_sw_1\\dust"},
+                          Case{2, 2, 2, true, "Objects\\BoatStation_se_0\\dust"},
                           // Any other number: the fenced landing's looks, no fire.
                           Case{5, 3, 0, false, "Objects\\BoatStation_sw_1\\dust"}}) {
         SCOPED_TRACE(c.variant);
@@ -129,6 +130,18 @@ TEST_F(BoatStationTest, TheVariantPicksLooksFireAndRowsAndEveryStationStartsBrok
         EXPECT_EQ(made->goalLink, Handle(Goal().ownIndex));
         made->Ignite();
         EXPECT_EQ(made->burning, c.burns);
+    }
+
+    // The air stations: one broken look, a front rail, their own row.
+    for (const int32_t variant : {10, 11}) {
+        SCOPED_TRACE(variant);
+        Game::BoatStationEditor kind;
+        kind.Variant = variant;
+        HandleOf<Game::BoatStation> made = New<Game::BoatStation>(&kind);
+        EXPECT_EQ(made->brokenLooks.Count(), 1);
+        EXPECT_TRUE(made->wallLook);
+        EXPECT_EQ(made->actionInfo, &gGame->objectsInfo.AirStation);
+        EXPECT_TRUE(made->canBurn);
     }
 
     EXPECT_EQ(station->x, 150.0f);

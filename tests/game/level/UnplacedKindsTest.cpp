@@ -35,10 +35,9 @@ bool MadeByCode(const Game::ObjectEditor& kind)
 }
 
 const std::set<std::string> kNotYetPlaced = {
-    // Bridges, long bridges, decks, stairs, stone bridges and fences whose
-    // pictures are still to be drawn (only the wooden bridge, the stair at 0
-    // and 180 degrees and the fence at 0 have theirs); placed, they would
-    // show the plain plank deck.
+    // Bridges, long bridges, floors, stairs, stone bridges and fences at
+    // every angle: their pictures are drawn, each waits for a level with a
+    // crossing or a bank at its angle.
     "Objects\\Bridge_120",
     "Objects\\Bridge_135",
     "Objects\\Bridge_150",
@@ -103,8 +102,8 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Stone_bridge_small_45",
     "Objects\\Stone_bridge_small_60",
     "Objects\\Stone_bridge_small_90",
-    // The boat stations facing other ways and the air stations, whose
-    // pictures are still to be drawn (the south-west boat station has its).
+    // The fenced and the south-east boat stations and the air stations: their
+    // pictures are drawn, each waits for a level with a landing at its bank.
     "Objects\\Air_station_0",
     "Objects\\Air_station_1",
     "Objects\\Boat_station_1",

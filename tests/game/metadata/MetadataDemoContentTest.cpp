@@ -1,10 +1,12 @@
 // The demo settings read through the game's file access in the game folder,
 // as start-up and the level loads read them.
 #include "MetadataTestSupport.h"
+#include "buildings/BridgeCatalogue.h"
 #include "engine/config/Config.h"
 #include "engine/config/Ini.h"
 #include "engine/text/Singleton.h"
 #include "framework/media/Resources.h"
+#include "framework/render/Image.h"
 #include "framework/render/SpriteAnimation.h"
 #include "metadata/wrappers/Bridge.h"
 #include "metadata/wrappers/Level.h"
@@ -138,6 +140,41 @@ TEST_F(MetadataDemoContentTest, TheBuildingsLooksAndEffectsAreInTheData)
                 std::string file = std::string(effects->At(i)->Path.Chars()) + ".pyro";
                 std::replace(file.begin(), file.end(), '\\', '/');
                 EXPECT_TRUE(std::filesystem::exists(file)) << file;
+            }
+        }
+    }
+    Resources::Clear();
+}
+
+// Every bridge, long bridge, floor, stair, fence and stone bridge kind draws
+// pictures of its own, each cut from a frame image that the data hold: none
+// shows the plain deck of unknown kinds, and a burnable kind has its burning
+// looks.
+TEST_F(MetadataDemoContentTest, EveryCrossingKindHasItsOwnPictures)
+{
+    LoadSpriteAnimations();
+    const auto drawn = [](const String& name) {
+        EngineRef<SpriteAnimation> sprite = Resources::GetSpriteAnimation(name);
+        if (sprite.IsNull())
+            return false;
+        ResourceRef<Image> image;
+        FloatRect source;
+        sprite->GetFrameImage(image, source);
+        return !image.IsNull() && image->width > 0;
+    };
+    const struct {
+        int32_t first, last;
+    } families[] = {{1, 8}, {11, 18}, {21, 28}, {31, 39}, {100, 117}, {201, 208}, {211, 218}};
+    for (const auto& family : families) {
+        for (int32_t kind = family.first; kind <= family.last; ++kind) {
+            SCOPED_TRACE(kind);
+            const Game::BridgeLook look = Game::BridgeLookOf(kind);
+            EXPECT_NE(look.repaired, String("data\\images\\objects\\deck_60"));
+            for (const String* name : {&look.repaired, &look.broken, &look.snow,
+                                       &look.burningRepaired, &look.burningBroken}) {
+                if (!name->IsEmpty()) {
+                    EXPECT_TRUE(drawn(*name)) << name->Chars();
+                }
             }
         }
     }
