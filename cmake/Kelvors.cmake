@@ -1,27 +1,35 @@
 # Shared build settings and helpers for every target of the project.
 
-add_library(kelvors_options INTERFACE)
-target_compile_options(kelvors_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# kelvors_base: what every target takes (warnings, the include root, the
+# linker); kelvors_options adds the build's checks: sanitizers and debug
+# information.
+add_library(kelvors_base INTERFACE)
+target_compile_options(kelvors_base INTERFACE -Wall -Wextra -Wno-unused-parameter)
 # Every target takes these options, so warnings fail any build in CI (CI=true
 # in the environment, as CI services and .ci/run set it) or when asked; on a
 # user's machine a newer compiler's new warnings only warn.
 if(KELVORS_WERROR OR "$ENV{CI}" STREQUAL "true")
-  target_compile_options(kelvors_options INTERFACE -Werror)
+  target_compile_options(kelvors_base INTERFACE -Werror)
 endif()
+target_include_directories(kelvors_base INTERFACE ${CMAKE_SOURCE_DIR})
+# Large debug executables link several times faster with lld.
+find_program(KELVORS_LLD ld.lld)
+if(KELVORS_LLD)
+  target_link_options(kelvors_base INTERFACE -fuse-ld=lld)
+endif()
+
+add_library(kelvors_checks INTERFACE)
+add_library(kelvors_options INTERFACE)
+target_link_libraries(kelvors_options INTERFACE kelvors_base kelvors_checks)
 if(KELVORS_SANITIZE)
-  target_compile_options(kelvors_options INTERFACE -fsanitize=address,undefined
+  target_compile_options(kelvors_checks INTERFACE -fsanitize=address,undefined
                          -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(kelvors_options INTERFACE -fsanitize=address,undefined)
+  target_link_options(kelvors_checks INTERFACE -fsanitize=address,undefined)
 endif()
 # Sanitizer reports need file and line, not the variables: line tables keep
 # the objects small and the links short.
 if(KELVORS_SANITIZE OR KELVORS_TSAN OR KELVORS_FUZZ)
-  target_compile_options(kelvors_options INTERFACE -g1)
-endif()
-# Large debug executables link several times faster with lld.
-find_program(KELVORS_LLD ld.lld)
-if(KELVORS_LLD)
-  target_link_options(kelvors_options INTERFACE -fuse-ld=lld)
+  target_compile_options(kelvors_checks INTERFACE -g1)
 endif()
 # The fuzz build: every library carries libFuzzer's coverage hooks and both
 # sanitizers; only the targets in fuzz/ link libFuzzer's driver.
@@ -29,16 +37,15 @@ if(KELVORS_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "KELVORS_FUZZ needs Clang (CXX=clang++ CC=clang)")
   endif()
-  target_compile_options(kelvors_options INTERFACE -O1
+  target_compile_options(kelvors_checks INTERFACE -O1
                          -fsanitize=fuzzer-no-link,address,undefined
                          -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(kelvors_options INTERFACE -fsanitize=address,undefined)
+  target_link_options(kelvors_checks INTERFACE -fsanitize=address,undefined)
 endif()
 if(KELVORS_TSAN)
-  target_compile_options(kelvors_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
-  target_link_options(kelvors_options INTERFACE -fsanitize=thread)
+  target_compile_options(kelvors_checks INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(kelvors_checks INTERFACE -fsanitize=thread)
 endif()
-target_include_directories(kelvors_options INTERFACE ${CMAKE_SOURCE_DIR})
 
 # kelvors_sources(<var> <folder>... [EXCLUDE <folder>...]): every .cpp/.c below the
 # folders, picked up again whenever a file is added, so adding a source never
