@@ -140,6 +140,12 @@ function(kelvors_layer target)
     target_link_libraries(${target} PUBLIC kelvors_options ${ARG_LIBS})
     # One unit per folder: a new source meets only its own folder's names.
     kelvors_unity(${target} 0 ${srcs})
+    # The sanitized test build spends most of its time in the game's own
+    # code, starting and stepping it: a little optimisation halves a replay's
+    # time, the sanitizers stay on and the line tables still name each frame.
+    if(KELVORS_SANITIZE)
+      target_compile_options(${target} PRIVATE -O1)
+    endif()
     kelvors_hot_sources(${target} ${srcs})
   else()
     add_library(${target} INTERFACE)
