@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # tools/fuzz.sh [TARGET] [SECONDS]: builds the fuzz build (build/fuzz, Clang,
 # libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer) and runs one
-# target, or every target in turn, for SECONDS each (60 unless given). Each
-# run grows build/fuzz/corpus/TARGET from the seeds (build/fuzz/seeds/TARGET,
-# or build/test/seeds/TARGET) and the target's regression inputs
+# target, or every target (as many at once as there are cores), for SECONDS
+# each (60 unless given). Each run grows build/fuzz/corpus/TARGET from the
+# seeds (build/fuzz/seeds/TARGET, or build/test/seeds/TARGET) and the target's
+# regression inputs
 # (fuzz/regressions/TARGET); an input that crashes, hangs (10 s), leaks or
 # runs out of memory is written to build/fuzz/findings/TARGET/ and makes the
 # script fail once every target has run. FUZZ_JOBS sets the build's jobs.
@@ -56,20 +57,34 @@ for library in /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so /lib/x86_64-linux-gnu
 done
 export LD_PRELOAD=$(IFS=:; echo "${preload[*]}")
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-failed=()
 # Absolute paths: the targets change their working folder.
 root=$PWD
-for name in "${targets[@]}"; do
-  corpus=$root/build/fuzz/corpus/$name
-  findings=$root/build/fuzz/findings/$name
+# One target's run; its log keeps what it printed, and its status is the run's.
+run_target() {
+  local name=$1
+  local corpus=$root/build/fuzz/corpus/$name findings=$root/build/fuzz/findings/$name
   mkdir -p "$corpus" "$findings" "$seeds/$name"
-  inputs=("$corpus" "$seeds/$name")
+  local inputs=("$corpus" "$seeds/$name")
   [ -d "fuzz/regressions/$name" ] && inputs+=("$root/fuzz/regressions/$name")
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536
-           -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/")
+  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536
+                 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/")
   [ -f "fuzz/dictionaries/$name.dict" ] && options+=(-dict="$root/fuzz/dictionaries/$name.dict")
+  "build/fuzz/bin/fuzz_$name" "${options[@]}" "${inputs[@]}" 2>"build/fuzz/$name.log"
+}
+# As many targets at once as there are cores: each runs for its own seconds
+# of wall time and keeps to one core.
+declare -A pids=()
+for name in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    wait -n || true
+  done
+  run_target "$name" &
+  pids[$name]=$!
+done
+failed=()
+for name in "${targets[@]}"; do
   echo "== fuzz_$name for ${seconds}s"
-  if ! "build/fuzz/bin/fuzz_$name" "${options[@]}" "${inputs[@]}" 2>"build/fuzz/$name.log"; then
+  if ! wait "${pids[$name]}"; then
     failed+=("$name")
     tail -n 40 "build/fuzz/$name.log" >&2
   fi
