@@ -51,7 +51,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(house.find("\ttime_cost=10\twood_cost=20\t"), std::string::npos) << house;
     EXPECT_NE(house.find("\tpeopels_cost=1\t"), std::string::npos);
     EXPECT_NE(LineOf(dump, "stonefactory2").find("\ttime collect cost=2.5\t"), std::string::npos);
-    EXPECT_NE(LineOf(dump, "stone bridge").find("\tavailable_on_level=0"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "big fence").find("\tavailable_on_level=0"), std::string::npos)
         << "a kind the sheet lacks";
     EXPECT_NE(LineOf(dump, "air ship 2").find("\tsilver_cost=5\t"), std::string::npos);
     const std::string level = LineOf(dump, "0");
@@ -100,7 +100,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 21's match is won in two rounds";
     EXPECT_NE(LineOf(dump, "21").find("\t1#5\t"), std::string::npos)
         << "level 22's altar comes last";
-    EXPECT_EQ(LineOf(dump, "22"), "") << "rows only for the levels that exist";
+    EXPECT_NE(LineOf(dump, "22").find("\t1#4>5\t"), std::string::npos)
+        << "level 23's deck waits for the long bridge";
+    EXPECT_EQ(LineOf(dump, "23"), "") << "rows only for the levels that exist";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
@@ -110,7 +112,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the twenty-two level rows, six strings,
+    // The column line, the object rows, the twenty-three level rows, six strings,
     // the four title texts, the ten texts of the goal line, the harbour's
     // five, the farmland's nine, the forest clearing's six and the springs'
     // six, the fourteen texts of the map objects' pop-ups, the level's "out
@@ -118,16 +120,17 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // station's name, the 25 goals of houses and the druids' hut, the
     // buildings' 27 names and the cannot-repair text, the farm's and the
     // windmill's eight names, the pontoon's and the rope bridge's names, the
-    // ships' three names, the wooden bridge's, the burning bridge's and the
-    // stair's names, the food field's three stage names with the bush's and
-    // the fishing net's, the air ship's three and the well's, and the boat
+    // ships' three names, the wooden bridge's, the burning bridge's, the
+    // stair's, the long bridge's, the deck's and the two stone bridges' names,
+    // the food field's three stage names with the bush's and the fishing
+    // net's, the air ship's three and the well's, and the boat
     // station's two names and the chapel's three stages, the lumber mills'
     // and stone pits' sixteen names, and the ruins' two, the column's and the
     // totem of rain's three stage names, the trees' three names, and the main
     // building's, the mushroom field's and the nest's names, the ten texts of
     // the level's result windows and caption, the bonus tip's text and the
     // six bonuses' tooltips, and the time bar pop-up's three texts, the build
-    // shop's sixteen, the menu dialogs' eighteen, the briefing's thirty-five,
+    // shop's sixteen, the menu dialogs' eighteen, the briefing's thirty-six,
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
@@ -149,9 +152,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // totem piece's, the snowman's, the stone pillar's and the sledge's six
     // names and their four goals; the totems' four texts before and four
     // after their waking.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 22u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
-                                      6u + 1u + 25u + 27u + 8u + 2u + 3u + 3u + 5u + 4u + 5u + 16u +
-                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 35u + 3u +
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 23u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
+                                      6u + 1u + 25u + 27u + 8u + 2u + 3u + 7u + 5u + 4u + 5u + 16u +
+                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 36u + 3u +
                                       9u + 38u + 6u + 16u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'
@@ -163,7 +166,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       // The tic-tac-toe banners' six texts, the skip's three
                                       // and the match's goal, the alchemy's three goals and
                                       // its tools' four tooltips.
-                                      6u + 3u + 1u + 3u + 4u);
+                                      6u + 3u + 1u + 3u + 4u +
+                                      // The long bridge's and the deck's goals.
+                                      2u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

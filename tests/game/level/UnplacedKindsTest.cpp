@@ -36,8 +36,9 @@ bool MadeByCode(const Game::ObjectEditor& kind)
 
 const std::set<std::string> kNotYetPlaced = {
     // Bridges, long bridges, floors, stairs, stone bridges and fences at
-    // every angle: their pictures are drawn, each waits for a level with a
-    // crossing or a bank at its angle.
+    // the other angles: the crossings' river is crossed running east, its
+    // brook's deck and its terrace's stair run north and the terrace's fence
+    // runs down to the east; each of these waits for a bank of its angle.
     "Objects\\Bridge_120",
     "Objects\\Bridge_135",
     "Objects\\Bridge_150",
@@ -57,7 +58,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Fence\\Fence_120",
     "Objects\\Fence\\Fence_135",
     "Objects\\Fence\\Fence_150",
-    "Objects\\Fence\\Fence_30",
     "Objects\\Fence\\Fence_45",
     "Objects\\Fence\\Fence_60",
     "Objects\\Fence\\Fence_90",
@@ -69,8 +69,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Floor_30",
     "Objects\\Floor_45",
     "Objects\\Floor_60",
-    "Objects\\Floor_90",
-    "Objects\\Port_0",
     "Objects\\Port_120",
     "Objects\\Port_135",
     "Objects\\Port_150",
@@ -85,8 +83,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Stair_30",
     "Objects\\Stair_45",
     "Objects\\Stair_60",
-    "Objects\\Stair_90",
-    "Objects\\Stone_bridge_0",
     "Objects\\Stone_bridge_120",
     "Objects\\Stone_bridge_135",
     "Objects\\Stone_bridge_150",
@@ -94,7 +90,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Stone_bridge_45",
     "Objects\\Stone_bridge_60",
     "Objects\\Stone_bridge_90",
-    "Objects\\Stone_bridge_small_0",
     "Objects\\Stone_bridge_small_120",
     "Objects\\Stone_bridge_small_135",
     "Objects\\Stone_bridge_small_150",
@@ -102,11 +97,11 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Stone_bridge_small_45",
     "Objects\\Stone_bridge_small_60",
     "Objects\\Stone_bridge_small_90",
-    // The fenced and the south-east boat stations and the air stations: their
-    // pictures are drawn, each waits for a level with a landing at its bank.
+    // The south-east boat station and the air stations: their pictures are
+    // drawn, each waits for a level with a landing at its bank (the
+    // crossings' landing is the fenced south-west one).
     "Objects\\Air_station_0",
     "Objects\\Air_station_1",
-    "Objects\\Boat_station_1",
     "Objects\\Boat_station_2",
     // Pontoons, rope bridges and ferries at the other angles: the demo's
     // waters are crossed at the angles of the pontoon at 30 degrees, the rope
