@@ -36,9 +36,14 @@ void XmlBinReader::Load(const String& path, bool inUserFolder)
     if (LoadBinary(stream)) {
         return;
     }
-    stream.Close();
     m_parser = std::make_unique<XMLParser>();
-    m_unopened = !m_parser->Open(path, inUserFolder);
+    if (stream.IsOpen()) {
+        // A text file is parsed from the stream already open: finding a file
+        // costs more than reading it.
+        m_parser->Attach(stream);
+    } else {
+        m_unopened = !m_parser->Open(path, inUserFolder);
+    }
 }
 
 void XmlBinReader::LoadFromStream(FileStream& stream)
