@@ -43,8 +43,19 @@ Texture::Texture(ResourceKey, GraphicsDevice& device, uint32_t width, uint32_t h
     if (!format_.hasAlpha) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
     }
+    // A texture with pixels here gets its storage with its first upload,
+    // which covers it whole: storage made empty first would be cleared by the
+    // driver only to be written over.
+    if (IsRenderTarget()) {
+        AllocateStorage(nullptr);
+    }
+}
+
+void Texture::AllocateStorage(const uint8_t* pixels)
+{
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width_),
-                 static_cast<GLsizei>(height_), 0, format_.glFormat, format_.glType, nullptr);
+                 static_cast<GLsizei>(height_), 0, format_.glFormat, format_.glType, pixels);
+    allocated_ = true;
 }
 
 Texture::~Texture()
@@ -103,6 +114,11 @@ void Texture::UploadPending(GlStateCache& gl)
     }
     gl.ActivateTexture(GlStateCache::kUploadUnit, name_);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(width_));
+    if (!allocated_) {
+        AllocateStorage(pixels_.get());
+        dirty_ = Rect{};
+        return;
+    }
     const uint8_t* first =
         pixels_.get() + size_t(dirty_.top) * Pitch() + size_t(dirty_.left) * format_.bytesPerPixel;
     glTexSubImage2D(GL_TEXTURE_2D, 0, dirty_.left, dirty_.top, dirty_.right - dirty_.left,

@@ -40,6 +40,8 @@ private:
     // Sends the rectangles written since the last draw.
     void UploadPending(GlStateCache& gl);
     void ReleaseGl(GlStateCache& gl) override;
+    // The GL texture's storage, filled from `pixels` (empty when null).
+    void AllocateStorage(const uint8_t* pixels);
 
     uint32_t width_;
     uint32_t height_;
@@ -53,6 +55,7 @@ private:
     };
     std::unique_ptr<uint8_t[], FreeBytes> pixels_;
     bool locked_ = false;
+    bool allocated_ = false;
     Rect lockRect_;
     uint32_t lockFlags_ = 0;
     Rect dirty_;
