@@ -94,12 +94,11 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Stone_bridge_small_30",
     "Objects\\Stone_bridge_small_45",
     "Objects\\Stone_bridge_small_60",
-    // The south-east boat station and the air stations: their pictures are
-    // drawn, each waits for a level with a landing at its bank (the
-    // crossings' landing is the fenced south-west one).
+    // The air stations: their pictures are drawn, each waits for a level
+    // with a landing at its bank (the crossings' landing is the fenced
+    // south-west boat station, the bending river's the south-east one).
     "Objects\\Air_station_0",
     "Objects\\Air_station_1",
-    "Objects\\Boat_station_2",
     // Pontoons, rope bridges and ferries at the other angles: the demo's
     // waters are crossed at the angles of the pontoon at 30 degrees, the rope
     // bridge at 0 and the ferry at 30; each of these needs a shore of its
