@@ -38,7 +38,9 @@ const std::set<std::string> kNotYetPlaced = {
     // Bridges, long bridges, floors, stairs, stone bridges and fences at
     // the other angles: the crossings' river is crossed running east, its
     // brook's deck and its terrace's stair run north and the terrace's fence
-    // runs down to the east; each of these waits for a bank of its angle.
+    // runs down to the east; the bending river is crossed running north, its
+    // brook's deck runs east and its pasture's fence up to the east; each of
+    // these waits for a bank of its angle.
     "Objects\\Bridge_120",
     "Objects\\Bridge_135",
     "Objects\\Bridge_150",
@@ -57,12 +59,10 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Fence\\Fence_0_down",
     "Objects\\Fence\\Fence_120",
     "Objects\\Fence\\Fence_135",
-    "Objects\\Fence\\Fence_150",
     "Objects\\Fence\\Fence_45",
     "Objects\\Fence\\Fence_60",
     "Objects\\Fence\\Fence_90",
     "Objects\\Fence\\Fence_90_right",
-    "Objects\\Floor_0",
     "Objects\\Floor_120",
     "Objects\\Floor_135",
     "Objects\\Floor_150",
@@ -75,7 +75,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Port_30",
     "Objects\\Port_45",
     "Objects\\Port_60",
-    "Objects\\Port_90",
     "Objects\\Stair_0",
     "Objects\\Stair_120",
     "Objects\\Stair_135",
@@ -89,20 +88,17 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Stone_bridge_30",
     "Objects\\Stone_bridge_45",
     "Objects\\Stone_bridge_60",
-    "Objects\\Stone_bridge_90",
     "Objects\\Stone_bridge_small_120",
     "Objects\\Stone_bridge_small_135",
     "Objects\\Stone_bridge_small_150",
     "Objects\\Stone_bridge_small_30",
     "Objects\\Stone_bridge_small_45",
     "Objects\\Stone_bridge_small_60",
-    "Objects\\Stone_bridge_small_90",
-    // The south-east boat station and the air stations: their pictures are
-    // drawn, each waits for a level with a landing at its bank (the
-    // crossings' landing is the fenced south-west one).
+    // The air stations: their pictures are drawn, each waits for a level
+    // with a landing at its bank (the crossings' landing is the fenced
+    // south-west boat station, the bending river's the south-east one).
     "Objects\\Air_station_0",
     "Objects\\Air_station_1",
-    "Objects\\Boat_station_2",
     // Pontoons, rope bridges and ferries at the other angles: the demo's
     // waters are crossed at the angles of the pontoon at 30 degrees, the rope
     // bridge at 0 and the ferry at 30; each of these needs a shore of its
