@@ -283,12 +283,14 @@ void CheckSheet(const fs::path& image, const std::vector<SpriteEnd>& sprites)
     ExpectMaskMatches(mask.replace_extension(".alpha"), picture);
 }
 
-// The sheet of a sprite of the animation file with that base name.
+// The sheet of a sprite of the animation file with that base name: its PNG,
+// or the JPEG that the engine opens in the PNG's place.
 fs::path SheetOf(const pugi::xml_node& sprite, const std::string& base)
 {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "_%02d", sprite.attribute("image").as_int());
-    return GameFile(base + suffix + ".png");
+    fs::path sheet = GameFile(base + suffix + ".png");
+    return fs::exists(sheet) ? sheet : sheet.replace_extension(".jpg");
 }
 
 TEST(ContentBuild, AnimationsNameFramesWithTheirHitMasks)

@@ -51,7 +51,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(house.find("\ttime_cost=10\twood_cost=20\t"), std::string::npos) << house;
     EXPECT_NE(house.find("\tpeopels_cost=1\t"), std::string::npos);
     EXPECT_NE(LineOf(dump, "stonefactory2").find("\ttime collect cost=2.5\t"), std::string::npos);
-    EXPECT_NE(LineOf(dump, "big fence").find("\tavailable_on_level=0"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "air station").find("\tavailable_on_level=0"), std::string::npos)
         << "a kind the sheet lacks";
     EXPECT_NE(LineOf(dump, "air ship 2").find("\tsilver_cost=5\t"), std::string::npos);
     const std::string level = LineOf(dump, "0");
@@ -104,7 +104,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 23's deck waits for the long bridge";
     EXPECT_NE(LineOf(dump, "23").find("\t2#1\t"), std::string::npos)
         << "level 24's stone bridges come first";
-    EXPECT_EQ(LineOf(dump, "24"), "") << "rows only for the levels that exist";
+    EXPECT_NE(LineOf(dump, "24").find("\t3#5\t"), std::string::npos)
+        << "level 25's three fences come last";
+    EXPECT_EQ(LineOf(dump, "25"), "") << "rows only for the levels that exist";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
@@ -114,7 +116,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the twenty-four level rows, six strings,
+    // The column line, the object rows, the twenty-five level rows, six strings,
     // the four title texts, the ten texts of the goal line, the harbour's
     // five, the farmland's nine, the forest clearing's six and the springs'
     // six, the fourteen texts of the map objects' pop-ups, the level's "out
@@ -132,7 +134,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // building's, the mushroom field's and the nest's names, the ten texts of
     // the level's result windows and caption, the bonus tip's text and the
     // six bonuses' tooltips, and the time bar pop-up's three texts, the build
-    // shop's sixteen, the menu dialogs' eighteen, the briefing's thirty-seven,
+    // shop's sixteen, the menu dialogs' eighteen, the briefing's thirty-eight,
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
@@ -154,9 +156,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // totem piece's, the snowman's, the stone pillar's and the sledge's six
     // names and their four goals; the totems' four texts before and four
     // after their waking.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 24u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 25u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 3u + 7u + 5u + 4u + 5u + 16u +
-                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 37u + 3u +
+                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 38u + 3u +
                                       9u + 38u + 6u + 16u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'

@@ -139,9 +139,9 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
 
 TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaults)
 {
-    AddLevelRows(26);
-    for (int32_t number : {25, 26}) {
-        const std::string nn = number == 25 ? "25" : "26";
+    AddLevelRows(27);
+    for (int32_t number : {26, 27}) {
+        const std::string nn = number == 26 ? "26" : "27";
         Game::Level& level = LoadLevel(number);
         EXPECT_EQ(level.levelNumber, number);
         EXPECT_EQ(level.levelIndex, number - 1);
@@ -166,21 +166,21 @@ TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaul
 
 TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)
 {
-    AddLevelRows(26);
+    AddLevelRows(27);
     // Pictures entered by name only: the level never draws them here.
     std::string pictures = "<animations>";
     for (const char* name :
          {"ground", "ground_01", "ground_02", "ground_03", "ground_04", "ground_05", "ground_07"}) {
         pictures += std::string("<animation name=\"") + name + "\"><frame/></animation>";
     }
-    WriteWork("data/images/levels/level_25/pictures.xml", pictures + "</animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_25\\pictures.xml"));
-    WriteWork("data/images/levels/level_26/pictures.xml",
-              "<animations><animation name=\"ground_01\"><frame/></animation></animations>");
+    WriteWork("data/images/levels/level_26/pictures.xml", pictures + "</animations>");
     LoadSpriteAnimationFile(String("data\\images\\levels\\level_26\\pictures.xml"));
+    WriteWork("data/images/levels/level_27/pictures.xml",
+              "<animations><animation name=\"ground_01\"><frame/></animation></animations>");
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_27\\pictures.xml"));
 
-    EXPECT_EQ(LoadLevel(25).groundTiles.Count(), 5);
-    EXPECT_EQ(LoadLevel(26).groundTiles.Count(), 0) << "without the ground no tile is tried";
+    EXPECT_EQ(LoadLevel(26).groundTiles.Count(), 5);
+    EXPECT_EQ(LoadLevel(27).groundTiles.Count(), 0) << "without the ground no tile is tried";
 }
 
 TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)

@@ -39,11 +39,14 @@ const std::set<std::string> kNotYetPlaced = {
     // the other angles: the crossings' river is crossed running east, its
     // brook's deck and its terrace's stair run north and the terrace's fence
     // runs down to the east; the bending river is crossed running north, its
-    // brook's deck runs east and its pasture's fence up to the east; each of
-    // these waits for a bank of its angle.
+    // brook's deck runs east and its pasture's fence up to the east; the
+    // slanting banks are crossed up to the east, up to the north-east and
+    // down to the south-east, their brook's deck and their pasture's small
+    // stone bridge run down to the east, their stair climbs to the north-west
+    // and their palisades and fence run up to the east, down to the east and
+    // up to the north-east; each of these waits for a bank of its angle.
     "Objects\\Bridge_120",
     "Objects\\Bridge_135",
-    "Objects\\Bridge_150",
     "Objects\\Bridge_30",
     "Objects\\Bridge_45",
     "Objects\\Bridge_60",
@@ -51,13 +54,10 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Fence\\Fence2_0",
     "Objects\\Fence\\Fence2_120",
     "Objects\\Fence\\Fence2_135",
-    "Objects\\Fence\\Fence2_150",
-    "Objects\\Fence\\Fence2_30",
     "Objects\\Fence\\Fence2_45",
     "Objects\\Fence\\Fence2_60",
     "Objects\\Fence\\Fence2_90",
     "Objects\\Fence\\Fence_0_down",
-    "Objects\\Fence\\Fence_120",
     "Objects\\Fence\\Fence_135",
     "Objects\\Fence\\Fence_45",
     "Objects\\Fence\\Fence_60",
@@ -66,7 +66,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Floor_120",
     "Objects\\Floor_135",
     "Objects\\Floor_150",
-    "Objects\\Floor_30",
     "Objects\\Floor_45",
     "Objects\\Floor_60",
     "Objects\\Port_120",
@@ -74,15 +73,12 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Port_150",
     "Objects\\Port_30",
     "Objects\\Port_45",
-    "Objects\\Port_60",
     "Objects\\Stair_0",
     "Objects\\Stair_120",
     "Objects\\Stair_135",
     "Objects\\Stair_150",
     "Objects\\Stair_30",
     "Objects\\Stair_45",
-    "Objects\\Stair_60",
-    "Objects\\Stone_bridge_120",
     "Objects\\Stone_bridge_135",
     "Objects\\Stone_bridge_150",
     "Objects\\Stone_bridge_30",
@@ -91,7 +87,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Stone_bridge_small_120",
     "Objects\\Stone_bridge_small_135",
     "Objects\\Stone_bridge_small_150",
-    "Objects\\Stone_bridge_small_30",
     "Objects\\Stone_bridge_small_45",
     "Objects\\Stone_bridge_small_60",
     // The air stations: their pictures are drawn, each waits for a level
