@@ -59,6 +59,7 @@
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <type_traits>
 #include <typeinfo>
 
 namespace levelplay {
@@ -141,6 +142,49 @@ std::pair<int32_t, int32_t> PeopleOf(const Game::Level& level)
     return {free, building->workers.Count()};
 }
 
+// The classes whose state the trace reads. An object's class never changes,
+// so which of them it is, is worked out once, when it joins the roll: the
+// casts on every step were a tenth of a replay's time.
+template <class... Classes> struct ClassList {
+};
+using ReadClasses =
+    ClassList<Game::MapObject, Game::RoadObstacle, Game::DynamicObstacle, Game::SuperRoadSnow,
+              Game::DemolishableObject, Game::ArenaTrash, Game::ForestFirePatch, Game::Door,
+              Game::DoorLever, Game::SuperSpider, Game::SuperSpiderNest, Game::BossSpiderObstacle,
+              Game::Fire, Game::Gate, Game::GoldenVein, Game::Totem, Game::HeadHuntersVictim,
+              Game::BurnedIndian, Game::Cocoon, Game::Indian28, Game::Indian38, Game::Boiler,
+              Game::Cole, Game::SnowMan, Game::TotemPiece, Game::VendorSledge, Game::StonePillar,
+              Game::TreasureChest, Game::SecretBoat17, Game::SecretBush17, Game::TimeArtefact,
+              Game::PlagueHouse, Game::NPC, Game::BuildingObject, Game::ActiveObject>;
+
+template <class T, class... Classes> constexpr uint64_t BitOf(ClassList<Classes...>)
+{
+    constexpr bool same[] = {std::is_same_v<T, Classes>...};
+    for (size_t i = 0; i < sizeof...(Classes); ++i) {
+        if (same[i]) {
+            return uint64_t{1} << i;
+        }
+    }
+    return 0;
+}
+
+template <class... Classes>
+uint64_t ClassesOf(const Game::GameObject& object, ClassList<Classes...>)
+{
+    static_assert(sizeof...(Classes) <= 64);
+    uint64_t bits = 0;
+    uint64_t bit = 1;
+    ((bits |= dynamic_cast<const Classes*>(&object) != nullptr ? bit : 0, bit <<= 1), ...);
+    return bits;
+}
+
+// The object as a T when ClassesOf found it one.
+template <class T> const T* As(const Game::GameObject& object, uint64_t classes)
+{
+    constexpr uint64_t bit = BitOf<T>(ReadClasses{});
+    static_assert(bit != 0, "a class the trace reads is in ReadClasses");
+    return (classes & bit) != 0 ? static_cast<const T*>(&object) : nullptr;
+}
 } // namespace
 
 TraceObserver::ObjectKey TraceObserver::KeyOf(const Game::GameObject& object)
@@ -148,11 +192,11 @@ TraceObserver::ObjectKey TraceObserver::KeyOf(const Game::GameObject& object)
     return {object.ownIndex, ObjectTable::Instance->entries[object.ownIndex].serial};
 }
 
-TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
+TraceObserver::ObjectState TraceObserver::StateOf(const Game::GameObject& object, uint64_t classes,
                                                   const Game::Level& level)
 {
     ObjectState state;
-    if (const auto* mapObject = dynamic_cast<const Game::MapObject*>(&object)) {
+    if (const auto* mapObject = As<Game::MapObject>(object, classes)) {
         state.mapObject = true;
         state.work = WorkState(mapObject->workProgress);
         state.blocking = IsBlocking(object, level);
@@ -161,121 +205,120 @@ TraceObserver::ObjectState TraceObserver::StateOf(Game::GameObject& object,
             state.burning = mapObject->IsOnFire();
         }
     }
-    if (const auto* obstacle = dynamic_cast<const Game::RoadObstacle*>(&object)) {
+    if (const auto* obstacle = As<Game::RoadObstacle>(object, classes)) {
         state.shown = obstacle->shown;
     }
-    if (const auto* dynamic = dynamic_cast<const Game::DynamicObstacle*>(&object)) {
+    if (const auto* dynamic = As<Game::DynamicObstacle>(object, classes)) {
         state.active = dynamic->active;
     }
-    if (const auto* growing = dynamic_cast<const Game::SuperRoadSnow*>(&object)) {
+    if (const auto* growing = As<Game::SuperRoadSnow>(object, classes)) {
         state.stage = growing->stage;
     }
     // The wreck's layers taken off, the debris' phases done.
-    if (const auto* wreck = dynamic_cast<const Game::DemolishableObject*>(&object)) {
+    if (const auto* wreck = As<Game::DemolishableObject>(object, classes)) {
         state.stage = wreck->stage;
     }
-    if (const auto* debris = dynamic_cast<const Game::ArenaTrash*>(&object)) {
+    if (const auto* debris = As<Game::ArenaTrash>(object, classes)) {
         state.stage = debris->outlineIndex;
     }
-    if (const auto* patch = dynamic_cast<const Game::ForestFirePatch*>(&object)) {
+    if (const auto* patch = As<Game::ForestFirePatch>(object, classes)) {
         state.stage = patch->stage;
     }
     // A door: open, and a broken one's stages broken away; a lever: held.
-    if (const auto* door = dynamic_cast<const Game::Door*>(&object)) {
+    if (const auto* door = As<Game::Door>(object, classes)) {
         state.active = door->open;
         state.stage = door->stage;
     }
-    if (const auto* lever = dynamic_cast<const Game::DoorLever*>(&object)) {
+    if (const auto* lever = As<Game::DoorLever>(object, classes)) {
         state.active = static_cast<bool>(lever->holder);
     }
-    if (const auto* spider = dynamic_cast<const Game::SuperSpider*>(&object)) {
+    if (const auto* spider = As<Game::SuperSpider>(object, classes)) {
         state.present = spider->present;
     }
-    if (const auto* nest = dynamic_cast<const Game::SuperSpiderNest*>(&object)) {
+    if (const auto* nest = As<Game::SuperSpiderNest>(object, classes)) {
         state.present = nest->alpha != 0.0f;
     }
-    if (const auto* queen = dynamic_cast<const Game::BossSpiderObstacle*>(&object)) {
+    if (const auto* queen = As<Game::BossSpiderObstacle>(object, classes)) {
         state.present = queen->height == 0.0f;
     }
     // A fire burning; a gate shut (0) or open (1).
-    if (const auto* fire = dynamic_cast<const Game::Fire*>(&object)) {
+    if (const auto* fire = As<Game::Fire>(object, classes)) {
         state.active = fire->lit;
     }
-    if (const auto* gate = dynamic_cast<const Game::Gate*>(&object)) {
+    if (const auto* gate = As<Game::Gate>(object, classes)) {
         state.stage = gate->outlineIndex;
     }
     // A golden vein's gold shown by a totem, a totem woken, a prisoner freed.
-    if (const auto* vein = dynamic_cast<const Game::GoldenVein*>(&object)) {
+    if (const auto* vein = As<Game::GoldenVein>(object, classes)) {
         state.active = vein->revealed;
     }
-    if (const auto* totem = dynamic_cast<const Game::Totem*>(&object)) {
+    if (const auto* totem = As<Game::Totem>(object, classes)) {
         state.active = totem->activation == 1.0f;
     }
-    if (const auto* victim = dynamic_cast<const Game::HeadHuntersVictim*>(&object)) {
+    if (const auto* victim = As<Game::HeadHuntersVictim>(object, classes)) {
         state.active = victim->current == victim->happy;
     }
     // A burned Indian still waiting; a cocoon shut (0) or broken open (1).
-    if (const auto* burned = dynamic_cast<const Game::BurnedIndian*>(&object)) {
+    if (const auto* burned = As<Game::BurnedIndian>(object, classes)) {
         state.shown = burned->shown;
     }
-    if (const auto* cocoon = dynamic_cast<const Game::Cocoon*>(&object)) {
+    if (const auto* cocoon = As<Game::Cocoon>(object, classes)) {
         state.stage = cocoon->outlineIndex;
     }
     // The chief's and the storyteller's speeches; the boiler brewing.
-    if (const auto* chief = dynamic_cast<const Game::Indian28*>(&object)) {
+    if (const auto* chief = As<Game::Indian28>(object, classes)) {
         state.stage = chief->speechNumber;
     }
-    if (const auto* narrator = dynamic_cast<const Game::Indian38*>(&object)) {
+    if (const auto* narrator = As<Game::Indian38>(object, classes)) {
         state.stage = narrator->speechNumber;
     }
-    if (const auto* boiler = dynamic_cast<const Game::Boiler*>(&object)) {
+    if (const auto* boiler = As<Game::Boiler>(object, classes)) {
         state.active = boiler->magicSmokeTime > 0.0f;
     }
     // A cabbage plot: empty 0, sprout 1, cabbage 2, weeds 10.
-    if (const auto* plot = dynamic_cast<const Game::Cole*>(&object)) {
+    if (const auto* plot = As<Game::Cole>(object, classes)) {
         state.stage = plot->stage;
     }
     // A snowman's stages built; a totem piece picked up, the sledge mended
     // (their walk areas, 0 then 1); a stone pillar whole.
-    if (const auto* snowman = dynamic_cast<const Game::SnowMan*>(&object)) {
+    if (const auto* snowman = As<Game::SnowMan>(object, classes)) {
         state.stage = snowman->stage;
     }
-    if (const auto* piece = dynamic_cast<const Game::TotemPiece*>(&object)) {
+    if (const auto* piece = As<Game::TotemPiece>(object, classes)) {
         state.stage = piece->outlineIndex;
     }
-    if (const auto* sledge = dynamic_cast<const Game::VendorSledge*>(&object)) {
+    if (const auto* sledge = As<Game::VendorSledge>(object, classes)) {
         state.stage = sledge->outlineIndex;
     }
-    if (const auto* pillar = dynamic_cast<const Game::StonePillar*>(&object)) {
+    if (const auto* pillar = As<Game::StonePillar>(object, classes)) {
         state.active = pillar->progress == 1.0f;
     }
     // A treasure chest shown, shut (0) or open (1).
-    if (const auto* chest = dynamic_cast<const Game::TreasureChest*>(&object)) {
+    if (const auto* chest = As<Game::TreasureChest>(object, classes)) {
         state.active = chest->active;
         state.stage = chest->outlineIndex;
     }
     // The level-17 boat chopped away or a bush searched; a time artefact dug up.
-    if (const auto* boat = dynamic_cast<const Game::SecretBoat17*>(&object)) {
+    if (const auto* boat = As<Game::SecretBoat17>(object, classes)) {
         state.active = boat->fade == 0.0f;
     }
-    if (const auto* bush = dynamic_cast<const Game::SecretBush17*>(&object)) {
+    if (const auto* bush = As<Game::SecretBush17>(object, classes)) {
         state.active = bush->done;
     }
-    if (const auto* artefact = dynamic_cast<const Game::TimeArtefact*>(&object)) {
+    if (const auto* artefact = As<Game::TimeArtefact>(object, classes)) {
         state.active = artefact->fade == 1.0f;
     }
     // A plague house infected.
-    if (const auto* house = dynamic_cast<const Game::PlagueHouse*>(&object)) {
+    if (const auto* house = As<Game::PlagueHouse>(object, classes)) {
         state.active = house->infected;
     }
-    if (const auto* npc = dynamic_cast<const Game::NPC*>(&object);
-        npc != nullptr && npc->questIcon) {
+    if (const auto* npc = As<Game::NPC>(object, classes); npc != nullptr && npc->questIcon) {
         state.questIcon = npc->questIcon->shown;
     }
-    if (const auto* building = dynamic_cast<const Game::BuildingObject*>(&object)) {
+    if (const auto* building = As<Game::BuildingObject>(object, classes)) {
         state.dark = building->frozen;
     }
-    if (const auto* unit = dynamic_cast<const Game::ActiveObject*>(&object)) {
+    if (const auto* unit = As<Game::ActiveObject>(object, classes)) {
         state.unit = true;
         state.task = TaskName(*unit);
     }
@@ -329,8 +372,9 @@ std::vector<size_t> TraceObserver::TakeRoll(Game::Level& level)
         const int32_t k = m_namesGiven[type]++;
         m_byKey[key] = m_objects.size();
         added.push_back(m_objects.size());
-        m_objects.push_back(Tracked{key.first, key.second, type + "#" + std::to_string(k),
-                                    StateOf(*object, level), true});
+        const uint64_t classes = ClassesOf(*object, ReadClasses{});
+        m_objects.push_back(Tracked{key.first, key.second, classes, type + "#" + std::to_string(k),
+                                    StateOf(*object, classes, level), true});
     }
     return added;
 }
@@ -375,7 +419,8 @@ void TraceObserver::AfterStep(Game::Level& level, uint32_t timeMs, std::ostream&
     std::vector<ObjectState> now(m_objects.size());
     for (size_t i = 0; i < m_objects.size(); ++i) {
         const Tracked& tracked = m_objects[i];
-        now[i] = tracked.present ? StateOf(*ObjectAt(tracked.index), level) : tracked.state;
+        now[i] = tracked.present ? StateOf(*ObjectAt(tracked.index), tracked.classes, level)
+                                 : tracked.state;
     }
     PrintObjectChanges(time, now, known, out);
     ForgetGone();

@@ -67,6 +67,8 @@ private:
     struct Tracked {
         int32_t index = 0;
         uint32_t serial = 0;
+        // Which of the classes whose state is read the object is.
+        uint64_t classes = 0;
         std::string name;
         ObjectState state;
         bool present = true;
@@ -93,7 +95,8 @@ private:
     using ObjectKey = std::pair<int32_t, uint32_t>;
 
     static ObjectKey KeyOf(const Game::GameObject& object);
-    static ObjectState StateOf(Game::GameObject& object, const Game::Level& level);
+    static ObjectState StateOf(const Game::GameObject& object, uint64_t classes,
+                               const Game::Level& level);
     static Counters CountersOf(Game::Level& level);
     // Marks what is on the level and names what is new; the new ones.
     std::vector<size_t> TakeRoll(Game::Level& level);
