@@ -89,13 +89,13 @@ struct Move {
 
 std::vector<Move> g_moves;
 size_t g_next = 0;
-int g_frame = 0;
+int g_scenarioFrame = 0;
 int g_settled = 0;
 
 int ScenarioFrame()
 {
-    ++g_frame;
-    if (g_frame > 1) {
+    ++g_scenarioFrame;
+    if (g_scenarioFrame > 1) {
         platform::AdvanceManualClock(17);
     }
     const int result = GameFrame();
@@ -104,7 +104,7 @@ int ScenarioFrame()
         ++g_next;
         g_settled = 0;
     }
-    if (g_frame > 20000) {
+    if (g_scenarioFrame > 20000) {
         platform::PostMessage(gAppState.window, platform::WM_CLOSE, 0, 0);
     }
     return result;
@@ -126,7 +126,7 @@ protected:
 
 TEST_F(MenuScenarioTest, ANewcomerPlaysTheFirstLevelAndLeavesWithTheMouse)
 {
-    g_frame = 0;
+    g_scenarioFrame = 0;
     g_next = 0;
     g_settled = 0;
     g_moves = {
@@ -250,7 +250,7 @@ TEST_F(MenuScenarioTest, ANewcomerPlaysTheFirstLevelAndLeavesWithTheMouse)
     }
     EXPECT_EQ(result, 0);
     ASSERT_EQ(g_next, g_moves.size()) << "stuck before: " << g_moves[g_next].what;
-    EXPECT_LT(g_frame, 20000) << "the closing screen ended the program";
+    EXPECT_LT(g_scenarioFrame, 20000) << "the closing screen ended the program";
 
     const fs::path players = Native(appGetUserFolder()) / Game::kPlayersFile;
     ASSERT_TRUE(fs::exists(players)) << players;

@@ -26,7 +26,6 @@ using leveltest::Rgb;
 using MetadataNative::TutorialTipTrigger;
 using MetadataNative::TutorialTipType;
 
-constexpr float kDt = 0.017f;
 constexpr float kButtonX = 400.0f;
 
 // Counts the clicks of the bonus's button and the step's reports.

@@ -38,8 +38,6 @@ using leveltest::Near;
 using leveltest::Pixel;
 using leveltest::Rgb;
 
-constexpr float kDt = 0.017f;
-
 // Counts the plays of a named sound that start between two looks.
 class SoundStarts {
 public:

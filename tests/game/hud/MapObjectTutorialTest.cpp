@@ -37,8 +37,6 @@ using leveltest::Rgb;
 using MetadataNative::TutorialTipTrigger;
 using MetadataNative::TutorialTipType;
 
-constexpr float kDt = 0.017f;
-
 // --- The trigger table.
 
 struct TriggerCase {

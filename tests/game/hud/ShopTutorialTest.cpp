@@ -37,8 +37,6 @@ using leveltest::Near;
 using leveltest::Pixel;
 using leveltest::Rgb;
 
-constexpr float kDt = 0.017f;
-
 // Counts the reports of a step made by hand.
 class DoneCounter : public __BaseClass__ {
 public:

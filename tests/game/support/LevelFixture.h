@@ -38,6 +38,8 @@ class LevelFixture : public EngineFolderTest {
 protected:
     // One update step of the game: 17 ms.
     static constexpr uint32_t kStepMs = levelplay::kStepMs;
+    // The same step in seconds, as an update takes it.
+    static constexpr float kDt = kStepMs / 1000.0f;
     // Steps that make a second of play, a little over.
     static constexpr int kStepsPerSecond = 59;
     // Where the game's random source starts in every test.
