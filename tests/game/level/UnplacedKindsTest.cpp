@@ -47,41 +47,34 @@ const std::set<std::string> kNotYetPlaced = {
     // up to the north-east; the four shores' rivers are crossed up to the
     // east and down to the east, their deck, stair and small stone bridge run
     // down to the east, their fence up to the east and their palisades both
-    // ways; each of these waits for a bank of its angle.
+    // ways; the ring lake is crossed down to the east twice and its wide
+    // river up to the east, its isle's brook by a small stone bridge and its
+    // south-east brook by a deck both up to the east, its stair climbs east
+    // and its fences and palisades run east, north, down to the east and up
+    // to the north-east; each of these waits for a bank of its angle.
     "Objects\\Bridge_120",
-    "Objects\\Bridge_30",
     "Objects\\Bridge_45",
     "Objects\\Bridge_60",
     "Objects\\Bridge_90",
-    "Objects\\Fence\\Fence2_0",
-    "Objects\\Fence\\Fence2_120",
     "Objects\\Fence\\Fence2_60",
     "Objects\\Fence\\Fence2_90",
-    "Objects\\Fence\\Fence_0_down",
-    "Objects\\Fence\\Fence_45",
     "Objects\\Fence\\Fence_60",
     "Objects\\Fence\\Fence_90",
-    "Objects\\Fence\\Fence_90_right",
     "Objects\\Floor_120",
     "Objects\\Floor_135",
-    "Objects\\Floor_150",
     "Objects\\Floor_60",
     "Objects\\Port_120",
     "Objects\\Port_135",
-    "Objects\\Port_150",
     "Objects\\Port_30",
-    "Objects\\Stair_0",
     "Objects\\Stair_120",
     "Objects\\Stair_135",
     "Objects\\Stair_150",
     "Objects\\Stair_30",
     "Objects\\Stone_bridge_150",
-    "Objects\\Stone_bridge_30",
     "Objects\\Stone_bridge_45",
     "Objects\\Stone_bridge_60",
     "Objects\\Stone_bridge_small_120",
     "Objects\\Stone_bridge_small_135",
-    "Objects\\Stone_bridge_small_150",
     "Objects\\Stone_bridge_small_60",
     // The air stations: their pictures are drawn, each waits for a level
     // with a landing at its bank (the crossings' landing is the fenced
