@@ -90,6 +90,7 @@ struct Move {
 std::vector<Move> g_moves;
 size_t g_next = 0;
 int g_scenarioFrame = 0;
+constexpr int kSettleFrames = 6;
 int g_settled = 0;
 
 int ScenarioFrame()
@@ -99,8 +100,9 @@ int ScenarioFrame()
         platform::AdvanceManualClock(17);
     }
     const int result = GameFrame();
-    // Each screen shows for half a second before the player acts on it.
-    if (g_next < g_moves.size() && ++g_settled > 30 && g_moves[g_next].act()) {
+    // Each screen shows for a few frames before the player acts on it: every
+    // frame is drawn, and drawing is most of the scenario's time.
+    if (g_next < g_moves.size() && ++g_settled > kSettleFrames && g_moves[g_next].act()) {
         ++g_next;
         g_settled = 0;
     }
