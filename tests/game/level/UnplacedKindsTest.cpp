@@ -51,28 +51,23 @@ const std::set<std::string> kNotYetPlaced = {
     // river up to the east, its isle's brook by a small stone bridge and its
     // south-east brook by a deck both up to the east, its stair climbs east
     // and its fences and palisades run east, north, down to the east and up
-    // to the north-east; each of these waits for a bank of its angle.
+    // to the north-east; the willow forks' wide river is crossed up to the
+    // north-east and its brooks running north, down to the south-east and
+    // down to the south-south-east, the last by a deck as well, their stair
+    // runs down to the east and their fences and palisades run north and
+    // down to the south-south-east; each of these waits for a bank of its
+    // angle.
     "Objects\\Bridge_120",
-    "Objects\\Bridge_45",
     "Objects\\Bridge_60",
-    "Objects\\Bridge_90",
-    "Objects\\Fence\\Fence2_60",
-    "Objects\\Fence\\Fence2_90",
-    "Objects\\Fence\\Fence_60",
-    "Objects\\Fence\\Fence_90",
     "Objects\\Floor_120",
     "Objects\\Floor_135",
-    "Objects\\Floor_60",
     "Objects\\Port_120",
-    "Objects\\Port_135",
     "Objects\\Port_30",
     "Objects\\Stair_120",
     "Objects\\Stair_135",
     "Objects\\Stair_150",
-    "Objects\\Stair_30",
     "Objects\\Stone_bridge_150",
     "Objects\\Stone_bridge_45",
-    "Objects\\Stone_bridge_60",
     "Objects\\Stone_bridge_small_120",
     "Objects\\Stone_bridge_small_135",
     "Objects\\Stone_bridge_small_60",
