@@ -112,7 +112,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 27's five fences come first";
     EXPECT_NE(LineOf(dump, "27").find("\t4#2\t"), std::string::npos)
         << "level 28's four fences come second";
-    EXPECT_EQ(LineOf(dump, "28"), "") << "rows only for the levels that exist";
+    EXPECT_NE(LineOf(dump, "28").find("\t7#2\t2#1\t3#4\t2#3\t"), std::string::npos)
+        << "level 29's seven bridges come after its two long bridges";
+    EXPECT_EQ(LineOf(dump, "29"), "") << "rows only for the levels that exist";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
@@ -122,7 +124,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the twenty-eight level rows, six strings,
+    // The column line, the object rows, the twenty-nine level rows, six strings,
     // the four title texts, the ten texts of the goal line, the harbour's
     // five, the farmland's nine, the forest clearing's six and the springs'
     // six, the fourteen texts of the map objects' pop-ups, the level's "out
@@ -140,7 +142,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // building's, the mushroom field's and the nest's names, the ten texts of
     // the level's result windows and caption, the bonus tip's text and the
     // six bonuses' tooltips, and the time bar pop-up's three texts, the build
-    // shop's sixteen, the menu dialogs' eighteen, the briefing's forty-one,
+    // shop's sixteen, the menu dialogs' eighteen, the briefing's forty-two,
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
@@ -162,9 +164,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // totem piece's, the snowman's, the stone pillar's and the sledge's six
     // names and their four goals; the totems' four texts before and four
     // after their waking.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 28u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 29u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 3u + 7u + 5u + 4u + 5u + 16u +
-                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 41u + 3u +
+                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 42u + 3u +
                                       9u + 38u + 6u + 16u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'

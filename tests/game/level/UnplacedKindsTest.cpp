@@ -35,42 +35,6 @@ bool MadeByCode(const Game::ObjectEditor& kind)
 }
 
 const std::set<std::string> kNotYetPlaced = {
-    // Bridges, long bridges, floors, stairs, stone bridges and fences at
-    // the other angles: the crossings' river is crossed running east, its
-    // brook's deck and its terrace's stair run north and the terrace's fence
-    // runs down to the east; the bending river is crossed running north, its
-    // brook's deck runs east and its pasture's fence up to the east; the
-    // slanting banks are crossed up to the east, up to the north-east and
-    // down to the south-east, their brook's deck and their pasture's small
-    // stone bridge run down to the east, their stair climbs to the north-west
-    // and their palisades and fence run up to the east, down to the east and
-    // up to the north-east; the four shores' rivers are crossed up to the
-    // east and down to the east, their deck, stair and small stone bridge run
-    // down to the east, their fence up to the east and their palisades both
-    // ways; the ring lake is crossed down to the east twice and its wide
-    // river up to the east, its isle's brook by a small stone bridge and its
-    // south-east brook by a deck both up to the east, its stair climbs east
-    // and its fences and palisades run east, north, down to the east and up
-    // to the north-east; the willow forks' wide river is crossed up to the
-    // north-east and its brooks running north, down to the south-east and
-    // down to the south-south-east, the last by a deck as well, their stair
-    // runs down to the east and their fences and palisades run north and
-    // down to the south-south-east; each of these waits for a bank of its
-    // angle.
-    "Objects\\Bridge_120",
-    "Objects\\Bridge_60",
-    "Objects\\Floor_120",
-    "Objects\\Floor_135",
-    "Objects\\Port_120",
-    "Objects\\Port_30",
-    "Objects\\Stair_120",
-    "Objects\\Stair_135",
-    "Objects\\Stair_150",
-    "Objects\\Stone_bridge_150",
-    "Objects\\Stone_bridge_45",
-    "Objects\\Stone_bridge_small_120",
-    "Objects\\Stone_bridge_small_135",
-    "Objects\\Stone_bridge_small_60",
     // The air stations: their pictures are drawn, each waits for a level
     // with a landing at its bank (the crossings' landing is the fenced
     // south-west boat station, the bending river's the south-east one).
