@@ -1,10 +1,15 @@
 // Voice buffers: creation, filling from the reader, and the refill of the
 // ring buffer of a streamed voice.
 #include "engine/config/Log.h"
+#include "engine/files/DecodedFiles.h"
 #include "engine/sound/EngineSound.h"
 #include "engine/sound/SoundList.h"
 #include "engine/sound/SoundSystem.h"
 #include "platform/sound/SoundBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -25,17 +30,85 @@ double Duration(const CFileSND& reader)
     return perSecond ? static_cast<double>(reader.DataSize()) / perSecond : 0.0;
 }
 
+bool MakeStatic(SoundDevice& device, SoundVoice& voice, const WaveFormat& format, uint32_t bytes)
+{
+    SoundBufferDesc desc{platform::kSoundCapsStatic | platform::kSoundCapsLocSoftware | kControls,
+                         bytes, &format};
+    if (device.CreateSoundBuffer(desc, voice.buffer) != platform::kSoundOk) {
+        return false;
+    }
+    voice.bufferBytes = bytes;
+    return true;
+}
+
 void CreateStatic(SoundDevice& device, SoundVoice& voice)
 {
     CFileSND& reader = *voice.reader;
-    SoundBufferDesc desc{platform::kSoundCapsStatic | platform::kSoundCapsLocSoftware | kControls,
-                         reader.DataSize(), &reader.Format()};
-    if (device.CreateSoundBuffer(desc, voice.buffer) != platform::kSoundOk) {
+    if (!MakeStatic(device, voice, reader.Format(), reader.DataSize())) {
         return;
     }
-    voice.bufferBytes = reader.DataSize();
     sndFill(voice, 0, voice.bufferBytes, true);
     voice.reader.reset();
+}
+
+// A static voice's buffer as its file filled it, which a later start of the
+// same file copies rather than decoding the file again.
+struct FilledBuffer {
+    WaveFormat format;
+    double duration = 0.0;
+    uint32_t read = 0;
+    std::vector<uint8_t> bytes;
+};
+
+decodedfiles::Store<FilledBuffer>& FilledBuffers()
+{
+    static decodedfiles::Store<FilledBuffer> store;
+    return store;
+}
+
+// Runs use(bytes, count) on the whole of a static buffer, locked; `written`
+// says whether use wrote it.
+template <class Use> bool WithWhole(SoundVoice& voice, bool written, Use&& use)
+{
+    void* part = nullptr;
+    uint32_t locked = 0;
+    if (voice.buffer->Lock(0, voice.bufferBytes, &part, &locked, nullptr, nullptr, 0) !=
+        platform::kSoundOk) {
+        return false;
+    }
+    use(static_cast<uint8_t*>(part), locked);
+    voice.buffer->Unlock(part, written ? locked : 0, nullptr, 0);
+    return true;
+}
+
+bool CreateFromKept(const decodedfiles::FileKey& key, SoundVoice& voice)
+{
+    std::shared_ptr<const FilledBuffer> kept = FilledBuffers().Find(key);
+    SoundDevice* device = sndState().device.get();
+    if (!kept || !device ||
+        !MakeStatic(*device, voice, kept->format, static_cast<uint32_t>(kept->bytes.size()))) {
+        return false;
+    }
+    WithWhole(voice, true, [&](uint8_t* bytes, uint32_t count) {
+        std::memcpy(bytes, kept->bytes.data(), std::min<size_t>(count, kept->bytes.size()));
+    });
+    voice.readBytes += kept->read;
+    voice.duration = kept->duration;
+    return true;
+}
+
+void KeepFilled(const decodedfiles::FileKey& key, SoundVoice& voice, const WaveFormat& format,
+                uint32_t readBefore)
+{
+    auto filled = std::make_shared<FilledBuffer>();
+    filled->format = format;
+    filled->duration = voice.duration;
+    filled->read = voice.readBytes - readBefore;
+    if (WithWhole(voice, false, [&](const uint8_t* bytes, uint32_t count) {
+            filled->bytes.assign(bytes, bytes + count);
+        })) {
+        FilledBuffers().Add(key, std::move(filled));
+    }
 }
 
 void CreateStreamed(SoundDevice& device, SoundVoice& voice, bool keepCounters)
@@ -99,12 +172,22 @@ bool DeviceGone(const SoundVoice& voice)
 
 void sndOpenAndCreate(EngineSound& sound, SoundVoice& voice)
 {
-    voice.reader = CFileSND::Create(voice.file.c_str());
     voice.duration = 0.0;
+    const std::optional<decodedfiles::FileKey> key = decodedfiles::KeyOf(voice.file.c_str());
+    if (key && CreateFromKept(*key, voice)) {
+        return;
+    }
+    voice.reader = CFileSND::Create(voice.file.c_str());
     if (!voice.reader || voice.reader->Open(voice.file.c_str()) != 0) {
         return;
     }
+    const WaveFormat format = voice.reader->Format();
+    const uint32_t readBefore = voice.readBytes;
     sndCreateBuffer(sound, voice, false);
+    // Only a static voice has dropped its reader once its buffer was made.
+    if (key && voice.buffer && !voice.reader) {
+        KeepFilled(*key, voice, format, readBefore);
+    }
 }
 
 void sndCreateBuffer(EngineSound& sound, SoundVoice& voice, bool keepCounters)

@@ -36,7 +36,20 @@ SpriteAnimation::SpriteAnimation(AnimationXmlReader& reader, const String& base)
     normalised.Resize(imageCount);
 }
 
+SpriteAnimation::SpriteAnimation(const SpriteAnimationRead& read)
+    : frames(read.frames), imageCount(read.imageCount), base(read.base), bounds(read.bounds),
+      realWidth(read.realWidth), realHeight(read.realHeight)
+{
+    images.Resize(imageCount);
+    normalised.Resize(imageCount);
+}
+
 SpriteAnimation::~SpriteAnimation() = default;
+
+SpriteAnimationRead SpriteAnimation::AsRead() const
+{
+    return {frames, imageCount, base, bounds, realWidth, realHeight};
+}
 
 EngineRef<SpriteAnimation> SpriteAnimation::Create(AnimationXmlReader& reader, const String& base)
 {

@@ -44,10 +44,22 @@ struct SpriteImage {
 // ".png"). Images are loaded when a frame using them is first drawn or hit
 // and may be unloaded between screens. The animation keeps no time: its user
 // picks the frame.
+// What an animation's description gives, before any image is loaded.
+struct SpriteAnimationRead {
+    Array<SpriteFrame> frames;
+    int32_t imageCount = 0;
+    String base;
+    FloatRect bounds;
+    float realWidth = 0.0f;
+    float realHeight = 0.0f;
+};
+
 class SpriteAnimation : public ResourceRecord {
 public:
     // Reads the frames of the animation element the reader's scope holds.
     SpriteAnimation(AnimationXmlReader& reader, const String& base);
+    // An animation as another was read, none of its images loaded.
+    explicit SpriteAnimation(const SpriteAnimationRead& read);
     ~SpriteAnimation();
 
     static EngineRef<SpriteAnimation> Create(AnimationXmlReader& reader, const String& base);
@@ -74,6 +86,9 @@ public:
     void GetFrameImage(ResourceRef<Image>& image, FloatRect& source);
 
     int32_t FrameCount() const { return frames.Count(); }
+    // The animation as read; only while none of its images has been loaded
+    // are its texture rectangles still those of the description.
+    SpriteAnimationRead AsRead() const;
 
     Array<SpriteFrame> frames;
     FixedArray<EngineRef<Image>> images;

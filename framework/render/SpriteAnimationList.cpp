@@ -1,10 +1,13 @@
 #include "engine/config/Log.h"
+#include "engine/files/DecodedFiles.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/Convert.h"
 #include "framework/media/Resources.h"
 #include "framework/render/SpriteAnimation.h"
 #include "framework/render/SpriteAnimationReader.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,7 +25,30 @@ String AnimationName(AnimationXmlReader& reader)
     return name;
 }
 
-void ReadAnimations(AnimationXmlReader& reader, const String& folder, const String& base)
+// A description file's animations as read, under their keys, with the
+// engine path whose folder began the keys: what a later start of the game
+// copies while the file stays the same.
+struct ReadFile {
+    String path;
+    std::vector<std::pair<String, SpriteAnimationRead>> animations;
+};
+
+decodedfiles::Store<ReadFile>& ReadFiles()
+{
+    static decodedfiles::Store<ReadFile> store;
+    return store;
+}
+
+void AddAnimation(const String& key, const EngineRef<SpriteAnimation>& animation)
+{
+    if (!Resources::AddSpriteAnimation(key, animation)) {
+        LogPrintf("Sprite animations: \"%s\" is described twice; the first is kept", key.Chars());
+    }
+}
+
+// Each animation is entered as it is read, and kept as read in `read`.
+void ReadAnimations(AnimationXmlReader& reader, const String& folder, const String& base,
+                    ReadFile& read)
 {
     while (reader.Read()) {
         if (!reader.IsStartOf(reader.animation)) {
@@ -32,11 +58,21 @@ void ReadAnimations(AnimationXmlReader& reader, const String& folder, const Stri
         reader.PushScope();
         EngineRef<SpriteAnimation> animation = SpriteAnimation::Create(reader, base);
         reader.PopScope();
-        if (!Resources::AddSpriteAnimation(key, animation)) {
-            LogPrintf("Sprite animations: \"%s\" is described twice; the first is kept",
-                      key.Chars());
-        }
+        read.animations.emplace_back(key, animation->AsRead());
+        AddAnimation(key, animation);
     }
+}
+
+bool AddKept(const decodedfiles::FileKey& key, const String& path)
+{
+    std::shared_ptr<const ReadFile> kept = ReadFiles().Find(key);
+    if (!kept || kept->path != path) {
+        return false;
+    }
+    for (const auto& [name, read] : kept->animations) {
+        AddAnimation(name, EngineRef<SpriteAnimation>(new SpriteAnimation(read)));
+    }
+    return true;
 }
 
 void AddFileNames(XmlBinReader& list, std::vector<String>& paths)
@@ -81,17 +117,27 @@ void LoadSpriteAnimations()
 
 void LoadSpriteAnimationFile(const String& path)
 {
+    const std::optional<decodedfiles::FileKey> key = decodedfiles::KeyOf(path.Chars());
+    if (key && AddKept(*key, path)) {
+        return;
+    }
     const String normal = Resources::Key(path);
     const String folder = normal.Substring(0, normal.LastIndexOf('\\') + 1);
     const int32_t dot = path.LastIndexOf('.');
     const String base = dot >= 0 ? path.Substring(0, dot) : path;
     AnimationXmlReader reader;
+    auto read = std::make_shared<ReadFile>();
+    read->path = path;
     try {
         reader.Load(path, false);
-        ReadAnimations(reader, folder.IsEmpty() ? normal : folder, base);
+        ReadAnimations(reader, folder.IsEmpty() ? normal : folder, base, *read);
     } catch (const ProgramError& error) {
         LogPrintf("Sprite animations: \"%s\" stopped at a bad value (%s); the animations "
                   "before it are kept",
                   path.Chars(), error.what());
+        return;
+    }
+    if (key) {
+        ReadFiles().Add(*key, std::move(read));
     }
 }

@@ -50,6 +50,20 @@ void GlStateCache::Create()
     glBlendColor(1.0f, 1.0f, 1.0f, 1.0f);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // A kept context holds its last user's state: what the cache starts
+    // from is made true.
+    glUseProgram(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDepthRange(depthRange_[0], depthRange_[1]);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBlendFunc(blendSource_, blendDestination_);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (uint32_t unit = kUnitCount; unit-- > 0;) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void GlStateCache::Destroy()

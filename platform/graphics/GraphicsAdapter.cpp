@@ -29,7 +29,7 @@ std::optional<DeviceCaps> ProbeCaps()
             static_cast<uint32_t>(maxSize), static_cast<uint32_t>(maxSize), TextureCaps::Alpha,
             TextureOpCaps::Disable | TextureOpCaps::SelectArg1 | TextureOpCaps::SelectArg2 |
                 TextureOpCaps::Modulate | TextureOpCaps::Add};
-        SDL_GL_DeleteContext(context);
+        ReleaseCoreContext(context);
     }
     SDL_DestroyWindow(window);
     if (previousContext != nullptr) {

@@ -77,7 +77,7 @@ GraphicsDevice::~GraphicsDevice()
     program_.Destroy();
     glDeleteTextures(1, &whiteTexture_);
     gl_.Destroy();
-    SDL_GL_DeleteContext(context_);
+    ReleaseCoreContext(context_);
 }
 
 bool GraphicsDevice::Initialise()

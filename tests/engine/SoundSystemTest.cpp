@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "ZipFixture.h"
 #include "engine/config/Config.h"
 #include "engine/config/Log.h"
+#include "engine/files/DecodedFiles.h"
 #include "engine/files/cFileManager.h"
 #include "engine/sound/SoundLevels.h"
 #include "engine/sound/SoundList.h"
@@ -91,6 +95,44 @@ TEST_F(SoundSystem, EffectsUpToOneMebibyteAreStaticAndTheRestStream)
         EXPECT_EQ(voice.bufferBytes, c.streams ? 131072u : c.bytes) << c.bytes;
         EXPECT_FLOAT_EQ(sndGetDuration(sound), c.bytes / 88200.0f) << c.bytes;
     }
+}
+
+// Kept decoded files: a static sound loaded again takes the bytes its file
+// gave before while the file keeps its identity, size and time, and is
+// decoded anew once the file's time moves on.
+TEST_F(SoundSystem, AKeptSoundIsDecodedAgainOnlyOnceItsFileChanged)
+{
+    // Times well past, so that the file counts as settled.
+    const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(10);
+    const auto loaded = [] {
+        EngineSound* sound = sndLoad("data/kept.wav", kSndGroupEffects);
+        std::vector<uint8_t> bytes;
+        SoundLock lock;
+        SoundVoice& voice = sound->voices[0];
+        void* part = nullptr;
+        uint32_t count = 0;
+        EXPECT_EQ(voice.buffer->Lock(0, voice.bufferBytes, &part, &count, nullptr, nullptr, 0),
+                  platform::kSoundOk);
+        bytes.assign(static_cast<uint8_t*>(part), static_cast<uint8_t*>(part) + count);
+        voice.buffer->Unlock(part, 0, nullptr, 0);
+        EXPECT_FLOAT_EQ(static_cast<float>(voice.duration), 4000 / 88200.0f);
+        return bytes;
+    };
+    std::string first = Pattern(4000);
+    std::string second = first;
+    std::reverse(second.begin(), second.end());
+    decodedfiles::Keep(true);
+    const std::filesystem::path file = WriteWork("data/kept.wav", Wav(Pcm16(1, kRate), first));
+    std::filesystem::last_write_time(file, past);
+    const std::vector<uint8_t> decoded = loaded();
+    EXPECT_EQ(decoded, std::vector<uint8_t>(first.begin(), first.end()));
+
+    WriteWork("data/kept.wav", Wav(Pcm16(1, kRate), second));
+    std::filesystem::last_write_time(file, past);
+    EXPECT_EQ(loaded(), decoded) << "the same identity, size and time: kept";
+    std::filesystem::last_write_time(file, past + std::chrono::seconds(5));
+    EXPECT_EQ(loaded(), std::vector<uint8_t>(second.begin(), second.end()));
+    decodedfiles::Keep(false);
 }
 
 // Two seconds of tone stream through the 128 KiB ring at full level, then

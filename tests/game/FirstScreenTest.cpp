@@ -5,6 +5,7 @@
 #include "engine/config/Config.h"
 #include "engine/graphics/Graphics.h"
 #include "flow/Game.h"
+#include "framework/main/FixedSteps.h"
 #include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/GlobalTables.h"
@@ -48,15 +49,21 @@ std::map<int, std::function<void()>> g_script;
 int g_frame = 0;
 
 // One step of 17 ms per frame, except the first frame, which comes before
-// any step is due.
+// any step is due. Only the first frame, which starts the graphics, and the
+// frames a script acts on are drawn: drawing is most of a frame's time.
 int ScriptedFrame()
 {
     ++g_frame;
-    if (auto action = g_before.find(g_frame); action != g_before.end()) {
-        action->second();
+    const auto before = g_before.find(g_frame);
+    if (before != g_before.end()) {
+        before->second();
     }
     if (g_frame > 1) {
         platform::AdvanceManualClock(17);
+    }
+    if (g_frame > 1 && before == g_before.end() && !g_script.contains(g_frame)) {
+        UpdateFixedSteps();
+        return gQuitRequested ? 1 : 0;
     }
     const int result = GameFrame();
     if (auto action = g_script.find(g_frame); action != g_script.end()) {

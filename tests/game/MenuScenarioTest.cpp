@@ -9,6 +9,7 @@
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
 #include "flow/Level.h"
+#include "framework/main/FixedSteps.h"
 #include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/GlobalTables.h"
@@ -99,10 +100,17 @@ int ScenarioFrame()
     if (g_scenarioFrame > 1) {
         platform::AdvanceManualClock(17);
     }
+    // Drawing is most of the scenario's time: the first frame starts the
+    // graphics, and the player looks only at every few frames. Each screen
+    // shows for a few frames, and is drawn, before the player acts on it.
+    const bool drawn = g_scenarioFrame % kSettleFrames == 1;
+    if (!drawn) {
+        UpdateFixedSteps();
+        ++g_settled;
+        return gQuitRequested ? 1 : 0;
+    }
     const int result = GameFrame();
-    // Each screen shows for a few frames before the player acts on it: every
-    // frame is drawn, and drawing is most of the scenario's time.
-    if (g_next < g_moves.size() && ++g_settled > kSettleFrames && g_moves[g_next].act()) {
+    if (g_next < g_moves.size() && ++g_settled >= kSettleFrames && g_moves[g_next].act()) {
         ++g_next;
         g_settled = 0;
     }

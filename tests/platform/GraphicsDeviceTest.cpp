@@ -1,5 +1,7 @@
 #include "GraphicsFixture.h"
 
+#include "platform/graphics/GlContext.h"
+
 #include <cstring>
 #include <vector>
 
@@ -243,6 +245,33 @@ TEST_F(GraphicsDeviceTest, ResourcesOutliveTheDevice)
     EXPECT_EQ(texture->GetSurfaceLevel(0), nullptr);
     EXPECT_NE(vertices_->Lock(0, 0, LockFlags::Discard), nullptr);
     EXPECT_EQ(surface->Width(), kSize);
+}
+
+// A device on the last device's kept context draws as on a new one, though
+// that device left blending and a colour write mask on.
+TEST_F(GraphicsDeviceTest, ADeviceOnAKeptContextStartsFromTheDefaultStates)
+{
+    KeepGlContexts(true);
+    BeginPixelScene();
+    SetBlend(Blend::Zero, Blend::Zero);
+    device_->SetRenderState(RenderState::ColorWriteEnable, ColorWrite::Red);
+    DrawRect(0, 0, 32, 32, 0xFFFFFFFF);
+    device_->EndScene();
+    const SDL_GLContext first = SDL_GL_GetCurrentContext();
+    vertices_.reset();
+    device_.reset();
+
+    device_ = GraphicsDevice::Create(window_, Parameters());
+    KeepGlContexts(false);
+    ASSERT_NE(device_, nullptr);
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), first) << "the kept context is taken again";
+    vertices_ = device_->CreateVertexBuffer(4 * sizeof(Vertex), Usage::Dynamic | Usage::WriteOnly,
+                                            kVertexFvf, Pool::Default);
+    device_->Clear(nullptr, ClearFlags::Target, 0xFF000000, 1.0f, 0);
+    BeginPixelScene();
+    DrawRect(0, 0, 32, 32, 0xFF20C040);
+    device_->EndScene();
+    EXPECT_TRUE(Near(At(Read(), 16, 16), {0x20, 0xC0, 0x40, 255}, 0));
 }
 
 } // namespace

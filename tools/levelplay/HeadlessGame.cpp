@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/AppState.h"
+#include "engine/files/DecodedFiles.h"
 #include "engine/graphics/GraphicsGlobals.h"
 #include "engine/graphics/Rounding.h"
 #include "flow/Game.h"
@@ -13,6 +14,7 @@
 #include "framework/render/Widescreen.h"
 #include "metadata/wrappers/Level.h"
 #include "objects/GameObject.h"
+#include "platform/graphics/GlContext.h"
 #include "platform/system/Clock.h"
 #include "platform/window/InputTranslator.h"
 #include "platform/window/MessageLoop.h"
@@ -61,8 +63,15 @@ void TranslateKey(uint32_t type, SDL_Scancode scancode)
 
 } // namespace
 
+void KeepBetweenStarts()
+{
+    decodedfiles::Keep(true);
+    platform::KeepGlContexts(true);
+}
+
 bool StartGame()
 {
+    KeepBetweenStarts();
     platform::UseManualClock(0);
     InitGlobalTables();
     if (appCreateWindow(OnWindowMessage) != 0) {

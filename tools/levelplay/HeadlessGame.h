@@ -25,6 +25,10 @@ constexpr uint32_t kStepMs = 17;
 // made; nothing is then left to stop. A start that ends early (AppExit,
 // ProgramError) is stopped before its exception goes on.
 bool StartGame();
+// What a start decodes and the graphics context are kept for the next start
+// in the process: a headless program starts the game again and again on the
+// same data and driver. StartGame asks for it itself.
+void KeepBetweenStarts();
 // Ends the game and the window and drops input still waiting, so that the
 // next start gets none of it; the system clock is back.
 void StopGame();

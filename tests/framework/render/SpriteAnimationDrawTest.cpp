@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -5,8 +7,10 @@
 #include <zlib.h>
 
 #include "RendererFixture.h"
+#include "engine/files/DecodedFiles.h"
 #include "framework/media/Resources.h"
 #include "framework/render/SpriteAnimation.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -153,6 +157,43 @@ TEST_F(SpriteAnimationDrawTest, ImagesComeBackAfterAPurgeWithTheirRectanglesConv
     });
     EXPECT_FLOAT_EQ(animation->frames.At(0).At(1).texWidth, 0.5f);
     ExpectRow(frame, {{104, kRed}, {124, kBlue}, {148, kRed}}, "reloaded");
+}
+
+// A description file kept from an earlier load is entered again as it was
+// read, not as drawing its images left its rectangles, and only while the
+// file keeps its identity, size and time.
+TEST_F(SpriteAnimationDrawTest, AKeptDescriptionIsEnteredAgainAsRead)
+{
+    const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(10);
+    const std::string description = testsupport::TempDir::Read(work / "data/anim/two.xml");
+    const std::filesystem::path file = WriteWork("data/anim/two.xml", description);
+    std::filesystem::last_write_time(file, past);
+    const auto reload = [&] {
+        animation.Release();
+        Resources::Clear();
+        LoadSpriteAnimationFile("data\\anim\\two.xml");
+        animation = Resources::GetSpriteAnimation("data\\anim\\two");
+    };
+    decodedfiles::Keep(true);
+    reload();
+    Draw([&](Renderer& r) { animation->Draw(r, 0, {100, 100}, false, false, Color::White); });
+    EXPECT_FLOAT_EQ(animation->frames.At(0).At(1).texWidth, 0.5f) << "drawn: in fractions";
+
+    std::string narrower = description;
+    narrower.replace(narrower.find("width=\"16\""), 10, "width=\"15\"");
+    WriteWork("data/anim/two.xml", narrower);
+    std::filesystem::last_write_time(file, past);
+    reload();
+    EXPECT_FLOAT_EQ(animation->frames.At(0).At(1).texWidth, 16.0f) << "kept, as read";
+    auto frame = Draw([&](Renderer& r) {
+        animation->Draw(r, 0, {100, 100}, false, false, Color::White);
+    });
+    ExpectRow(frame, {{104, kRed}, {124, kBlue}, {148, kRed}}, "kept");
+
+    std::filesystem::last_write_time(file, past + std::chrono::seconds(5));
+    reload();
+    decodedfiles::Keep(false);
+    EXPECT_FLOAT_EQ(animation->frames.At(0).At(1).texWidth, 15.0f) << "changed: read again";
 }
 
 TEST_F(SpriteAnimationDrawTest, DrawTransformedScalesOntoTheTargetAndMirrorsLikeDraw)
