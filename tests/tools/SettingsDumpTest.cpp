@@ -51,8 +51,10 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(house.find("\ttime_cost=10\twood_cost=20\t"), std::string::npos) << house;
     EXPECT_NE(house.find("\tpeopels_cost=1\t"), std::string::npos);
     EXPECT_NE(LineOf(dump, "stonefactory2").find("\ttime collect cost=2.5\t"), std::string::npos);
-    EXPECT_NE(LineOf(dump, "air station").find("\tavailable_on_level=0"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "burning air station").find("\tavailable_on_level=0"), std::string::npos)
         << "a kind the sheet lacks";
+    EXPECT_NE(LineOf(dump, "air station").find("\ttime_cost=6\twood_cost=20\tstone_cost=5\t"),
+              std::string::npos);
     EXPECT_NE(LineOf(dump, "air ship 2").find("\tsilver_cost=5\t"), std::string::npos);
     const std::string level = LineOf(dump, "0");
     ASSERT_EQ(Tabs(level), 14u + 126u);
@@ -114,7 +116,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 28's four fences come second";
     EXPECT_NE(LineOf(dump, "28").find("\t7#2\t2#1\t3#4\t2#3\t"), std::string::npos)
         << "level 29's seven bridges come after its two long bridges";
-    EXPECT_EQ(LineOf(dump, "29"), "") << "rows only for the levels that exist";
+    EXPECT_NE(LineOf(dump, "29").find("\t4#1\t"), std::string::npos)
+        << "level 30's four rope bridges come first";
+    EXPECT_NE(LineOf(dump, "29").find("\t2#3\t"), std::string::npos)
+        << "level 30's two air stations come last";
+    EXPECT_EQ(LineOf(dump, "30"), "") << "rows only for the levels that exist";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
               "splash_caption\tClick anywhere to call the settlers");
     EXPECT_EQ(LineOf(dump, "button yes"), "button yes\tYes");
@@ -124,7 +130,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the twenty-nine level rows, six strings,
+    // The column line, the object rows, the thirty level rows, six strings,
     // the four title texts, the ten texts of the goal line, the harbour's
     // five, the farmland's nine, the forest clearing's six and the springs'
     // six, the fourteen texts of the map objects' pop-ups, the level's "out
@@ -135,14 +141,14 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // ships' three names, the wooden bridge's, the burning bridge's, the
     // stair's, the long bridge's, the deck's and the two stone bridges' names,
     // the food field's three stage names with the bush's and the fishing
-    // net's, the air ship's three and the well's, and the boat
-    // station's two names and the chapel's three stages, the lumber mills'
+    // net's, the air ship's three and the well's, and the boat and the air
+    // stations' four names and the chapel's three stages, the lumber mills'
     // and stone pits' sixteen names, and the ruins' two, the column's and the
     // totem of rain's three stage names, the trees' three names, and the main
     // building's, the mushroom field's and the nest's names, the ten texts of
     // the level's result windows and caption, the bonus tip's text and the
     // six bonuses' tooltips, and the time bar pop-up's three texts, the build
-    // shop's sixteen, the menu dialogs' eighteen, the briefing's forty-two,
+    // shop's sixteen, the menu dialogs' eighteen, the briefing's forty-three,
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
@@ -164,9 +170,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // totem piece's, the snowman's, the stone pillar's and the sledge's six
     // names and their four goals; the totems' four texts before and four
     // after their waking.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 29u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
-                                      6u + 1u + 25u + 27u + 8u + 2u + 3u + 7u + 5u + 4u + 5u + 16u +
-                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 42u + 3u +
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 30u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
+                                      6u + 1u + 25u + 27u + 8u + 2u + 3u + 7u + 5u + 4u + 7u + 16u +
+                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 43u + 3u +
                                       9u + 38u + 6u + 16u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'
@@ -179,8 +185,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       // and the match's goal, the alchemy's three goals and
                                       // its tools' four tooltips.
                                       6u + 3u + 1u + 3u + 4u +
-                                      // The long bridge's and the deck's goals.
-                                      2u);
+                                      // The long bridge's, the deck's and the air landing's
+                                      // goals.
+                                      3u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -4,6 +4,7 @@
 // places it; a kind that a level takes leaves the list.
 #include "../support/LevelFixture.h"
 
+#include "buildings/StagedCrossing.h"
 #include "descriptors/EditorsManager.h"
 #include "descriptors/ObjectEditor.h"
 #include "flow/Game.h"
@@ -35,15 +36,9 @@ bool MadeByCode(const Game::ObjectEditor& kind)
 }
 
 const std::set<std::string> kNotYetPlaced = {
-    // The air stations: their pictures are drawn, each waits for a level
-    // with a landing at its bank (the crossings' landing is the fenced
-    // south-west boat station, the bending river's the south-east one).
-    "Objects\\Air_station_0",
-    "Objects\\Air_station_1",
-    // Pontoons, rope bridges and ferries at the other angles: the demo's
-    // waters are crossed at the angles of the pontoon at 30 degrees, the rope
-    // bridge at 0 and the ferry at 30; each of these needs a shore of its
-    // own angle, and its level's nav map the water under it.
+    // Pontoons at the other angles and the reversed ones: the demo's waters
+    // are crossed by the pontoon at 30 degrees; each of these needs a shore
+    // of its own angle, and its level's nav map the water under it.
     "Objects\\Pontoon_120",
     "Objects\\Pontoon_120_b",
     "Objects\\Pontoon_120_c",
@@ -62,8 +57,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Pontoon_150_r",
     "Objects\\Pontoon_150_r_b",
     "Objects\\Pontoon_150_r_c",
-    "Objects\\Pontoon_30_b",
-    "Objects\\Pontoon_30_c",
     "Objects\\Pontoon_30_r",
     "Objects\\Pontoon_30_r_b",
     "Objects\\Pontoon_30_r_c",
@@ -79,23 +72,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Pontoon_60_r",
     "Objects\\Pontoon_60_r_b",
     "Objects\\Pontoon_60_r_c",
-    "Objects\\RopeBridge_0_b",
-    "Objects\\RopeBridge_0_c",
-    "Objects\\RopeBridge_150",
-    "Objects\\RopeBridge_150_b",
-    "Objects\\RopeBridge_150_c",
-    "Objects\\RopeBridge_210",
-    "Objects\\RopeBridge_210_b",
-    "Objects\\RopeBridge_210_c",
-    "Objects\\RopeBridge_30",
-    "Objects\\RopeBridge_30_b",
-    "Objects\\RopeBridge_30_c",
-    "Objects\\RopeBridge_60",
-    "Objects\\RopeBridge_60_b",
-    "Objects\\RopeBridge_60_c",
-    "Objects\\ShuttleStation_150",
-    "Objects\\ShuttleStation_150_revert",
-    "Objects\\ShuttleStation_revert",
     // The quest items that wait for later classes: flowers and dust that
     // an Indian wakes, cave flowers of the caves, the chest in water with
     // the water's reflection pass.
@@ -646,7 +622,8 @@ const std::set<std::string> kCampaignClasses = {
 class UnplacedKindsTest : public leveltest::LevelFixture {
 protected:
     // The kinds that the demo levels place, by name, with the class that
-    // the factory makes of each.
+    // the factory makes of each. A crossing built in stages takes its "_b"
+    // and "_c" kinds as the stages are done, so those count with it.
     std::map<std::string, std::string> PlacedKinds()
     {
         std::map<std::string, std::string> placed;
@@ -654,8 +631,14 @@ protected:
             for (const Handle& handle : LoadLevel(number).objects) {
                 const Game::GameObject* object = Game::ObjectOf(handle);
                 if (object != nullptr && object->typeDescriptor != nullptr) {
-                    const char* made = Game::FactoryClassOf(*object->typeDescriptor);
-                    placed.emplace(object->typeDescriptor->Name.Chars(), made ? made : "");
+                    const char* factoryClass = Game::FactoryClassOf(*object->typeDescriptor);
+                    const std::string made = factoryClass ? factoryClass : "";
+                    const std::string name = object->typeDescriptor->Name.Chars();
+                    placed.emplace(name, made);
+                    if (Game::ObjectAs<Game::StagedCrossing>(handle) != nullptr) {
+                        placed.emplace(name + "_b", made);
+                        placed.emplace(name + "_c", made);
+                    }
                 }
             }
         }
