@@ -518,7 +518,9 @@ void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<Obje
 
 void TraceObserver::ForgetGone()
 {
-    std::erase_if(m_objects, [](const Tracked& tracked) { return !tracked.present; });
+    if (std::erase_if(m_objects, [](const Tracked& tracked) { return !tracked.present; }) == 0) {
+        return;
+    }
     m_byKey.clear();
     for (size_t i = 0; i < m_objects.size(); ++i) {
         m_byKey[{m_objects[i].index, m_objects[i].serial}] = i;
