@@ -1,6 +1,7 @@
 #include "framework/data/OdsReader.h"
 
 #include "engine/config/Log.h"
+#include "engine/files/DecodedFiles.h"
 #include "engine/files/DiskPath.h"
 #include "engine/files/ZipMemory.h"
 #include "engine/files/cFileManager.h"
@@ -12,6 +13,7 @@
 #include <minizip/unzip.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,9 +66,15 @@ bool TakeContent(Map<String, OdsTable>& sheets, std::vector<uint8_t>& content,
     return true;
 }
 
-} // namespace
+// The sheets of spreadsheets read before in this process (decodedfiles).
+decodedfiles::Store<Map<String, OdsTable>>& KeptSheets()
+{
+    static decodedfiles::Store<Map<String, OdsTable>> store;
+    return store;
+}
 
-bool OdsLoadFile(Map<String, OdsTable>& sheets, const String& fileName)
+// Reads the spreadsheet file into the sheets; false when nothing was read.
+bool ReadFile(Map<String, OdsTable>& sheets, const String& fileName)
 {
     const std::string path = FileFindPath(fileName.Chars());
     if (path.empty()) {
@@ -95,6 +103,29 @@ bool OdsLoadFile(Map<String, OdsTable>& sheets, const String& fileName)
         }
     }
     return read;
+}
+
+} // namespace
+
+bool OdsLoadFile(Map<String, OdsTable>& sheets, const String& fileName)
+{
+    // Only a spreadsheet read into no sheets is kept: the sheets already
+    // there decide whether another file's can join them.
+    const std::optional<decodedfiles::FileKey> key =
+        sheets.Count() == 0 ? decodedfiles::KeyOf(fileName.Chars()) : std::nullopt;
+    if (key) {
+        if (std::shared_ptr<const Map<String, OdsTable>> kept = KeptSheets().Find(*key)) {
+            sheets = *kept;
+            return true;
+        }
+    }
+    if (!ReadFile(sheets, fileName)) {
+        return false;
+    }
+    if (key) {
+        KeptSheets().Add(*key, std::make_shared<const Map<String, OdsTable>>(sheets));
+    }
+    return true;
 }
 
 void OdsReadTables(Map<String, OdsTable>& sheets, FileStream& stream)

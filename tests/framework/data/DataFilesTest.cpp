@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "XmlTestDocument.h"
 #include "engine/EngineFolderTest.h"
 #include "engine/ZipFixture.h"
+#include "engine/files/DecodedFiles.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/FileStream.h"
 #include "framework/data/OdsReader.h"
@@ -136,6 +139,39 @@ TEST_F(DataFiles, SpreadsheetsComeFromZipFilesOnTheDisk)
     WriteWork("data/broken.ods", "not a zip");
     EXPECT_FALSE(OdsLoadFile(sheets, "data\\broken.ods"));
     EXPECT_EQ(sheets.Count(), 2);
+}
+
+// With decoded files kept, a spreadsheet read into no sheets is kept while
+// its file keeps its identity, size and time; one read into sheets already
+// there is read from its file.
+TEST_F(DataFiles, AKeptSpreadsheetIsReadAgainOnlyOnceItsFileChanged)
+{
+    using namespace odstest;
+    const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(10);
+    const std::filesystem::path file = work / "data" / "costs.ods";
+    const auto write = [&](const char* cost) {
+        WriteZip(file, {{"content.xml",
+                         Content({Sheet("objects", {Row({Text("table_start"), Text("cost")}),
+                                                    Row({Text("tree"), Text(cost)})})})}});
+    };
+    const auto cost = [](Map<String, OdsTable> sheets) {
+        EXPECT_TRUE(OdsLoadFile(sheets, "data\\costs.ods"));
+        const OdsTable& objects = sheets.EntryAt(sheets.IndexOfKey("objects")).value;
+        return OdsCellToInt(objects.GetRow(0).At(0), 0);
+    };
+    Map<String, OdsTable> other;
+    other.Insert("other", OdsTable());
+    decodedfiles::Keep(true);
+    write("12");
+    std::filesystem::last_write_time(file, past);
+    EXPECT_EQ(cost({}), 12);
+    write("13");
+    std::filesystem::last_write_time(file, past);
+    EXPECT_EQ(cost({}), 12) << "the same identity, size and time: kept";
+    EXPECT_EQ(cost(other), 13) << "into other sheets: read";
+    std::filesystem::last_write_time(file, past + std::chrono::seconds(5));
+    EXPECT_EQ(cost({}), 13);
+    decodedfiles::Keep(false);
 }
 
 // Cells as an office program writes them once edited: formatted runs, runs
