@@ -36,42 +36,6 @@ bool MadeByCode(const Game::ObjectEditor& kind)
 }
 
 const std::set<std::string> kNotYetPlaced = {
-    // Pontoons at the other angles and the reversed ones: the demo's waters
-    // are crossed by the pontoon at 30 degrees; each of these needs a shore
-    // of its own angle, and its level's nav map the water under it.
-    "Objects\\Pontoon_120",
-    "Objects\\Pontoon_120_b",
-    "Objects\\Pontoon_120_c",
-    "Objects\\Pontoon_120_r",
-    "Objects\\Pontoon_120_r_b",
-    "Objects\\Pontoon_120_r_c",
-    "Objects\\Pontoon_135",
-    "Objects\\Pontoon_135_b",
-    "Objects\\Pontoon_135_c",
-    "Objects\\Pontoon_135_r",
-    "Objects\\Pontoon_135_r_b",
-    "Objects\\Pontoon_135_r_c",
-    "Objects\\Pontoon_150",
-    "Objects\\Pontoon_150_b",
-    "Objects\\Pontoon_150_c",
-    "Objects\\Pontoon_150_r",
-    "Objects\\Pontoon_150_r_b",
-    "Objects\\Pontoon_150_r_c",
-    "Objects\\Pontoon_30_r",
-    "Objects\\Pontoon_30_r_b",
-    "Objects\\Pontoon_30_r_c",
-    "Objects\\Pontoon_45",
-    "Objects\\Pontoon_45_b",
-    "Objects\\Pontoon_45_c",
-    "Objects\\Pontoon_45_r",
-    "Objects\\Pontoon_45_r_b",
-    "Objects\\Pontoon_45_r_c",
-    "Objects\\Pontoon_60",
-    "Objects\\Pontoon_60_b",
-    "Objects\\Pontoon_60_c",
-    "Objects\\Pontoon_60_r",
-    "Objects\\Pontoon_60_r_b",
-    "Objects\\Pontoon_60_r_c",
     // The quest items that wait for later classes: flowers and dust that
     // an Indian wakes, cave flowers of the caves, the chest in water with
     // the water's reflection pass.
