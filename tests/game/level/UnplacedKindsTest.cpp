@@ -89,28 +89,21 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\boss_spider_rev",
     "Objects\\boss_spider_sw",
     "Objects\\boss_spider_sw_rev",
-    // The big boulder and the growing puddle and heap: the millers' hill
-    // drops the two smaller boulders and grows a drift.
+    // The big boulder and the growing puddle and heap with their stages: the
+    // millers' hill drops the two smaller boulders and grows a drift.
     "Objects\\StoneFall_2",
     "Objects\\dynamic_superRoadPuddle",
-    "Objects\\dynamic_superRoadStone",
-    // Ships of the other headings and their landing: each sails to a stage
-    // of its heading, and the harbour's stage and quay face south-west and
-    // north-east.
-    "Objects\\cargo_ship_ne_good",
-    "Objects\\cargo_ship_se",
     "Objects\\dynamic_superRoadPuddle_stage_1",
     "Objects\\dynamic_superRoadPuddle_stage_2",
     "Objects\\dynamic_superRoadPuddle_stage_3",
+    "Objects\\dynamic_superRoadStone",
     "Objects\\dynamic_superRoadStone_stage_1",
     "Objects\\dynamic_superRoadStone_stage_2",
     "Objects\\dynamic_superRoadStone_stage_3",
+    // The evacuation ship facing north-east: each evacuation ship that docks
+    // gathers all the settlers again, so a level ends with one, and the two
+    // harbours' face north-west and south-east.
     "Objects\\evacuate_ship_ne_good",
-    "Objects\\evacuate_ship_se",
-    "Objects\\ship_ne",
-    "Objects\\ship_ne_good",
-    "Objects\\ship_place_45",
-    "Objects\\ship_se",
     // The burning forest's other looks: the burnt forest places the wigwam of
     // the middle size, the level-28 patches, the first wheat field and two
     // deer facing south and south-east.
