@@ -1,6 +1,7 @@
 #include "engine/images/ImageCopy.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "engine/images/PixelChannel.h"
@@ -159,12 +160,39 @@ std::optional<ByteMap> MapBytes(const PixelLayout& from, const PixelLayout& to, 
     return map;
 }
 
+// Whether the map copies each byte of the pixel to its own place and adds
+// nothing: a row of the picture is then a row of the target as it stands.
+bool IsSameBytes(const ImageView& view, const ImageRect& rect, int bytes, const ByteMap& map)
+{
+    if (view.bytesPerPixel != bytes || rect.width < 0) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (i < bytes ? map.source[i] != i || map.constant[i] != 0 : map.source[i] >= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CopyRows(const ImageView& view, const ImageRect& rect, const ImageTarget& target)
+{
+    const size_t rowBytes = size_t(rect.width) * size_t(view.bytesPerPixel);
+    for (int row = 0; row < std::abs(rect.height); ++row) {
+        std::memcpy(TargetPixel(target, 0, row), SourcePixel(view, rect, 0, row), rowBytes);
+    }
+}
+
 void CopyMappedBytes(const ImageView& view, const ImageRect& rect, const ImageTarget& target,
                      const ByteMap& map)
 {
     const int width = std::abs(rect.width);
     const int height = std::abs(rect.height);
     const int bytes = static_cast<int>(target.format.bytesPerPixel);
+    if (IsSameBytes(view, rect, bytes, map)) {
+        CopyRows(view, rect, target);
+        return;
+    }
     const int wordBytes = view.bytesPerPixel == 1 ? 3 : view.bytesPerPixel;
     const ptrdiff_t step = rect.width >= 0 ? view.bytesPerPixel : -view.bytesPerPixel;
     // The map as a shift and a mask of the source word for each destination

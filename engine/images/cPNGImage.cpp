@@ -40,9 +40,9 @@ void PngReadFromMemory(png_structp png, png_bytep out, png_size_t length)
 }
 
 // Every layout comes out as 8-bit channels in its own depth: indices for a
-// palette, grey, RGB, or RGBA for anything with an alpha channel. A
-// transparency chunk is not applied, so palette and RGB images keep 8 and 24
-// bits.
+// palette, grey, BGR, or BGRA for anything with an alpha channel. A
+// transparency chunk is not applied, so palette and colour images keep 8 and
+// 24 bits.
 void RequestEightBitChannels(png_structp png, png_infop info, PngPixels& out)
 {
     const int colorType = png_get_color_type(png, info);
@@ -58,6 +58,7 @@ void RequestEightBitChannels(png_structp png, png_infop info, PngPixels& out)
     if (colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
         png_set_gray_to_rgb(png);
     }
+    png_set_bgr(png);
 }
 
 void KeepPalette(png_structp png, png_infop info, PngPixels& out)

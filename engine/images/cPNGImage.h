@@ -6,11 +6,13 @@
 
 // A PNG file decoded by libpng into 8-bit channels, top row first: palette
 // indices (with the palette kept as blue, green, red entries), grey bytes,
-// red-green-blue or red-green-blue-alpha pixels. Other depths are brought to
-// 8 bits per channel; grey with alpha becomes red-green-blue-alpha, and so
-// does a palette or picture with a transparency chunk.
+// blue-green-red or blue-green-red-alpha pixels, the byte order of the
+// textures, so that a picture's rows go into a texture as they are. Other
+// depths are brought to 8 bits per channel; grey with alpha becomes
+// blue-green-red-alpha.
 class cPNGImage : public cFileImage {
 public:
+    cPNGImage() { m_blueFirst = true; }
     int Load(EngineBuffer buffer, int size) override;
     // From at most the first 2,048 bytes of the file.
     bool ReadSize(const std::string& name) override;

@@ -213,6 +213,24 @@ TEST(ImageConversion, NegativeSizesMirror)
     }
 }
 
+// A picture whose pixels are already in the texture's byte order goes in by
+// whole rows: a part of it, upside down, at a place inside a larger texture.
+TEST(ImageConversion, RowsInTheTexturesByteOrderLandInPlace)
+{
+    // 3 x 2 RGBA: row 0 reds 1, 2, 3; row 1 reds 4, 5, 6; green 9, blue 7, alpha 200.
+    std::vector<uint16_t> samples;
+    for (uint16_t red = 1; red <= 6; ++red) {
+        samples.insert(samples.end(), {red, 9, 7, 200});
+    }
+    auto image = LoadPng({3, 2, PNG_COLOR_TYPE_RGBA, 8, samples});
+    TexturePixels texture(4, 3, kFormatA8R8G8B8, 0xAA);
+    ASSERT_EQ(image->CopyColor(1, 0, 2, -2, texture.Target(2, 1)), 0);
+    const uint32_t f = 0xAAAAAAAA;
+    EXPECT_EQ(texture.Pixels(), (std::vector<uint32_t>{f, f, f, f, f, f, 0xC8050907, 0xC8060907, f,
+                                                       f, 0xC8020907, 0xC8030907}));
+    EXPECT_TRUE(texture.PaddingIntact());
+}
+
 TEST(ImageConversion, RectanglesOutsideTheImageAndUnfitLayoutsWriteNothing)
 {
     auto image = Grey24(2, 2, {1, 2, 3, 4});
