@@ -9,7 +9,7 @@
 set(KELVORS_SUITE_SCAN ${CMAKE_CURRENT_LIST_DIR}/TestSuitesScan.cmake)
 # Cases per entry: enough that the process start is a small share, few enough
 # that two cores stay busy to the end.
-set(KELVORS_SUITE_CASES 40)
+set(KELVORS_SUITE_CASES 100)
 
 function(kelvors_discover_suites target)
   cmake_parse_arguments(ARG "" "PREFIX;ROOT" "PROPERTIES" ${ARGN})

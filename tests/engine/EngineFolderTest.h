@@ -14,32 +14,72 @@
 #include "platform/system/Folders.h"
 #include "support/TempDir.h"
 
-// Runs a test in a fresh working folder with its own XDG data and cache
-// homes, and with the ini cache, the log and the engine singletons (the file
-// manager keeps the working folder it was made in) closed before and after.
-class EngineFolderTest : public testsupport::TempDirTest {
-protected:
-    void SetUp() override
+// The engine's folders under a root: the working folder root/work as the
+// current folder, XDG data and cache homes of its own, and the ini cache, the
+// log and the engine singletons (the file manager keeps the working folder it
+// was made in) closed on entry and on leaving. Environment variables set
+// through it are put back on leaving.
+class EngineFolder {
+public:
+    explicit EngineFolder(const std::filesystem::path& root) : work(root / "work")
     {
-        work = temp.Path() / "work";
         std::filesystem::create_directories(work);
-        SetEnv("XDG_DATA_HOME", (temp.Path() / "xdg-data").string());
-        SetEnv("XDG_CACHE_HOME", (temp.Path() / "xdg-cache").string());
+        SetEnv("XDG_DATA_HOME", (root / "xdg-data").string());
+        SetEnv("XDG_CACHE_HOME", (root / "xdg-cache").string());
         currentDir = std::make_unique<testsupport::ScopedCurrentDir>(work);
+        CloseEngine();
+    }
+
+    ~EngineFolder()
+    {
+        CloseEngine();
+        LogSetEnabled(false);
+        currentDir.reset();
+        for (const auto& [name, value] : saved) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+    EngineFolder(const EngineFolder&) = delete;
+    EngineFolder& operator=(const EngineFolder&) = delete;
+
+    void SetEnv(const char* name, const std::string& value)
+    {
+        if (!saved.count(name)) {
+            const char* old = std::getenv(name);
+            saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+
+    const std::filesystem::path work;
+
+private:
+    static void CloseEngine()
+    {
         IniCloseAll();
         appDestroySingletons();
         LogClose();
     }
 
-    void TearDown() override
+    std::unique_ptr<testsupport::ScopedCurrentDir> currentDir;
+    std::map<std::string, std::optional<std::string>> saved;
+};
+
+// Runs a test in a fresh engine folder of its own (above).
+class EngineFolderTest : public testsupport::TempDirTest {
+protected:
+    void SetUp() override
     {
-        IniCloseAll();
-        appDestroySingletons();
-        LogClose();
-        LogSetEnabled(false);
-        currentDir.reset();
-        RestoreEnv();
+        folder = std::make_unique<EngineFolder>(temp.Path());
+        work = folder->work;
     }
+
+    void TearDown() override { folder.reset(); }
 
     // Writes a file into the working folder.
     std::filesystem::path WriteWork(const std::string& name, const std::string& bytes)
@@ -60,29 +100,10 @@ protected:
         return platform::NativePath(enginePath);
     }
 
-    void SetEnv(const char* name, const std::string& value)
-    {
-        if (!saved.count(name)) {
-            const char* old = std::getenv(name);
-            saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        setenv(name, value.c_str(), 1);
-    }
+    void SetEnv(const char* name, const std::string& value) { folder->SetEnv(name, value); }
 
     std::filesystem::path work;
 
 private:
-    void RestoreEnv()
-    {
-        for (const auto& [name, value] : saved) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-    }
-
-    std::unique_ptr<testsupport::ScopedCurrentDir> currentDir;
-    std::map<std::string, std::optional<std::string>> saved;
+    std::unique_ptr<EngineFolder> folder;
 };

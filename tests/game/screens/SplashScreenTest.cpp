@@ -23,6 +23,9 @@ using leveltest::Rgb;
 
 class SplashScreenTest : public leveltest::LevelFixture {
 protected:
+    // A case takes logo files away before the start's splash screen reads them.
+    SplashScreenTest() { freshStart = true; }
+
     // Only the named logo files stay in data/logo.
     void KeepLogos(const std::vector<std::string>& kept)
     {

@@ -6,9 +6,12 @@
 #include "engine/graphics/CSurfaceTexture.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/sound/EngineSound.h"
+#include "environment/AmbientSoundManager.h"
 #include "environment/ParticlesObject.h"
 #include "flow/Game.h"
+#include "framework/core/New.h"
 #include "framework/core/ObjectTable.h"
+#include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/SoundManager.h"
 #include "framework/render/Renderer.h"
@@ -17,12 +20,15 @@
 #include "hud/GoalCompletedEffect.h"
 #include "platform/graphics/GraphicsDevice.h"
 #include "platform/sound/SoundDevice.h"
+#include "platform/window/MessageLoop.h"
+#include "screens/SplashScreen.h"
 #include "support/TempDir.h"
 #include "tools/levelplay/HeadlessGame.h"
 #include "units/people/Human.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 namespace leveltest {
 
@@ -44,37 +50,115 @@ std::string Numbered(const char* prefix, int32_t number)
     return name;
 }
 
+std::string CurrentSuite()
+{
+    return testing::UnitTest::GetInstance()->current_test_suite()->name();
+}
+
+// A suite's shared game ends with the suite, before another suite's fixture
+// takes the engine's singletons.
+class SharedStartEnd : public testing::EmptyTestEventListener {
+    void OnTestSuiteEnd(const testing::TestSuite&) override { LevelFixture::EndSharedStart(); }
+};
+
+testing::TestEventListener* const kSharedStartEnd = [] {
+    auto* listener = new SharedStartEnd;
+    testing::UnitTest::GetInstance()->listeners().Append(listener);
+    return listener;
+}();
+
 } // namespace
+
+std::unique_ptr<SharedStart> LevelFixture::shared;
 
 fs::path LevelFixture::WriteWork(const std::string& name, const std::string& bytes)
 {
+    if (shared) {
+        shared->Wrote(name);
+    }
     testsupport::Unlink(work, name);
-    return EngineFolderTest::WriteWork(name, bytes);
+    const fs::path file = work / name;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
 }
 
 void LevelFixture::SetUp()
 {
-    EngineFolderTest::SetUp();
-    // The engine empties its cache folder, where the GL driver would keep
-    // shaders; one folder beside the game keeps them for every test.
-    SetEnv("MESA_SHADER_CACHE_DIR",
-           (fs::path(KELVORS_GAME_DIR).parent_path() / "shader-cache").string());
-    LinkData();
-    // Sounds end by the game's clock, as they would for a player, however
-    // fast or slow the steps run.
-    platform::SetDefaultSoundOutput(platform::SoundOutput::Clock);
     frameDrawn = false;
-    ASSERT_TRUE(levelplay::StartGame());
+    if (shared && shared->suite == CurrentSuite() && !freshStart) {
+        work = shared->Work();
+        Resume();
+    } else {
+        EndSharedStart();
+        ASSERT_NO_FATAL_FAILURE(StartShared());
+    }
     // The random source starts from the system clock; a fixed start makes
     // every run draw the same (fog, jobs' picks), so a failure repeats.
     ObjectTable::Instance->randomState = kRandomSeed;
 }
 
+void LevelFixture::StartShared()
+{
+    shared = std::make_unique<SharedStart>(CurrentSuite());
+    work = shared->Work();
+    // The engine empties its cache folder, where the GL driver would keep
+    // shaders; one folder beside the game keeps them for every test.
+    shared->SetEnv("MESA_SHADER_CACHE_DIR",
+                   (fs::path(KELVORS_GAME_DIR).parent_path() / "shader-cache").string());
+    LinkData();
+    // Sounds end by the game's clock, as they would for a player, however
+    // fast or slow the steps run.
+    platform::SetDefaultSoundOutput(platform::SoundOutput::Clock);
+    shared->started = levelplay::StartGame();
+    ASSERT_TRUE(shared->started);
+    shared->RememberStart();
+}
+
+void LevelFixture::Resume()
+{
+    // The case before left its level, sounds, input, log and level files.
+    platform::Msg msg;
+    while (platform::PeekMessage(msg, true)) {
+    }
+    ClearKeyStates();
+    gInput = InputState{};
+    gPointerPosition = kNoPointer;
+    gGame->currentLevel.Release();
+    gGame->focus.Release();
+    gGame->pendingScreen = Game::Game::kNoScreen;
+    gGame->fade = -1.0f;
+    gGame->currentScreen = New<Game::SplashScreen>();
+    gGame->previousScreen = gGame->currentScreen;
+    shared->RestoreStart();
+    SoundManager::Instance->StopAll();
+    SoundManager::Instance->PruneInstances();
+    if (auto* ambient = Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound)) {
+        ambient->StopAll();
+        ambient->StartMenuMusic();
+    }
+    LogClose();
+}
+
 void LevelFixture::TearDown()
 {
-    levelplay::StopGame();
+    if (HasFailure() || freshStart || (shared && SharedStart::WalkGridChanged())) {
+        EndSharedStart();
+    } else if (shared) {
+        shared->PutBackWritten();
+    }
+}
+
+void LevelFixture::EndSharedStart()
+{
+    if (!shared) {
+        return;
+    }
+    if (shared->started) {
+        levelplay::StopGame();
+    }
     platform::SetDefaultSoundOutput(platform::SoundOutput::Stream);
-    EngineFolderTest::TearDown();
+    shared.reset();
 }
 
 void LevelFixture::LinkData()

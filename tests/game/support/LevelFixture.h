@@ -3,12 +3,18 @@
 // The one level fixture of the game's tests: the whole game, headless, on the
 // built demo content.
 //
-// Each test runs in a working folder of its own: game.ini and the data
-// folder's entries linked from the built game folder (WriteWork makes the
-// folders it writes into real ones); the user data and log folders are fresh. SetUp starts the
-// engine (hidden window, graphics on the offscreen driver, sound played out by the manual clock)
-// and the game's start-up on that clock, its random source at a fixed start; TearDown ends both.
-// The log is on (game.ini).
+// The cases of one suite share a start: the first starts the engine (hidden
+// window, graphics on the offscreen driver, sound played out by the manual
+// clock) and the game's start-up on that clock in a working folder of its
+// own, game.ini and the data folder's entries linked from the built game
+// folder (WriteWork makes the folders it writes into real ones), fresh user
+// data and log folders. Each later case finds the game back at its splash
+// screen with its sounds stopped, no input waiting, a new log and the files
+// the case before wrote put back, as a player going on to another level would
+// find it; the random source starts at the same place in every case. A
+// failed case, a case that changed its level's walk grid in place and the
+// suite's end stop the game; a fixture whose cases each need a start of their
+// own sets freshStart. The log is on (game.ini).
 //
 //     WriteLevel(3, R"(<editor name="Objects\01_comics" type:i32="3" x:i32="10" y:i32="20"/>)");
 //     Game::Level& level = LoadLevel(3);
@@ -16,6 +22,7 @@
 //     Step(10);
 //     EXPECT_EQ(Pixel(Screenshot(), 512, 384) ...);
 
+#include "SharedStart.h"
 #include "engine/EngineFolderTest.h"
 #include "flow/Level.h"
 #include "framework/core/ResourceRef.h"
@@ -27,6 +34,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +55,8 @@ protected:
 
     // The levels loaded keep their tutorial tips.
     bool playTutorial = false;
+    // Set by a fixture's constructor: each case starts the game anew.
+    bool freshStart = false;
 
     void SetUp() override;
     void TearDown() override;
@@ -125,13 +135,20 @@ protected:
     // Everything logged so far (the log is closed to read it).
     std::string Log() const;
 
+public:
+    // Stops the game that the cases of a suite share, if one runs.
+    static void EndSharedStart();
+
 private:
+    void StartShared();
+    static void Resume();
     void LinkData();
     // Draws the game as it stands into the back buffer.
     static void Draw();
 
     // Whether the back buffer shows the game as the last step left it.
     static inline bool frameDrawn = false;
+    static std::unique_ptr<SharedStart> shared;
 };
 
 // The colour of a pixel of a frame, without its alpha.
