@@ -79,10 +79,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\dynamic_superRoadStone_stage_1",
     "Objects\\dynamic_superRoadStone_stage_2",
     "Objects\\dynamic_superRoadStone_stage_3",
-    // The evacuation ship facing north-east: each evacuation ship that docks
-    // gathers all the settlers again, so a level ends with one, and the two
-    // harbours' face north-west and south-east.
-    "Objects\\evacuate_ship_ne_good",
     // The burning forest's other looks: the burnt forest places the wigwam of
     // the middle size, the level-28 patches, the first wheat field and two
     // deer facing south and south-east.
@@ -159,26 +155,11 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\burned_indian_se",
     "Objects\\cocoon_indian",
     "Objects\\cocoon_indian_1",
-    // The palms and the monstera of the southern levels still to come.
-    "Objects\\Trees\\Manstera",
-    "Objects\\Trees\\Palm0",
-    "Objects\\Trees\\Palm1",
-    "Objects\\Trees\\Palm2",
-    "Objects\\Trees\\Palm3",
     // Springs: the farmland's two banks hold three; a level with more
     // wells to dig is still to come.
     "Objects\\wells\\well_3",
     "Objects\\wells\\well_4",
     "Objects\\wells\\well_5",
-    // The other fire places and torches, for the camps still to come.
-    "Objects\\Decorations\\fire_off",
-    "Objects\\Tourch_aztec_nw",
-    "Objects\\Tourch_aztec_s",
-    "Objects\\Tourch_aztec_se",
-    "Objects\\Tourch_aztec_sw",
-    "Objects\\Tourch_aztec_w",
-    "Objects\\empty_fire",
-    "Objects\\torch_reversed",
     // The other totems and a placed group of wisps, which never shows.
     "Objects\\Particles\\Decoration\\Wisps",
     "Objects\\Totem\\Indian_totem_blue",
@@ -358,8 +339,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\cave_stone_4",
     "Objects\\cave_stone_5",
     "Objects\\cave_stone_6",
-    "Objects\\decor_ship_place_1",
-    "Objects\\decor_ship_place_2",
     "Objects\\level_03_patch_1",
     "Objects\\level_03_patch_3",
     "Objects\\level_06_patch_0",
@@ -448,10 +427,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\level_44\\patch_1",
     "Objects\\level_44\\patch_2",
     "Objects\\level_44\\patch_3",
-    "Objects\\temple_statue_0",
-    "Objects\\temple_statue_1",
-    "Objects\\vigvam_1",
-    "Objects\\vigvam_2",
 };
 
 // The classes of the road obstacles, the characters, the quest objects, the
