@@ -46,38 +46,17 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\QuestItems\\dust_flower_blue",
     "Objects\\QuestItems\\dust_flower_red",
     "Objects\\QuestItems\\dust_flower_yellow",
-    // The road's other stones and drifts: one of each class lies on the
-    // springs' causeway.
-    "Objects\\RoadSnowBig",
-    "Objects\\RoadSnowSmall",
-    "Objects\\RoadStoneBig",
-    "Objects\\RoadStoneBig_dust",
-    "Objects\\RoadStoneSmall",
-    "Objects\\RoadStoneSmallv",
-    "Objects\\RoadStone_dust",
-    // Pits, puddles, woods and cave roots of the other sizes and looks: one
-    // of each class lies on the millers' hill; the caves come later.
-    "Objects\\RoadPitBig",
-    "Objects\\RoadPitSmall",
-    "Objects\\RoadPuddleMedium",
-    "Objects\\RoadPuddleSmall",
-    "Objects\\RoadWoodsBig",
+    // Cave roots, for the caves still to come.
     "Objects\\cave_roots_0",
     "Objects\\cave_roots_1",
     "Objects\\cave_roots_2",
     "Objects\\cave_roots_3",
     "Objects\\cave_roots_4",
-    // The other webs and the spider facing north-east: the millers' hill has
-    // a web of each size class's first look and the south-west spider.
-    "Objects\\SpiderObstacle\\spider_ne",
+    // The big webs: two settlers' work each, for a level with time to spare;
+    // the mountain road's four roads are full.
     "Objects\\bigweb_36_0",
     "Objects\\bigweb_37_0",
     "Objects\\bigweb_39_0",
-    "Objects\\web_36_1",
-    "Objects\\web_37_1",
-    "Objects\\web_37_2",
-    "Objects\\web_37_3",
-    "Objects\\web_37_4",
     // Bears of the other headings: the coast's two sit south-west and at 30
     // degrees.
     "Objects\\Bear_nw",
