@@ -36,16 +36,6 @@ bool MadeByCode(const Game::ObjectEditor& kind)
 }
 
 const std::set<std::string> kNotYetPlaced = {
-    // The quest items that wait for later classes: flowers and dust that
-    // an Indian wakes, cave flowers of the caves, the chest in water with
-    // the water's reflection pass.
-    "Objects\\QuestItems\\Chest_water",
-    "Objects\\QuestItems\\Flowers_blue",
-    "Objects\\QuestItems\\Flowers_pink",
-    "Objects\\QuestItems\\cave_flowers_2",
-    "Objects\\QuestItems\\dust_flower_blue",
-    "Objects\\QuestItems\\dust_flower_red",
-    "Objects\\QuestItems\\dust_flower_yellow",
     // Cave roots, for the caves still to come.
     "Objects\\cave_roots_0",
     "Objects\\cave_roots_1",
@@ -142,12 +132,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\Totem\\air_totem",
     "Objects\\Totem\\fire_totem",
     "Objects\\Totem\\nature_totem",
-    // The other looks of the bush and the time artefacts.
-    "Objects\\TimeArtefact\\Flowers_blue",
-    "Objects\\TimeArtefact\\Flowers_pink",
-    "Objects\\TimeArtefact\\magic_cristal_1",
-    "Objects\\TimeArtefact\\magic_cristal_2",
-    "Objects\\secret_bush_1",
     // The other stone pillars.
     "Objects\\StonePillar_1",
     "Objects\\StonePillar_2",
