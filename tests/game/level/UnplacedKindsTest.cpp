@@ -63,24 +63,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\dynamic_superRoadStone_stage_1",
     "Objects\\dynamic_superRoadStone_stage_2",
     "Objects\\dynamic_superRoadStone_stage_3",
-    // The burning forest's other looks: the burnt forest places the wigwam of
-    // the middle size, the level-28 patches and the first wheat field.
-    "Objects\\ForestFirePatch_lvl29_0",
-    "Objects\\ForestFirePatch_lvl29_1",
-    "Objects\\ForestFirePatch_lvl29_2",
-    "Objects\\ForestFirePatch_lvl30_0",
-    "Objects\\ForestFirePatch_lvl30_1",
-    "Objects\\ForestFirePatch_lvl30_2",
-    "Objects\\ForestFirePatch_lvl30_3",
-    "Objects\\ForestFirePatch_lvl30_4",
-    "Objects\\ForestFirePatch_lvl43_0",
-    "Objects\\ForestFirePatch_lvl43_1",
-    "Objects\\ForestFirePatch_lvl43_2",
-    "Objects\\ForestFirePatch_lvl43_3",
-    "Objects\\WheatField\\field_1",
-    "Objects\\WheatField\\field_2",
-    "Objects\\burning_vigvam_0",
-    "Objects\\burning_vigvam_2",
     // The other door levers and doors, for the keeps still to come.
     "Objects\\big_door_lever",
     "Objects\\door_0_sw",
@@ -132,15 +114,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Obejcts\\Geyser_33",
     "Obejcts\\Geyser_34",
     "Obejcts\\Geyser_35",
-    // The burned Indians and the cocoons: the next level places these.
-    "Objects\\burned_indian_se",
-    "Objects\\cocoon_indian",
-    "Objects\\cocoon_indian_1",
-    // Springs: the farmland's two banks hold three; a level with more
-    // wells to dig is still to come.
-    "Objects\\wells\\well_3",
-    "Objects\\wells\\well_4",
-    "Objects\\wells\\well_5",
     // The other totems and a placed group of wisps, which never shows.
     "Objects\\Particles\\Decoration\\Wisps",
     "Objects\\Totem\\Indian_totem_blue",
