@@ -106,6 +106,12 @@ void GoalsPanel::SortItems()
     for (int32_t i = 0; i < items.Count(); ++i) {
         index.At(GoalsPanelItemOf(items.At(i)).kind) = i;
     }
+    // An item builds its caption before it is given its text key, and the
+    // slots are spaced by caption widths: built now, the shown goals take
+    // their final slots at once instead of gliding over each other.
+    for (const Handle& item : items) {
+        GoalsPanelItemOf(item).UpdateCaption();
+    }
     Update(0.0f);
     for (const Handle& item : items) {
         GoalsPanelItemOf(item).Update(kSettleSeconds);

@@ -1,9 +1,9 @@
 // Trees: three workers chop one of level 1's oaks, which is credited once and
-// opens its cells; the chopping plan with its fruit step; a fir placed
-// burning, a fir set alight, watering and the charred look; restoring and
-// regrowth with the seeded draws, and a restored tree that catches fire
-// again; the kinds without pictures; decorative and hidden trees; the ground
-// looks.
+// opens its cells; the palm bay's palms and monstera; the chopping plan with
+// its fruit step; a fir placed burning, a fir set alight, watering and the
+// charred look; restoring and regrowth with the seeded draws, and a restored
+// tree that catches fire again; the kinds without pictures; decorative and
+// hidden trees; the ground looks.
 #include "FoodLevel.h"
 
 #include "buildings/BuildPlace.h"
@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,32 @@ TEST_F(TreeOnLevelSix, TheForestClearingHasFifteenTreesAndOneFirBurning)
     }
     EXPECT_EQ(burning, 1);
     EXPECT_EQ(fruit, 1);
+}
+
+// --- Level 33 as the demo has it: the four palms and the monstera.
+
+class TreeOnLevelThirtyThree : public leveltest::LevelFixture {};
+
+TEST_F(TreeOnLevelThirtyThree, ThePalmsAndTheMonsteraDrawTheirOwnPiecesAndBlockTheirFeet)
+{
+    LoadLevel(33);
+    Step();
+    const std::vector<Game::Tree*> trees = ObjectsOf<Game::Tree>();
+    ASSERT_EQ(trees.size(), 5u);
+    std::set<const SpriteAnimation*> trunks;
+    for (const Game::Tree* tree : trees) {
+        const std::string kind = tree->typeDescriptor->Name.Chars();
+        ASSERT_TRUE(tree->trunk->sprite) << kind;
+        ASSERT_TRUE(tree->crown1->sprite) << kind;
+        trunks.insert(tree->trunk->sprite.Get());
+        // The two smaller palms have one crown.
+        const bool oneCrown = kind == "Objects\\Trees\\Palm1" || kind == "Objects\\Trees\\Palm2";
+        EXPECT_EQ(static_cast<bool>(tree->crown2), !oneCrown) << kind;
+        EXPECT_TRUE(oneCrown || tree->crown2->sprite) << kind;
+        const FloatPoint foot = FootOf(*tree);
+        EXPECT_TRUE(CellBlocked(foot.x - 10.0f, foot.y - 5.0f)) << kind;
+    }
+    EXPECT_EQ(trunks.size(), 5u) << "each kind draws its own trunk";
 }
 
 // --- Open ground with the main building and its worker.

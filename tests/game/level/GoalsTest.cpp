@@ -9,6 +9,7 @@
 #include "framework/main/GameMain.h"
 #include "gamedata/LevelInfo.h"
 #include "gamedata/Player.h"
+#include "gui/FormattedText.h"
 #include "gui/GUI.h"
 #include "hud/ExpirienceManager.h"
 #include "hud/GoalsPanel.h"
@@ -177,6 +178,25 @@ TEST_F(GoalsTest, TheLineShowsTheThreeLowestOpenIdsAndBackfills)
     EXPECT_EQ(Panel().pending, 4);
     const GoalItem& leftmost = Goal(kQuestD);
     EXPECT_LT(leftmost.position.end, leftmost.position.GetValue()) << "gliding left";
+}
+
+// The line is spaced by caption widths: a level starts with its goals
+// resting in their slots, none gliding over its neighbour.
+TEST_F(GoalsTest, TheLineStartsSettledAndSpacedByTheCaptions)
+{
+    SetGoal(kQuestA, 3, 10);
+    SetGoal(kQuestB, 1, 20);
+    SetGoal(kQuestC, 5, 30);
+    LoadLevel(1);
+    Step();
+    float slot = 256.0f;
+    for (int32_t kind : Shown()) {
+        const GoalItem& goal = Goal(kind);
+        EXPECT_FLOAT_EQ(goal.position.GetValue(), slot) << Caption(kind);
+        EXPECT_FLOAT_EQ(goal.position.end, slot) << Caption(kind);
+        slot += float(ObjectAs<Game::FormattedText>(goal.caption)->width) + 40.0f;
+    }
+    EXPECT_EQ(Shown().size(), 3u);
 }
 
 TEST_F(GoalsTest, TheLastPendingGoalHoldsTheTimersAndCompletesTheLevelOnce)
