@@ -30,7 +30,7 @@ using Game::DecorationObject;
 
 // An animated kind whose picture the demo does not describe: its picture gets
 // several frames here.
-constexpr int32_t kDecorAnimatedKind = 4062;
+constexpr int32_t kDecorAnimatedKind = 4;
 constexpr int kDecorAnimatedFrames = 4;
 
 std::string DecorSlashes(std::string path)
