@@ -1,5 +1,5 @@
-// Wells: the spring's splashes, the build job and what it changes, and a
-// variant without pictures.
+// Wells: the spring's splashes, the build job and what it changes, every
+// spring's enter points and ground, and a variant without pictures.
 #include "ShipTest.h"
 
 #include "buildings/BuildingWell.h"
@@ -138,6 +138,31 @@ TEST_F(WellTest, AWorkerBuildsTheWellOverTheSpringAndItsGoalAndCellsChange)
     Game::GameScreen::Remove(gGame->currentLevel, Handle(well.ownIndex));
     EXPECT_FALSE(OnLevel(well.placeObject));
     EXPECT_FALSE(OnLevel(well.waterEffect));
+}
+
+TEST_F(WellTest, EverySpringIsReachedFromTheHallAndTheSteppeOnesHaveTheirOwnGround)
+{
+    std::string springs = R"(<editor name="Objects\MainBuilding" type="3" x="40" y="160"/>)";
+    for (int variant = 0; variant < BuildingWell::kVariants; ++variant) {
+        springs += R"(<editor name="Objects\wells\well_)" + std::to_string(variant) +
+                   R"(" type="3" x=")" + std::to_string(300 + 110 * variant) + R"(" y="420"/>)";
+    }
+    Load(springs, "");
+    OpenWalkMap();
+    Map().Refresh(true, true);
+    Step();
+    const std::vector<BuildingWell*> wells = ObjectsOf<BuildingWell>();
+    ASSERT_EQ(wells.size(), static_cast<size_t>(BuildingWell::kVariants));
+    std::vector<int> grounds;
+    for (const BuildingWell* well : wells) {
+        const std::string kind = well->typeDescriptor->Name.Chars();
+        EXPECT_TRUE(well->reachable) << kind << " has enter points";
+        const auto& ground = *well->placeObject->animation->sprite.Get();
+        grounds.push_back(ground.frames.At(0).At(0).image);
+    }
+    // The farmland's three springs share the first ground; the steppe's
+    // three each have their own.
+    EXPECT_EQ(grounds, (std::vector<int>{0, 0, 0, 2, 3, 4}));
 }
 
 TEST_F(WellTest, AVariantWithoutPicturesShowsNothingAndDoesNothing)

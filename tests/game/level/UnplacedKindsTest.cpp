@@ -46,38 +46,17 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\QuestItems\\dust_flower_blue",
     "Objects\\QuestItems\\dust_flower_red",
     "Objects\\QuestItems\\dust_flower_yellow",
-    // The road's other stones and drifts: one of each class lies on the
-    // springs' causeway.
-    "Objects\\RoadSnowBig",
-    "Objects\\RoadSnowSmall",
-    "Objects\\RoadStoneBig",
-    "Objects\\RoadStoneBig_dust",
-    "Objects\\RoadStoneSmall",
-    "Objects\\RoadStoneSmallv",
-    "Objects\\RoadStone_dust",
-    // Pits, puddles, woods and cave roots of the other sizes and looks: one
-    // of each class lies on the millers' hill; the caves come later.
-    "Objects\\RoadPitBig",
-    "Objects\\RoadPitSmall",
-    "Objects\\RoadPuddleMedium",
-    "Objects\\RoadPuddleSmall",
-    "Objects\\RoadWoodsBig",
+    // Cave roots, for the caves still to come.
     "Objects\\cave_roots_0",
     "Objects\\cave_roots_1",
     "Objects\\cave_roots_2",
     "Objects\\cave_roots_3",
     "Objects\\cave_roots_4",
-    // The other webs and the spider facing north-east: the millers' hill has
-    // a web of each size class's first look and the south-west spider.
-    "Objects\\SpiderObstacle\\spider_ne",
+    // The big webs: two settlers' work each, for a level with time to spare;
+    // the mountain road's four roads are full.
     "Objects\\bigweb_36_0",
     "Objects\\bigweb_37_0",
     "Objects\\bigweb_39_0",
-    "Objects\\web_36_1",
-    "Objects\\web_37_1",
-    "Objects\\web_37_2",
-    "Objects\\web_37_3",
-    "Objects\\web_37_4",
     // Bears of the other headings: the coast's two sit south-west and at 30
     // degrees.
     "Objects\\Bear_nw",
@@ -100,27 +79,10 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\dynamic_superRoadStone_stage_1",
     "Objects\\dynamic_superRoadStone_stage_2",
     "Objects\\dynamic_superRoadStone_stage_3",
-    // The burning forest's other looks: the burnt forest places the wigwam of
-    // the middle size, the level-28 patches, the first wheat field and two
-    // deer facing south and south-east.
-    "Objects\\ForestFirePatch_lvl29_0",
-    "Objects\\ForestFirePatch_lvl29_1",
-    "Objects\\ForestFirePatch_lvl29_2",
-    "Objects\\ForestFirePatch_lvl30_0",
-    "Objects\\ForestFirePatch_lvl30_1",
-    "Objects\\ForestFirePatch_lvl30_2",
-    "Objects\\ForestFirePatch_lvl30_3",
-    "Objects\\ForestFirePatch_lvl30_4",
-    "Objects\\ForestFirePatch_lvl43_0",
-    "Objects\\ForestFirePatch_lvl43_1",
-    "Objects\\ForestFirePatch_lvl43_2",
-    "Objects\\ForestFirePatch_lvl43_3",
+    // The sick deer's other facings: the burnt forest places the two facing
+    // south and south-east.
     "Objects\\SadntaDeer_sw",
     "Objects\\SantaDeer_nw",
-    "Objects\\WheatField\\field_1",
-    "Objects\\WheatField\\field_2",
-    "Objects\\burning_vigvam_0",
-    "Objects\\burning_vigvam_2",
     // The geysers: the lake shows the looks 0 and 20; 21 and 22 share their
     // pictures with 20 but for the shadow, and the others wait for theirs.
     "Obejcts\\Geyser_1",
@@ -154,15 +116,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Obejcts\\Geyser_33",
     "Obejcts\\Geyser_34",
     "Obejcts\\Geyser_35",
-    // The burned Indians and the cocoons: the next level places these.
-    "Objects\\burned_indian_se",
-    "Objects\\cocoon_indian",
-    "Objects\\cocoon_indian_1",
-    // Springs: the farmland's two banks hold three; a level with more
-    // wells to dig is still to come.
-    "Objects\\wells\\well_3",
-    "Objects\\wells\\well_4",
-    "Objects\\wells\\well_5",
     // A placed group of wisps, which never shows.
     "Objects\\Particles\\Decoration\\Wisps",
     // The other looks of the bush and the time artefacts.
