@@ -83,24 +83,6 @@ const std::set<std::string> kNotYetPlaced = {
     // south and south-east.
     "Objects\\SadntaDeer_sw",
     "Objects\\SantaDeer_nw",
-    // The other door levers and doors, for the keeps still to come.
-    "Objects\\big_door_lever",
-    "Objects\\door_0_sw",
-    "Objects\\door_1_sw",
-    "Objects\\door_2",
-    "Objects\\door_2_sw",
-    "Objects\\quest_big_door_lever",
-    // Caves and secret places: the Indian level places the first water-lily
-    // way; the others wait for their caves and lakes.
-    "Objects\\CaveDoor\\cave_door_39",
-    "Objects\\CaveDoor\\room_top_39",
-    "Objects\\CaveEntrance_1",
-    "Objects\\level_36\\level_35_secret_path_1",
-    "Objects\\level_36\\level_36_secret_path_0",
-    "Objects\\level_36\\level_36_secret_path_1",
-    "Objects\\level_36\\level_36_secret_path_2",
-    "Objects\\level_37\\level_37_secret_path_0",
-    "Objects\\level_37\\level_37_secret_path_1",
     // The geysers: the lake shows the looks 0 and 20; 21 and 22 share their
     // pictures with 20 but for the shadow, and the others wait for theirs.
     "Obejcts\\Geyser_1",
@@ -134,24 +116,14 @@ const std::set<std::string> kNotYetPlaced = {
     "Obejcts\\Geyser_33",
     "Obejcts\\Geyser_34",
     "Obejcts\\Geyser_35",
-    // The other totems and a placed group of wisps, which never shows.
+    // A placed group of wisps, which never shows.
     "Objects\\Particles\\Decoration\\Wisps",
-    "Objects\\Totem\\Indian_totem_blue",
-    "Objects\\Totem\\Indian_totem_green",
-    "Objects\\Totem\\Indian_totem_yellow",
-    "Objects\\Totem\\air_totem",
-    "Objects\\Totem\\fire_totem",
-    "Objects\\Totem\\nature_totem",
     // The other looks of the bush and the time artefacts.
     "Objects\\TimeArtefact\\Flowers_blue",
     "Objects\\TimeArtefact\\Flowers_pink",
     "Objects\\TimeArtefact\\magic_cristal_1",
     "Objects\\TimeArtefact\\magic_cristal_2",
     "Objects\\secret_bush_1",
-    // The other stone pillars.
-    "Objects\\StonePillar_1",
-    "Objects\\StonePillar_2",
-    "Objects\\StonePillar_3",
     // The levels' own ground patches, for the levels they are named after.
     "Objects\\level_03_patch_1",
     "Objects\\level_03_patch_3",
