@@ -52,22 +52,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\cave_roots_2",
     "Objects\\cave_roots_3",
     "Objects\\cave_roots_4",
-    // The big webs: two settlers' work each, for a level with time to spare;
-    // the mountain road's four roads are full.
-    "Objects\\bigweb_36_0",
-    "Objects\\bigweb_37_0",
-    "Objects\\bigweb_39_0",
-    // Bears of the other headings: the coast's two sit south-west and at 30
-    // degrees.
-    "Objects\\Bear_nw",
-    "Objects\\Bear_se",
-    "Objects\\BrownBear_120",
-    "Objects\\BrownBear_150",
-    "Objects\\BrownBear_60",
-    // The spider queen's other looks: the coast's hangs facing south-east.
-    "Objects\\boss_spider_rev",
-    "Objects\\boss_spider_sw",
-    "Objects\\boss_spider_sw_rev",
     // The big boulder and the growing puddle and heap with their stages: the
     // millers' hill drops the two smaller boulders and grows a drift.
     "Objects\\StoneFall_2",
@@ -79,10 +63,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\dynamic_superRoadStone_stage_1",
     "Objects\\dynamic_superRoadStone_stage_2",
     "Objects\\dynamic_superRoadStone_stage_3",
-    // The sick deer's other facings: the burnt forest places the two facing
-    // south and south-east.
-    "Objects\\SadntaDeer_sw",
-    "Objects\\SantaDeer_nw",
     // The geysers: the lake shows the looks 0 and 20; 21 and 22 share their
     // pictures with 20 but for the shadow, and the others wait for theirs.
     "Obejcts\\Geyser_1",
