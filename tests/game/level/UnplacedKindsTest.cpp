@@ -10,6 +10,7 @@
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
 #include "objects/ObjectFactory.h"
+#include "obstacles/SuperRoadSnow.h"
 #include "scenarios/ForestFireManager.h"
 #include "scenarios/LevelScenarioAlchemy.h"
 #include "scenarios/LevelScenarioPlague.h"
@@ -46,56 +47,6 @@ const std::set<std::string> kNotYetPlaced = {
     "Objects\\QuestItems\\dust_flower_blue",
     "Objects\\QuestItems\\dust_flower_red",
     "Objects\\QuestItems\\dust_flower_yellow",
-    // Cave roots, for the caves still to come.
-    "Objects\\cave_roots_0",
-    "Objects\\cave_roots_1",
-    "Objects\\cave_roots_2",
-    "Objects\\cave_roots_3",
-    "Objects\\cave_roots_4",
-    // The big boulder and the growing puddle and heap with their stages: the
-    // millers' hill drops the two smaller boulders and grows a drift.
-    "Objects\\StoneFall_2",
-    "Objects\\dynamic_superRoadPuddle",
-    "Objects\\dynamic_superRoadPuddle_stage_1",
-    "Objects\\dynamic_superRoadPuddle_stage_2",
-    "Objects\\dynamic_superRoadPuddle_stage_3",
-    "Objects\\dynamic_superRoadStone",
-    "Objects\\dynamic_superRoadStone_stage_1",
-    "Objects\\dynamic_superRoadStone_stage_2",
-    "Objects\\dynamic_superRoadStone_stage_3",
-    // The geysers: the lake shows the looks 0 and 20; 21 and 22 share their
-    // pictures with 20 but for the shadow, and the others wait for theirs.
-    "Obejcts\\Geyser_1",
-    "Obejcts\\Geyser_2",
-    "Obejcts\\Geyser_3",
-    "Obejcts\\Geyser_4",
-    "Obejcts\\Geyser_5",
-    "Obejcts\\Geyser_6",
-    "Obejcts\\Geyser_7",
-    "Obejcts\\Geyser_8",
-    "Obejcts\\Geyser_9",
-    "Obejcts\\Geyser_10",
-    "Obejcts\\Geyser_11",
-    "Obejcts\\Geyser_12",
-    "Obejcts\\Geyser_13",
-    "Obejcts\\Geyser_14",
-    "Obejcts\\Geyser_15",
-    "Obejcts\\Geyser_16",
-    "Obejcts\\Geyser_21",
-    "Obejcts\\Geyser_22",
-    "Obejcts\\Geyser_23",
-    "Obejcts\\Geyser_24",
-    "Obejcts\\Geyser_25",
-    "Obejcts\\Geyser_26",
-    "Obejcts\\Geyser_27",
-    "Obejcts\\Geyser_28",
-    "Obejcts\\Geyser_29",
-    "Obejcts\\Geyser_30",
-    "Obejcts\\Geyser_31",
-    "Obejcts\\Geyser_32",
-    "Obejcts\\Geyser_33",
-    "Obejcts\\Geyser_34",
-    "Obejcts\\Geyser_35",
     // A placed group of wisps, which never shows.
     "Objects\\Particles\\Decoration\\Wisps",
     // The other looks of the bush and the time artefacts.
@@ -300,7 +251,8 @@ class UnplacedKindsTest : public leveltest::LevelFixture {
 protected:
     // The kinds that the demo levels place, by name, with the class that
     // the factory makes of each. A crossing built in stages takes its "_b"
-    // and "_c" kinds as the stages are done, so those count with it.
+    // and "_c" kinds as the stages are done, so those count with it; a
+    // growing puddle or heap takes the kinds of its stages as it grows.
     std::map<std::string, std::string> PlacedKinds()
     {
         std::map<std::string, std::string> placed;
@@ -315,6 +267,11 @@ protected:
                     if (Game::ObjectAs<Game::StagedCrossing>(handle) != nullptr) {
                         placed.emplace(name + "_b", made);
                         placed.emplace(name + "_c", made);
+                    }
+                    if (const auto* grower = Game::ObjectAs<Game::SuperRoadSnow>(handle)) {
+                        for (const Game::ObjectEditor* stage : grower->stageDescriptors) {
+                            placed.emplace(stage->Name.Chars(), made);
+                        }
                     }
                 }
             }
