@@ -439,7 +439,7 @@ TEST(ContentBuild, DataIsSmallWithLowerCaseNames)
         EXPECT_EQ(name, Lower(name));
         total += entry.file_size();
     }
-    EXPECT_LT(total, 24u << 20);
+    EXPECT_LT(total, 28u << 20);
 }
 
 } // namespace

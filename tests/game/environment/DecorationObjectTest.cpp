@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,8 +28,9 @@ namespace {
 
 using Game::DecorationObject;
 
-// An animated kind: its picture gets several frames here.
-constexpr int32_t kDecorAnimatedKind = 101;
+// An animated kind whose picture the demo does not describe: its picture gets
+// several frames here.
+constexpr int32_t kDecorAnimatedKind = 4;
 constexpr int kDecorAnimatedFrames = 4;
 
 std::string DecorSlashes(std::string path)
@@ -275,6 +277,128 @@ TEST_F(DecorationObjectTest, AnIcebergDrawsBobbingWhereOtherKindsStayStill)
     EXPECT_GT(DecorChangedPixels(rest, low), 20) << "a point lower at the sine's top";
     iceberg->bobPhase = Math::Pi / 4.0f + Math::Pi;
     EXPECT_EQ(DecorChangedPixels(low, DrawFrame()), 0) << "the bob's period is pi seconds";
+}
+
+// The box of a sprite's mask hits, off the placement.
+struct DecorBox {
+    int left = 1 << 20, top = 1 << 20, right = -(1 << 20), bottom = -(1 << 20);
+
+    void Add(int x, int y)
+    {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    bool Empty() const { return right < left; }
+};
+
+DecorBox DecorMaskBox(SpriteAnimation& sprite)
+{
+    DecorBox box;
+    for (const auto& cell : sprite.frames.At(0)) {
+        for (int y = 0; y < static_cast<int>(cell.height); ++y) {
+            for (int x = 0; x < static_cast<int>(cell.width); ++x) {
+                const FloatPoint at{cell.x + static_cast<float>(x), cell.y + static_cast<float>(y)};
+                if (sprite.HitTest(0, at) == 1) {
+                    box.Add(static_cast<int>(at.x), static_cast<int>(at.y));
+                }
+            }
+        }
+    }
+    return box;
+}
+
+// The families whose looks are the cells of one picture per family.
+bool DecorCellFamily(const std::string& image)
+{
+    for (const char* family :
+         {"\\bushes\\", "\\stones\\stone", "\\stones\\cave_stone_", "\\brooks\\", "\\grass\\",
+          "\\roads\\", "\\flowers\\", "\\vilagestuff\\", "\\icebergs\\"}) {
+        if (image.find(family) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every kind of those families, with its shadow, has a picture of its own in
+// the built content: a described cell inside the family's picture, a look
+// that shows something there, and no two pictures on the same cell.
+TEST_F(DecorationObjectTest, EachKindOfTheFamiliesHasACellOfItsOwn)
+{
+    std::map<std::string, std::set<std::string>> pictures;
+    // A shadow is too faint for the hit mask, so only a look must show there.
+    const auto check = [&pictures](const std::string& path, bool look) {
+        SpriteAnimation* sprite = Resources::GetSpriteAnimation(String(path.c_str())).Get();
+        ASSERT_NE(sprite, nullptr) << path;
+        ASSERT_EQ(sprite->FrameCount(), 1) << path;
+        ASSERT_EQ(sprite->frames.At(0).Count(), 1) << path;
+        const AnimationSprite cell = sprite->frames.At(0).At(0);
+        // Loading the image turns the cell's texture rectangle into fractions of it.
+        const Image& image = *sprite->GetImage(cell.image).Get();
+        const float left = sprite->frames.At(0).At(0).texLeft * static_cast<float>(image.width);
+        const float top = sprite->frames.At(0).At(0).texTop * static_cast<float>(image.height);
+        EXPECT_GE(left, 0.0f) << path;
+        EXPECT_GE(top, 0.0f) << path;
+        EXPECT_LE(left + cell.width, static_cast<float>(image.width)) << path;
+        EXPECT_LE(top + cell.height, static_cast<float>(image.height)) << path;
+        EXPECT_TRUE(!look || !DecorMaskBox(*sprite).Empty()) << path << " shows nothing";
+        pictures[std::string(sprite->base.Chars()) + " " + std::to_string(cell.image) + " " +
+                 std::to_string(static_cast<int>(left)) + "," +
+                 std::to_string(static_cast<int>(top))]
+            .insert(path);
+    };
+    int kinds = 0;
+    for (const auto& entry : Game::gEditorsManager->Editors) {
+        const auto* kind = dynamic_cast<const Game::DecorationEditor*>(entry.value);
+        const std::optional<Game::DecorationLook> found =
+            kind != nullptr ? Game::FindDecorationLook(kind->Variant) : std::nullopt;
+        if (!found || !DecorCellFamily(found->image.Chars())) {
+            continue;
+        }
+        const Game::DecorationLook& look = *found;
+        ++kinds;
+        check(look.image.Chars(), true);
+        if (!look.shadow.IsEmpty()) {
+            check(look.shadow.Chars(), false);
+        }
+    }
+    EXPECT_EQ(kinds, 167);
+    for (const auto& [cell, paths] : pictures) {
+        EXPECT_EQ(paths.size(), 1u)
+            << cell << " holds " << *paths.begin() << " and " << *paths.rbegin();
+    }
+}
+
+// A look from the middle of its family's picture draws its own cell and
+// nothing of the cells round it: the changed pixels span the cell's mask.
+TEST_F(DecorationObjectTest, ALookDrawsOnlyItsOwnCell)
+{
+    DecorationObject* flowers = Place("Objects\\Decorations\\flowers_35", 600, 220);
+    ASSERT_NE(flowers, nullptr);
+    const DecorBox mask = DecorMaskBox(*flowers->main->sprite.Get());
+    ASSERT_FALSE(mask.Empty());
+    Step();
+    const platform::PixelImage after = DrawFrame();
+    // Without its picture it draws nothing; drawing alone moves nothing else.
+    const EngineRef<SpriteAnimation> picture = flowers->main->sprite;
+    flowers->main->sprite.Release();
+    const platform::PixelImage before = DrawFrame();
+    flowers->main->sprite = picture;
+    DecorBox drawn;
+    for (int y = 0; y < static_cast<int>(after.height); ++y) {
+        for (int x = 0; x < static_cast<int>(after.width); ++x) {
+            if (!leveltest::Near(leveltest::Pixel(before, x, y), leveltest::Pixel(after, x, y),
+                                 8)) {
+                drawn.Add(x - 600, y - 220);
+            }
+        }
+    }
+    EXPECT_NEAR(drawn.left, mask.left, 2);
+    EXPECT_NEAR(drawn.top, mask.top, 2);
+    EXPECT_NEAR(drawn.right, mask.right, 2);
+    EXPECT_NEAR(drawn.bottom, mask.bottom, 2);
 }
 
 } // namespace

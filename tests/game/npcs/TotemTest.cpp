@@ -1,7 +1,9 @@
 // Totems on level 1's grass: an elemental totem of order 0 guarding a secret
 // path series, two of order 1 (one Indian), one of order 2, with a cave door,
-// a hidden road and, further, a secret chest within reach of the first.
+// a hidden road and, further, a secret chest within reach of the first; the
+// cliff keep's six totems round its lake.
 #include "../buildings/QuestLevel.h"
+#include "../support/LevelFixture.h"
 
 #include "descriptors/EditorsManager.h"
 #include "descriptors/GameObjectEditor.h"
@@ -16,6 +18,7 @@
 #include "hud/SecretPathApearringEffect.h"
 #include "npcs/CaveDoor.h"
 #include "npcs/HiddenObject.h"
+#include "npcs/HiddenWaterLilyPath.h"
 #include "npcs/Totem.h"
 #include "npcs/TreasureChest.h"
 #include "objects/Animation.h"
@@ -28,9 +31,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -317,6 +322,37 @@ TEST_F(TotemTest, TheClickQueuesOneCastPerDruidAndALitTotemRefuses)
     const int32_t jobs = Game::ObjectAs<Game::GlobalTaskManager>(Level().druidTasks)->queue.Count();
     first.DoAction();
     EXPECT_EQ(Game::ObjectAs<Game::GlobalTaskManager>(Level().druidTasks)->queue.Count(), jobs);
+}
+
+// --- Level 36 as the demo has it: the six totems along the keep's lake.
+
+class TotemOnLevelThirtySix : public leveltest::LevelFixture {};
+
+TEST_F(TotemOnLevelThirtySix, EachInItsOrderShowsAWayOfItsOwnAndOnlyTheLastSinksTheCaveDoor)
+{
+    LoadLevel(36);
+    Step();
+    std::vector<Totem*> totems = ObjectsOf<Totem>();
+    ASSERT_EQ(totems.size(), 6u);
+    std::sort(totems.begin(), totems.end(), [](const Totem* a, const Totem* b) {
+        return a->instanceDescriptor->Order < b->instanceDescriptor->Order;
+    });
+    const std::vector<Game::HiddenWaterLilyPath*> ways = ObjectsOf<Game::HiddenWaterLilyPath>();
+    ASSERT_EQ(ways.size(), 6u);
+    const std::vector<Game::CaveDoor*> doors = ObjectsOf<Game::CaveDoor>();
+    ASSERT_EQ(doors.size(), 1u);
+    long shownBefore = 0;
+    for (Totem* totem : totems) {
+        const std::string kind = totem->typeDescriptor->Name.Chars();
+        EXPECT_EQ(doors[0]->opening, 0) << "before " << kind;
+        totem->RevealNearbyObjects();
+        const long shown = std::count_if(ways.begin(), ways.end(),
+                                         [](const auto* way) { return way->shown != 0; });
+        EXPECT_GT(shown, shownBefore) << kind;
+        shownBefore = shown;
+    }
+    EXPECT_EQ(shownBefore, 6);
+    EXPECT_NE(doors[0]->opening, 0) << "the fire totem's range reaches the door";
 }
 
 } // namespace
