@@ -148,7 +148,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 37's three big webs come last";
     EXPECT_NE(LineOf(dump, "37").find("\t5#1\t"), std::string::npos)
         << "level 38's five cave roots are its only goal";
-    EXPECT_EQ(LineOf(dump, "38"), "") << "rows only for the levels that exist";
+    EXPECT_NE(LineOf(dump, "38").find("\t6#2\t"), std::string::npos)
+        << "level 39's six flowers and dusts come second";
+    EXPECT_EQ(LineOf(dump, "39"), "") << "rows only for the levels that exist";
     EXPECT_NE(LineOf(dump, "ship place").find("\ttime_cost=5\twood_cost=15\t"), std::string::npos)
         << "the jetty's repair";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
@@ -160,7 +162,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the thirty-eight level rows, six strings,
+    // The column line, the object rows, the thirty-nine level rows, six strings,
     // the four title texts, the ten texts of the goal line, the harbour's
     // five, the farmland's nine, the forest clearing's six and the springs'
     // six, the fourteen texts of the map objects' pop-ups, the level's "out
@@ -178,7 +180,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // building's, the mushroom field's and the nest's names, the ten texts of
     // the level's result windows and caption, the bonus tip's text and the
     // six bonuses' tooltips, and the time bar pop-up's three texts, the build
-    // shop's sixteen, the menu dialogs' eighteen, the briefing's fifty-one,
+    // shop's sixteen, the menu dialogs' eighteen, the briefing's fifty-two,
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
@@ -200,9 +202,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // totem piece's, the snowman's, the stone pillar's and the sledge's six
     // names and their four goals; the totems' four texts before and four
     // after their waking.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 38u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 39u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 4u + 7u + 5u + 4u + 7u + 16u +
-                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 51u + 3u +
+                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 52u + 3u +
                                       9u + 38u + 6u + 16u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'

@@ -37,24 +37,8 @@ bool MadeByCode(const Game::ObjectEditor& kind)
 }
 
 const std::set<std::string> kNotYetPlaced = {
-    // The quest items that wait for later classes: flowers and dust that
-    // an Indian wakes, cave flowers of the caves, the chest in water with
-    // the water's reflection pass.
-    "Objects\\QuestItems\\Chest_water",
-    "Objects\\QuestItems\\Flowers_blue",
-    "Objects\\QuestItems\\Flowers_pink",
-    "Objects\\QuestItems\\cave_flowers_2",
-    "Objects\\QuestItems\\dust_flower_blue",
-    "Objects\\QuestItems\\dust_flower_red",
-    "Objects\\QuestItems\\dust_flower_yellow",
     // A placed group of wisps, which never shows.
     "Objects\\Particles\\Decoration\\Wisps",
-    // The other looks of the bush and the time artefacts.
-    "Objects\\TimeArtefact\\Flowers_blue",
-    "Objects\\TimeArtefact\\Flowers_pink",
-    "Objects\\TimeArtefact\\magic_cristal_1",
-    "Objects\\TimeArtefact\\magic_cristal_2",
-    "Objects\\secret_bush_1",
     // The levels' own ground patches, for the levels they are named after.
     "Objects\\level_03_patch_1",
     "Objects\\level_03_patch_3",
