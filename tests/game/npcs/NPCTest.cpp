@@ -116,9 +116,9 @@ TEST_F(NPCTest, ThePreachersTalkOpensHisComicAndAdvancesHisGoal)
         << "removed once faded out";
 }
 
-// The trace shows the icon going as the talk is ordered and the level
-// paused while the comic plays.
-TEST_F(NPCTest, TheTraceShowsTheQuestIconAndThePause)
+// The trace shows the icon going as the talk is ordered, and the level
+// paused while the comic plays in a dialog named with its clip.
+TEST_F(NPCTest, TheTraceShowsTheQuestIconThePauseAndTheClip)
 {
     levelplay::TraceObserver observer;
     observer.Start(Level());
@@ -144,6 +144,9 @@ TEST_F(NPCTest, TheTraceShowsTheQuestIconAndThePause)
     EXPECT_NE(paused, std::string::npos) << trace;
     EXPECT_LT(paused, resumed) << trace;
     EXPECT_NE(resumed, std::string::npos) << trace;
+    const std::string dialog = " - dialog NPCDialogDunmeli npc_preacher_speech_0 ";
+    EXPECT_NE(trace.find(dialog + "open\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(dialog + "closed\n"), std::string::npos) << trace;
 }
 
 // Without a clip the talk is still paid and run, but nothing opens and
