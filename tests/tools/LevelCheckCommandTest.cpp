@@ -143,8 +143,8 @@ TEST_F(LevelCheckCommand, ReportsEachKindOfProblemOnceAndExitsWithOne)
 // What players met on levels the check passed: objects that wake or sail
 // under the HUD, a work spot under it, the exit gate under the resource bar,
 // a patch the fire never counts, a tree placed burning that cannot burn, a
-// chest key for a goal the level lacks, a work of no time and a walk map
-// drawn for another level's ground.
+// chest key for a goal the level lacks, a work of no time and walk cells on
+// water where no bridge stands.
 TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
 {
     WriteSettings({{{"load cargo ship", "2"}, {"tree goal", "1"}},
@@ -155,7 +155,10 @@ TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
     // Level 1: a secret chest on the goal strip, a cargo ship waiting under
     // the time bar of the wide screen and one whose way in ends under it, the
     // exit gate under the resource bar, an oak whose work spot (its touch
-    // area clear) is under the time bar, and an oak in the open.
+    // area clear) is under the time bar, and an oak in the open; no bridge
+    // stands where level 1's walk map opens the river for its bridge's deck.
+    // Level 2 is the demo's, whose walk map opens the river only where its
+    // picture shows a footbridge.
     WriteGameFile("data/settings/levels/level_01.bin",
                   R"(<level><editor name="Levels\level_01" type="1">)"
                   R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
@@ -173,10 +176,6 @@ TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
                   R"(<simplelist name="Points"><simplefield value="600; 340"/>)"
                   R"(<simplefield value="880; 690"/></simplelist>)"
                   R"(</field></list></field></level>)");
-    // Level 2: its own objects on level 1's walk map, which opens the cells
-    // where level 1's bridge stands over the river.
-    fs::copy_file(game / "data/images/levels/level_01.map",
-                  game / "data/images/levels/level_02.map", fs::copy_options::overwrite_existing);
     // Level 3: the forest fire with a patch of group 2 listed first, then a
     // burning fir of group 1, which gathers the patches listed so far, a
     // patch of group 1 after it, and an oak placed burning.
@@ -217,16 +216,15 @@ TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
          "resource bar (",
          "1 Objects\\Trees\\Oak: its work spot 836,718 is under the time bar at 1024x768\n",
          "1 cost row \"tree\" of Objects\\Trees\\Oak sends units to work with time_cost 0\n",
-         "2 walk map lets the settlers walk on ",
+         "1 walk map lets the settlers walk on 42 cells of water that the ground picture shows, "
+         "the first at 808,429\n",
          "3 Objects\\Trees\\Oak is placed burning, but its kind cannot burn\n",
          "3 ground fire patch Objects\\ForestFirePatch (group 1) comes after what burns in its "
          "group: the fire does not count it\n",
          "4 Objects\\Chests\\TreasureChestNormal: its key counts towards goal \"find gate key\", "
          "which the level does not hold\n"});
-    for (const char* absent : {"1 Objects\\ending_indian_gate docked",
-                               "1 Objects\\Trees\\Oak: its "
-                               "touch area",
-                               "300,", "group 2", "\"find compass\""}) {
+    for (const char* absent : {"1 Objects\\Trees\\Oak: its touch area", "300,", "2 walk map",
+                               "group 2", "\"find compass\""}) {
         EXPECT_EQ(report.find(absent), std::string::npos) << absent << " in:\n" << report;
     }
 }
