@@ -107,14 +107,19 @@ void Game::Update(float dt)
     }
 }
 
+Matrix4 Game::ScreenMatrix(const Renderer& renderer)
+{
+    Matrix4 screen;
+    screen.m[0] = 2.0f / static_cast<float>(renderer.width);
+    screen.m[5] = -2.0f / static_cast<float>(renderer.height);
+    screen.m[12] = -1.0f;
+    screen.m[13] = 1.0f;
+    return screen;
+}
+
 void Game::Draw(Renderer* renderer)
 {
-    Matrix4 screenMatrix;
-    screenMatrix.m[0] = 2.0f / static_cast<float>(renderer->width);
-    screenMatrix.m[5] = -2.0f / static_cast<float>(renderer->height);
-    screenMatrix.m[12] = -1.0f;
-    screenMatrix.m[13] = 1.0f;
-    renderer->SetTransform(screenMatrix);
+    renderer->SetTransform(ScreenMatrix(*renderer));
     if (GameScreen* screen = ScreenOf(currentScreen)) {
         screen->Draw(renderer);
     }

@@ -7,6 +7,7 @@
 #include "framework/core/String.h"
 #include "framework/media/Font.h"
 #include "framework/render/Image.h"
+#include "framework/render/Matrix4.h"
 #include "gamedata/LevelsInfo.h"
 #include "gamedata/StringsInfo.h"
 #include "objects/ObjectsInfo.h"
@@ -43,6 +44,8 @@ public:
     void Update(float dt);
     // The screen, the fade overlay over it, then the batch flushed.
     void Draw(Renderer* renderer);
+    // The virtual screen onto the target: (0, 0) the top-left corner, y down.
+    static Matrix4 ScreenMatrix(const Renderer& renderer);
     // Replaces the current screen at the fade's switch point.
     void SetScreen(int32_t code);
     // Asks for another screen: the fade starts (again) from 0 and the last

@@ -151,7 +151,9 @@ HandleOf<GlobalTask> NewPaidJob(MapObject& object, const ObjectInfo& row, int32_
     object.ClearActionUI();
     object.workProgress = 0.0f;
     const Handle target(object.ownIndex);
-    level.SpendResources(&row, costKind, target);
+    // The spent amounts rise over the main building, where the stock is kept;
+    // a level without one shows them over the object.
+    level.SpendResources(&row, costKind, level.mainBuilding ? level.mainBuilding : target);
     HandleOf<GlobalTask> job(NewGlobalTask());
     job->target = target;
     job->forDruids = object.usesDruids ? 1 : 0;

@@ -4,22 +4,17 @@
 // and what finishing and pulling down each mill and pit is worth.
 #include "MillLevel.h"
 
-#include "engine/graphics/Drawing.h"
-#include "engine/graphics/Graphics.h"
 #include "environment/ParticlesObject.h"
 #include "flow/Game.h"
-#include "framework/main/GameMain.h"
 #include "framework/render/Renderer.h"
 #include "gui/GUI.h"
 #include "hud/ExpirienceManager.h"
 #include "hud/GoalsPanel.h"
 #include "objects/Animation.h"
-#include "platform/graphics/GraphicsDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,17 +25,6 @@ using leveltest::Rgb;
 
 class LumberMillTest : public MillLevel {
 protected:
-    // What the drawing leaves on a black frame, read back.
-    static platform::PixelImage DrawnAlone(const std::function<void(Renderer*)>& draw)
-    {
-        gRenderer->BeginFrame();
-        grClearRenderTarget(nullptr, 0xFF000000);
-        draw(gRenderer);
-        gRenderer->EndFrame(false);
-        grPresent(nullptr, nullptr);
-        return grGetDevice()->ReadBackBuffer();
-    }
-
     // The improved mill's layers alone, read at a point of the yard's frame.
     Rgb YardPixel(int x, int y)
     {

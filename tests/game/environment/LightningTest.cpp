@@ -7,6 +7,7 @@
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Graphics.h"
 #include "environment/Lightning.h"
+#include "flow/Game.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
 #include "framework/render/Renderer.h"
@@ -34,12 +35,7 @@ protected:
         const ResourceRef<Image> target = Image::CreateRenderTarget(8, 8);
         gRenderer->BeginFrame();
         // The virtual screen onto the whole target, as the game's frame sets it.
-        Matrix4 screen;
-        screen.m[0] = 2.0f / static_cast<float>(gRenderer->width);
-        screen.m[5] = -2.0f / static_cast<float>(gRenderer->height);
-        screen.m[12] = -1.0f;
-        screen.m[13] = 1.0f;
-        gRenderer->SetTransform(screen);
+        gRenderer->SetTransform(Game::Game::ScreenMatrix(*gRenderer));
         gRenderer->SetRenderTarget(target);
         grClearRenderTarget(target->renderTarget, Color::Black.ToArgb());
         strike.Draw(gRenderer);

@@ -1,6 +1,7 @@
 // The water's still scenery: the canopy's shadow layers loaded up to the
-// first missing picture, geysers and the shadows they lay on the screen, and
-// the wreck of bobbing debris around its hull.
+// first missing picture, swaying and breathing as drawn, geysers and the
+// shadows they lay on the screen, and the wreck of bobbing debris around its
+// hull, drawn in its order.
 #include "../support/LevelFixture.h"
 
 #include "descriptors/EditorsManager.h"
@@ -11,15 +12,37 @@
 #include "environment/LeafShadow.h"
 #include "framework/core/New.h"
 #include "framework/media/Resources.h"
+#include "framework/render/Math.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/SpriteAnimation.h"
 #include "objects/AnimationObject.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr float kSceneryStep = 0.017f;
+constexpr Color kPaper{255, 255, 255, 255};
+
+// Where each picture of the wreck has ink: moved onto the placement, all five
+// cover it, and the one drawn last shows there.
+struct WreckPicture {
+    const char* name;
+    int inkX;
+    int inkY;
+};
+constexpr WreckPicture kWreckPictures[] = {
+    {"boat", 60, 36},     {"stuff_0", 15, 40},  {"stuff_1", 20, 22},
+    {"stuff_2", 112, 50}, {"stuff_3", 111, 20},
+};
 
 Game::ObjectEditor* SceneryKind(const char* name)
 {
@@ -34,6 +57,47 @@ protected:
         WriteLevel(1, "");
         LoadLevel(1);
     }
+
+    // A wreck made by the level's factory at (x, y), held by the test alone.
+    HandleOf<Game::BrokenBoat> MakeWreck(int32_t x, int32_t y)
+    {
+        wreckPlacement.X = x;
+        wreckPlacement.Y = y;
+        return HandleOf<Game::BrokenBoat>(
+            Level().CreateObject(SceneryKind("Objects\\BoatBroken"), &wreckPlacement));
+    }
+
+    // The wreck's pictures in a folder of their own, each moved by its ink
+    // point, so that the demo's description stays as it is; the wreck takes
+    // them over.
+    void StackWreckPictures(Game::BrokenBoat& wreck)
+    {
+        const fs::path built = fs::path(KELVORS_GAME_DIR) / "data/images/levels/level_-3";
+        std::string xml = "<animations>";
+        for (int i = 0; i < 5; ++i) {
+            const std::string image = "level_-3_0" + std::to_string(i) + ".png";
+            std::ifstream picture(built / image, std::ios::binary);
+            WriteWork("data/images/wreck_stack/" + image,
+                      std::string(std::istreambuf_iterator<char>(picture), {}));
+            const WreckPicture& at = kWreckPictures[i];
+            xml += std::string("<animation name=\"") + at.name + "\"><frame><sprite image=\"" +
+                   std::to_string(i) + "\" left=\"0\" top=\"0\" width=\"128\" height=\"64\" x=\"" +
+                   std::to_string(-at.inkX) + "\" y=\"" + std::to_string(-at.inkY) +
+                   "\"/></frame></animation>";
+        }
+        WriteWork("data/images/wreck_stack/level_-3.xml", xml + "</animations>");
+        LoadSpriteAnimationFile(String("data\\images\\wreck_stack\\level_-3.xml"));
+        const auto stacked = [](const char* name) {
+            return Resources::GetSpriteAnimation(String("data\\images\\wreck_stack\\") +
+                                                 String(name));
+        };
+        wreck.boat->sprite = stacked("boat");
+        for (int32_t i = 0; i < wreck.debris.Count(); ++i) {
+            wreck.debris.At(i)->sprite = stacked(kWreckPictures[i + 1].name);
+        }
+    }
+
+    Game::GameObjectEditor wreckPlacement;
 };
 
 // The folder's pictures are found by number from 0; the first gap ends the
@@ -70,6 +134,43 @@ TEST_F(WaterSceneryTest, LeafShadowsSwayBetweenAQuarterAndAHalfPerSecond)
         ASSERT_LE(rate, 0.5001f);
         Step();
     }
+}
+
+// At sway time t picture i lies at (-171 + 9 sin(i + t), 4.5 sin(t - i)) plus
+// its base, in file order, all at the alpha byte trunc((1 - (sin t + 1) x
+// 0.05) x 255): between 90 % and full strength.
+TEST_F(WaterSceneryTest, LeafShadowsSwayByTheirIndexAndBreathe)
+{
+    HandleOf<Game::LeafShadow> shadow = New<Game::LeafShadow>(String("data\\images\\leaf_shadows"));
+    ASSERT_EQ(shadow->images.Count(), 3);
+    shadow->offsets.At(1) = {6.0f, 10.0f};
+    const auto asItShouldBe = [&shadow](float t, uint8_t alpha) {
+        return DrawnAlone(
+            [&](Renderer* renderer) {
+                for (int32_t i = 0; i < shadow->images.Count(); ++i) {
+                    const float phase = static_cast<float>(i);
+                    const FloatPoint base = shadow->offsets.At(i);
+                    shadow->images.At(i)->Draw(renderer,
+                                               {base.x - 171.0f + 9.0f * std::sin(phase + t),
+                                                base.y + 4.5f * std::sin(t - phase)},
+                                               Color{255, 255, 255, alpha});
+                }
+            },
+            kPaper);
+    };
+    for (const float t : {0.0f, 1.5707964f, 2.5f, 4.712389f}) {
+        SCOPED_TRACE(t);
+        shadow->swayTime = t;
+        const auto alpha =
+            static_cast<uint8_t>(static_cast<int>((1.0f - (std::sin(t) + 1.0f) * 0.05f) * 255.0f));
+        const platform::PixelImage drawn =
+            DrawnAlone([&shadow](Renderer* renderer) { shadow->Draw(renderer); }, kPaper);
+        EXPECT_EQ(leveltest::DifferentPixels(drawn, asItShouldBe(t, alpha), 2), 0);
+    }
+    EXPECT_GT(
+        leveltest::DifferentPixels(asItShouldBe(1.5707964f, 229), asItShouldBe(1.5707964f, 255), 2),
+        0)
+        << "the breath shows";
 }
 
 // 20 to 22 reuse the shadows of 0 to 2 with pictures of their own; the
@@ -125,12 +226,8 @@ TEST_F(WaterSceneryTest, AGeyserOfAnUnlistedVariantIsNotMade)
 // the hull by a quarter point.
 TEST_F(WaterSceneryTest, TheWreckFollowsItsHullAndBobs)
 {
-    Game::GameObjectEditor placement;
-    placement.X = 200;
-    placement.Y = 150;
-    const Handle made = Level().CreateObject(SceneryKind("Objects\\BoatBroken"), &placement);
-    auto* wreck = Game::ObjectAs<Game::BrokenBoat>(made);
-    ASSERT_NE(wreck, nullptr);
+    const HandleOf<Game::BrokenBoat> wreck = MakeWreck(200, 150);
+    ASSERT_TRUE(wreck);
     ASSERT_EQ(wreck->debris.Count(), 4);
     const FloatRect hull = wreck->boat->sprite->bounds;
     EXPECT_EQ(wreck->x, 200.0f + hull.x);
@@ -140,6 +237,38 @@ TEST_F(WaterSceneryTest, TheWreckFollowsItsHullAndBobs)
     wreck->Update(kSceneryStep);
     wreck->Update(kSceneryStep);
     EXPECT_FLOAT_EQ(wreck->bobTime, 2.0f * kSceneryStep);
+}
+
+// Piece i bobs by 1.5 sin(i pi / 3 + 2 t), the hull by 0.25 sin(2 t + pi / 2),
+// and the hull is drawn between the second and the third piece.
+TEST_F(WaterSceneryTest, TheWreckDrawsTheHullBetweenItsPiecesAndBobsThemApart)
+{
+    const HandleOf<Game::BrokenBoat> wreck = MakeWreck(300, 200);
+    ASSERT_TRUE(wreck);
+    StackWreckPictures(*wreck);
+    const FloatPoint at{300.0f, 200.0f};
+    const auto inOrder = [&](float t, int hullAfter) {
+        return DrawnAlone([&](Renderer* renderer) {
+            for (int32_t i = 0; i < wreck->debris.Count(); ++i) {
+                const float bob =
+                    1.5f * std::sin(static_cast<float>(i) * Math::Pi / 3.0f + 2.0f * t);
+                wreck->debris.At(i)->Draw(renderer, {at.x, at.y + bob}, Color::White);
+                if (i == hullAfter) {
+                    const float hullBob = 0.25f * std::sin(2.0f * t + Math::Pi / 2.0f);
+                    wreck->boat->Draw(renderer, {at.x, at.y + hullBob}, Color::White);
+                }
+            }
+        });
+    };
+    for (const float t : {0.0f, 0.4f, 1.3f}) {
+        SCOPED_TRACE(t);
+        wreck->bobTime = t;
+        const platform::PixelImage drawn =
+            DrawnAlone([wreck](Renderer* renderer) { wreck->Draw(renderer); });
+        EXPECT_EQ(leveltest::DifferentPixels(drawn, inOrder(t, 1), 2), 0);
+    }
+    EXPECT_GT(leveltest::DifferentPixels(inOrder(0.0f, 1), inOrder(0.0f, 3), 2), 0)
+        << "the stacked pictures tell the order";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/KindEditor.h"
+#include "framework/render/Renderer.h"
 #include "gamedata/Player.h"
 #include "gui/FloatText.h"
 #include "gui/GUI.h"
@@ -130,6 +131,34 @@ TEST_F(TimeArtefactTest, RelaxModeHidesItAndKeepsItOffThePointer)
     gGame->currentPlayer = before;
     ASSERT_TRUE(relaxed);
     EXPECT_FALSE(relaxed->selectable || relaxed->hoverHighlight || relaxed->acceptsTouch);
+}
+
+// The relax mode draws nothing; the other modes draw the picture at the
+// placement with the alpha byte trunc((1 - fade) x 255).
+TEST_F(TimeArtefactTest, ItFadesAsItIsDugAndIsNotDrawnInTheRelaxMode)
+{
+    HandleOf<Game::Player> player = Game::NewPlayer();
+    const Handle before = gGame->currentPlayer;
+    gGame->currentPlayer = player;
+    const auto drawn = [this] {
+        return DrawnAlone([this](Renderer* renderer) { crystal->Draw(renderer); });
+    };
+    const platform::PixelImage nothing = DrawnAlone([](Renderer*) {});
+    for (const float fade : {0.0f, 0.25f, 0.5f}) {
+        SCOPED_TRACE(fade);
+        crystal->fade = fade;
+        const auto alpha = static_cast<uint8_t>(static_cast<int>((1.0f - fade) * 255.0f));
+        const platform::PixelImage expected = DrawnAlone([this, alpha](Renderer* renderer) {
+            crystal->image->Draw(renderer, {260.0f, 520.0f}, Color{255, 255, 255, alpha});
+        });
+        player->SelectedMode = Game::Player::Normal;
+        const platform::PixelImage normal = drawn();
+        EXPECT_EQ(leveltest::DifferentPixels(normal, expected, 2), 0);
+        EXPECT_GT(leveltest::DifferentPixels(normal, nothing, 2), 0);
+        player->SelectedMode = Game::Player::Relax;
+        EXPECT_EQ(leveltest::DifferentPixels(drawn(), nothing, 0), 0);
+    }
+    gGame->currentPlayer = before;
 }
 
 // Variants 3 and 13 have no picture: the factory makes nothing and says so.

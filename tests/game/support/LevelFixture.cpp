@@ -4,6 +4,7 @@
 #include "engine/config/Config.h"
 #include "engine/graphics/CRenderTarget.h"
 #include "engine/graphics/CSurfaceTexture.h"
+#include "engine/graphics/Drawing.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/sound/EngineSound.h"
 #include "environment/AmbientSoundManager.h"
@@ -287,6 +288,19 @@ platform::PixelImage LevelFixture::DrawFrame()
     return grGetDevice()->ReadBackBuffer();
 }
 
+platform::PixelImage LevelFixture::DrawnAlone(const std::function<void(Renderer*)>& draw,
+                                              Color background)
+{
+    gRenderer->BeginFrame();
+    gRenderer->SetTransform(Game::Game::ScreenMatrix(*gRenderer));
+    grClearRenderTarget(nullptr, background.ToArgb());
+    draw(gRenderer);
+    gRenderer->EndFrame(false);
+    grPresent(nullptr, nullptr);
+    frameDrawn = false;
+    return grGetDevice()->ReadBackBuffer();
+}
+
 void LevelFixture::Draw()
 {
     gRenderer->BeginFrame();
@@ -318,6 +332,19 @@ bool Near(const Rgb& a, const Rgb& b, int tolerance)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
+}
+
+int DifferentPixels(const platform::PixelImage& a, const platform::PixelImage& b, int tolerance)
+{
+    int count = 0;
+    for (uint32_t y = 0; y < a.height; ++y) {
+        for (uint32_t x = 0; x < a.width; ++x) {
+            const int ix = static_cast<int>(x);
+            const int iy = static_cast<int>(y);
+            count += Near(Pixel(a, ix, iy), Pixel(b, ix, iy), tolerance) ? 0 : 1;
+        }
+    }
+    return count;
 }
 
 bool LevelFixture::Shows(const Handle& textInfo, const char16_t* text)

@@ -26,6 +26,7 @@
 #include "engine/EngineFolderTest.h"
 #include "flow/Level.h"
 #include "framework/core/ResourceRef.h"
+#include "framework/render/Color.h"
 #include "framework/render/Image.h"
 #include "objects/GameObject.h"
 #include "platform/graphics/GraphicsTypes.h"
@@ -38,6 +39,7 @@
 #include <string>
 #include <vector>
 
+class Renderer;
 class SoundInstance;
 
 namespace leveltest {
@@ -118,6 +120,11 @@ protected:
     static platform::PixelImage Screenshot();
     // A frame of the game as it stands, drawn without a step, and read back.
     static platform::PixelImage DrawFrame();
+    // What the drawing alone leaves on a frame cleared to the colour, with
+    // the virtual screen mapped as the game's frame maps it; read back. The
+    // next picture read draws the game anew.
+    static platform::PixelImage DrawnAlone(const std::function<void(Renderer*)>& draw,
+                                           Color background = Color::Black);
     // A render-target picture (a night or fog map) as the frame of the last
     // step draws it.
     static platform::PixelImage ReadTarget(const ResourceRef<Image>& target);
@@ -160,5 +167,7 @@ struct Rgb {
 Rgb Pixel(const platform::PixelImage& frame, int x, int y);
 // Each channel within the tolerance.
 bool Near(const Rgb& a, const Rgb& b, int tolerance);
+// Pixels of two frames of one size that are not Near each other.
+int DifferentPixels(const platform::PixelImage& a, const platform::PixelImage& b, int tolerance);
 
 } // namespace leveltest

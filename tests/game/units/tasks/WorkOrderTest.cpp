@@ -4,6 +4,8 @@
 #include "../../objects/MapObjectLevel.h"
 
 #include "framework/core/ObjectTable.h"
+#include "gui/FloatText.h"
+#include "npcs/IndianPriest40.h"
 #include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,26 @@ TEST_F(MapObjectLevel, AStandardJobPaysPlansEachUnitAndQueuesOnce)
     ASSERT_EQ(WorkerJobs().queue.Count(), 1);
     WorkerJobs().Enqueue(job);
     EXPECT_EQ(WorkerJobs().queue.Count(), 1);
+}
+
+// Level 11 as the demo has it: the priest's talk is paid, and the spent food
+// rises over the main building, not over him.
+class PaidOrderOnADemoLevel : public leveltest::LevelFixture {};
+
+TEST_F(PaidOrderOnADemoLevel, TheSpentAmountsRiseOverTheMainBuilding)
+{
+    Game::Level& level = LoadLevel(11);
+    Step(3 * kStepsPerSecond);
+    Game::IndianPriest40& priest = *ObjectsOf<Game::IndianPriest40>().at(0);
+    const size_t before = ObjectsOf<Game::FloatText>().size();
+    ClickCentre(priest);
+    EXPECT_EQ(priest.workProgress, 0.0f) << "ordered";
+    const std::vector<Game::FloatText*> texts = ObjectsOf<Game::FloatText>();
+    ASSERT_EQ(texts.size(), before + 1) << "the food of the priest's row";
+    const Game::FloatText& spent = *texts.back();
+    const Game::GameObject& home = *Game::ObjectOf(level.mainBuilding);
+    EXPECT_NEAR(spent.x + spent.w / 2, home.x + home.w / 2, 1.0f);
+    EXPECT_NEAR(spent.y + spent.h / 2, home.y, 1.0f);
 }
 
 } // namespace
