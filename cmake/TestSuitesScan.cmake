@@ -46,7 +46,9 @@ function(scan_suites)
     elseif(line MATCHES "^      \"tests\": ([0-9]+),$")
       set(suite_cases ${CMAKE_MATCH_1})
     elseif(suite AND line MATCHES "^          \"file\": \"(.+)\",$")
+      # A compiler cache with a base folder names sources from the build folder.
       get_filename_component(folder "${CMAKE_MATCH_1}" DIRECTORY)
+      get_filename_component(folder "${folder}" ABSOLUTE BASE_DIR "${scan_build}")
       file(RELATIVE_PATH folder "${scan_root}" "${folder}")
       # ".FOLDER", or "." for the root, which an empty list item could not hold.
       string(REGEX REPLACE "/.*" "" folder ".${folder}")

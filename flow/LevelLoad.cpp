@@ -34,6 +34,7 @@
 #include "scenarios/ForestFireManager.h"
 #include "scenarios/LevelScenarioAlchemy.h"
 #include "scenarios/LevelScenarioPlague.h"
+#include "scenarios/PlagueHouse.h"
 #include "scenarios/TicTacToeGame.h"
 #include "units/navigation/LevelMap.h"
 #include "units/tasks/GlobalTaskManager.h"
@@ -107,10 +108,10 @@ void Level::Load()
     }
     int32_t made = 0;
     int32_t skipped = 0;
-    // Before the objects: one may end the level as it is made (a plague
-    // level whose houses are all placed infected).
     completed = false;
     CreateObjects(made, skipped);
+    // A plague level whose houses are all placed infected is lost at once.
+    PlagueHouse::LoseWhenAllInfected(*this);
     StartManagers();
     StartWeather();
     const String descriptionPath = DescriptionPath(levelNumber);

@@ -121,7 +121,7 @@ void GUI::Init(Handle screen)
     goalsPanel = New<GoalsPanel>();
     goalsPanel->layer = kPanelLayer;
     GameScreen::Add(screen, goalsPanel);
-    AddImage(screen, "Data\\Images\\GUI\\resources", kPanelLayer);
+    resourceBar = AddImage(screen, "Data\\Images\\GUI\\resources", kPanelLayer);
     const char* iconPaths[] = {"Data\\Images\\GUI\\resource_icons\\blank_food",
                                "Data\\Images\\GUI\\resource_icons\\blank_wood",
                                "Data\\Images\\GUI\\resource_icons\\blank_stone",
@@ -281,9 +281,16 @@ std::vector<GUI::CoveringControl> GUI::CoveringControls()
     const auto rectOf = [](const GameObject& control) {
         return FloatRect{control.x, control.y, control.w, control.h};
     };
+    const auto pictureOf = [](const AnimationObject& control) {
+        const FloatPoint offset = control.animation->Offset();
+        const FloatRect& sprite = control.animation->sprite->bounds;
+        return FloatRect{control.x + offset.x + sprite.x, control.y + offset.y + sprite.y,
+                         sprite.width, sprite.height};
+    };
     std::vector<CoveringControl> controls = {{"goal strip", goalsPanel->StripRect()},
                                              {"bonus bar", rectOf(*bonusBar)},
                                              {"time bar", rectOf(time)},
+                                             {"resource bar", pictureOf(*resourceBar)},
                                              {"menu button", rectOf(*menuButton)},
                                              {"demolition button", rectOf(*demolitionButton)}};
     for (const HandleOf<Bonus>& bonus : bonusBar->bonuses) {

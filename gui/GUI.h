@@ -53,8 +53,8 @@ public:
     // Makes the pause menu on first use, on the current screen, then shows
     // or hides it.
     // The controls over the level as they stand for the current widescreen
-    // offset: the goal strip, the bonus bar and its buttons, the time bar and
-    // the two corner buttons.
+    // offset: the goal strip, the bonus bar and its buttons, the time bar, the
+    // resource bar and the two corner buttons.
     std::vector<CoveringControl> CoveringControls();
     void TogglePauseMenu(Handle sender);
     void OnDemolitionButton(Handle sender);
@@ -79,6 +79,8 @@ public:
     HandleOf<AnimationObject> stoneIcon;
     HandleOf<AnimationObject> silverIcon;
     HandleOf<AnimationObject> peopleIcon;
+    // The board under the resource counters.
+    HandleOf<AnimationObject> resourceBar;
     // Finished cycles of the current blink.
     int32_t blinkCount = 0;
     bool blinkRising = false;

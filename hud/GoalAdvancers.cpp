@@ -56,6 +56,7 @@
 #include "units/marks/Waymark.h"
 
 #include <array>
+#include <optional>
 
 namespace Game {
 
@@ -132,14 +133,19 @@ bool BuildsOrIsBroken(const GameObject& object, bool matches)
     return IsKind<BuildPlace>(object) || (building != nullptr && matches && building->broken);
 }
 
-// A chest whose list throws the key of the kind (4 the gate key, 5 the quest
-// treasure).
-bool HoldsKey(const GameObject& object, int32_t treasure)
+// A chest whose list throws a key that counts towards the goal.
+bool HoldsKey(const GameObject& object, int32_t goal)
 {
     if (!IsKind<TreasureChest>(object) || object.instanceDescriptor == nullptr) {
         return false;
     }
-    return object.instanceDescriptor->Treasures.IndexOf(treasure) >= 0;
+    for (const int32_t treasure : object.instanceDescriptor->Treasures) {
+        const std::optional<int32_t> key = TreasureChest::KeyVariantOf(treasure);
+        if (key && TreasureKey::GoalOf(*key) == goal) {
+            return true;
+        }
+    }
+    return false;
 }
 
 template <class T> bool IsKindOf(const GameObject& object, int32_t)
@@ -279,9 +285,9 @@ constexpr GoalAdvancerRun kGoalAdvancers[] = {
     // The keys that chests throw, and the quest objects that their work or
     // talk completes.
     {TreasureKey::kGateKeyGoal, TreasureKey::kGateKeyGoal,
-     [](const GameObject& o, int32_t) { return HoldsKey(o, 4); }},
+     [](const GameObject& o, int32_t) { return HoldsKey(o, TreasureKey::kGateKeyGoal); }},
     {TreasureKey::kQuestTreasureGoal, TreasureKey::kQuestTreasureGoal,
-     [](const GameObject& o, int32_t) { return HoldsKey(o, 5); }},
+     [](const GameObject& o, int32_t) { return HoldsKey(o, TreasureKey::kQuestTreasureGoal); }},
     {StonePillar::kGoal, StonePillar::kGoal, IsKindOf<StonePillar>},
     {SnowMan::kGoal, SnowMan::kGoal, IsKindOf<SnowMan>},
     {VendorSledge::kGoal, VendorSledge::kGoal, IsKindOf<VendorSledge>},

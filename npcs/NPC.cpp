@@ -176,7 +176,8 @@ void NPC::DoAction()
     }
     talk.onStart = Delegate(ownIndex, &NPC::OnTalkStepStarted);
     talk.onFinish = Delegate(ownIndex, &NPC::OnTalkStepDone);
-    OrderStandardJob(*this, *actionInfo, talk);
+    // The work timer stays 0 through the talk step: it cancels until then.
+    lateCancelJob = OrderStandardJob(*this, *actionInfo, talk);
 }
 
 void NPC::OnTalkStepStarted(Handle)
@@ -186,6 +187,7 @@ void NPC::OnTalkStepStarted(Handle)
 
 void NPC::OnTalkStepDone(Handle)
 {
+    lateCancelJob.Release();
     Talk();
 }
 

@@ -45,16 +45,25 @@ void SpawnChestToken(int32_t kind, const Handle& chest, float delay)
     case 3:
         New<TreasureSilver>(chest, delay);
         break;
-    case 4:
-    case 5:
-        New<TreasureKey>(chest, kind - 4, delay);
-        break;
     default:
+        if (const std::optional<int32_t> key = TreasureChest::KeyVariantOf(kind)) {
+            New<TreasureKey>(chest, *key, delay);
+        }
         break;
     }
 }
 
 } // namespace
+
+std::optional<int32_t> TreasureChest::KeyVariantOf(int32_t treasure)
+{
+    constexpr int32_t kGateKey = 4;
+    constexpr int32_t kQuestTreasure = 5;
+    if (treasure < kGateKey || treasure > kQuestTreasure) {
+        return std::nullopt;
+    }
+    return treasure - kGateKey;
+}
 
 TreasureChest::TreasureChest(ObjectEditor* type, GameObjectEditor* instance)
 {

@@ -4,6 +4,7 @@
 #include "objects/MapObject.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Game {
 
@@ -33,6 +34,9 @@ public:
     static constexpr int32_t kOpenArea = 1;
 
     static bool HasVariant(int32_t variant) { return variant == 1 || variant == 2; }
+    // The key a list entry throws (0 the gate key, 1 the quest treasure);
+    // nothing for the other kinds.
+    static std::optional<int32_t> KeyVariantOf(int32_t treasure);
 
     TreasureChest(ObjectEditor* type, GameObjectEditor* instance);
     ~TreasureChest() override;

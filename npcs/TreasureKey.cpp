@@ -27,7 +27,7 @@ void TreasureKey::Init(const Handle& owner, int32_t variant, float startDelay)
           questTreasure ? "data\\images\\objects\\questitems\\quest_treasure"
                         : "data\\images\\objects\\questitems\\gate_key",
           startDelay);
-    goalItem = LevelGoal(questTreasure ? kQuestTreasureGoal : kGateKeyGoal);
+    goalItem = LevelGoal(GoalOf(variant));
     pulse = -1.0f;
     pulseRising = false;
     pulseCount = 0;

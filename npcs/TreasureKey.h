@@ -19,6 +19,12 @@ public:
     static constexpr float kPulseRate = 3.0f;
     static constexpr int32_t kPulseFlashes = 2;
 
+    // The goal a key of the variant counts towards.
+    static int32_t GoalOf(int32_t variant)
+    {
+        return variant == 1 ? kQuestTreasureGoal : kGateKeyGoal;
+    }
+
     TreasureKey(const Handle& owner, int32_t variant, float startDelay);
     ~TreasureKey() override;
 

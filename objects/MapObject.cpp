@@ -82,6 +82,8 @@ void MapObject::Unlink()
     if (selectionRing) {
         selectionRing->owner.Release();
     }
+    // The job holds its target.
+    lateCancelJob.Release();
 }
 
 void MapObject::Init()

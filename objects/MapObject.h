@@ -19,6 +19,8 @@
 namespace Game {
 
 class Animation;
+class GlobalTask;
+class GlobalTaskManager;
 class InfoIcon;
 class Level;
 class ObjectSelection;
@@ -84,7 +86,8 @@ public:
 
     // The action a click starts; the base has none.
     virtual void DoAction();
-    // Cancels the queued job through the druid or worker task manager.
+    // Cancels the queued job through the druid or worker task manager, or
+    // the held late-cancel job while the work timer is still 0.
     virtual void CancelAction();
     // Frees every reserved work point.
     void ClearWorkerSlots();
@@ -178,6 +181,10 @@ public:
     bool InCollectMode();
 
     HandleOf<Animation> busyIcon;
+    // A job whose first work leaves the work timer at 0 (a talk, a watering):
+    // a right click cancels it with its refund even after its units have
+    // arrived, until the object lets it go as its timed work starts.
+    HandleOf<GlobalTask> lateCancelJob;
     // Where the busy icon sits, as shares of the object's width and height.
     FloatPoint busyIconAnchor;
     Handle childA;
@@ -271,6 +278,7 @@ private:
     void UpdateIcons();
     void UpdatePulses(float dt);
     void FadeOutRoutePreviews();
+    bool WithdrawLateCancelJob(GlobalTaskManager& manager);
     // Shows the pop-up of the slot, made first when the slot is empty.
     void ShowRefusal(HandleOf<PopUpWindow>& slot, void (MapObject::*make)());
     void ShowRefusal(HandleOf<PopUpWindow>& slot, void (MapObject::*make)(float));

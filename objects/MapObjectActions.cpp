@@ -12,6 +12,7 @@
 #include "objects/MapObject.h"
 #include "units/navigation/PathObject.h"
 #include "units/people/Human.h"
+#include "units/tasks/GlobalTask.h"
 #include "units/tasks/GlobalTaskManager.h"
 #include "units/tasks/Task.h"
 
@@ -81,12 +82,24 @@ void MapObject::CancelAction()
     auto* manager = level != nullptr ? ObjectAs<GlobalTaskManager>(usesDruids ? level->druidTasks
                                                                               : level->workerTasks)
                                      : nullptr;
-    if (manager == nullptr || !manager->CancelTasksOf(Handle(ownIndex))) {
+    if (manager == nullptr ||
+        !(manager->CancelTasksOf(Handle(ownIndex)) || WithdrawLateCancelJob(*manager))) {
         return;
     }
+    lateCancelJob.Release();
     acceptTick->Disappear(0.0f);
     workProgress = -1.0f;
     ClearWorkerSlots();
+}
+
+// The task manager has let the job's units work: stopped here instead.
+bool MapObject::WithdrawLateCancelJob(GlobalTaskManager& manager)
+{
+    if (!lateCancelJob || workProgress != 0.0f) {
+        return false;
+    }
+    manager.Withdraw(*lateCancelJob);
+    return true;
 }
 
 void MapObject::OnPlainWorkStarted(Handle)

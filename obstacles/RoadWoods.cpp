@@ -178,11 +178,13 @@ void RoadWoods::DoBurningAction()
     steps[1].onStart = Delegate(ownIndex, &RoadWoods::OnExtinguishStarted);
     steps[1].onProgress = Delegate(ownIndex, &RoadWoods::OnExtinguishProgress);
     steps[1].onFinish = Delegate(ownIndex, &RoadWoods::OnExtinguishFinished);
-    OrderStandardJob(*this, *actionInfo, steps);
+    // The callbacks wait for the axe: the job cancels while water is poured.
+    lateCancelJob = OrderStandardJob(*this, *actionInfo, steps);
 }
 
 void RoadWoods::OnExtinguishStarted(Handle)
 {
+    lateCancelJob.Release();
     burning = false;
     const Level* level = Level::Current();
     if (auto* fire = level != nullptr ? ObjectAs<ForestFireManager>(level->forestFire) : nullptr) {

@@ -87,9 +87,17 @@ void PlagueHouse::Init(const ObjectEditor* type, const GameObjectEditor* instanc
         String("data\\particles\\plague_house.pyro"),
         GameObjectEditor::GetOrCreate(PlagueHouseDescriptor(kind, "PlagueParticles")), false));
     selectionRing->big = true;
+    // Placed broken: infected from the start. No scenario counts yet, and the
+    // level's load runs the loss test once every placed house exists.
     if (instance != nullptr && instance->Broken) {
-        Infect();
+        CatchPlague();
     }
+}
+
+void PlagueHouse::CatchPlague()
+{
+    infected = true;
+    SwitchRow(true);
 }
 
 void PlagueHouse::SwitchRow(bool plague)
@@ -142,29 +150,29 @@ void PlagueHouse::Infect()
     if (infected) {
         return;
     }
-    infected = true;
-    SwitchRow(true);
+    CatchPlague();
     Level* level = Level::Current();
     if (level == nullptr) {
         return;
     }
-    // While the level loads there is no scenario yet: its start counts.
     if (auto* plague = ObjectAs<LevelScenarioPlague>(level->scenario)) {
         plague->infectedHouses += 1;
     }
-    LoseWhenAllInfected();
+    LoseWhenAllInfected(*level);
 }
 
-void PlagueHouse::LoseWhenAllInfected()
+void PlagueHouse::LoseWhenAllInfected(Level& level)
 {
-    Level& level = *Level::Current();
+    bool anyHouse = false;
     for (const Handle& object : level.objects) {
-        const auto* house = ObjectAs<PlagueHouse>(object);
-        if (house != nullptr && house != this && !house->infected) {
-            return;
+        if (const auto* house = ObjectAs<PlagueHouse>(object)) {
+            if (!house->infected) {
+                return;
+            }
+            anyHouse = true;
         }
     }
-    if (!level.completedManager.IsNull()) {
+    if (!anyHouse || !level.completedManager.IsNull()) {
         return;
     }
     HandleOf<LevelCompletedManager> end = New<LevelCompletedManager>(true);

@@ -14,6 +14,7 @@ namespace Game {
 class AnimatedInfoIcon;
 class Animation;
 class GameObjectEditor;
+class Level;
 class ObjectEditor;
 class ParticlesObject;
 
@@ -43,9 +44,11 @@ public:
     // Collects from a healthy house, cures an infected one.
     void DoAction() override;
 
-    // Once per infection: the plague scenario's count, then the level lost
-    // when no other plague house is healthy.
+    // Once per infection: the plague scenario's count, then the loss test.
     void Infect();
+    // The failed ending, once, when the level has plague houses and none of
+    // them is healthy.
+    static void LoseWhenAllInfected(Level& level);
     void ShowCollectIcons(bool show);
     // 0 while infected, else the share of the period run.
     float GetProgress() const;
@@ -75,7 +78,7 @@ private:
     void FollowCollectPrompt();
     void StartCure();
     void StartCollect();
-    void LoseWhenAllInfected();
+    void CatchPlague();
 };
 
 } // namespace Game

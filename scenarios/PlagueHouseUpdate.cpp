@@ -89,13 +89,14 @@ void PlagueHouse::EndPeriod()
     storedInfo.StoneProfit += row.StoneProfit;
     storedInfo.SilverProfit += row.SilverProfit;
     storedInfo.FoodProfit += row.FoodProfit;
-    if (HasStock() && workProgress < 0.0f && !PlagueDemolitionMode()) {
-        ShowCollectIcons(true);
-        if (tooltipPopUp && tooltipPopUp->open) {
-            tooltipPopUp->closing = true;
-        } else {
-            HideCostIcons();
-        }
+    if (!HasStock() || workProgress >= 0.0f || PlagueDemolitionMode()) {
+        return;
+    }
+    ShowCollectIcons(true);
+    if (tooltipPopUp && tooltipPopUp->open) {
+        tooltipPopUp->closing = true;
+    } else {
+        HideCostIcons();
     }
     if (readySound) {
         readySound->PlayAt({x, y}, false);

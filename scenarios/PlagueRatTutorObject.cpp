@@ -103,7 +103,7 @@ void PlagueRatTutorObject::Draw(Renderer* renderer)
     const float shown = RatFadeShown(fade);
     const Color saved = renderer->tint;
     renderer->tint = saved.WithAlpha(shown);
-    image->Draw(renderer, PlacedPosition(), Color::White.WithAlpha(shown));
+    image->Draw(renderer, PlacedPosition(), Color::White);
     trail->DrawParticles(renderer);
     renderer->tint = saved;
 }

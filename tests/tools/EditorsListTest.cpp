@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -123,6 +124,52 @@ TEST_F(EditorsList, PrintsEveryDescriptorInNameOrder)
                   PlacedTail("", "255,255,255,255")));
     EXPECT_EQ(out.str(), expected);
     EXPECT_EQ(err.str(), "");
+}
+
+// A level file comes after the start-up's catalogue, as in the game: its
+// waves, lilies, geysers, wreck, decorations and placed effects find the kinds
+// the catalogue makes (the effects' from the game's directory index), and
+// those kinds themselves are left out.
+TEST_F(EditorsList, ALevelFindsTheKindsOfTheStartUpCatalogue)
+{
+    const std::filesystem::path settings =
+        std::filesystem::path(KELVORS_GAME_DIR) / "data/settings";
+    struct Case {
+        const char* level;
+        std::vector<std::string> kinds;
+    };
+    const Case cases[] = {
+        {"level_16.bin",
+         {"Obejcts\\Wave", "Obejcts\\wave_type2_1", "Obejcts\\Lily2", "Obejcts\\Geyser_20",
+          "Objects\\BoatBroken", "Objects\\Decorations\\flowers_32",
+          "Objects\\Decorations\\brook_18", "Objects\\level_17\\patch_0"}},
+        {"level_14.bin", {"Objects\\Particles\\Edit\\spring_burst"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(
+            List({(settings / "editors.bin").string(), (settings / "texts.bin").string(),
+                  (settings / "objects.bin").string(), (settings / "levels" / c.level).string()}),
+            0)
+            << err.str();
+        const std::string listed = out.str();
+        // The level's line and its placements' lines after it.
+        std::istringstream lines(listed);
+        std::string line;
+        std::string placed;
+        while (std::getline(lines, line) && line.find("\tLevelEditor\t") == std::string::npos) {
+        }
+        while (std::getline(lines, line) && line.starts_with('\t')) {
+            placed += line + '\n';
+        }
+        ASSERT_NE(placed, "") << c.level << ": " << listed;
+        EXPECT_EQ(placed.find("TypeDescriptor=-"), std::string::npos) << c.level << placed;
+        for (const std::string& kind : c.kinds) {
+            EXPECT_NE(placed.find("\tTypeDescriptor=" + kind + "\t"), std::string::npos)
+                << c.level << ": " << kind;
+            EXPECT_EQ(listed.find("\n" + kind + "\t"), std::string::npos)
+                << "the catalogue's own kind: " << kind;
+        }
+    }
 }
 
 TEST_F(EditorsList, Errors)

@@ -1,6 +1,7 @@
 // kelvors-data level-check on a copy of the built game folder whose level
 // table, levels and tips carry one problem of each kind.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,27 +24,23 @@ protected:
         fs::copy(KELVORS_GAME_DIR, game, fs::copy_options::recursive);
     }
 
+    using Cells = std::vector<std::pair<std::string, std::string>>;
+
     // The demo's level table replaced by rows of (column, text) cells, one
-    // row a level from 1.
-    void WriteLevelTable(const std::vector<std::vector<std::pair<std::string, std::string>>>& rows)
+    // row a level from 1, and the cost rows' cells given by (row, column,
+    // text) changed.
+    void WriteSettings(const std::vector<Cells>& rows,
+                       const std::vector<std::array<std::string, 3>>& costCells = {})
     {
         content::Workbook book =
             content::ReadSheetSource(KELVORS_CONTENT_DIR "/data/settings/settings.sheets");
         for (content::Sheet& sheet : book) {
-            if (sheet.name != "levels") {
-                continue;
-            }
-            const std::vector<std::string> heading = sheet.table.at(0);
-            sheet.table.resize(1);
-            for (size_t i = 0; i < rows.size(); ++i) {
-                std::vector<std::string> row(heading.size());
-                row[0] = std::to_string(i + 1);
-                for (const auto& [column, text] : rows[i]) {
-                    const auto at = std::find(heading.begin(), heading.end(), column);
-                    ASSERT_NE(at, heading.end()) << column;
-                    row[size_t(at - heading.begin())] = text;
+            if (sheet.name == "levels") {
+                ReplaceLevelRows(sheet, rows);
+            } else if (sheet.name == "objects") {
+                for (const auto& [row, column, text] : costCells) {
+                    SetCell(sheet, row, column, text);
                 }
-                sheet.table.push_back(row);
             }
         }
         content::WriteSpreadsheet(book, (game / "data/settings/settings.ods").string());
@@ -55,7 +52,50 @@ protected:
     }
 
     fs::path game;
+
+private:
+    static size_t ColumnOf(const content::Sheet& sheet, const std::string& column)
+    {
+        const std::vector<std::string>& heading = sheet.table.at(0);
+        const auto at = std::find(heading.begin(), heading.end(), column);
+        EXPECT_NE(at, heading.end()) << column;
+        return size_t(at - heading.begin());
+    }
+
+    static void ReplaceLevelRows(content::Sheet& sheet, const std::vector<Cells>& rows)
+    {
+        const size_t width = sheet.table.at(0).size();
+        sheet.table.resize(1);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            std::vector<std::string> row(width);
+            row[0] = std::to_string(i + 1);
+            for (const auto& [column, text] : rows[i]) {
+                row[ColumnOf(sheet, column)] = text;
+            }
+            sheet.table.push_back(row);
+        }
+    }
+
+    static void SetCell(content::Sheet& sheet, const std::string& row, const std::string& column,
+                        const std::string& text)
+    {
+        for (std::vector<std::string>& cells : sheet.table) {
+            if (!cells.empty() && cells[0] == row) {
+                cells.at(ColumnOf(sheet, column)) = text;
+                return;
+            }
+        }
+        ADD_FAILURE() << "no cost row " << row;
+    }
 };
+
+// Each line expected in the report.
+void ExpectLines(const std::string& report, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) {
+        EXPECT_NE(report.find(line), std::string::npos) << line << "\nin:\n" << report;
+    }
+}
 
 TEST_F(LevelCheckCommand, ReportsEachKindOfProblemOnceAndExitsWithOne)
 {
@@ -68,7 +108,7 @@ TEST_F(LevelCheckCommand, ReportsEachKindOfProblemOnceAndExitsWithOne)
     for (const std::string& goal : goals) {
         everyGoal.emplace_back(goal, "1");
     }
-    WriteLevelTable({{{"tree goal", "2"}, {"bridge goal", "1"}}, everyGoal, {{"wood goal", "5"}}});
+    WriteSettings({{{"tree goal", "2"}, {"bridge goal", "1"}}, everyGoal, {{"wood goal", "5"}}});
     // Level 1: a hall, one oak under the bonus bar and one in the open, and a
     // tip whose text the translation lacks.
     WriteGameFile("data/settings/levels/level_01.bin",
@@ -85,20 +125,108 @@ TEST_F(LevelCheckCommand, ReportsEachKindOfProblemOnceAndExitsWithOne)
 
     ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
     const std::string report = out.str();
-    for (const char* line : {"1 goal \"bridge goal\" has no object that can advance it\n",
-                             "1 text key \"tip_nobody_wrote\" has no translation\n",
-                             "2 briefing does not fit its page\n",
-                             "3 has no file Data\\settings\\Levels\\level_03.bin\n"}) {
-        EXPECT_NE(report.find(line), std::string::npos) << line << "in:\n" << report;
-    }
+    ExpectLines(report, {"1 goal \"bridge goal\" has no object that can advance it\n",
+                         "1 text key \"tip_nobody_wrote\" has no translation\n",
+                         "2 briefing does not fit its page\n",
+                         "3 has no file Data\\settings\\Levels\\level_03.bin\n"});
     EXPECT_EQ(report.find("1 goal \"tree goal\""), std::string::npos) << "the oaks serve it";
-    for (const char* width : {"1366x768\n", "1024x768\n"}) {
-        EXPECT_NE(report.find(std::string(") meets the bonus bar (311,725 ")), std::string::npos)
-            << report;
-        EXPECT_NE(report.find(std::string("at ") + width), std::string::npos) << report;
+    for (const char* screen : {"(-171,740 1366x28), the bonus bar (311,725 216x18) at 1366x768\n",
+                               "(0,740 1024x28), the bonus bar (311,725 216x18) at 1024x768\n"}) {
+        ExpectLines(report, {std::string("1 Objects\\Trees\\Oak: its touch area (406,644 116x158) "
+                                         "is hidden under the goal strip ") +
+                             screen});
     }
     EXPECT_EQ(report.find("600,"), std::string::npos) << "the oak in the open";
     EXPECT_EQ(report.find("\n4 "), std::string::npos) << "only the table's levels";
+}
+
+// What players met on levels the check passed: objects that wake or sail
+// under the HUD, a work spot under it, the exit gate under the resource bar,
+// a patch the fire never counts, a tree placed burning that cannot burn, a
+// chest key for a goal the level lacks, a work of no time and walk cells on
+// water where no bridge stands.
+TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
+{
+    WriteSettings({{{"load cargo ship", "2"}, {"tree goal", "1"}},
+                   {{"wood goal", "5"}},
+                   {{"tree goal", "1"}},
+                   {{"find compass", "1"}}},
+                  {{{"tree", "time_cost", "0"}}});
+    // Level 1: a secret chest on the goal strip, a cargo ship waiting under
+    // the time bar of the wide screen and one whose way in ends under it, the
+    // exit gate under the resource bar, an oak whose work spot (its touch
+    // area clear) is under the time bar, and an oak in the open; no bridge
+    // stands where level 1's walk map opens the river for its bridge's deck.
+    // Level 2 is the demo's, whose walk map opens the river only where its
+    // picture shows a footbridge.
+    WriteGameFile("data/settings/levels/level_01.bin",
+                  R"(<level><editor name="Levels\level_01" type="1">)"
+                  R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
+                  R"(<editor name="Objects\Chests\TreasureChestNormal" type="3" x="380")"
+                  R"( y="715" decor="1"/>)"
+                  R"(<editor name="Objects\cargo_ship_ne" type="3" x="500" y="300" order="0"/>)"
+                  R"(<editor name="Objects\cargo_ship_ne" type="3" x="1060" y="690" order="1"/>)"
+                  R"(<editor name="Objects\ending_indian_gate" type="3" x="448" y="0"/>)"
+                  R"(<editor name="Objects\Trees\Oak" type="3" x="800" y="478"/>)"
+                  R"(<editor name="Objects\Trees\Oak" type="3" x="300" y="300"/>)"
+                  R"(</editor></level>)");
+    WriteGameFile("data/settings/levels/level_metadata_01.bin",
+                  R"(<level><field name="LevelMap"><list name="Splines"><field>)"
+                  R"(<simplefield name="Name" value="cargo_ship_path_0"/>)"
+                  R"(<simplelist name="Points"><simplefield value="600; 340"/>)"
+                  R"(<simplefield value="880; 690"/></simplelist>)"
+                  R"(</field></list></field></level>)");
+    // Level 3: the forest fire with a patch of group 2 listed first, then a
+    // burning fir of group 1, which gathers the patches listed so far, a
+    // patch of group 1 after it, and an oak placed burning.
+    WriteGameFile("data/settings/levels/level_03.bin",
+                  R"(<level><editor name="Levels\level_03" type="1">)"
+                  R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
+                  R"(<editor name="Objects\ForestFirePatch_1" type="3" x="320" y="60" order="2"/>)"
+                  R"(<editor name="Objects\Trees\BlueFir" type="3" x="660" y="40" order="1")"
+                  R"( burning="1"/>)"
+                  R"(<editor name="Objects\ForestFirePatch" type="3" x="760" y="200" order="1"/>)"
+                  R"(<editor name="Objects\Trees\Oak" type="3" x="340" y="40" order="2")"
+                  R"( burning="1"/>)"
+                  R"(</editor></level>)");
+    WriteGameFile("data/settings/levels/level_metadata_03.bin",
+                  R"(<level><field name="Weather"><field name="ForestFire">)"
+                  R"(<simplefield name="Enable" value="true"/>)"
+                  R"(<simplefield name="FireTransition" value="10"/>)"
+                  R"(</field></field></level>)");
+    // Level 4: a chest that throws the gate key and the compass; the level
+    // holds only the compass's goal.
+    WriteGameFile("data/settings/levels/level_04.bin",
+                  R"(<level><editor name="Levels\level_04" type="1">)"
+                  R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
+                  R"(<editor name="Objects\Chests\TreasureChestNormal" type="3" x="400" y="400">)"
+                  R"(<treasurelist treasure="4"/><treasurelist treasure="5"/></editor>)"
+                  R"(</editor></level>)");
+
+    ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
+    const std::string report = out.str();
+    ExpectLines(
+        report,
+        {"1 Objects\\Chests\\TreasureChestNormal: its touch area (",
+         "1 Objects\\cargo_ship_ne: its touch area (1070,700 140x100) is hidden under the goal "
+         "strip (-171,740 1366x28), the time bar (935,704 256x32) at 1366x768\n",
+         "1 Objects\\cargo_ship_ne docked: its touch area (890,700 140x100) is hidden under the "
+         "goal strip (0,740 1024x28), the time bar (764,704 256x32) at 1024x768\n",
+         "1 Objects\\ending_indian_gate: its touch area (452,6 120x112) is hidden under the "
+         "resource bar (",
+         "1 Objects\\Trees\\Oak: its work spot 836,718 is under the time bar at 1024x768\n",
+         "1 cost row \"tree\" of Objects\\Trees\\Oak sends units to work with time_cost 0\n",
+         "1 walk map lets the settlers walk on 42 cells of water that the ground picture shows, "
+         "the first at 808,429\n",
+         "3 Objects\\Trees\\Oak is placed burning, but its kind cannot burn\n",
+         "3 ground fire patch Objects\\ForestFirePatch (group 1) comes after what burns in its "
+         "group: the fire does not count it\n",
+         "4 Objects\\Chests\\TreasureChestNormal: its key counts towards goal \"find gate key\", "
+         "which the level does not hold\n"});
+    for (const char* absent : {"1 Objects\\Trees\\Oak: its touch area", "300,", "2 walk map",
+                               "group 2", "\"find compass\""}) {
+        EXPECT_EQ(report.find(absent), std::string::npos) << absent << " in:\n" << report;
+    }
 }
 
 TEST_F(LevelCheckCommand, RefusesAFolderWithoutAGame)

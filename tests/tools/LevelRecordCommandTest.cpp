@@ -120,6 +120,20 @@ TEST_F(LevelRecord, TheSavedFileHoldsTheRecordInThePlayersMode)
     EXPECT_EQ(out.str(), "2 1 20 500\n3 0 0 99999\n");
 }
 
+// A result played in another mode goes into that mode's record; the
+// player's selection stays.
+TEST_F(LevelRecord, AGivenModeTakesTheResultAndKeepsTheSelection)
+{
+    const std::string file = Players("Normal", R"(level_rating_0="2")");
+    ASSERT_EQ(Run({"level-record", file, "1", "3", "70", "50.5", "mode=hardcore"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "1 3 70 50.5\n2 0 0 99999\n");
+    EXPECT_EQ(DumpLine(file, "rating", 2).substr(0, 13), "rating 3 0 -1");
+    EXPECT_EQ(DumpLine(file, "rating", 1).substr(0, 13), "rating 2 -1 -") << "normal untouched";
+    EXPECT_NE(DumpLine(file, "player", 0).find(" mode 1 "), std::string::npos);
+    ASSERT_EQ(Run({"level-record", file, "1", "1", "10", "90", "mode=relax"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "1 1 10 90\n2 0 0 99999\n");
+}
+
 TEST_F(LevelRecord, BadArgumentsAndFilesFailOnStandardError)
 {
     const std::string file = Players("Normal", "");
@@ -131,6 +145,9 @@ TEST_F(LevelRecord, BadArgumentsAndFilesFailOnStandardError)
         {file, "7", "3", "10", "-2"},
         {file, "7x", "3", "10", "5"},
         {file, "7", "3", "10", "nan"},
+        {file, "7", "3", "10", "5", "mode=easy"},
+        {file, "7", "3", "10", "5", "hardcore"},
+        {file, "7", "3", "10", "5", "mode=relax", "mode=relax"},
         {(temp / "missing.xml").string(), "7", "3", "10", "5"},
         {temp.Write("none.xml", "<Players/>").string(), "7", "3", "10", "5"},
     };

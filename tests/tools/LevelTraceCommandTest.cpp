@@ -64,6 +64,7 @@ TEST_F(LevelTraceCommand, RefusesBadScriptsBeforeAnyStep)
         {{"1", "5", "1", "wave:-@0"}, "unknown action: wave:-@0"},
         {{"1", "5", "1", "click:-@0.1234"}, "bad time in action: click:-@0.1234"},
         {{"1", "5", "1", "press:5@0"}, "bad argument in action: press:5@0"},
+        {{"1", "5", "1", "mode=easy"}, "unknown mode: easy"},
         {{"1", "x", "1"}, "whole numbers"},
         {{"99", "5", "1"}, "no level 99 in the level table"},
     };
@@ -71,6 +72,41 @@ TEST_F(LevelTraceCommand, RefusesBadScriptsBeforeAnyStep)
         EXPECT_EQ(Trace(c.args), 2) << c.error;
         EXPECT_EQ(out.str(), "") << c.error;
         EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+    }
+}
+
+// The player's mode: hardcore's own star times, and relax's untimed play,
+// where the time artefacts cannot be dug.
+TEST_F(LevelTraceCommand, TheModeChangesTheStarTimesAndTheArtefacts)
+{
+    struct Case {
+        const char* mode;
+        const char* starLost; // on level 33 within 46 s; empty for never
+        const char* artefact; // level 17's first at the start
+    };
+    const Case cases[] = {
+        {"", "45.016 - stars 2\n", "interactive=1"},
+        {"mode=normal", "45.016 - stars 2\n", "interactive=1"},
+        {"mode=hardcore", "41.004 - stars 2\n", "interactive=1"},
+        {"mode=relax", "", "interactive=0"},
+    };
+    for (const Case& c : cases) {
+        const auto traceIn = [&](std::vector<std::string> args) {
+            if (*c.mode != '\0') {
+                args.push_back(c.mode);
+            }
+            EXPECT_EQ(Trace(args), 0) << c.mode << ": " << err.str();
+            return out.str();
+        };
+        const std::string timed = traceIn({"33", "5", "46"});
+        const std::string lost = *c.starLost != '\0' ? c.starLost : " - stars 2\n";
+        EXPECT_EQ(timed.find(lost) != std::string::npos, *c.starLost != '\0')
+            << c.mode << ": " << timed;
+        const std::string artefacts = traceIn({"17", "5", "0"});
+        EXPECT_NE(artefacts.find("0.000 Objects\\TimeArtefact\\Flowers_red#0 init blocking=0 " +
+                                 std::string(c.artefact) + "\n"),
+                  std::string::npos)
+            << c.mode << ": " << artefacts;
     }
 }
 

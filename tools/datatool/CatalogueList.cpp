@@ -4,9 +4,6 @@
 #include <filesystem>
 #include <ostream>
 
-#include "framework/core/ProgramError.h"
-#include "framework/data/DirectoryInfo.h"
-#include "gamedata/ObjectCatalogue.h"
 #include "tools/datatool/DataTool.h"
 #include "tools/datatool/EditorsList.h"
 
@@ -26,11 +23,7 @@ int RunCatalogueList(const CommandContext& context)
             return 1;
         }
     }
-    Array<String> pyroFiles;
-    const std::filesystem::path index = folder / "data" / "directories.xml";
-    Game::CollectFilesByExtension(DirectoryInfo::Read(index.string().c_str()), String(".pyro"),
-                                  pyroFiles);
-    Game::BuildObjectCatalogue(pyroFiles, Game::MakeCategoryTexts());
+    registry.BuildCatalogue(folder / "data" / "directories.xml");
     PrintEditors(registry.Get(), context.out);
     return 0;
 }

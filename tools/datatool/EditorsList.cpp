@@ -1,18 +1,24 @@
 // editors-list FILE...: a fresh descriptor registry loads the files in order
-// and prints what it holds.
+// and prints what they hold. As in the game, whose levels load after its
+// start-up has made the object catalogue, the catalogue is made before the
+// first file that begins with a level, so that its placements find the kinds
+// the catalogue makes; those kinds are not printed.
 #include "tools/datatool/EditorsList.h"
 
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "descriptors/EditorsManager.h"
+#include "descriptors/EditorsXmlReader.h"
 #include "descriptors/FontEditor.h"
 #include "descriptors/KindEditor.h"
 #include "descriptors/LevelEditor.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/Convert.h"
+#include "framework/data/DirectoryInfo.h"
+#include "gamedata/ObjectCatalogue.h"
 #include "tools/datatool/DataTool.h"
 
 namespace datatool {
@@ -154,6 +160,44 @@ void PrintMembers(std::ostream& out, const Game::Editor& editor)
     }
 }
 
+// Whether the file's first named descriptor is a level; a file that cannot
+// be read is left to the loading to report.
+bool BeginsWithLevel(const Game::EditorsManager& registry, const std::string& path)
+{
+    try {
+        Game::EditorsXmlReader reader{String(path.c_str())};
+        while (reader.Read()) {
+            if (!reader.IsStartOf(Game::EditorsXmlReader::kEditor)) {
+                continue;
+            }
+            const Game::EditorHeader header = Game::EditorHeader::Read(reader);
+            if (header.name.IsEmpty()) {
+                continue;
+            }
+            const std::unique_ptr<Game::Editor> made(registry.CreateEditor(header.type));
+            return dynamic_cast<Game::LevelEditor*>(made.get()) != nullptr;
+        }
+    } catch (const ProgramError&) {
+    }
+    return false;
+}
+
+// The directory index of the game's data folder that holds the file: the
+// nearest folder above it with one.
+std::filesystem::path DirectoryIndexAbove(const std::filesystem::path& file)
+{
+    for (std::filesystem::path folder = file.parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
+        if (std::filesystem::is_regular_file(folder / "directories.xml")) {
+            return folder / "directories.xml";
+        }
+        if (folder == folder.root_path()) {
+            break;
+        }
+    }
+    return {};
+}
+
 void PrintLevelObjects(std::ostream& out, const Game::LevelEditor& level)
 {
     for (const Game::GameObjectEditor* object : level.Objects) {
@@ -187,9 +231,34 @@ bool RegistryScope::Load(const std::string& path, std::ostream& err, const char*
     return true;
 }
 
-void PrintEditors(const Game::EditorsManager& registry, std::ostream& out)
+std::set<std::string> RegistryScope::BuildCatalogue(const std::filesystem::path& index)
+{
+    std::set<std::string> before;
+    for (const auto& entry : m_registry->Editors) {
+        before.insert(entry.key.Chars());
+    }
+    Array<String> pyroFiles;
+    if (!index.empty()) {
+        Game::CollectFilesByExtension(DirectoryInfo::Read(index.string().c_str()), String(".pyro"),
+                                      pyroFiles);
+    }
+    Game::BuildObjectCatalogue(pyroFiles, Game::MakeCategoryTexts());
+    std::set<std::string> added;
+    for (const auto& entry : m_registry->Editors) {
+        if (before.count(entry.key.Chars()) == 0) {
+            added.insert(entry.key.Chars());
+        }
+    }
+    return added;
+}
+
+void PrintEditors(const Game::EditorsManager& registry, std::ostream& out,
+                  const std::set<std::string>& leftOut)
 {
     for (const auto& entry : registry.Editors) {
+        if (leftOut.count(entry.key.Chars()) > 0) {
+            continue;
+        }
         out << entry.key.Chars() << '\t';
         PrintMembers(out, *entry.value);
         out << '\n';
@@ -202,18 +271,22 @@ void PrintEditors(const Game::EditorsManager& registry, std::ostream& out)
 int RunEditorsList(const CommandContext& context)
 {
     RegistryScope registry;
+    std::optional<std::set<std::string>> catalogue;
     for (const std::string& file : context.args) {
         // An absolute path goes to the engine's file search unchanged.
-        const std::string path = std::filesystem::absolute(file).string();
+        const std::filesystem::path path = std::filesystem::absolute(file);
         if (!std::filesystem::is_regular_file(path)) {
             context.err << "editors-list: cannot read " << file << '\n';
             return 1;
         }
-        if (!registry.Load(path, context.err, "editors-list")) {
+        if (!catalogue && BeginsWithLevel(registry.Get(), path.string())) {
+            catalogue = registry.BuildCatalogue(DirectoryIndexAbove(path));
+        }
+        if (!registry.Load(path.string(), context.err, "editors-list")) {
             return 1;
         }
     }
-    PrintEditors(registry.Get(), context.out);
+    PrintEditors(registry.Get(), context.out, catalogue.value_or(std::set<std::string>()));
     return 0;
 }
 

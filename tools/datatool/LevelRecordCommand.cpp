@@ -1,6 +1,8 @@
-// level-record FILE LEVEL STARS POINTS TIME: a won level's result written into
-// the current player's selected mode of a players.xml as the level-completed
-// window writes it; the file is saved and each changed level printed as
+// level-record FILE LEVEL STARS POINTS TIME [mode=relax|normal|hardcore]: a
+// won level's result written into the current player's selected mode (or the
+// mode given, as if it were selected; the selection stays) of a players.xml as
+// the level-completed window writes it; the file is saved and each changed
+// level printed as
 //   LEVEL RATING POINTS TIME
 #include "framework/core/HandleOf.h"
 #include "gamedata/LevelRecord.h"
@@ -10,7 +12,9 @@
 #include "tools/datatool/DataTool.h"
 #include "tools/datatool/ProfilesFile.h"
 
+#include <optional>
 #include <ostream>
+#include <sstream>
 
 namespace datatool {
 
@@ -21,6 +25,8 @@ struct LevelResult {
     int32_t stars = 0;
     int32_t points = 0;
     float time = 0.0f;
+    // The player's selected mode when none is given.
+    std::optional<int32_t> mode;
 };
 
 // The arguments after FILE; false, with the reason written, when one is bad.
@@ -41,6 +47,13 @@ bool ParseLevelResult(const std::vector<std::string>& args, LevelResult& result,
     }
     if (!ParseNumber(args[4], result.time) || !(result.time >= 0.0f)) {
         err << "level-record: TIME must be seconds, 0 or more\n";
+        return false;
+    }
+    if (args.size() == 6) {
+        result.mode = ParseModeOption(args[5]);
+    }
+    if (args.size() > 6 || (args.size() == 6 && !result.mode)) {
+        err << "level-record: the one option is mode=relax|normal|hardcore\n";
         return false;
     }
     return true;
@@ -65,18 +78,23 @@ int RunLevelRecord(const CommandContext& context)
         return 1;
     }
     HandleOf<Game::Player> player(profiles.current);
+    const int32_t selected = player->SelectedMode;
+    player->SelectedMode = result.mode.value_or(selected);
     Array<int32_t> changed;
     Game::RecordLevelResult(*player, result.level, result.stars, result.points, result.time,
                             changed);
+    std::ostringstream lines;
+    for (const int32_t level : changed) {
+        const Game::LevelStats& stats = *player->GetLevelStats(level);
+        lines << level << ' ' << stats.Rating << ' ' << stats.Points << ' ' << Shortest(stats.Time)
+              << '\n';
+    }
+    player->SelectedMode = selected;
     if (!WriteProfiles(path, profiles)) {
         context.err << "level-record: cannot write " << path << '\n';
         return 1;
     }
-    for (const int32_t level : changed) {
-        const Game::LevelStats& stats = *player->GetLevelStats(level);
-        context.out << level << ' ' << stats.Rating << ' ' << stats.Points << ' '
-                    << Shortest(stats.Time) << '\n';
-    }
+    context.out << lines.str();
     return 0;
 }
 

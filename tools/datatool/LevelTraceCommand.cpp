@@ -1,11 +1,38 @@
 #include "tools/datatool/DataTool.h"
+#include "tools/datatool/ProfilesFile.h"
 #include "tools/levelplay/LevelTrace.h"
 
 #include <ostream>
 
 namespace datatool {
 
-// DIR LEVEL SEED SECONDS [ACTION@T]...
+namespace {
+
+// An action, or the player's mode; false, with the reason written, for neither.
+bool TakeArgument(const std::string& arg, levelplay::TraceRequest& request, std::ostream& err)
+{
+    if (arg.starts_with(kModeOption)) {
+        const std::optional<int32_t> mode = ParseModeOption(arg);
+        if (!mode) {
+            err << "level-trace: unknown mode: " << arg.substr(kModeOption.size()) << '\n';
+            return false;
+        }
+        request.mode = *mode;
+        return true;
+    }
+    std::string error;
+    const std::optional<levelplay::TraceAction> action = levelplay::ParseAction(arg, error);
+    if (!action) {
+        err << "level-trace: " << error << '\n';
+        return false;
+    }
+    request.actions.push_back(*action);
+    return true;
+}
+
+} // namespace
+
+// DIR LEVEL SEED SECONDS [mode=relax|normal|hardcore] [ACTION@T]...
 int RunLevelTrace(const CommandContext& context)
 {
     const std::vector<std::string>& args = context.args;
@@ -19,13 +46,9 @@ int RunLevelTrace(const CommandContext& context)
     }
     request.durationMs = *duration;
     for (size_t i = 4; i < args.size(); ++i) {
-        std::string error;
-        const std::optional<levelplay::TraceAction> action = levelplay::ParseAction(args[i], error);
-        if (!action) {
-            context.err << "level-trace: " << error << '\n';
+        if (!TakeArgument(args[i], request, context.err)) {
             return 2;
         }
-        request.actions.push_back(*action);
     }
     return levelplay::TraceLevel(request, context.out, context.err);
 }

@@ -22,8 +22,6 @@
 namespace datatool {
 namespace {
 
-constexpr const char* kModeNames[Game::Player::ModeCount] = {"relax", "normal", "hardcore"};
-
 template <class Values, class Text>
 void PrintValues(std::ostream& out, const char* label, const Values& values, Text text)
 {
@@ -56,6 +54,22 @@ void PrintPlayer(std::ostream& out, const Game::Player& player)
 }
 
 } // namespace
+
+const char* const kModeNames[Game::Player::ModeCount] = {"relax", "normal", "hardcore"};
+
+std::optional<int32_t> ParseModeOption(std::string_view option)
+{
+    if (!option.starts_with(kModeOption)) {
+        return std::nullopt;
+    }
+    option.remove_prefix(kModeOption.size());
+    for (int32_t mode = 0; mode < Game::Player::ModeCount; ++mode) {
+        if (option == kModeNames[mode]) {
+            return mode;
+        }
+    }
+    return std::nullopt;
+}
 
 bool ReadProfiles(const std::string& path, Profiles& profiles)
 {

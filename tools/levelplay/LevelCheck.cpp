@@ -6,20 +6,16 @@
 #include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
-#include "framework/render/Widescreen.h"
-#include "gamedata/LevelsInfo.h"
-#include "gui/GUI.h"
-#include "hud/GoalAdvancers.h"
 #include "hud/GoalTextTable.h"
 #include "metadata/Metadata.h"
 #include "metadata/wrappers/Level.h"
 #include "objects/MapObject.h"
 #include "screens/BriefingScreen.h"
 #include "tools/levelplay/HeadlessGame.h"
+#include "tools/levelplay/LevelChecks.h"
 #include "tools/levelplay/PlaySession.h"
 #include "units/marks/Waymark.h"
 
-#include <cmath>
 #include <exception>
 #include <ostream>
 #include <set>
@@ -36,30 +32,6 @@ using Game::LevelInfo;
 using Game::ObjectAs;
 
 constexpr int32_t kBonusNumeration = 999;
-
-// The screen widths the HUD is checked at, by their widescreen margin.
-struct ScreenWidth {
-    int width;
-    int offset;
-};
-constexpr ScreenWidth kScreenWidths[] = {{1366, 171}, {1024, 0}};
-
-class LevelProblems {
-public:
-    LevelProblems(int32_t level, std::ostream& out) : m_level(level), m_out(out) {}
-
-    void Report(const std::string& problem)
-    {
-        m_out << m_level << ' ' << problem << '\n';
-        ++m_count;
-    }
-    int count() const { return m_count; }
-
-private:
-    int32_t m_level;
-    std::ostream& m_out;
-    int m_count = 0;
-};
 
 std::string Text(const String& text)
 {
@@ -137,89 +109,6 @@ bool CheckFiles(int32_t number, LevelProblems& problems)
     return present;
 }
 
-void CheckGoals(const Level& level, const LevelInfo& row, LevelProblems& problems)
-{
-    const auto columns = Game::LevelsInfo::GoalColumns();
-    for (int32_t kind = 0; kind < row.Goals.Count(); ++kind) {
-        if (row.Goals.At(kind).Amount <= 0) {
-            continue;
-        }
-        bool served = false;
-        for (const Handle& handle : level.objects) {
-            const GameObject* object = Game::ObjectOf(handle);
-            served = served || (object != nullptr && Game::CanAdvanceGoal(kind, *object));
-        }
-        if (!served) {
-            problems.Report("goal \"" + std::string(columns[size_t(kind)]) +
-                            "\" has no object that can advance it");
-        }
-    }
-}
-
-std::string Describe(const FloatRect& rect)
-{
-    std::ostringstream text;
-    text << std::lround(rect.x) << ',' << std::lround(rect.y) << ' ' << std::lround(rect.width)
-         << 'x' << std::lround(rect.height);
-    return text.str();
-}
-
-bool Meet(const FloatRect& a, const FloatRect& b)
-{
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
-// Where the player can touch the object on the screen; empty for an object
-// that takes no touch.
-FloatRect TouchRect(GameObject& object, const Level& level)
-{
-    if (!object.acceptsTouch || dynamic_cast<const Game::MapObject*>(&object) == nullptr) {
-        return {};
-    }
-    FloatRect area = object.TouchArea();
-    if (object.IsInCameraSpace()) {
-        const FloatPoint offset = level.CameraOffset();
-        area.x += offset.x;
-        area.y += offset.y;
-    }
-    return area;
-}
-
-void CheckHud(Level& level, LevelProblems& problems)
-{
-    auto* hud = ObjectAs<Game::GUI>(level.hud);
-    if (hud == nullptr) {
-        return;
-    }
-    const bool widescreen = gWidescreen;
-    const int offset = gWidescreenOffset;
-    for (const ScreenWidth& screen : kScreenWidths) {
-        gWidescreen = screen.offset > 0;
-        gWidescreenOffset = screen.offset;
-        const FloatRect visible{-float(screen.offset), 0.0f, 1024.0f + 2.0f * float(screen.offset),
-                                768.0f};
-        for (const Game::GUI::CoveringControl& control : hud->CoveringControls()) {
-            for (const Handle& handle : level.objects) {
-                GameObject* object = Game::ObjectOf(handle);
-                const FloatRect area = object != nullptr ? TouchRect(*object, level) : FloatRect{};
-                if (area.width <= 0.0f || area.height <= 0.0f || !Meet(area, visible) ||
-                    !Meet(area, control.rect)) {
-                    continue;
-                }
-                const std::string name = object->typeDescriptor != nullptr
-                                             ? Text(object->typeDescriptor->Name)
-                                             : "object";
-                problems.Report(name + " (" + Describe(area) + ") meets the " + control.name +
-                                " (" + Describe(control.rect) + ") at " +
-                                std::to_string(screen.width) + "x768");
-            }
-        }
-    }
-    gWidescreen = widescreen;
-    gWidescreenOffset = offset;
-}
-
 int CheckLevel(int32_t number, std::ostream& out, std::ostream& err)
 {
     LevelProblems problems(number, out);
@@ -232,7 +121,11 @@ int CheckLevel(int32_t number, std::ostream& out, std::ostream& err)
             Level& level = LoadLevel(number);
             AddLevelKeys(level, keys);
             CheckGoals(level, row, problems);
+            CheckChestKeys(level, row, problems);
             CheckHud(level, problems);
+            CheckFire(level, problems);
+            CheckCostRows(level, problems);
+            CheckWalkMap(level, problems);
         } catch (const std::exception& error) {
             err << "level " << number << ": " << error.what() << '\n';
             problems.Report("does not load");
@@ -243,6 +136,23 @@ int CheckLevel(int32_t number, std::ostream& out, std::ostream& err)
 }
 
 } // namespace
+
+void LevelProblems::Report(const std::string& problem)
+{
+    m_out << m_level << ' ' << problem << '\n';
+    ++m_count;
+}
+
+std::string KindName(const GameObject& object)
+{
+    return object.typeDescriptor != nullptr ? Text(object.typeDescriptor->Name) : "object";
+}
+
+bool Holds(const FloatRect& rect, FloatPoint point)
+{
+    return point.x >= rect.x && point.x < rect.x + rect.width && point.y >= rect.y &&
+           point.y < rect.y + rect.height;
+}
 
 int CheckLevels(const std::string& gameFolder, std::ostream& out, std::ostream& err)
 {

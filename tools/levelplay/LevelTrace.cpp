@@ -2,6 +2,7 @@
 
 #include "flow/Game.h"
 #include "flow/Level.h"
+#include "framework/core/HandleOf.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/main/GameMain.h"
 #include "objects/GameObject.h"
@@ -107,6 +108,14 @@ void Perform(const TraceAction& action, const TraceObserver& observer, const Gam
     }
 }
 
+// A new profile in the mode is the one who plays.
+void PlayIn(int32_t mode)
+{
+    HandleOf<Game::Player> player = Game::NewPlayer();
+    player->SelectedMode = mode;
+    gGame->currentPlayer = player;
+}
+
 void WriteShots(const std::vector<std::string>& files, std::ostream& err)
 {
     for (const std::string& file : files) {
@@ -123,6 +132,7 @@ int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
         return 2;
     }
     ObjectTable::Instance->randomState = request.seed;
+    PlayIn(request.mode);
     Game::Level& level = LoadLevel(request.level);
     DropTutorial(level);
     TraceObserver observer;

@@ -4,6 +4,7 @@
 // clock for a stretch of game time, with scripted input, writing what changes
 // as trace lines.
 
+#include "gamedata/Player.h"
 #include "tools/levelplay/TraceScript.h"
 
 #include <cstdint>
@@ -19,6 +20,8 @@ struct TraceRequest {
     int32_t level = 1;
     uint32_t seed = 0;
     uint32_t durationMs = 0;
+    // The mode the player plays in (Game::Player::Mode).
+    int32_t mode = Game::Player::Normal;
     // The run stops after the step that wins the level.
     bool untilWon = false;
     // In the order given; those of one step happen in this order.

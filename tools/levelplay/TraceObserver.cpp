@@ -26,6 +26,7 @@
 #include "npcs/Indian28.h"
 #include "npcs/Indian38.h"
 #include "npcs/NPC.h"
+#include "npcs/NPCDialogDunmeli.h"
 #include "npcs/SecretBoat17.h"
 #include "npcs/SecretBush17.h"
 #include "npcs/SnowMan.h"
@@ -87,16 +88,15 @@ const char* WorkState(float progress)
     return progress == 0.0f ? "queued" : "working";
 }
 
-// On the walk map's list of blockers with cells in its current cell set.
+// On the walk map's list of blockers with cells in the set the walk grid takes.
 bool IsBlocking(const Game::GameObject& object, const Game::Level& level)
 {
     const auto* map = Game::ObjectAs<Game::LevelMap>(level.levelMap);
-    const Game::ObjectEditor* type = object.typeDescriptor;
-    if (map == nullptr || type == nullptr || !Lists(map->blockers, object.ownIndex)) {
+    if (map == nullptr || !Lists(map->blockers, object.ownIndex)) {
         return false;
     }
-    const int32_t set = object.outlineIndex;
-    return set >= 0 && set < type->UsedPoints.Count() && type->UsedPoints.At(set).Count() > 0;
+    const Array<IntPoint>* points = Game::LevelMap::BlockedPoints(object);
+    return points != nullptr && points->Count() > 0;
 }
 
 // The action of the unit's current step; a step without one walks.
@@ -118,6 +118,17 @@ std::string ClassName(const Game::GameObject& object)
     std::string name = status == 0 ? demangled.get() : typeid(object).name();
     const size_t colons = name.rfind("::");
     return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+// The class, and the clip of a talk: "NPCDialogDunmeli npc_preacher_speech_0".
+std::string DialogName(const Game::Dialog& dialog)
+{
+    std::string name = ClassName(dialog);
+    const auto* talk = dynamic_cast<const Game::NPCDialogDunmeli*>(&dialog);
+    if (talk != nullptr && talk->comicsName.Length() > 0) {
+        name.append(" ").append(Game::FileTitle(talk->comicsName).Chars());
+    }
+    return name;
 }
 
 // A sound's file name without its folder and extension.
@@ -413,7 +424,7 @@ void TraceObserver::AfterStep(Game::Level& level, uint32_t timeMs, std::ostream&
     }
     for (const Tracked& tracked : m_objects) {
         if (!tracked.present) {
-            out << time << ' ' << tracked.name << " gone\n";
+            PrintLeaving(time, tracked, out);
         }
     }
     std::vector<ObjectState> now(m_objects.size());
@@ -516,6 +527,20 @@ void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<Obje
     }
 }
 
+// Off the level, an object no longer works or blocks: a job that ends in
+// its removal still shows its end.
+void TraceObserver::PrintLeaving(const std::string& time, const Tracked& tracked, std::ostream& out)
+{
+    const ObjectState& last = tracked.state;
+    if (last.mapObject && last.work != WorkState(-1.0f)) {
+        out << time << ' ' << tracked.name << " work " << WorkState(-1.0f) << '\n';
+    }
+    if (last.mapObject && last.blocking) {
+        out << time << ' ' << tracked.name << " blocking 0\n";
+    }
+    out << time << ' ' << tracked.name << " gone\n";
+}
+
 void TraceObserver::ForgetGone()
 {
     if (std::erase_if(m_objects, [](const Tracked& tracked) { return !tracked.present; }) == 0) {
@@ -599,13 +624,15 @@ void TraceObserver::PrintDialogs(Game::Level& level, const std::string& time, st
         if (dialog == nullptr) {
             continue;
         }
-        const auto [entry, added] =
-            m_dialogs.try_emplace(KeyOf(*dialog), DialogState{ClassName(*dialog), false, true});
-        entry->second.present = true;
-        if (dialog->shown != entry->second.shown) {
-            out << time << " - dialog " << entry->second.name
-                << (dialog->shown ? " open\n" : " closed\n");
-            entry->second.shown = dialog->shown;
+        DialogState& state = m_dialogs[KeyOf(*dialog)];
+        state.present = true;
+        if (dialog->shown != state.shown) {
+            // Named as it opens: a talk's clip is chosen by then.
+            if (dialog->shown) {
+                state.name = DialogName(*dialog);
+            }
+            out << time << " - dialog " << state.name << (dialog->shown ? " open\n" : " closed\n");
+            state.shown = dialog->shown;
         }
     }
     std::erase_if(m_dialogs, [&](const auto& entry) {

@@ -88,6 +88,7 @@ private:
         bool paused = false;
     };
     struct DialogState {
+        // Its class, and a talk's clip, as it last opened.
         std::string name;
         bool shown = false;
         bool present = true;
@@ -103,6 +104,8 @@ private:
     // The changes of the objects named before this step; the new states kept.
     void PrintObjectChanges(const std::string& time, std::vector<ObjectState>& now, size_t known,
                             std::ostream& out);
+    // The work and blocking that end with an object's removal, then "gone".
+    static void PrintLeaving(const std::string& time, const Tracked& tracked, std::ostream& out);
     void ForgetGone();
     // Resources, people and goals; without a before, all of them.
     static void PrintEconomy(const std::string& time, const Counters& now, const Counters* before,

@@ -104,6 +104,17 @@ void LevelMap::Resize()
     }
 }
 
+const Array<IntPoint>* LevelMap::BlockedPoints(const GameObject& object)
+{
+    const GameObjectEditor* placement = object.instanceDescriptor;
+    const ObjectEditor* type = placement != nullptr ? placement->TypeDescriptor : nullptr;
+    const int32_t set = object.outlineIndex;
+    if (type == nullptr || set < 0 || set >= type->UsedPoints.Count()) {
+        return nullptr;
+    }
+    return &type->UsedPoints.At(set);
+}
+
 void LevelMap::SetBlockedCells(Array<uint8_t>& flags, const Array<Handle>& objects) const
 {
     if (flags.Count() != PathMap::kCellCount) {
@@ -114,15 +125,13 @@ void LevelMap::SetBlockedCells(Array<uint8_t>& flags, const Array<Handle>& objec
     }
     for (const Handle& handle : objects) {
         const GameObject* object = ObjectOf(handle);
-        const GameObjectEditor* placement = object->instanceDescriptor;
-        const ObjectEditor* type = placement != nullptr ? placement->TypeDescriptor : nullptr;
-        const int32_t set = object->outlineIndex;
-        if (type == nullptr || set < 0 || set >= type->UsedPoints.Count()) {
+        const Array<IntPoint>* points = BlockedPoints(*object);
+        if (points == nullptr) {
             continue;
         }
         const auto x = static_cast<int32_t>(object->x);
         const auto y = static_cast<int32_t>(object->y);
-        for (const IntPoint& point : type->UsedPoints.At(set)) {
+        for (const IntPoint& point : *points) {
             const auto column =
                 static_cast<int32_t>(static_cast<float>(x + point.x) / pathMap->cellWidth);
             const auto row =

@@ -18,6 +18,7 @@ class PathMap;
 namespace Game {
 
 class ActiveObject;
+class GameObject;
 class Spline;
 namespace Metadata {
 class LevelMap;
@@ -60,6 +61,9 @@ public:
     // Bit 0 of each flag from the cells the objects' current cell sets block;
     // nothing unless there is one flag per cell.
     void SetBlockedCells(Array<uint8_t>& flags, const Array<Handle>& objects) const;
+    // The points, from the object's position, of the cell set it blocks now:
+    // its placed kind's set, whatever kind it has taken since. Null for none.
+    static const Array<IntPoint>* BlockedPoints(const GameObject& object);
     void FloodFill(IntPoint start, bool druids);
     // Blocked cells; with recompute also the tasks' routes (unless kept) and,
     // when the level has a main building, who reaches what.

@@ -221,24 +221,29 @@ bool GlobalTaskManager::CancelIn(Array<Handle>& jobs, const Handle& object)
         if (job.target != object) {
             continue;
         }
-        // A druid without a hut keeps its queue when it stops: the refunded
-        // job must not go on behind its walk home.
-        for (const Handle& unit : job.units) {
-            if (auto* active = ObjectAs<ActiveObject>(unit)) {
-                active->ClearRunQueue();
-            }
-            if (auto* human = ObjectAs<Human>(unit)) {
-                human->StopWork();
-            }
-        }
         if (current == handle) {
             current = Handle();
         }
-        RefundTask(job);
+        Withdraw(job);
         jobs.RemoveAt(i);
         return true;
     }
     return false;
+}
+
+void GlobalTaskManager::Withdraw(GlobalTask& job)
+{
+    // A druid without a hut keeps its queue when it stops: the refunded job
+    // must not go on behind its walk home.
+    for (const Handle& unit : job.units) {
+        if (auto* active = ObjectAs<ActiveObject>(unit)) {
+            active->ClearRunQueue();
+        }
+        if (auto* human = ObjectAs<Human>(unit)) {
+            human->StopWork();
+        }
+    }
+    RefundTask(job);
 }
 
 bool GlobalTaskManager::CancelTasksOf(const Handle& object)

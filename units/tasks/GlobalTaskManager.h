@@ -32,6 +32,8 @@ public:
     // The first job for the object, waiting or active, is stopped, removed
     // and refunded; false when there is none.
     bool CancelTasksOf(const Handle& object);
+    // Stops the job's units and refunds it, wherever the job stands.
+    void Withdraw(GlobalTask& job);
     void RefundTask(GlobalTask& job);
 
     bool enabled;

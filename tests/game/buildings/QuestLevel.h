@@ -114,6 +114,15 @@ protected:
         }
         return nullptr;
     }
+    // The step the job's first unit is on, when it plays that action.
+    static const Game::Task* FirstUnitDoing(const Game::GlobalTask& job, const char* action)
+    {
+        const auto* unit =
+            job.units.Count() > 0 ? Game::ObjectAs<Game::Human>(job.units.At(0)) : nullptr;
+        const auto* step =
+            unit != nullptr ? Game::ObjectAs<Game::Task>(unit->currentStep) : nullptr;
+        return step != nullptr && step->action == String(action) ? step : nullptr;
+    }
     // Step i of unit slot n's work plan.
     static Game::Task& PlanStep(const Game::GlobalTask& job, int32_t n, int32_t i)
     {

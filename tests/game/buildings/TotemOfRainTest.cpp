@@ -167,9 +167,8 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     Step();
     EXPECT_FALSE(totem->questParticles->playing) << "no sparks over the druids' stage";
 
-    const std::optional<float> cast = Game::DruidCastLength(Level());
-    ASSERT_TRUE(cast.has_value());
-    EXPECT_GT(*cast, 0.0f);
+    const float cast = FirstHutCastPlay();
+    EXPECT_GT(cast, 0.0f);
     const int lightnings = static_cast<int>(ObjectsOf<Game::Lightning>().size());
     ClickTotem();
     EXPECT_EQ(JobOf(Level().workerTasks, totem), nullptr);
@@ -177,7 +176,7 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->forDruids, 1);
     EXPECT_EQ(PlanStep(*job, 0, 0).action, String("cast"));
-    EXPECT_EQ(PlanStep(*job, 0, 0).duration, *cast);
+    EXPECT_EQ(PlanStep(*job, 0, 0).duration, cast);
     ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return totem->stage == 3; }));
     EXPECT_EQ(Goal(Game::TotemOfRain::kUseGoal).current, 1);
     EXPECT_FALSE(totem->goalLink);

@@ -16,7 +16,9 @@
 #include "hud/LevelCompletedManager.h"
 #include "hud/LevelCompletedWorkerZone.h"
 #include "npcs/EndingGate.h"
+#include "objects/Animation.h"
 #include "units/people/Worker.h"
+#include "units/tasks/GlobalTaskManager.h"
 #include "units/tasks/Task.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +227,33 @@ TEST_F(LevelEndingTest, TheExitGatesSwingOpenOnlyWhenTheEndingUnlocksThem)
         EXPECT_EQ(leveltest::Near(leveltest::Pixel(Screenshot(), 743, 500), shut, 8), !unlocks);
         Step(3 * kStepsPerSecond);
         EXPECT_EQ(swing.frame, unlocks ? open : 0) << "and stays";
+    }
+}
+
+// While the level runs the gate takes no click: neither button swings it,
+// refuses, orders work or lights it up.
+TEST_F(LevelEndingTest, AnExitGateIgnoresClicks)
+{
+    LoadEnding("GateUnlock",
+               kHall + R"(<editor name="Objects\ending_indian_gate" type="3" x="700" y="420"/>)");
+    Game::EndingGate& gate = *ObjectsOf<Game::EndingGate>().at(0);
+    const int refusals = Played("wrongclick");
+    const int centreX = static_cast<int>(gate.x + gate.w / 2.0f);
+    const int centreY = static_cast<int>(gate.y + gate.h / 2.0f);
+    for (const bool right : {false, true}) {
+        MoveTo(centreX, centreY);
+        Step();
+        Click(centreX, centreY, right);
+        Step(kStepsPerSecond);
+        EXPECT_EQ(gate.opening, 0) << right;
+        EXPECT_EQ(gate.gateAnimation->frame, 0) << right;
+        EXPECT_EQ(gate.workProgress, -1.0f) << right;
+        EXPECT_EQ(gate.hoverFade, 0.0f) << right;
+    }
+    EXPECT_EQ(Played("wrongclick"), refusals);
+    for (const Handle& manager : {Level().workerTasks, Level().druidTasks}) {
+        const auto& jobs = *Game::ObjectAs<Game::GlobalTaskManager>(manager);
+        EXPECT_EQ(jobs.queue.Count() + jobs.active.Count(), 0);
     }
 }
 

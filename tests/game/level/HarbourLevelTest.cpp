@@ -95,7 +95,7 @@ TEST_F(HarbourLevelTest, LoadsItsPicturesHallAndPlacements)
     };
     const std::vector<Placed> expected{{30, 170, -1},  {290, 60, -1},  {280, 290, -1},
                                        {600, 190, 0},  {170, 540, 0},  {300, 550, 0},
-                                       {1060, 600, 0}, {1060, 690, 1}, {-400, 700, 0}};
+                                       {1060, 600, 0}, {1050, 500, 1}, {-400, 700, 0}};
     ASSERT_EQ(level.description->Objects.Count(), static_cast<int32_t>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
         const Game::GameObjectEditor& placed = *level.description->Objects.At(int32_t(i));
@@ -114,11 +114,11 @@ TEST_F(HarbourLevelTest, ShipAndFerryWaysAreFoundByNameWithTheirLengths)
         std::vector<IntPoint> points;
         bool directed;
     };
-    const std::vector<IntPoint> in{{1080, 640}, {980, 600}, {880, 560}};
     const std::vector<IntPoint> out{{880, 560}, {960, 650}, {1080, 720}};
     const std::vector<Way> ways{
-        {"cargo_ship_path_0", in, false},
-        {"cargo_ship_path_1", in, false},
+        {"cargo_ship_path_0", {{1080, 640}, {980, 600}, {880, 560}}, false},
+        // The second ship's way starts where it waits, clear of the time bar.
+        {"cargo_ship_path_1", {{1050, 500}, {960, 530}, {880, 560}}, false},
         {"cargo_ship_path_undock_0", out, false},
         {"cargo_ship_path_undock_1", out, false},
         {"ship_path_0", {{300, 550}, {200, 635}, {100, 720}}, false},

@@ -1,6 +1,7 @@
 // The forest fire's burned Indians on level 1's grass beside the main
 // building: the rescue that turns the burned Indian into a walker who leaves
-// at the main building, the quest Indian's talk, and the walker's own looks.
+// at the main building, the quest Indian's talk, and the walker's own looks
+// and where he hides.
 #include "../buildings/QuestLevel.h"
 
 #include "npcs/BurnedIndian.h"
@@ -10,10 +11,12 @@
 #include "objects/Animation.h"
 #include "objects/ObjectsInfo.h"
 #include "objects/OrientedAnimation.h"
+#include "units/navigation/Spline.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -151,6 +154,48 @@ TEST_F(BurnedIndianTest, TheWalkerHidesOnItsGroundsAndKeepsItWhileWaiting)
     PaintMap(Game::NorthenIndian::kHiddenFootTerrain);
     Step(10);
     EXPECT_TRUE(walker->outside) << "kept while waiting";
+    Level().RemoveObject(walker);
+}
+
+// On a level path named for a shuttle or an air path the walker is hidden
+// the whole way, over open ground; another path, or the prefix in another
+// case, leaves him shown.
+TEST_F(BurnedIndianTest, TheWalkerHidesOnShuttleAndAirPaths)
+{
+    struct Case {
+        const char* path;
+        bool hidden;
+    };
+    const Case cases[] = {{"shuttle_forward_0", true},
+                          {"shuttle_back_1", true},
+                          {"air_path_2", true},
+                          {"Air_path_2", false},
+                          {"forest_path_0", false}};
+    OpenWalkMap();
+    const HandleOf<Game::NorthenIndian> walker = Game::NewNorthenIndian();
+    Level().AddObject(walker);
+    for (const Case& c : cases) {
+        MetadataNative::Spline path;
+        path.Name = String(c.path);
+        for (IntPoint point : {IntPoint{200, 500}, IntPoint{420, 300}}) {
+            path.Points.Append(
+                std::make_unique<MetadataNative::MetaSimpleListItem<IntPoint>>(point));
+        }
+        walker->SetPosition({200.0f, 500.0f});
+        walker->NewTask();
+        walker->AddStep(Level().mainBuilding);
+        walker->SubmitTask();
+        Step(2);
+        walker->currentSpline = New<Game::Spline>(&path);
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            EXPECT_EQ(walker->outside, !c.hidden) << c.path << " frame " << frame;
+        }
+        walker->ClearRunQueue();
+        walker->currentSpline.Release();
+        walker->balloonMode = false;
+        walker->balloonBlend = 0.0f;
+    }
     Level().RemoveObject(walker);
 }
 

@@ -11,7 +11,6 @@
 #include "hud/ExpirienceManager.h"
 #include "hud/GoalAdvancers.h"
 #include "npcs/ForestRestorator.h"
-#include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +113,7 @@ TEST_F(ForestRestoratorTest, TheCastRestoresItsTreesAndFadesOnlyTheirGroups)
     const Game::GlobalTask* job = JobOf(Level().druidTasks, Handle(stone.ownIndex));
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(PlanStep(*job, 0, 0).action, String("cast"));
-    EXPECT_EQ(PlanStep(*job, 0, 0).duration, Game::DruidCastLength(Level()));
+    EXPECT_EQ(PlanStep(*job, 0, 0).duration, FirstHutCastPlay());
     EXPECT_EQ(LastPlanStep(*job, 0).action, String("idle"));
     const int points = Game::ObjectAs<Game::ExpirienceManager>(gGame->experience)->levelTotal;
     stone.OnWorkFinished(WorkedStep(1.0f, 1.0f));

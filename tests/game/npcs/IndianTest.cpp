@@ -25,7 +25,6 @@
 #include "tools/levelplay/HeadlessGame.h"
 #include "tools/levelplay/TraceObserver.h"
 #include "units/people/Druid.h"
-#include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -254,7 +253,7 @@ TEST_F(IndianTest, TheBoilersBrewReArmsOnlyTheIndian)
     Game::GlobalTask* job = JobOf(Level().druidTasks, Handle(boiler.ownIndex));
     ASSERT_NE(job, nullptr);
     const float cast = PlanStep(*job, 0, 0).duration;
-    EXPECT_EQ(cast, 2.0f * *Game::DruidCastLength(Level()));
+    EXPECT_EQ(cast, 2.0f * FirstHutCastPlay());
     EXPECT_EQ(PlanStep(*job, 0, 0).action, String("cast"));
 
     ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return boiler.magicSmoke->playing; }));
@@ -282,6 +281,41 @@ TEST_F(IndianTest, TheBoilersBrewReArmsOnlyTheIndian)
     EXPECT_EQ(The<Game::Indian28>().speechNumber, 0);
     EXPECT_EQ(Game::ObjectAs<Game::GoalItem>(The<Game::Indian28>().goalLink)->kind,
               Game::Indian28::kGoal);
+}
+
+// Two druids ordered: each casts two plays of the cast, but only the first
+// one's cast carries the smoke, the sound and the goal; he leaves at once,
+// the second idles 1 to 1.5 s after his own cast.
+TEST_F(IndianTest, WithTwoDruidsOnlyTheFirstCastBrews)
+{
+    Game::Boiler& boiler = The<Game::Boiler>();
+    Game::ObjectInfo& row = gGame->objectsInfo.Boiler;
+    const int32_t people = row.PeopelsCost;
+    row.PeopelsCost = 2;
+    boiler.DoAction();
+    row.PeopelsCost = people;
+    const Game::GlobalTask* job = JobOf(Level().druidTasks, Handle(boiler.ownIndex));
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(job->workPlans.Count(), 2);
+    const float cast = 2.0f * FirstHutCastPlay();
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        const Game::Task& brew = PlanStep(*job, slot, 0);
+        EXPECT_EQ(brew.action, String("cast")) << slot;
+        EXPECT_EQ(brew.duration, cast) << slot;
+        EXPECT_EQ(brew.usesWorkBonus, 0) << slot;
+        const bool first = slot == 0;
+        EXPECT_EQ(brew.onStart.IsEmpty(), !first) << slot;
+        EXPECT_EQ(brew.onProgress.IsEmpty(), !first) << slot;
+        EXPECT_EQ(brew.onFinish.IsEmpty(), !first) << slot;
+        const Game::Task& idle = LastPlanStep(*job, slot);
+        EXPECT_EQ(idle.action, String("idle")) << slot;
+        if (first) {
+            EXPECT_EQ(idle.duration, 0.0f);
+        } else {
+            EXPECT_GE(idle.duration, 1.0f);
+            EXPECT_LE(idle.duration, 1.5f);
+        }
+    }
 }
 
 // The trace shows the chief's and the storyteller's speeches and the boiler

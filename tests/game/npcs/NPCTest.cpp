@@ -116,9 +116,9 @@ TEST_F(NPCTest, ThePreachersTalkOpensHisComicAndAdvancesHisGoal)
         << "removed once faded out";
 }
 
-// The trace shows the icon going as the talk is ordered and the level
-// paused while the comic plays.
-TEST_F(NPCTest, TheTraceShowsTheQuestIconAndThePause)
+// The trace shows the icon going as the talk is ordered, and the level
+// paused while the comic plays in a dialog named with its clip.
+TEST_F(NPCTest, TheTraceShowsTheQuestIconThePauseAndTheClip)
 {
     levelplay::TraceObserver observer;
     observer.Start(Level());
@@ -144,6 +144,9 @@ TEST_F(NPCTest, TheTraceShowsTheQuestIconAndThePause)
     EXPECT_NE(paused, std::string::npos) << trace;
     EXPECT_LT(paused, resumed) << trace;
     EXPECT_NE(resumed, std::string::npos) << trace;
+    const std::string dialog = " - dialog NPCDialogDunmeli npc_preacher_speech_0 ";
+    EXPECT_NE(trace.find(dialog + "open\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(dialog + "closed\n"), std::string::npos) << trace;
 }
 
 // Without a clip the talk is still paid and run, but nothing opens and
@@ -167,6 +170,36 @@ TEST_F(NPCTest, WithoutAClipTheTalkIsPaidButOpensNothing)
     EXPECT_EQ(Goal(Game::Preacher::kGoal).current, 0);
     EXPECT_TRUE(preacher->selectable);
     EXPECT_EQ(Level().ResourceAmounts()[0], food - preacher->actionInfo->FoodCost);
+}
+
+// The work timer stays 0 through the talk step, so a right click still
+// cancels half way through the talk, when the task manager has long let the
+// job go: the cost comes back, the settler stops, and neither the dialog nor
+// the goal follows.
+TEST_F(NPCTest, ARightClickDuringTheTalkCancelsItWithTheRefund)
+{
+    const int food = Level().ResourceAmounts()[0];
+    ClickPreacher();
+    const HandleOf<Game::GlobalTask> job = preacher->lateCancelJob;
+    ASSERT_TRUE(job);
+    const auto talk = [&] { return FirstUnitDoing(*job, "talk"); };
+    const float half = preacher->actionInfo->TimeCost / 2.0f;
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond,
+                          [&] { return talk() != nullptr && talk()->elapsed >= half; }));
+    ASSERT_EQ(JobOf(Level().workerTasks, preacher), nullptr) << "the manager let it go";
+    EXPECT_EQ(preacher->workProgress, 0.0f);
+
+    ClickPreacher(true);
+    EXPECT_EQ(preacher->workProgress, -1.0f);
+    EXPECT_EQ(Level().ResourceAmounts()[0], food);
+    EXPECT_FALSE(preacher->lateCancelJob);
+    EXPECT_EQ(talk(), nullptr) << "the settler stopped talking";
+    Step(5 * kStepsPerSecond);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_EQ(Goal(Game::Preacher::kGoal).current, 0);
+    EXPECT_EQ(Level().ResourceAmounts()[0], food) << "refunded once";
+    ClickPreacher();
+    EXPECT_NE(JobOf(Level().workerTasks, preacher), nullptr) << "he can be asked again";
 }
 
 // Behind the open pause menu the clip stands still, and a dialog that hides

@@ -7,7 +7,6 @@
 #include "environment/ParticlesObject.h"
 #include "hud/GoalAdvancers.h"
 #include "npcs/SantaDeer.h"
-#include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +85,7 @@ TEST_F(SantaDeerTest, TheCastHasNoIdleStepAfterIt)
     const Game::GlobalTask* job = JobOf(Level().druidTasks, Handle(deer->ownIndex));
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(PlanStep(*job, 0, 0).action, String("cast"));
-    EXPECT_EQ(PlanStep(*job, 0, 0).duration, Game::DruidCastLength(Level()));
+    EXPECT_EQ(PlanStep(*job, 0, 0).duration, FirstHutCastPlay());
     EXPECT_EQ(&LastPlanStep(*job, 0), &PlanStep(*job, 0, 0));
 }
 

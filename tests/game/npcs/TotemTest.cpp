@@ -27,7 +27,6 @@
 #include "units/navigation/Spline.h"
 #include "units/tasks/GlobalTask.h"
 #include "units/tasks/Task.h"
-#include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -305,7 +304,7 @@ TEST_F(TotemTest, TheClickQueuesOneCastPerDruidAndALitTotemRefuses)
     Game::GlobalTask* job = JobOf(Level().druidTasks, Handle(first.ownIndex));
     ASSERT_NE(job, nullptr);
     ASSERT_EQ(job->workPlans.Count(), 3);
-    const float cast = *Game::DruidCastLength(Level());
+    const float cast = FirstHutCastPlay();
     ObjectTable::Instance->randomState = 7;
     const float u1 = Random::Float(0.0f, 1.0f);
     const float u2 = Random::Float(0.0f, 1.0f);

@@ -21,7 +21,9 @@
 #include "gui/GUI.h"
 #include "gui/PopUpWindow.h"
 #include "npcs/DoorLever.h"
+#include "objects/Animation.h"
 #include "objects/MapObject.h"
+#include "objects/OrientedAnimation.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
 #include "units/people/Druid.h"
@@ -182,6 +184,18 @@ protected:
         worker->SetPosition({first.x + 12.0f, first.y});
         home.workers.Add(worker);
         return worker;
+    }
+
+    // One play of the "cast" of the druid of the level's first hut: frame
+    // count x frame time of the set's first direction.
+    static float FirstHutCastPlay()
+    {
+        const auto& hut = *Game::ObjectAs<Game::DruidHut>(Level().druidHuts.At(0));
+        const auto& druid = *Game::ObjectAs<Game::Druid>(hut.druid);
+        Handle set;
+        EXPECT_TRUE(druid.animations.Find(String("cast"), set));
+        const Game::Animation& first = *Game::ObjectAs<Game::OrientedAnimation>(set)->Slot(0);
+        return static_cast<float>(first.sprite->FrameCount()) * first.frameTime;
     }
 
     // A finished druid hut with a druid (or none), on the level's list.

@@ -6,7 +6,6 @@
 
 #include "obstacles/BearObstacle.h"
 #include "units/tasks/GlobalTask.h"
-#include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +111,7 @@ TEST_F(BearObstacleTest, WorkersActDruidsCastBothComeCarrying)
     ASSERT_NE(cast, nullptr);
     EXPECT_EQ(Game::ObjectAs<Game::Task>(cast->approachPlans.At(0))->action, String("carry"));
     EXPECT_EQ(PlanStep(*cast, 0, 0).action, String("cast"));
-    EXPECT_EQ(PlanStep(*cast, 0, 0).duration, Game::DruidCastLength(Level()));
+    EXPECT_EQ(PlanStep(*cast, 0, 0).duration, FirstHutCastPlay());
 }
 
 // Driven off, the road opens and the goal counts at once; the bear fades at

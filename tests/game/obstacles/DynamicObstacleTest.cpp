@@ -496,6 +496,8 @@ TEST_F(DynamicObstacleTest, TheManagerStandsWhileThePauseHoldsTheLevel)
     EXPECT_LT(Manager().countdown, 2.0f);
 }
 
+// Blocking as the walk grid has it: from the placed kind's areas, whichever
+// stage's kind the obstacle has taken; free again once cleared.
 TEST_F(DynamicObstacleTest, TheTraceShowsAnObstacleOutAndAStageGrown)
 {
     levelplay::TraceObserver observer;
@@ -503,14 +505,27 @@ TEST_F(DynamicObstacleTest, TheTraceShowsAnObstacleOutAndAStageGrown)
     Game::SuperRoadSnow& drift = Growing(300);
     drift.Arm(0.0f);
     std::ostringstream out;
-    for (uint32_t ms = 17; drift.stage < 0 && ms < 5000; ms += 17) {
+    uint32_t ms = 0;
+    const auto tracedStep = [&] {
         levelplay::Step(false);
-        observer.AfterStep(Level(), ms, out);
+        observer.AfterStep(Level(), ms += 17, out);
+    };
+    while (drift.stage < 0 && ms < 5000) {
+        tracedStep();
     }
-    EXPECT_NE(out.str().find("Objects\\dynamic_superRoadStone#0 active 1\n"), std::string::npos)
-        << out.str();
-    EXPECT_NE(out.str().find("Objects\\dynamic_superRoadStone#0 stage 0\n"), std::string::npos)
-        << out.str();
+    const std::string grown = out.str();
+    const std::string name = "Objects\\dynamic_superRoadStone#0";
+    EXPECT_NE(grown.find(name + " active 1\n"), std::string::npos) << grown;
+    const size_t stage = grown.find(name + " stage 0\n");
+    EXPECT_NE(stage, std::string::npos) << grown;
+    EXPECT_LT(grown.find(name + " blocking 1\n"), stage) << "blocking from the arming: " << grown;
+    EXPECT_EQ(grown.find(name + " blocking 0\n"), std::string::npos) << grown;
+    ASSERT_TRUE(Blocked(drift.x + 64.0f, drift.y + 45.0f)) << "as the grid has it";
+
+    drift.OnWorkFinished(WorkedStep(3.0f, 3.0f));
+    tracedStep();
+    EXPECT_NE(out.str().find(name + " blocking 0\n", grown.size()), std::string::npos)
+        << out.str().substr(grown.size());
 }
 
 } // namespace dynamicobstacletest

@@ -291,6 +291,39 @@ TEST_F(RoadWoodsTest, AWorkerOnHisWayToBurningWoodsCanBeCalledOffAndWhenLetGoWat
     EXPECT_TRUE(OfVariant<Game::RoadPit>(1).shown) << "the pit under it is shown";
 }
 
+// The work timer stays 0 while the water is poured: a right click then,
+// with the job gone from the task manager, still calls the worker off and
+// refunds the burning row's cost; the fire goes on.
+TEST_F(RoadWoodsTest, AWorkerPouringWaterIsCalledOffWithTheRefund)
+{
+    OpenWalkMap();
+    Game::RoadWoods& woods = PlacedAt<Game::RoadWoods>(40);
+    woods.Ignite();
+    Step(3 * kStepsPerSecond);
+    const Handle self(woods.ownIndex);
+    const int food = Food();
+    woods.DoBurningAction();
+    const HandleOf<Game::GlobalTask> job = woods.lateCancelJob;
+    ASSERT_TRUE(job);
+    ASSERT_TRUE(StepUntil(60 * kStepsPerSecond, [&] {
+        const Game::Task* water = FirstUnitDoing(*job, "water");
+        return water != nullptr && water->elapsed > 0.0f;
+    }));
+    ASSERT_EQ(JobOf(Level().workerTasks, self), nullptr) << "the manager let it go";
+    ASSERT_EQ(woods.workProgress, 0.0f);
+
+    woods.OnTouchDown({}, -1);
+    EXPECT_EQ(woods.workProgress, -1.0f);
+    EXPECT_EQ(Food(), food) << "the burning row's cost comes back";
+    Step();
+    EXPECT_EQ(FirstUnitDoing(*job, "water"), nullptr) << "the worker stopped pouring";
+    Step(2 * static_cast<int>(woods.actionInfo->TimeCost) * kStepsPerSecond);
+    EXPECT_TRUE(woods.burning) << "nobody chops";
+    EXPECT_TRUE(InLevel(self));
+    woods.OnTouchDown({}, -1);
+    EXPECT_EQ(Food(), food) << "refunded once";
+}
+
 TEST_F(RoadWoodsTest, CaveRootsNeverBurnBigWoodsBurnByTheirRowsAndTheBridgeWoodsStartBurntOut)
 {
     Game::RoadWoods& roots = OfVariant<Game::RoadWoods>(12);

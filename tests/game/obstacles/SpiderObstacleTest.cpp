@@ -8,7 +8,6 @@
 #include "hud/ExpirienceManager.h"
 #include "hud/GoalAdvancers.h"
 #include "obstacles/SpiderObstacle.h"
-#include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +103,7 @@ TEST_F(SpiderObstacleTest, TheCastLastsTheDruidsAnimationNotTheRowsTime)
     EXPECT_TRUE(job->forDruids);
     const Game::Task& cast = PlanStep(*job, 0, 0);
     EXPECT_EQ(cast.action, String("cast"));
-    EXPECT_EQ(cast.duration, Game::DruidCastLength(Level()));
+    EXPECT_EQ(cast.duration, FirstHutCastPlay());
     EXPECT_EQ(cast.usesWorkBonus, 0);
     EXPECT_EQ(LastPlanStep(*job, 0).action, String("idle"));
 }

@@ -17,7 +17,6 @@
 #include "tools/levelplay/TraceObserver.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
-#include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -426,7 +425,7 @@ TEST_F(SuperSpiderTest, TheCastLastsTheDruidsAnimation)
         Game::GlobalTask* job = JobOf(Level().druidTasks, Handle(target->ownIndex));
         ASSERT_NE(job, nullptr);
         EXPECT_EQ(PlanStep(*job, 0, 0).action, String("cast"));
-        EXPECT_EQ(PlanStep(*job, 0, 0).duration, Game::DruidCastLength(Level()));
+        EXPECT_EQ(PlanStep(*job, 0, 0).duration, FirstHutCastPlay());
     }
 }
 

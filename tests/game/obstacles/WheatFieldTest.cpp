@@ -6,7 +6,6 @@
 
 #include "hud/GoalAdvancers.h"
 #include "obstacles/WheatField.h"
-#include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +76,7 @@ TEST_F(WheatFieldTest, ACancelWhileQueuedRefundsAndItStaysClickable)
     const Game::GlobalTask* job = JobOf(Level().druidTasks, Handle(field->ownIndex));
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(PlanStep(*job, 0, 0).action, String("cast"));
-    EXPECT_EQ(PlanStep(*job, 0, 0).duration, Game::DruidCastLength(Level()));
+    EXPECT_EQ(PlanStep(*job, 0, 0).duration, FirstHutCastPlay());
 
     Click(static_cast<int>(field->x + field->w / 2.0f),
           static_cast<int>(field->y + field->h / 2.0f), true);

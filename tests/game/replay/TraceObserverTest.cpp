@@ -1,9 +1,10 @@
 // The level trace's view of a map object: its init line, the work states of
 // a click, the resources paid and the food goal that follows them, the click
-// sound, and the object's coming and going, as the level player reads them
-// after each step.
+// sound, and the object's coming and going (a job and a blocking that end
+// with it), as the level player reads them after each step.
 #include "../objects/MapObjectLevel.h"
 
+#include "descriptors/GameObjectEditor.h"
 #include "hud/LevelCompletedManager.h"
 #include "platform/sound/SoundDevice.h"
 #include "tools/levelplay/HeadlessGame.h"
@@ -54,6 +55,8 @@ protected:
 
     levelplay::TraceObserver observer;
     uint32_t time = 0;
+    // A placement for objects that block cells.
+    Game::GameObjectEditor placement;
 };
 
 TEST_F(TraceObserverTest, AClickShowsTheJobThePaymentAndTheSound)
@@ -103,6 +106,29 @@ TEST_F(TraceObserverTest, ObjectsComeAndGoUnderNamesThatStay)
     EXPECT_EQ(observer.Find("Objects\\stump#1"), second.Get());
     EXPECT_TRUE(observer.Knows("Objects\\stump#0")) << "named at the start";
     EXPECT_FALSE(observer.Knows("Objects\\stump#1"));
+}
+
+// Cleared and taken off the level in one step, as road obstacles are: the
+// job's end and the freed cells come before the going.
+TEST_F(TraceObserverTest, AnObjectRemovedWhileWorkedOnStopsWorkingAndBlockingFirst)
+{
+    kind.UsedPoints.Resize(1);
+    kind.UsedPoints.At(0).Add({0, 0});
+    placement.TypeDescriptor = &kind;
+    HandleOf<Clickable> stump = Put<Clickable>(kStump);
+    stump->instanceDescriptor = &placement;
+    stump->workProgress = 0.5f;
+    StartTrace();
+    std::ostringstream start;
+    observer.PrintStart(start);
+    ASSERT_NE(start.str().find("0.000 Objects\\stump#0 init blocking=1 interactive="),
+              std::string::npos)
+        << start.str();
+
+    Game::GameScreen::Remove(gGame->currentLevel, stump);
+    EXPECT_EQ(TraceStep(), "0.017 Objects\\stump#0 work idle\n"
+                           "0.017 Objects\\stump#0 blocking 0\n"
+                           "0.017 Objects\\stump#0 gone\n");
 }
 
 TEST_F(TraceObserverTest, AFailedEndingReadsAsLostNotWon)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -302,7 +304,9 @@ TEST(AlchemicToolLight, AlphaByGlow)
         float glow;
         int alpha;
     };
-    const int eased = static_cast<int>(Game::EaseInOutSine(0.3f) * 255.0f);
+    // At a glow of 0.1: (sin(0.3 pi - pi / 2) + 1) / 2 of full.
+    const double pi = std::numbers::pi;
+    const int eased = static_cast<int>((std::sin(0.3 * pi - pi / 2.0) + 1.0) / 2.0 * 255.0);
     for (const Case c : {Case{0.0f, 0}, Case{0.1f, eased}, Case{1.0f / 3.0f, 255}, Case{0.5f, 255},
                          Case{1.0f, 255}}) {
         EXPECT_EQ(Game::AlchemicTool::LightAlpha(c.glow), c.alpha) << c.glow;

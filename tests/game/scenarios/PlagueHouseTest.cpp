@@ -1,8 +1,9 @@
 // Plague houses on level 1's grass, with the plague quest on, the main
 // building and a druids' hut: the stock filled one period at a time and only
-// while empty, the boost particles with the production bonus, an infection
-// counted once, the failed ending once every house is infected (also when
-// the level is loaded so), the cure by the druids and the collection.
+// while empty, the ready sound with the collect prompt, the boost particles
+// with the production bonus, an infection counted once, the failed ending
+// once every house is infected (also when the level is loaded so), the cure
+// by the druids and the collection.
 #include "../buildings/QuestLevel.h"
 
 #include "descriptors/GameObjectEditor.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -33,13 +35,15 @@ constexpr const char* kPlagueOn =
 constexpr const char* kDruidHut =
     R"(<editor name="Objects\BuildingPlace" type="3" x="40" y="300" building="13"/>)";
 
-std::string PlagueHouses(const char* broken)
+// Three houses, each placed broken or not, in file order.
+std::string PlagueHouses(const std::array<bool, 3>& broken = {})
 {
     std::string placed;
     const int xs[] = {560, 700, 840};
-    for (int k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < broken.size(); ++k) {
         placed += R"(<editor name="Objects\plague\house_)" + std::to_string(k) +
-                  R"(" type="3" x=")" + std::to_string(xs[k]) + R"(" y="420")" + broken + "/>";
+                  R"(" type="3" x=")" + std::to_string(xs[k]) + R"(" y="420")" +
+                  (broken[k] ? R"( broken="1")" : "") + "/>";
     }
     return placed;
 }
@@ -48,7 +52,7 @@ class PlagueHouseTest : public buildingtest::QuestLevel {
 protected:
     void SetUp() override
     {
-        levelObjects = std::string(kMainBuilding) + kDruidHut + PlagueHouses("");
+        levelObjects = std::string(kMainBuilding) + kDruidHut + PlagueHouses();
         levelMetadata = kPlagueOn;
         QuestLevel::SetUp();
         SetStock(100, 100, 100, 100);
@@ -134,6 +138,42 @@ TEST_F(PlagueHouseTest, TheStockIsFilledOnlyWhenEmpty)
     Step(static_cast<int>(2 * period) * kStepsPerSecond);
     EXPECT_EQ(Stocked(house), RowProfit()) << "one period at a time";
     EXPECT_EQ(house.productionTimer, 0.0f);
+}
+
+// The ready sound comes with the collect prompt only: not in demolition
+// mode, nor when a period ends with nothing in the stock.
+TEST_F(PlagueHouseTest, TheReadySoundComesWithTheCollectPromptOnly)
+{
+    struct Case {
+        const char* name;
+        bool demolition;
+        bool profits;
+        int plays;
+    };
+    const Case cases[] = {
+        {"prompt", false, true, 1}, {"demolition mode", true, true, 0}, {"empty", false, false, 0}};
+    Game::ObjectInfo& row = ProfitRow();
+    const Game::ObjectInfo kept = row;
+    PlagueHouse& house = *houses[0];
+    for (const Case& c : cases) {
+        for (PlagueHouse* each : houses) {
+            each->productionTimer = 0.0f;
+        }
+        house.productionTimer = row.TimeUpdate - 0.001f;
+        house.storedInfo.WoodProfit = house.storedInfo.StoneProfit = 0;
+        house.storedInfo.SilverProfit = house.storedInfo.FoodProfit = 0;
+        if (!c.profits) {
+            row.WoodProfit = row.StoneProfit = row.SilverProfit = row.FoodProfit = 0;
+        }
+        Hud().demolitionMode = c.demolition;
+        const int plays =
+            PlaysStartedUntil("building_resource_generation_completed", 1, [] { return false; });
+        EXPECT_EQ(house.productionTimer, 0.0f) << c.name << ": the period ended";
+        EXPECT_EQ(plays, c.plays) << c.name;
+        EXPECT_EQ(house.shieldIcon->shown, c.plays > 0) << c.name;
+        Hud().demolitionMode = false;
+        row = kept;
+    }
 }
 
 // The timer stands while a job is queued, while infected and while the
@@ -245,21 +285,38 @@ TEST_F(PlagueHouseTest, AllInfectedGivesOneFailedEnding)
     EXPECT_EQ(Game::ObjectAs<Game::LevelCompletedManager>(Level().completedManager), end);
 }
 
-// A level whose houses are all placed broken is lost as it loads.
-TEST_F(PlagueHouseTest, AllPlacedBrokenFailsWhileLoading)
+// Houses placed broken start infected; the level is lost as it loads only
+// when all of them are, not when the first one made is.
+TEST_F(PlagueHouseTest, OnlyAllPlacedBrokenFailsWhileLoading)
 {
-    WriteLevel(2, std::string(kMainBuilding) + PlagueHouses(R"( broken="1")"));
-    WriteLevelMetadata(2, kPlagueOn);
-    LoadLevel(2);
-    for (const PlagueHouse* house : ObjectsOf<PlagueHouse>()) {
-        EXPECT_TRUE(house->infected);
+    struct Case {
+        int32_t level;
+        std::array<bool, 3> broken;
+        bool lost;
+    };
+    const Case cases[] = {{2, {true, false, false}, false}, {3, {true, true, true}, true}};
+    for (const Case& c : cases) {
+        WriteLevel(c.level, std::string(kMainBuilding) + PlagueHouses(c.broken));
+        WriteLevelMetadata(c.level, kPlagueOn);
+        LoadLevel(c.level);
+        const std::vector<PlagueHouse*> placed = ObjectsOf<PlagueHouse>();
+        ASSERT_EQ(placed.size(), 3u);
+        for (size_t k = 0; k < placed.size(); ++k) {
+            EXPECT_EQ(placed[k]->infected, c.broken[k]) << c.level << " " << k;
+        }
+        const auto* end = Game::ObjectAs<Game::LevelCompletedManager>(Level().completedManager);
+        EXPECT_EQ(Level().completed, c.lost) << c.level;
+        ASSERT_EQ(end != nullptr, c.lost) << c.level;
+        if (c.lost) {
+            EXPECT_TRUE(end->failed);
+            EXPECT_TRUE(end->started);
+        } else {
+            EXPECT_EQ(Plague().infectedHouses, 1) << "counted by the scenario's start";
+        }
+        Step(kStepsPerSecond);
+        EXPECT_EQ(Game::ObjectAs<Game::LevelCompletedManager>(Level().completedManager), end);
+        EXPECT_EQ(Level().completed, c.lost) << c.level;
     }
-    const auto* end = Game::ObjectAs<Game::LevelCompletedManager>(Level().completedManager);
-    ASSERT_NE(end, nullptr);
-    EXPECT_TRUE(end->failed);
-    EXPECT_TRUE(Level().completed);
-    Step();
-    EXPECT_EQ(Game::ObjectAs<Game::LevelCompletedManager>(Level().completedManager), end);
 }
 
 // A click on an infected house pays the price and sends the druid, who

@@ -1,7 +1,7 @@
 // The tutorial rat placed on level 1 beside a running plague: one click of
 // any button catches it for a caught rat's reward (time in the timed modes,
 // a silver in relax), bursts, fades and leaves, touching no plague count;
-// it never shows a ring.
+// it never shows a ring, and its fade scales its drawing once.
 #include "PlagueLevel.h"
 
 #include "environment/ParticlesObject.h"
@@ -12,6 +12,11 @@
 #include "scenarios/PlagueRatTutorObject.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
 
 namespace {
 
@@ -75,6 +80,53 @@ TEST_F(PlagueRatTutorObjectTest, AClickGivesTimeBackOnceThenItFadesAndLeaves)
     Step(kStepsPerSecond / 3);
     EXPECT_TRUE(ObjectsOf<PlagueRatTutorObject>().empty()) << "gone after its 0.2 s fade";
     EXPECT_EQ(Goal(Game::LevelScenarioPlague::kStopPlagueGoal).current, 0);
+}
+
+// The fade scales the drawing once, by f = sin(fade x pi / 2): half faded,
+// the rat's most distinct pixel lies f of the way from the ground to it.
+TEST_F(PlagueRatTutorObjectTest, HalfFadedTheRatShowsSineOfTheFade)
+{
+    PlagueRatTutorObject& rat = Rat(Game::Player::Normal);
+    Step();
+    const auto drawnAt = [&](float fade) {
+        rat.fade = fade;
+        return DrawFrame();
+    };
+    const platform::PixelImage whole = drawnAt(1.0f);
+    const platform::PixelImage ground = drawnAt(0.0f);
+    const platform::PixelImage half = drawnAt(0.5f);
+    // Red, green and blue of one point of a frame.
+    const auto channels = [](const platform::PixelImage& frame, int x, int y) {
+        const leveltest::Rgb p = leveltest::Pixel(frame, x, y);
+        return std::array<int, 3>{p.r, p.g, p.b};
+    };
+    int bestX = 0;
+    int bestY = 0;
+    size_t bestChannel = 0;
+    int bestGap = 0;
+    const auto left = static_cast<int>(rat.x);
+    const auto top = static_cast<int>(rat.y);
+    for (int y = top; y < top + static_cast<int>(rat.h); ++y) {
+        for (int x = left; x < left + static_cast<int>(rat.w); ++x) {
+            const std::array<int, 3> a = channels(whole, x, y);
+            const std::array<int, 3> b = channels(ground, x, y);
+            for (size_t c = 0; c < a.size(); ++c) {
+                if (std::abs(a[c] - b[c]) > bestGap) {
+                    bestGap = std::abs(a[c] - b[c]);
+                    bestX = x;
+                    bestY = y;
+                    bestChannel = c;
+                }
+            }
+        }
+    }
+    ASSERT_GT(bestGap, 60) << "the rat stands out from the ground";
+    const float f = std::sin(0.5f * std::numbers::pi_v<float> / 2.0f);
+    const int from = channels(ground, bestX, bestY)[bestChannel];
+    const int to = channels(whole, bestX, bestY)[bestChannel];
+    const float expected = static_cast<float>(from) + static_cast<float>(to - from) * f;
+    EXPECT_NEAR(static_cast<float>(channels(half, bestX, bestY)[bestChannel]), expected, 4.0f)
+        << "from " << from << " to " << to;
 }
 
 TEST_F(PlagueRatTutorObjectTest, InRelaxModeTheCatchPaysASilver)

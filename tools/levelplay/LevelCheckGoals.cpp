@@ -1,0 +1,62 @@
+#include "flow/Level.h"
+#include "gamedata/LevelsInfo.h"
+#include "hud/GoalAdvancers.h"
+#include "npcs/TreasureChest.h"
+#include "npcs/TreasureKey.h"
+#include "tools/levelplay/LevelChecks.h"
+
+#include <optional>
+#include <string>
+
+namespace levelplay {
+
+namespace {
+
+std::string GoalName(int32_t kind)
+{
+    return "\"" + std::string(Game::LevelsInfo::GoalColumns()[size_t(kind)]) + "\"";
+}
+
+bool HoldsGoal(const Game::LevelInfo& row, int32_t kind)
+{
+    return kind >= 0 && kind < row.Goals.Count() && row.Goals.At(kind).Amount > 0;
+}
+
+} // namespace
+
+void CheckGoals(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems)
+{
+    for (int32_t kind = 0; kind < row.Goals.Count(); ++kind) {
+        if (!HoldsGoal(row, kind)) {
+            continue;
+        }
+        bool served = false;
+        for (const Handle& handle : level.objects) {
+            const Game::GameObject* object = Game::ObjectOf(handle);
+            served = served || (object != nullptr && Game::CanAdvanceGoal(kind, *object));
+        }
+        if (!served) {
+            problems.Report("goal " + GoalName(kind) + " has no object that can advance it");
+        }
+    }
+}
+
+void CheckChestKeys(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems)
+{
+    for (const Handle& handle : level.objects) {
+        const auto* chest = Game::ObjectAs<Game::TreasureChest>(handle);
+        if (chest == nullptr || chest->instanceDescriptor == nullptr) {
+            continue;
+        }
+        for (const int32_t treasure : chest->instanceDescriptor->Treasures) {
+            const std::optional<int32_t> key = Game::TreasureChest::KeyVariantOf(treasure);
+            const int32_t goal = key ? Game::TreasureKey::GoalOf(*key) : -1;
+            if (key && !HoldsGoal(row, goal)) {
+                problems.Report(KindName(*chest) + ": its key counts towards goal " +
+                                GoalName(goal) + ", which the level does not hold");
+            }
+        }
+    }
+}
+
+} // namespace levelplay

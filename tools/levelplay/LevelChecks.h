@@ -1,0 +1,55 @@
+#pragma once
+
+// The checks of one loaded level, shared by the level check's files.
+
+#include "framework/render/FloatPoint.h"
+#include "framework/render/FloatRect.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace Game {
+class GameObject;
+class Level;
+class LevelInfo;
+} // namespace Game
+
+namespace levelplay {
+
+// Writes the problems of one level, one line each: "LEVEL problem".
+class LevelProblems {
+public:
+    LevelProblems(int32_t level, std::ostream& out) : m_level(level), m_out(out) {}
+
+    void Report(const std::string& problem);
+    int count() const { return m_count; }
+
+private:
+    int32_t m_level;
+    std::ostream& m_out;
+    int m_count = 0;
+};
+
+// The kind's name as the level places it; "object" without a kind.
+std::string KindName(const Game::GameObject& object);
+// Whether the point lies in the rectangle, its right and bottom edges left out.
+bool Holds(const FloatRect& rect, FloatPoint point);
+
+// An interactive object, its picture or one of its work spots under a
+// control of the HUD, at each screen width; a ship also where it docks.
+void CheckHud(Game::Level& level, LevelProblems& problems);
+// A ground fire patch that the fire manager will not light, and an object
+// placed burning that does not burn.
+void CheckFire(const Game::Level& level, LevelProblems& problems);
+// A cost row that sends units to work and gives the work no time.
+void CheckCostRows(const Game::Level& level, LevelProblems& problems);
+// Cells the settlers reach from the hall where the level's ground picture
+// shows water: the walk map was drawn for other ground.
+void CheckWalkMap(const Game::Level& level, LevelProblems& problems);
+// A goal of the level's row that no object of the level can advance.
+void CheckGoals(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems);
+// A chest whose key counts towards a goal the level's row does not hold.
+void CheckChestKeys(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems);
+
+} // namespace levelplay
