@@ -26,6 +26,10 @@ namespace {
 
 constexpr int32_t kRegularLevels = 40;
 constexpr int32_t kLevelsPerChapter = 10;
+constexpr int32_t kTutorialLevels = 3;
+// By chapter: the regular levels' bands, then the bonus levels'.
+constexpr MarginBand kChapterBands[] = {{45, 75}, {35, 55}, {25, 40}, {15, 30}};
+constexpr MarginBand kBonusBands[] = {{30, 45}, {20, 35}, {15, 25}, {10, 15}};
 constexpr std::array<std::string_view, 4> kResourceGoals = {"wood goal", "stone goal",
                                                             "silver goal", "food goal"};
 
@@ -156,7 +160,7 @@ void PrintLevel(int32_t number, const Measure& measure, std::optional<float> win
         << (win ? FormatTime(uint32_t(std::lround(*win * 1000.0f))) : "-") << " stars " << times[0]
         << ' ' << times[1] << ' ' << times[2] << " margin "
         << (win && *win > 0.0f ? std::to_string(Percent(times[0] / *win - 1.0f)) + "%" : "-")
-        << '\n';
+        << " (" << MarginBandOf(number).least << '-' << MarginBandOf(number).most << "%)\n";
 }
 
 } // namespace
@@ -193,6 +197,18 @@ Stock GoalNeeds(const Game::Level& level, const Game::LevelInfo& row)
         }
     }
     return needs;
+}
+
+bool StockKeepsToShare(int32_t level, const Stock& start, const Stock& needs)
+{
+    return level <= kTutorialLevels || Total(needs) <= 0 ||
+           Total(start) * 100 <= Total(needs) * kMostStockShare;
+}
+
+MarginBand MarginBandOf(int32_t level)
+{
+    const size_t chapter = size_t(std::clamp(ChapterOf(level), 1, 4) - 1);
+    return IsBonusLevel(level) ? kBonusBands[chapter] : kChapterBands[chapter];
 }
 
 int32_t ChapterOf(int32_t level)

@@ -30,11 +30,27 @@ Stock GoalNeeds(const Game::Level& level, const Game::LevelInfo& row);
 int32_t ChapterOf(int32_t level);
 bool IsBonusLevel(int32_t level);
 
+// The share of the goals' needs that the start stock may cover from level 4
+// on, in percent: the player gathers, produces and chooses.
+constexpr int32_t kMostStockShare = 50;
+// Whether the level's start stock keeps to that share; the tutorial levels
+// and levels whose goals need nothing always do.
+bool StockKeepsToShare(int32_t level, const Stock& start, const Stock& needs);
+
+// The margin of a level's three-star time over its replay's win, in percent:
+// it falls from chapter to chapter, and a bonus level's is tighter than its
+// chapter's.
+struct MarginBand {
+    int32_t least;
+    int32_t most;
+};
+MarginBand MarginBandOf(int32_t level);
+
 // One line per level of the game folder's level table:
 // "N chapter C stock W S I F needs W S I F share P% replay T stars T1 T2 T3
-// margin M%", the replay played from the replay folder ("replay -" and
-// "margin -" for a level without one or whose replay does not win).
-// 0 on success, 2 when the game cannot start in the folder.
+// margin M% (A-B%)", the band the margin belongs in at the end; the replay played from the replay
+// folder ("replay -" and "margin -" for a level without one or whose replay does not win). 0 on
+// success, 2 when the game cannot start in the folder.
 int PrintBalance(const std::string& gameFolder, const std::string& replayFolder, std::ostream& out,
                  std::ostream& err);
 
