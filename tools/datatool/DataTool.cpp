@@ -38,6 +38,7 @@ constexpr Command kCommands[] = {
     {"level-trace", "DIR LEVEL SEED SECONDS [mode=relax|normal|hardcore] [ACTION@T]...", 4,
      RunLevelTrace, true},
     {"level-check", "DIR", 1, RunLevelCheck},
+    {"level-balance", "DIR REPLAYDIR", 2, RunLevelBalance},
     {"water-sim", "SECONDS [COL,ROW,VALUE]...", 1, RunWaterSim, true},
     {"ttt-move", "MODE SEED BOARD", 3, RunTicTacToeMove},
     {"decoration-kinds", "", 0, RunDecorationKinds},

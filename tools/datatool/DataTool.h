@@ -66,6 +66,7 @@ int RunSplineDump(const CommandContext& context);
 int RunExperience(const CommandContext& context);
 int RunLevelTrace(const CommandContext& context);
 int RunLevelCheck(const CommandContext& context);
+int RunLevelBalance(const CommandContext& context);
 int RunLevelRecord(const CommandContext& context);
 int RunWaterSim(const CommandContext& context);
 int RunTicTacToeMove(const CommandContext& context);

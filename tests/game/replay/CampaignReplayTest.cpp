@@ -4,13 +4,11 @@
 
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
-#include "tools/levelplay/LevelTrace.h"
+#include "tools/levelplay/Replay.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,57 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every replay runs with this seed, as the campaign's notes say.
-constexpr uint32_t kReplaySeed = 5;
-// No demo level takes longer to win.
-constexpr const char* kLongestRun = "900";
 // The chapter map's levels.
 constexpr int32_t kMostLevels = 44;
 
 fs::path ReplayFile(int32_t level)
 {
-    char name[32];
-    std::snprintf(name, sizeof name, "level_%02d.txt", level);
-    return fs::path(KELVORS_REPLAY_DIR) / name;
-}
-
-struct Replay {
-    std::vector<std::string> actions;
-    std::string expected;
-};
-
-Replay ReadReplay(const fs::path& file)
-{
-    Replay replay;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line.starts_with('#')) {
-            continue;
-        }
-        if (line.starts_with("expect: ")) {
-            replay.expected = line.substr(8);
-        } else {
-            replay.actions.push_back(line);
-        }
-    }
-    return replay;
-}
-
-// "level won, stars N" from the trace: the stars when the level was won.
-std::string Outcome(const std::string& trace)
-{
-    std::istringstream in(trace);
-    std::string stars = "?";
-    for (std::string line; std::getline(in, line);) {
-        const size_t at = line.find(" - stars ");
-        if (at != std::string::npos) {
-            stars = line.substr(at + 9);
-        }
-        if (line.ends_with(" - level won")) {
-            return "level won, stars " + stars;
-        }
-    }
-    return "not won, stars " + stars;
+    return levelplay::ReplayPath(KELVORS_REPLAY_DIR, level);
 }
 
 // The levels that have a replay, by their number's remainder of four: four
@@ -92,23 +45,17 @@ class CampaignReplay : public testing::TestWithParam<int32_t> {};
 TEST_P(CampaignReplay, WinsItsLevelWithItsStars)
 {
     const int32_t level = GetParam();
-    const Replay replay = ReadReplay(ReplayFile(level));
-    levelplay::TraceRequest request;
-    request.gameFolder = KELVORS_GAME_DIR;
-    request.level = level;
-    request.seed = kReplaySeed;
-    request.durationMs = *levelplay::ParseSeconds(kLongestRun);
-    request.untilWon = true;
-    for (const std::string& text : replay.actions) {
-        std::string error;
-        const auto action = levelplay::ParseAction(text, error);
-        ASSERT_TRUE(action) << ReplayFile(level) << ": " << error;
-        request.actions.push_back(*action);
-    }
+    std::string error;
+    const auto replay = levelplay::ReadReplay(ReplayFile(level), error);
+    ASSERT_TRUE(replay) << error;
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(levelplay::TraceLevel(request, out, err), 0) << level << ": " << err.str();
-    EXPECT_EQ(Outcome(out.str()), replay.expected) << ReplayFile(level) << '\n' << out.str();
+    ASSERT_EQ(
+        levelplay::TraceLevel(levelplay::ReplayRequest(KELVORS_GAME_DIR, level, *replay), out, err),
+        0)
+        << level << ": " << err.str();
+    EXPECT_EQ(levelplay::Outcome(out.str()), replay->expected) << ReplayFile(level) << '\n'
+                                                               << out.str();
 }
 
 std::string LevelName(const testing::TestParamInfo<int32_t>& info)

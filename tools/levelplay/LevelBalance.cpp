@@ -1,0 +1,247 @@
+#include "tools/levelplay/LevelBalance.h"
+
+#include "flow/Game.h"
+#include "flow/Level.h"
+#include "gamedata/LevelsInfo.h"
+#include "hud/GoalAdvancers.h"
+#include "objects/MapObject.h"
+#include "tools/levelplay/HeadlessGame.h"
+#include "tools/levelplay/PlaySession.h"
+#include "tools/levelplay/Replay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+namespace levelplay {
+
+namespace {
+
+constexpr int32_t kRegularLevels = 40;
+constexpr int32_t kLevelsPerChapter = 10;
+constexpr int32_t kTutorialLevels = 3;
+// By chapter: the regular levels' bands, then the bonus levels'.
+constexpr MarginBand kChapterBands[] = {{45, 75}, {35, 55}, {25, 40}, {15, 30}};
+constexpr MarginBand kBonusBands[] = {{30, 45}, {20, 35}, {15, 25}, {10, 15}};
+constexpr std::array<std::string_view, 4> kResourceGoals = {"wood goal", "stone goal",
+                                                            "silver goal", "food goal"};
+
+// The resource a goal kind asks for in stock, -1 for the other goals.
+int32_t ResourceOfGoal(int32_t kind)
+{
+    const std::string_view column = Game::LevelsInfo::GoalColumns()[size_t(kind)];
+    const auto found = std::find(kResourceGoals.begin(), kResourceGoals.end(), column);
+    return found == kResourceGoals.end() ? -1 : int32_t(found - kResourceGoals.begin());
+}
+
+// The row a goal asks the object to pay for: its upgrade for upgrade goals.
+const Game::ObjectInfo* GoalRow(int32_t kind, const Game::MapObject& object)
+{
+    const std::string_view column = Game::LevelsInfo::GoalColumns()[size_t(kind)];
+    if (column.starts_with("upgrade") && object.upgradeInfo != nullptr) {
+        return object.upgradeInfo;
+    }
+    return object.actionInfo;
+}
+
+Stock CostOf(const Game::ObjectInfo& row)
+{
+    return {row.WoodCost, row.StoneCost, row.SilverCost, row.FoodCost};
+}
+
+// The costs of the objects that can advance the goal kind, cheapest first.
+std::vector<std::pair<const Game::MapObject*, Stock>> Candidates(const Game::Level& level,
+                                                                 int32_t kind)
+{
+    std::vector<std::pair<const Game::MapObject*, Stock>> found;
+    for (const Handle& handle : level.objects) {
+        const auto* object = Game::ObjectAs<Game::MapObject>(handle);
+        if (object == nullptr || !Game::CanAdvanceGoal(kind, *object)) {
+            continue;
+        }
+        const Game::ObjectInfo* row = GoalRow(kind, *object);
+        found.emplace_back(object, row != nullptr ? CostOf(*row) : Stock{});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return Total(a.second) < Total(b.second);
+    });
+    return found;
+}
+
+void Add(Stock& sum, const Stock& more)
+{
+    for (size_t i = 0; i < sum.size(); ++i) {
+        sum[i] += more[i];
+    }
+}
+
+std::string Format(const Stock& stock)
+{
+    std::ostringstream text;
+    text << stock[0] << ' ' << stock[1] << ' ' << stock[2] << ' ' << stock[3];
+    return text.str();
+}
+
+int32_t Percent(float share)
+{
+    return int32_t(std::lround(share * 100.0f));
+}
+
+// The replays' win times, each played in a session of its own.
+std::map<int32_t, float> ReplayWins(const std::string& gameFolder, const std::string& replayFolder,
+                                    int32_t levels, std::ostream& err)
+{
+    std::map<int32_t, float> wins;
+    for (int32_t number = 1; number <= levels; ++number) {
+        const auto path = ReplayPath(replayFolder, number);
+        if (!std::filesystem::exists(path)) {
+            continue;
+        }
+        std::string error;
+        const auto replay = ReadReplay(path, error);
+        if (!replay) {
+            err << error << '\n';
+            continue;
+        }
+        std::ostringstream trace;
+        std::ostringstream ignored;
+        TraceLevel(ReplayRequest(gameFolder, number, *replay), trace, ignored);
+        if (const auto seconds = WinSeconds(trace.str())) {
+            wins[number] = *seconds;
+        }
+    }
+    return wins;
+}
+
+// What the level table and the level itself say of one level.
+struct Measure {
+    Stock start{};
+    Stock needs{};
+    std::array<float, 3> starTimes{};
+};
+
+std::map<int32_t, Measure> MeasureLevels(const std::string& gameFolder, std::ostream& err)
+{
+    PlaySession session(gameFolder);
+    if (!StartGame()) {
+        err << "the game could not start in " << gameFolder << '\n';
+        return {};
+    }
+    std::map<int32_t, Measure> measures;
+    for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
+        const Game::LevelInfo& row = gGame->levelsInfo.At(number - 1);
+        measures[number] = {
+            StartStock(row), GoalNeeds(LoadLevel(number), row), {row.Time1, row.Time2, row.Time3}};
+    }
+    StopGame();
+    return measures;
+}
+
+std::string Share(const Measure& measure)
+{
+    if (Total(measure.needs) <= 0) {
+        return "-";
+    }
+    return std::to_string(Percent(float(Total(measure.start)) / float(Total(measure.needs)))) + "%";
+}
+
+void PrintLevel(int32_t number, const Measure& measure, std::optional<float> win, std::ostream& out)
+{
+    const auto& times = measure.starTimes;
+    out << number << " chapter " << ChapterOf(number) << " stock " << Format(measure.start)
+        << " needs " << Format(measure.needs) << " share " << Share(measure) << " replay "
+        << (win ? FormatTime(uint32_t(std::lround(*win * 1000.0f))) : "-") << " stars " << times[0]
+        << ' ' << times[1] << ' ' << times[2] << " margin "
+        << (win && *win > 0.0f ? std::to_string(Percent(times[0] / *win - 1.0f)) + "%" : "-")
+        << " (" << MarginBandOf(number).least << '-' << MarginBandOf(number).most << "%)\n";
+}
+
+} // namespace
+
+int32_t Total(const Stock& stock)
+{
+    return stock[0] + stock[1] + stock[2] + stock[3];
+}
+
+Stock StartStock(const Game::LevelInfo& row)
+{
+    return {row.WoodStart, row.StoneStart, row.SilverStart, row.FoodStart};
+}
+
+Stock GoalNeeds(const Game::Level& level, const Game::LevelInfo& row)
+{
+    Stock needs{};
+    std::set<const Game::MapObject*> counted;
+    for (int32_t kind = 0; kind < row.Goals.Count(); ++kind) {
+        const int32_t amount = row.Goals.At(kind).Amount;
+        if (amount <= 0) {
+            continue;
+        }
+        if (const int32_t resource = ResourceOfGoal(kind); resource >= 0) {
+            needs[size_t(resource)] += amount;
+            continue;
+        }
+        int32_t taken = 0;
+        for (const auto& [object, cost] : Candidates(level, kind)) {
+            if (taken < amount && counted.insert(object).second) {
+                Add(needs, cost);
+                ++taken;
+            }
+        }
+    }
+    return needs;
+}
+
+bool StockKeepsToShare(int32_t level, const Stock& start, const Stock& needs)
+{
+    return level <= kTutorialLevels || Total(needs) <= 0 ||
+           Total(start) * 100 <= Total(needs) * kMostStockShare;
+}
+
+MarginBand MarginBandOf(int32_t level)
+{
+    const size_t chapter = size_t(std::clamp(ChapterOf(level), 1, 4) - 1);
+    return IsBonusLevel(level) ? kBonusBands[chapter] : kChapterBands[chapter];
+}
+
+int32_t ChapterOf(int32_t level)
+{
+    return IsBonusLevel(level) ? level - kRegularLevels : (level - 1) / kLevelsPerChapter + 1;
+}
+
+bool IsBonusLevel(int32_t level)
+{
+    return level > kRegularLevels;
+}
+
+int PrintBalance(const std::string& gameFolder, const std::string& replayFolder, std::ostream& out,
+                 std::ostream& err)
+{
+    std::ostringstream lines;
+    try {
+        const auto measures = MeasureLevels(gameFolder, err);
+        if (measures.empty()) {
+            return 2;
+        }
+        const auto wins = ReplayWins(gameFolder, replayFolder, int32_t(measures.size()), err);
+        for (const auto& [number, measure] : measures) {
+            const auto win = wins.find(number);
+            PrintLevel(number, measure,
+                       win != wins.end() ? std::optional<float>(win->second) : std::nullopt, lines);
+        }
+    } catch (const std::exception& error) {
+        err << error.what() << '\n';
+        return 2;
+    }
+    out << lines.str();
+    return 0;
+}
+
+} // namespace levelplay

@@ -1,0 +1,57 @@
+#pragma once
+
+// The campaign's balance, level by level: the start stock against what the
+// level's goals ask, and the three-star time against the time its replay
+// wins in. The level check and the balance table share the measures.
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace Game {
+class Level;
+class LevelInfo;
+} // namespace Game
+
+namespace levelplay {
+
+// Wood, stone, silver, food.
+using Stock = std::array<int32_t, 4>;
+
+int32_t Total(const Stock& stock);
+Stock StartStock(const Game::LevelInfo& row);
+// The resource goals' amounts plus the first step's build costs of the objects
+// the other goals need, the cheapest of them first. An estimate: upkeep,
+// later steps and what the player chooses to build are not counted.
+Stock GoalNeeds(const Game::Level& level, const Game::LevelInfo& row);
+// The chapter a level belongs to: 1 to 4, the bonus levels 41 to 44 to
+// chapters 1 to 4 as well.
+int32_t ChapterOf(int32_t level);
+bool IsBonusLevel(int32_t level);
+
+// The share of the goals' needs that the start stock may cover from level 4
+// on, in percent: the player gathers, produces and chooses.
+constexpr int32_t kMostStockShare = 50;
+// Whether the level's start stock keeps to that share; the tutorial levels
+// and levels whose goals need nothing always do.
+bool StockKeepsToShare(int32_t level, const Stock& start, const Stock& needs);
+
+// The margin of a level's three-star time over its replay's win, in percent:
+// it falls from chapter to chapter, and a bonus level's is tighter than its
+// chapter's.
+struct MarginBand {
+    int32_t least;
+    int32_t most;
+};
+MarginBand MarginBandOf(int32_t level);
+
+// One line per level of the game folder's level table:
+// "N chapter C stock W S I F needs W S I F share P% replay T stars T1 T2 T3
+// margin M% (A-B%)", the band the margin belongs in at the end; the replay played from the replay
+// folder ("replay -" and "margin -" for a level without one or whose replay does not win). 0 on
+// success, 2 when the game cannot start in the folder.
+int PrintBalance(const std::string& gameFolder, const std::string& replayFolder, std::ostream& out,
+                 std::ostream& err);
+
+} // namespace levelplay
