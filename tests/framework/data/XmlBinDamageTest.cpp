@@ -36,7 +36,7 @@ std::vector<std::string> Drain(XmlBinReader& reader)
             node += std::string(" ") + attribute.GetName().Chars() + ":" +
                     std::to_string(attribute.type);
             try {
-                node += "=" + std::to_string(attribute.GetFloat());
+                node.append("=").append(std::to_string(attribute.GetFloat()));
             } catch (const ProgramError&) {
                 node += "!";
             }
