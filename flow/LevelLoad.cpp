@@ -132,9 +132,17 @@ String Level::MapPath(int32_t n)
 
 void Level::LoadDescription(const String& number)
 {
-    const int32_t file = gEditorsManager->LoadEditorsFile(DescriptionPath(levelNumber));
+    const String path = DescriptionPath(levelNumber);
+    const int32_t file = gEditorsManager->LoadEditorsFile(path);
     description = LevelEditor::GetOrCreate(String("Levels\\level_") + number);
     description->FileIndex = file;
+    // The registry passes over editor elements without a name or a type in
+    // silence, so a file of such elements would play as an empty level.
+    if (description->Objects.Count() == 0 && FileExists(path.Chars())) {
+        LogPrintf("Level %d: %s places no objects (no editor element with a name and a type "
+                  "above 0)",
+                  levelNumber, path.Chars());
+    }
 }
 
 void Level::LoadPictures(const String& number)

@@ -7,6 +7,7 @@
 #include "engine/fonts/cFontManager.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/text/TextConvert.h"
+#include "engine/text/XmlText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -205,7 +206,7 @@ void cFontNG::Load(int)
         return;
     }
     pugi::xml_document document;
-    document.load_buffer(buffer, static_cast<size_t>(size));
+    ParseXmlText(document, buffer, static_cast<size_t>(size), file);
     EngineFree(buffer);
     pugi::xml_node font = document.child("font");
     if (!font) {

@@ -8,6 +8,7 @@
 
 #include "engine/config/Log.h"
 #include "engine/files/cFileManager.h"
+#include "engine/text/XmlText.h"
 
 namespace {
 
@@ -70,9 +71,10 @@ cResManager* cResManager::Instance()
 void cResManagerImpl::Load()
 {
     void* data = nullptr;
-    int size = cFileManager::Instance()->LoadFile("data/resources.xml", &data);
+    const char* const file = "data/resources.xml";
+    int size = cFileManager::Instance()->LoadFile(file, &data);
     pugi::xml_document document;
-    bool parsed = size > 0 && document.load_buffer(data, static_cast<size_t>(size));
+    bool parsed = size > 0 && ParseXmlText(document, data, static_cast<size_t>(size), file);
     EngineFree(data);
     if (!parsed) {
         return;

@@ -8,6 +8,7 @@
 #include "engine/files/ZipMemory.h"
 #include "engine/files/cFileManager.h"
 #include "engine/text/TextConvert.h"
+#include "engine/text/XmlText.h"
 
 cLocalisation* cLocalisation::Instance()
 {
@@ -31,7 +32,8 @@ void cLocalisationImpl::Load()
     }
     std::string content = ReadContent();
     pugi::xml_document document;
-    if (content.empty() || !document.load_buffer(content.data(), content.size())) {
+    if (content.empty() ||
+        !ParseXmlText(document, content.data(), content.size(), m_fileName + ":content.xml")) {
         return;
     }
     ReadLocalisationTable(document, m_language, m_variant, m_table);

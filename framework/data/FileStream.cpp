@@ -8,8 +8,8 @@
 #include <cstring>
 #include <utility>
 
-FileStream::FileStream(const void* memory, int32_t size)
-    : m_size(size), m_memory(static_cast<const uint8_t*>(memory))
+FileStream::FileStream(const void* memory, int32_t size, String path)
+    : m_size(size), m_memory(static_cast<const uint8_t*>(memory)), m_path(std::move(path))
 {
 }
 

@@ -12,7 +12,8 @@ class cFileBase;
 class FileStream {
 public:
     FileStream() = default;
-    FileStream(const void* memory, int32_t size);
+    // The path only names the memory in messages.
+    FileStream(const void* memory, int32_t size, String path = String());
     // Takes over the other stream's file and fields, leaving it empty, so an
     // open file always has exactly one owner.
     FileStream(FileStream&& other) noexcept;

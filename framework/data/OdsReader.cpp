@@ -56,7 +56,8 @@ bool TakeContent(Map<String, OdsTable>& sheets, std::vector<uint8_t>& content,
 {
     Map<String, OdsTable> read = sheets;
     try {
-        FileStream stream(content.data(), static_cast<int32_t>(content.size()));
+        FileStream stream(content.data(), static_cast<int32_t>(content.size()),
+                          fileName + String(":content.xml"));
         OdsReadTables(read, stream);
     } catch (const ProgramError& error) {
         LogPrintf("Spreadsheet \"%s\" refused: %s", fileName.Chars(), error.what());

@@ -214,16 +214,23 @@ bool XmlBinReader::ReadTextNode()
     return true;
 }
 
-// Once per document, as the binary form says its damage at the load.
+// Once per document, as the binary form says its damage at the load. The
+// parser ends a file cut between two tags without an error, so open elements
+// are the only sign of that cut.
 void XmlBinReader::LogTextDamage()
 {
-    if (m_textDamageLogged || m_unopened || !m_parser->HasError()) {
+    if (m_textDamageLogged || m_unopened || (!m_parser->HasError() && depth == 0)) {
         return;
     }
     m_textDamageLogged = true;
-    LogPrintf("XML %s: %s at line %d; the rest of the file is dropped, %d elements read",
-              m_parser->FileName().Chars(), m_parser->ErrorMessage().Chars(), m_parser->Line(),
-              m_elementsRead);
+    const char* file = m_parser->FileName().Chars();
+    if (m_parser->HasError()) {
+        LogPrintf("XML %s: %s at line %d; the rest of the file is dropped, %d elements read", file,
+                  m_parser->ErrorMessage().Chars(), m_parser->Line(), m_elementsRead);
+    } else {
+        LogPrintf("XML %s: the file ends at line %d, %d elements read and %d of them still open",
+                  file, m_parser->Line(), m_elementsRead, depth);
+    }
 }
 
 bool XmlBinReader::StoppedAtDamage() const

@@ -1,4 +1,5 @@
 #include "FontFixture.h"
+#include "LogCapture.h"
 
 #include "engine/fonts/CGraphFont.h"
 #include "engine/fonts/Fonts.h"
@@ -186,6 +187,22 @@ TEST_F(Fonts, ManagerSharesFontsByNormalisedNameAndCountsThem)
     EXPECT_EQ(grGetTextWidth(nullptr, u"A", 1), 0);
     EXPECT_EQ(grGetFontHeight(nullptr), 0);
     grReleaseFont(nullptr);
+}
+
+TEST_F(Fonts, ADescriptionCutShortKeepsItsGlyphsAndIsNamedInTheLog)
+{
+    const std::string whole = kCaption;
+    WriteWork("data/fonts/cut.fxml", whole.substr(0, whole.find("<symbol code=\"500\"")));
+    WriteBands("data/fonts/cut.png", 32, 16, {0xFFFFFF});
+    LogCapture log;
+    CGraphFont* cut = cFontManager::Instance()->LoadNG("cut", "data/fonts/cut", -1);
+    CGraphFont* caption = grLoadFont("data/fonts/caption", nullptr, nullptr);
+    ASSERT_TRUE(cut && caption);
+    EXPECT_EQ(grGetTextWidth(cut, u"AB", 2), grGetTextWidth(caption, u"AB", 2));
+    EXPECT_NE(log.Text().find("XML data\\fonts\\cut.fxml: "), std::string::npos) << log.Text();
+    EXPECT_EQ(log.Text().find("caption"), std::string::npos) << log.Text();
+    grReleaseFont(cut);
+    grReleaseFont(caption);
 }
 
 TEST_F(Fonts, QualityComesFromTheFontEntryOrTheDefault)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FilesFixture.h"
+#include "LogCapture.h"
 #include "ZipFixture.h"
 #include "engine/config/Ini.h"
 
@@ -166,8 +167,11 @@ TEST_F(Localisation, MissingOrBrokenSheetLeavesTheTableEmpty)
     EXPECT_EQ(Translate("#title"), u"From ini");
 
     WriteZip(work / "data/localization.ods", {{"content.xml", "<office:document-content><broken"}});
+    LogCapture log;
     cLocalisation::Instance()->Load();
     EXPECT_EQ(Translate("#title"), u"From ini");
+    EXPECT_NE(log.Text().find("XML data/localization.ods:content.xml: "), std::string::npos)
+        << log.Text();
 }
 
 TEST_F(Localisation, StartUpChoosesTheLanguage)

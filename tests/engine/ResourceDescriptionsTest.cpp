@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FilesFixture.h"
+#include "LogCapture.h"
 #include "engine/graphics/cResManager.h"
 
 namespace {
@@ -106,7 +107,13 @@ TEST_F(ResourceDescriptions, RecordsByPathAndByName)
 
 TEST_F(ResourceDescriptions, UnreadableFileLeavesTheTablesEmpty)
 {
-    WriteWork("data/resources.xml", "<properties><sprites_properties><sprite name=\"a\"");
-    Descriptions().Load();
-    EXPECT_EQ(Descriptions().GetSpriteInfo("a"), nullptr);
+    // Cut inside a tag, and between two tags.
+    for (const char* text : {"<properties><sprites_properties><sprite name=\"a\"",
+                             "<properties><sprites_properties><sprite name=\"a\"/>\n"}) {
+        WriteWork("data/resources.xml", text);
+        LogCapture log;
+        Descriptions().Load();
+        EXPECT_EQ(Descriptions().GetSpriteInfo("a"), nullptr) << text;
+        EXPECT_NE(log.Text().find("XML data/resources.xml: "), std::string::npos) << log.Text();
+    }
 }

@@ -107,7 +107,8 @@ TEST_F(NavigationCommands, MapRouteCrossesAWallOnlyAlongALinkThatGoesThatWay)
     ASSERT_EQ(Run({"map-route", map, X(5), Y(5), X(15), Y(5), "link=8,5,12,5,30"}), 0);
     EXPECT_EQ(out.str().substr(0, 8), "cost 90\n");
     EXPECT_NE(out.str().find("\n8 5 1 -1\n12 5 1 0\n13 5 1 -1\n"), std::string::npos);
-    EXPECT_NE(out.str().find("\n" + X(12) + " " + Y(5) + " 1 0\n"), std::string::npos);
+    const std::string landing = X(12) + " " + Y(5) + " 1 0\n";
+    EXPECT_NE(out.str().find("\n" + landing), std::string::npos);
 
     EXPECT_EQ(Run({"map-route", map, X(5), Y(5), X(15), Y(5), "link=12,5,8,5,30,d"}), 1);
     EXPECT_EQ(Run({"map-route", map, X(15), Y(5), X(5), Y(5), "link=12,5,8,5,30,d"}), 0);

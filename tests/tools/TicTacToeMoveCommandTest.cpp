@@ -46,7 +46,7 @@ TEST_F(TicTacToeMoveCommand, RefusesBadModesSeedsAndBoards)
         {"ttt-move", "0", "4294967296", kEmptyBoard},
         {"ttt-move", "0", "1", std::string(24, '.')},
         {"ttt-move", "0", "1", std::string(26, '.')},
-        {"ttt-move", "0", "1", "X" + std::string(24, '.')},
+        {"ttt-move", "0", "1", std::string("X").append(24, '.')},
         {"ttt-move", "0", "1", std::string(13, 'x') + std::string(12, 'o')},
     };
     for (const std::vector<std::string>& args : refused) {

@@ -9,6 +9,7 @@
 #include "OdsContent.h"
 #include "XmlTestDocument.h"
 #include "engine/EngineFolderTest.h"
+#include "engine/LogCapture.h"
 #include "engine/ZipFixture.h"
 #include "engine/files/DecodedFiles.h"
 #include "framework/core/ProgramError.h"
@@ -244,4 +245,21 @@ TEST_F(DataFiles, UnreadableSpreadsheetsAreRefusedWithTheirCause)
             << log;
         EXPECT_NE(log.find(c.cause), std::string::npos) << log;
     }
+}
+
+// The sheets read before the cut stay; the log names the spreadsheet's part.
+TEST_F(DataFiles, ASpreadsheetCutBetweenTwoRowsIsNamedInTheLog)
+{
+    using namespace odstest;
+    const std::string content = Content({Sheet(
+        "objects", {Row({Text("table_start"), Text("cost")}), Row({Text("tree"), Text("12")})})});
+    const size_t secondRow = content.find("<table:table-row", content.find("</table:table-row>"));
+    WriteZip(work / "data" / "cut.ods", {{"content.xml", content.substr(0, secondRow)}});
+    LogCapture log;
+    Map<String, OdsTable> sheets;
+    EXPECT_TRUE(OdsLoadFile(sheets, "data\\cut.ods"));
+    EXPECT_EQ(sheets.Count(), 1);
+    EXPECT_NE(log.Text().find("XML data\\cut.ods:content.xml: the file ends at line 2, "),
+              std::string::npos)
+        << log.Text();
 }

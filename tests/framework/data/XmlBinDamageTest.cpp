@@ -36,7 +36,7 @@ std::vector<std::string> Drain(XmlBinReader& reader)
             node += std::string(" ") + attribute.GetName().Chars() + ":" +
                     std::to_string(attribute.type);
             try {
-                node += "=" + std::to_string(attribute.GetFloat());
+                node.append("=").append(std::to_string(attribute.GetFloat()));
             } catch (const ProgramError&) {
                 node += "!";
             }
@@ -178,6 +178,55 @@ TEST_F(XmlBinDamageLog, ATextFileThatStopsAtAnErrorIsNamedOnceWithWhatWasDropped
     EXPECT_NE(line, std::string::npos) << log;
     EXPECT_EQ(log.find("cut.xml", line + 1), std::string::npos) << "one line: " << log;
     EXPECT_EQ(log.find("whole.xml"), std::string::npos) << log;
+}
+
+} // namespace
+
+namespace {
+
+// The parser ends such a file as if it were whole: only the elements still
+// open tell the cut.
+TEST_F(XmlBinDamageLog, ATextFileCutBetweenTwoTagsIsNamedWithWhatWasRead)
+{
+    WriteWork("game.ini", "[main]\nlog=1\n");
+    const struct {
+        const char* file;
+        const char* text;
+        std::vector<std::string> kept;
+        const char* line; // nullptr: read whole, nothing logged
+    } cases[] = {
+        {"blank.xml",
+         "<level>\n<object a=\"1\"/>\n<object a=\"2\"/>\n  ",
+         {"1level", "1object a:0=1.000000", "2object", "1object a:0=2.000000", "2object"},
+         "blank.xml: the file ends at line 4, 3 elements read and 1 of them still open"},
+        {"tight.xml",
+         "<a><b><c/>",
+         {"1a", "1b", "1c", "2c"},
+         "tight.xml: the file ends at line 1, 3 elements read and 2 of them still open"},
+        {"whole.xml", "<a><b/></a>\n\n", {"1a", "1b", "2b", "2a"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        WriteWork(std::string("data/") + c.file, c.text);
+    }
+    StartEngine();
+    LogSetEnabled(true);
+    for (const auto& c : cases) {
+        XmlBinReader reader;
+        reader.Load(String((std::string("data\\") + c.file).c_str()), false);
+        EXPECT_EQ(Drain(reader), c.kept) << c.file;
+        EXPECT_EQ(reader.StoppedAtDamage(), c.line != nullptr) << c.file;
+    }
+    LogClose();
+    const std::string log = testsupport::TempDir::Read(Native(appGetTempFolder()) / "gerr.log");
+    for (const auto& c : cases) {
+        const std::string name = std::string("data\\") + c.file;
+        if (c.line == nullptr) {
+            EXPECT_EQ(log.find(name), std::string::npos) << log;
+            continue;
+        }
+        EXPECT_NE(log.find(std::string("XML data\\") + c.line), std::string::npos) << log;
+        EXPECT_EQ(log.find(name, log.find(name) + 1), std::string::npos) << "one line: " << log;
+    }
 }
 
 } // namespace

@@ -52,7 +52,7 @@ std::string DescribeTyped(XmlBinReader& reader)
             const WString text = attribute.GetString();
             node += std::to_string(text.Length()) + "u";
             for (int32_t u = 0; u < text.Length(); ++u) {
-                node += "." + std::to_string(text[u]);
+                node.append(".").append(std::to_string(text[u]));
             }
             break;
         }
@@ -135,7 +135,7 @@ TEST_F(XmlBinWriterFiles, EveryTypeAndDocumentsLargerThanTheBufferReadBack)
         std::string node = std::string(i % 2 == 0 ? "item" : "other") +
                            " t:0=" + std::to_string(text.size()) + "u";
         for (char16_t unit : text) {
-            node += "." + std::to_string(unit);
+            node.append(".").append(std::to_string(unit));
         }
         written.push_back(node + " n:2=" + std::to_string(static_cast<int32_t>(i) * -1000));
         writer.EndElement();

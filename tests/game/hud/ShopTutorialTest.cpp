@@ -49,9 +49,10 @@ protected:
     // A <field> of the level's tip list.
     static std::string Tip(const char* type, int zone)
     {
-        return std::string(R"(<field><simplefield name="Text" value="shop tip"/>)") +
-               R"(<simplefield name="Type" value=")" + type + R"("/>)" +
-               R"(<simplefield name="ZoneID" value=")" + std::to_string(zone) + R"("/></field>)";
+        std::string tip = R"(<field><simplefield name="Text" value="shop tip"/>)";
+        tip.append(R"(<simplefield name="Type" value=")").append(type).append(R"("/>)");
+        tip.append(R"(<simplefield name="ZoneID" value=")").append(std::to_string(zone));
+        return tip.append(R"("/></field>)");
     }
     // Level 1 playing the tips, past the update that starts them.
     Game::TutorialManager& PlayTips(const std::string& tips)

@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <string>
 
 namespace {
 
@@ -30,9 +30,9 @@ protected:
     }
     static bool LevelFileExists(int32_t number)
     {
-        const std::string nn = (number < 10 ? "0" : "") + std::to_string(number);
-        return std::filesystem::exists(std::filesystem::path(KELVORS_GAME_DIR) /
-                                       ("data/settings/levels/level_" + nn + ".bin"));
+        char name[48];
+        std::snprintf(name, sizeof name, "data/settings/levels/level_%02d.bin", number);
+        return std::filesystem::exists(std::filesystem::path(KELVORS_GAME_DIR) / name);
     }
 };
 

@@ -164,6 +164,28 @@ TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaul
     }
 }
 
+// A level file may hold XML text in place of the binary form; one whose
+// editor elements the game cannot take (their type written as the data
+// tool's text names it) plays empty, and the log says which file it was.
+TEST_F(LevelLoadTest, ALevelFileInTextLoadsAndOneThatPlacesNothingIsNamed)
+{
+    AddLevelRows(8);
+    WriteLevel(7, R"(<Editor Name="Objects\Trees\BlueFir" Type="3" X="600" Y="300"/>)");
+    WriteWork("data/settings/levels/level_08.bin",
+              R"(<level><editor name="Levels\level_08" type:i32="1">
+                 <editor name="Objects\Trees\BlueFir" type:i32="3" x:i32="600" y:i32="300"/>
+                 </editor></level>)");
+    EXPECT_EQ(LoadLevel(7).description->Objects.Count(), 1);
+    ASSERT_EQ(ObjectsOf<Game::Tree>().size(), 1u);
+    EXPECT_EQ(ObjectsOf<Game::Tree>()[0]->instanceDescriptor->X, 600);
+    EXPECT_EQ(LoadLevel(8).description->Objects.Count(), 0);
+    const std::string log = Log();
+    EXPECT_EQ(log.find("level_07.bin places"), std::string::npos) << log;
+    EXPECT_NE(log.find("Level 8: Data\\settings\\Levels\\level_08.bin places no objects"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)
 {
     AddLevelRows(41);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -33,14 +35,38 @@ TEST_F(MetadataLoadingTest, LevelFilesAreNamedByTheLevelNumberInTwoDigitsAtLeast
     EXPECT_EQ(RootLevel().BonusBarMaxTime, 77);
     EXPECT_TRUE(RootLevel().Loaded);
 
-    for (const auto& [number, path] : {std::pair{12, "data\\settings\\levels\\level_metadata_12.bin"},
-                                       std::pair{123, "data\\settings\\levels\\level_metadata_123.bin"}}) {
+    for (const auto& [number, path] :
+         {std::pair{12, "data\\settings\\levels\\level_metadata_12.bin"},
+          std::pair{123, "data\\settings\\levels\\level_metadata_123.bin"}}) {
         RootLevel().Loaded = false;
         LoadLevelMetadata(number);
         EXPECT_EQ(LevelMetadataPath, String(path));
         EXPECT_TRUE(RootLevel().Loaded) << "a missing file still loads the level";
         EXPECT_EQ(RootLevel().BonusBarMaxTime, 0);
     }
+}
+
+// Level 20's settings, kept as text, cut in the blank after the plague's
+// switch: what came before the cut is read, the rest keeps its defaults, and
+// the log says so.
+TEST_F(MetadataLoadingTest, ALevelFileCutBetweenTwoElementsIsReadToTheCutAndNamed)
+{
+    const std::string whole = testsupport::TempDir::Read(
+        std::filesystem::path(KELVORS_GAME_DIR) / "data/settings/levels/level_metadata_20.bin");
+    const std::string quest = "<simplefield name=\"EnableQuest\" value=\"true\"/>";
+    const size_t at = whole.find(quest, whole.find("PlagueQuest"));
+    ASSERT_NE(at, std::string::npos) << whole;
+    WriteWork("data/settings/levels/level_metadata_20.bin",
+              whole.substr(0, at + quest.size()) + "\n   ");
+    LoadLevelMetadata(20);
+    EXPECT_TRUE(RootLevel().PlagueQuest.EnableQuest);
+    EXPECT_EQ(RootLevel().PlagueQuest.PlagueRules.StartPeriod, 0.0f);
+    EXPECT_EQ(RootLevel().PlagueQuest.Time0, 0.0f);
+    const std::string log = Log();
+    EXPECT_NE(log.find("XML data\\settings\\levels\\level_metadata_20.bin: the file ends at "
+                       "line 15, 7 elements read and 2 of them still open"),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(MetadataLoadingTest, AStartUpLevelElementGivesStartingValuesButNoLoadedLevel)

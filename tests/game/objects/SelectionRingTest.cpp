@@ -72,12 +72,10 @@ TEST_F(SelectionRingTest, TheRingFadesWithTheHoverAndWhileSuppressed)
     Steps(1);
     EXPECT_FLOAT_EQ(ring->glow, 0.0f) << "gone after 0.2 s";
     owner->isHovered = true;
-    for (auto block : {&Game::ObjectSelection::suppressed}) {
-        (*ring).*block = true;
-        Steps(3);
-        EXPECT_FLOAT_EQ(ring->glow, 0.0f);
-        (*ring).*block = false;
-    }
+    ring->suppressed = true;
+    Steps(3);
+    EXPECT_FLOAT_EQ(ring->glow, 0.0f);
+    ring->suppressed = false;
     ring->hoverGlow = false;
     Steps(3);
     EXPECT_FLOAT_EQ(ring->glow, 0.0f);

@@ -16,7 +16,7 @@
 // suite's end stop the game; a fixture whose cases each need a start of their
 // own sets freshStart. The log is on (game.ini).
 //
-//     WriteLevel(3, R"(<editor name="Objects\01_comics" type:i32="3" x:i32="10" y:i32="20"/>)");
+//     WriteLevel(3, R"(<editor name="Objects\01_comics" type="3" x="10" y="20"/>)");
 //     Game::Level& level = LoadLevel(3);
 //     Click(500, 300);
 //     Step(10);

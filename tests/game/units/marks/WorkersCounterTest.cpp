@@ -75,7 +75,7 @@ TEST_F(WorkersCounterTest, FreeWorkersComeFirstAndTheIconWidthBoundsTheSpacing)
 
     // Twenty share the row at the least spacing, 10, so it reaches 200.
     AddWorkers(20, 17);
-    EXPECT_EQ(Row(Slots(20, 10)), "FFF" + std::string(17, 'B'));
+    EXPECT_EQ(Row(Slots(20, 10)), std::string("FFF").append(17, 'B'));
     EXPECT_EQ(Row({190 + icon + 2}), ".");
 }
 
