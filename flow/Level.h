@@ -186,6 +186,8 @@ public:
     Handle scenario;
     // The bear playground added last; its bear serves the treasure chests.
     Handle bearPlayground;
+    // The map point added last; the workers of some jobs walk there.
+    Handle mapPoint;
 
 private:
     // The demolition icons and the refusal sign.

@@ -32,7 +32,7 @@ int32_t NearestCandidate(const Array<Handle>& candidates, const GameObject& targ
     float best = kFarthestChoice;
     int32_t chosen = -1;
     for (int32_t i = 0; i < candidates.Count(); ++i) {
-        for (const DescriptorPoint& work : type->EnterPoints) {
+        for (const DescriptorPoint& work : type->WorkerPoints) {
             float length = 0.0f;
             if (Level::MeasureRoute(candidates.At(i), {left + work.X, top + work.Y}, length) &&
                 length < best) {

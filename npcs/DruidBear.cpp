@@ -220,14 +220,14 @@ void DruidBear::TakeDigList()
         const Handle entry = digList.At(i);
         const GameObject* chest = ObjectOf(entry);
         if (chest == nullptr || chest->typeDescriptor == nullptr ||
-            chest->typeDescriptor->EnterPoints.Count() == 0) {
+            chest->typeDescriptor->WorkerPoints.Count() == 0) {
             // Nowhere to dig at: the bear could never reach it.
             LogPrintf("druid bear: dig list entry %d has no worker point, dropped\n",
                       entry.Index());
             digList.RemoveAt(i);
             continue;
         }
-        const DescriptorPoint& point = chest->typeDescriptor->EnterPoints.At(0);
+        const DescriptorPoint& point = chest->typeDescriptor->WorkerPoints.At(0);
         const IntPoint target{static_cast<int32_t>(chest->x) + point.X,
                               static_cast<int32_t>(chest->y) + point.Y};
         Array<RoutePoint> route;

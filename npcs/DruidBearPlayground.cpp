@@ -26,8 +26,8 @@ DruidBearPlayground::~DruidBearPlayground()
 void DruidBearPlayground::Init(ObjectEditor* type, GameObjectEditor* instance)
 {
     bear = New<DruidBear>();
-    if (type != nullptr && instance != nullptr && type->EnterPoints.Count() > 0) {
-        const DescriptorPoint& point = type->EnterPoints.At(0);
+    if (type != nullptr && instance != nullptr && type->WorkerPoints.Count() > 0) {
+        const DescriptorPoint& point = type->WorkerPoints.At(0);
         const ObjectEditor* look = bear->typeDescriptor;
         bear->x = static_cast<float>(instance->X + point.X) - look->HotSpotX * bear->w;
         bear->y = static_cast<float>(instance->Y + point.Y) - look->HotSpotY * bear->h;

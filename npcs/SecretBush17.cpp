@@ -46,7 +46,7 @@ void SecretBush17::DoAction()
     search.duration = actionInfo->TimeCost;
     search.onFinish = Delegate(ownIndex, &SecretBush17::OnWorkFinished);
     search.idleSeconds = 1.0f;
-    search.carryTo = Level::Current()->mainBuilding;
+    search.carryTo = Level::Current()->mapPoint;
     search.carryTask = NewTaskToTarget;
     search.idleBeforeCarry = true;
     OrderStandardJob(*this, *actionInfo, search);

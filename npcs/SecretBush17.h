@@ -19,7 +19,8 @@ public:
     explicit SecretBush17(const ObjectEditor* type);
 
     void Init(const ObjectEditor* type);
-    // Workers with "action", a second's rest, then back home.
+    // Workers with "action", a second's rest, then off to the level's map
+    // point (without one, they stay).
     void DoAction() override;
 
     void OnWorkFinished(Handle task);

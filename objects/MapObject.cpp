@@ -126,11 +126,9 @@ void MapObject::OnAdd(Handle)
     for (const Handle& child : {Handle(acceptTick), Handle(refusalCross), Handle(selectionRing)}) {
         GameScreen::Add(gGame->currentScreen, child);
     }
-    // One slot per enter point: those are the work points tasks reserve by
-    // index, so fewer slots would leave a planned point without its flag.
     workerSlots.Clear();
     if (typeDescriptor != nullptr) {
-        for (int32_t i = 0; i < typeDescriptor->EnterPoints.Count(); ++i) {
+        for (int32_t i = 0; i < typeDescriptor->WorkerPoints.Count(); ++i) {
             workerSlots.Add(false);
         }
     }

@@ -51,7 +51,7 @@ public:
     void Init();
 
     // The tick, the cross and the ring join the current screen; one free
-    // worker slot per enter point (work point) of the type descriptor.
+    // worker slot per worker point of the type descriptor.
     void OnAdd(Handle screen) override;
     // The pop-ups are only hidden; the children leave the current screen.
     void OnRemove(Handle screen) override;
@@ -199,7 +199,8 @@ public:
     ObjectInfo* upgradeInfo = nullptr;
     // The object's own row: houses keep their waiting goods in its profits.
     ObjectInfo storedInfo;
-    // One per enter point of the type descriptor: a unit has reserved it.
+    // One per worker point of the type descriptor: a unit has reserved the
+    // work point of that index (tasks plan to the enter points).
     Array<bool> workerSlots;
     HandleOf<ProgressBar> progressBar;
     ResourceRef<SoundSample> wrongClickSound;

@@ -54,10 +54,10 @@ bool PreviewStart(const GameObject& start, IntPoint& point)
 {
     const GameObjectEditor* placement = start.instanceDescriptor;
     const ObjectEditor* type = start.typeDescriptor;
-    if (placement == nullptr || type == nullptr || type->EnterPoints.Count() == 0) {
+    if (placement == nullptr || type == nullptr || type->WorkerPoints.Count() == 0) {
         return false;
     }
-    point = Offset({placement->X, placement->Y}, type->EnterPoints.At(0));
+    point = Offset({placement->X, placement->Y}, type->WorkerPoints.At(0));
     const auto* building = dynamic_cast<const BuildingObject*>(&start);
     if (const GameObject* place = building != nullptr ? ObjectOf(building->buildPlace) : nullptr) {
         const IntPoint at = WholePosition(*place);
@@ -97,7 +97,7 @@ bool FindPreviewPath(LevelMap& map, const MapObject& object, IntPoint start, Pre
 {
     float bestLength = 0.0f;
     bool found = false;
-    for (const DescriptorPoint& work : object.typeDescriptor->EnterPoints) {
+    for (const DescriptorPoint& work : object.typeDescriptor->WorkerPoints) {
         const IntPoint goal = Offset(WholePosition(object), work);
         PreviewPath path;
         if (!map.pathMap->FindPath(start, goal, map.previewFlags.begin(), &path.cells, -1)) {
@@ -189,10 +189,10 @@ void MapObject::UpdateRoutePreview()
         BuildRoutePreview(level->mainBuilding);
         return;
     }
-    if (typeDescriptor == nullptr || typeDescriptor->EnterPoints.Count() == 0) {
+    if (typeDescriptor == nullptr || typeDescriptor->WorkerPoints.Count() == 0) {
         return;
     }
-    const IntPoint target = Offset(WholePosition(*this), typeDescriptor->EnterPoints.At(0));
+    const IntPoint target = Offset(WholePosition(*this), typeDescriptor->WorkerPoints.At(0));
     float best = kNoRouteLength;
     Handle bestHut;
     for (const Handle& hut : PreviewHuts(*level)) {

@@ -47,6 +47,7 @@
 #include "environment/Wave.h"
 #include "environment/Wisps.h"
 #include "flow/GameScreen.h"
+#include "flow/LevelMapPoint.h"
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
 #include "hud/TutorialZone.h"
@@ -334,7 +335,7 @@ Handle MakeTotemOfRain(const FactoryArgs&)
     return New<TotemOfRain>();
 }
 
-// The alchemy tools, by variant.
+// The alchemy tools, by variant, and the level's map point.
 template <class T> Handle MakeNew(const FactoryArgs&)
 {
     return New<T>();
@@ -788,6 +789,7 @@ constexpr FactoryRow kRows[] = {
     {19, "Game::Fire", MakeFire},                               // type, instance
     {20, "Game::RoadPit", MakeRoadPit},                         // type
     {21, "Game::RoadPuddle", MakeRoadPuddle},                   // type
+    {23, "Game::LevelMapPoint", MakeNew<LevelMapPoint>},        // none
     {24, "Game::EditParticlesObject", MakeEditParticlesObject}, // type, instance
     {25, "Game::Geyser", MakeGeyser},                           // type
     {26, "Game::ShuttleStation", MakeShuttleStation},           // type, instance

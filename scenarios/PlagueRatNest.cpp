@@ -100,10 +100,10 @@ void PlagueRatNest::Init(const ObjectEditor* type)
                                  "Objects\\PlagueRatNest\\dust", u"PlagueNest Dust");
         }
     }
-    if (type != nullptr && type->EnterPoints.Count() < 2) {
+    if (type != nullptr && type->WorkerPoints.Count() < 2) {
         LogPrintf("plague rat nest \"%s\": %d worker points, rats need a second one; it sends "
                   "none\n",
-                  type->Name.Chars(), type->EnterPoints.Count());
+                  type->Name.Chars(), type->WorkerPoints.Count());
     }
     alpha = 1.0f;
     particlesFade = 0.0f;
@@ -182,7 +182,7 @@ void PlagueRatNest::Unlock()
 
 bool PlagueRatNest::HasRatExit() const
 {
-    return typeDescriptor != nullptr && typeDescriptor->EnterPoints.Count() >= 2;
+    return typeDescriptor != nullptr && typeDescriptor->WorkerPoints.Count() >= 2;
 }
 
 void PlagueRatNest::SpawnRat()
@@ -197,7 +197,7 @@ void PlagueRatNest::SpawnRat()
     }
     HandleOf<PlagueRat> rat = New<PlagueRat>();
     GameScreen::Add(gGame->currentScreen, rat);
-    const Array<DescriptorPoint>& points = typeDescriptor->EnterPoints;
+    const Array<DescriptorPoint>& points = typeDescriptor->WorkerPoints;
     const DescriptorPoint& exit = points.At(Random::Int(1, points.Count() - 1));
     const ObjectEditor* ratType = rat->typeDescriptor;
     const FloatPoint at = PlacedPosition();

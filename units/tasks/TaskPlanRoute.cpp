@@ -121,7 +121,7 @@ bool Task::TryWorkPoint(int32_t i, bool toMainBuilding, float& best)
 }
 
 // A free work point in a cell that the target's units reach. A point off the
-// grid on either side has no cell.
+// grid on either side has no cell; one without a worker slot counts as free.
 bool Task::Qualifies(int32_t i) const
 {
     const LevelMap& map = *PlanningGrid();
@@ -132,7 +132,7 @@ bool Task::Qualifies(int32_t i) const
         return false;
     }
     const auto* target = ObjectAs<MapObject>(finalTarget);
-    if (target != nullptr && target->workerSlots.At(i)) {
+    if (target != nullptr && i < target->workerSlots.Count() && target->workerSlots.At(i)) {
         return false;
     }
     const uint8_t reach =
@@ -140,12 +140,13 @@ bool Task::Qualifies(int32_t i) const
     return (map.cellFlags.At(row * PathMap::kColumns + column) & reach) != 0;
 }
 
-// Homes take any number of units: their work points are never reserved.
+// Homes take any number of units: their work points are never reserved; nor
+// is a work point beyond the target's worker slots.
 void Task::ReserveWorkPoint(bool toMainBuilding)
 {
     auto* target = ObjectAs<MapObject>(finalTarget);
     if (workPoint == -1 || toMainBuilding || target == nullptr ||
-        ObjectAs<DruidHut>(finalTarget) != nullptr) {
+        ObjectAs<DruidHut>(finalTarget) != nullptr || workPoint >= target->workerSlots.Count()) {
         return;
     }
     target->workerSlots.At(workPoint) = true;

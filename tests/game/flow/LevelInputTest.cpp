@@ -212,10 +212,16 @@ TEST_F(LevelInputTest, WorkersAreChosenNearestFirstSkippingTheBusy)
     EXPECT_EQ(chosen.At(1), building->workers.At(1)) << "ties keep the earlier";
     EXPECT_EQ(chosen.At(2), building->workers.At(2));
 
+    // Ranked by the worker points: the enter points play no part.
     kind.EnterPoints.Clear();
+    Array<Handle> byWorkerPoints;
+    Level().ChooseWorkersForTask(2, byWorkerPoints, target);
+    EXPECT_EQ(byWorkerPoints.Count(), 2);
+    kind.EnterPoints.Add({});
+    kind.WorkerPoints.Clear();
     Array<Handle> none;
     Level().ChooseWorkersForTask(2, none, target);
-    EXPECT_EQ(none.Count(), 0) << "no work point";
+    EXPECT_EQ(none.Count(), 0) << "no worker point";
 }
 
 TEST_F(LevelInputTest, TheFogItemsAreDrawnColumnByColumnAndStrengthClamps)

@@ -58,7 +58,7 @@ TEST_F(DruidBearTest, TheBearLivesOnItsPlayground)
     SetUpWith("");
     EXPECT_EQ(Level().bearPlayground, Handle(playground));
     EXPECT_TRUE(Level().objects.IndexOf(bear) >= 0);
-    const Game::DescriptorPoint& point = playground->typeDescriptor->EnterPoints.At(0);
+    const Game::DescriptorPoint& point = playground->typeDescriptor->WorkerPoints.At(0);
     EXPECT_EQ(bear->x, 200.0f + static_cast<float>(point.X));
     EXPECT_EQ(bear->y, 560.0f + static_cast<float>(point.Y));
     EXPECT_EQ(bear->walkSpeed, Game::DruidBear::kWalkSpeed);
@@ -103,6 +103,41 @@ TEST_F(DruidBearTest, AnEntryWithoutAWorkerPointIsDropped)
     EXPECT_NE(Log().find("no worker point"), std::string::npos);
 }
 
+// Kinds with one of the two point lists alone: a worker point puts the bear
+// on its playground and marks where it digs; enter points give it neither.
+TEST_F(DruidBearTest, TheBearGoesByWorkerPointsAlone)
+{
+    SetUpWith("");
+    Game::DruidBearPlaygroundEditor worked;
+    worked.WorkerPoints.Add({30, 40});
+    Game::DruidBearPlaygroundEditor entered;
+    entered.EnterPoints.Add({30, 40});
+    Game::GameObjectEditor placed;
+    placed.X = 200;
+    placed.Y = 560;
+    const HandleOf<Game::DruidBearPlayground> onPoint =
+        New<Game::DruidBearPlayground>(&worked, &placed);
+    const Game::DruidBear& standing = *onPoint->bear;
+    const Game::ObjectEditor& look = *standing.typeDescriptor;
+    EXPECT_EQ(standing.x, 230.0f - look.HotSpotX * standing.w);
+    EXPECT_EQ(standing.y, 600.0f - look.HotSpotY * standing.h);
+    const HandleOf<Game::DruidBearPlayground> nowhere =
+        New<Game::DruidBearPlayground>(&entered, &placed);
+    EXPECT_EQ(nowhere->bear->x, 0.0f);
+    EXPECT_EQ(nowhere->bear->y, 0.0f);
+
+    Game::ObjectEditor chestKind;
+    chestKind.WorkerPoints.Add({10, 10});
+    HandleOf<Game::MapObject> chest = New<Game::MapObject>();
+    chest->typeDescriptor = &chestKind;
+    chest->x = 420.0f;
+    chest->y = 520.0f;
+    bear->digList.Add(chest);
+    Step(2);
+    EXPECT_EQ(bear->currentChest, Handle(chest)) << "served, not dropped";
+    EXPECT_EQ(Log().find("no worker point"), std::string::npos);
+}
+
 // At the chest the bear digs 5 s, calls and digs again 5 s later, then
 // every 15 s while nobody comes; once workers start it walks home.
 TEST_F(DruidBearTest, TheBearRedigsUntilWorkersCome)
@@ -130,7 +165,7 @@ TEST_F(DruidBearTest, TheBearRedigsUntilWorkersCome)
     Step();
     EXPECT_FALSE(bear->currentChest);
     ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return bear->atPlayground; }));
-    EXPECT_NEAR(bear->x, 200.0f + playground->typeDescriptor->EnterPoints.At(0).X, 2.0f);
+    EXPECT_NEAR(bear->x, 200.0f + playground->typeDescriptor->WorkerPoints.At(0).X, 2.0f);
 }
 
 // The run sound loops while the bear walks, the digging sound while it

@@ -1,13 +1,15 @@
 // The seventeenth level's boat in the reeds and a bush on level 1's grass
-// beside the main building, with the lovers the boat hides: the goal group
-// that gates them, the sparkle while they may be explored, the boat chopped
-// away by two real workers, and the bush searched with its sparkle kept.
+// beside the main building, with the lovers the boat hides and the level's
+// map point: the goal group that gates them, the sparkle while they may be
+// explored, the boat chopped away by two real workers, and the bush searched
+// with its sparkle kept, its searchers then off to the map point.
 #include "../buildings/QuestLevel.h"
 
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/KindEditor.h"
 #include "environment/ParticlesObject.h"
 #include "flow/GameScreen.h"
+#include "flow/LevelMapPoint.h"
 #include "npcs/Indian17.h"
 #include "npcs/SecretBoat17.h"
 #include "npcs/SecretBush17.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -31,7 +34,8 @@ protected:
     {
         levelObjects = std::string(kMainBuilding) +
                        R"(<editor name="Objects\SecretBoat17" type="3" x="220" y="500"/>)"
-                       R"(<editor name="Objects\secret_bush_1" type="3" x="640" y="520"/>)";
+                       R"(<editor name="Objects\secret_bush_1" type="3" x="640" y="520"/>)"
+                       R"(<editor name="Objects\MapPoint" type="3" x="560" y="420"/>)";
         QuestLevel::SetUp();
         SetStock(50, 50, 50, 50);
         SetGoal(SecretBoat17::kGoal, 1);
@@ -124,7 +128,6 @@ TEST_F(SecretPlace17Test, TheBushSparklesUntilItIsSearched)
     EXPECT_EQ(PlanStep(*job, 0, 0).action, String("action"));
     EXPECT_TRUE(PlanStep(*job, 0, 0).onProgress.IsEmpty());
     EXPECT_EQ(PlanStep(*job, 0, 1).duration, 1.0f);
-    EXPECT_EQ(LastPlanStep(*job, 0).currentTarget, Level().mainBuilding);
     ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] {
         EXPECT_TRUE(bush->done || bush->sparkles->playing);
         return bush->done;
@@ -133,6 +136,47 @@ TEST_F(SecretPlace17Test, TheBushSparklesUntilItIsSearched)
     Step();
     EXPECT_FALSE(bush->selectable);
     EXPECT_FALSE(bush->sparkles->playing);
+}
+
+// The level keeps its map point; after their rest the bush's searchers walk
+// there and stand on it.
+TEST_F(SecretPlace17Test, TheSearchersEndAtTheMapPoint)
+{
+    const HandleOf<Game::LevelMapPoint> point = TheOne<Game::LevelMapPoint>();
+    ASSERT_EQ(Level().mapPoint, Handle(point));
+    EXPECT_EQ(point->x, 560.0f);
+    EXPECT_EQ(point->y, 420.0f);
+    ClickCentre(*bush);
+    const Game::GlobalTask* job = JobOf(Level().workerTasks, bush);
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(LastPlanStep(*job, 0).currentTarget, Level().mapPoint);
+    const auto onThePoint = [] {
+        for (const Game::Worker* worker : ObjectsOf<Game::Worker>()) {
+            const FloatPoint foot = worker->GetHotSpot();
+            if (std::abs(worker->x + foot.x - 560.0f) < 2.0f &&
+                std::abs(worker->y + foot.y - 420.0f) < 2.0f) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return bush->done; }));
+    EXPECT_FALSE(onThePoint());
+    EXPECT_TRUE(StepUntil(20 * kStepsPerSecond, onThePoint));
+}
+
+// A map point taken off the level is no longer the level's: the searchers
+// then stay where they rested.
+TEST_F(SecretPlace17Test, WithoutAMapPointTheSearchersStay)
+{
+    Level().RemoveObject(Level().mapPoint);
+    EXPECT_TRUE(Level().mapPoint.IsNull());
+    ClickCentre(*bush);
+    const Game::GlobalTask* job = JobOf(Level().workerTasks, bush);
+    ASSERT_NE(job, nullptr);
+    const Game::Task& last = LastPlanStep(*job, 0);
+    EXPECT_EQ(last.action, String("idle"));
+    EXPECT_EQ(last.duration, 1.0f);
 }
 
 // The trace shows the boat chopped away and the bush searched.

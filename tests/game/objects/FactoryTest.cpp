@@ -39,6 +39,8 @@ TEST(FactoryClasses, TypeAndVariantPickTheClass)
             return std::make_unique<Game::BoatStationEditor>();
         case 161:
             return std::make_unique<Game::AirStationEditor>();
+        case 23:
+            return std::make_unique<Game::MapPointEditor>();
         default:
             return std::make_unique<Game::HouseEditor>();
         }
@@ -48,7 +50,8 @@ TEST(FactoryClasses, TypeAndVariantPickTheClass)
                           Case{197, 0, "Game::AlchemicBoiler"}, Case{197, 1, "Game::AlchemicTable"},
                           Case{197, 2, "Game::AlchemicAltar"}, Case{197, 5, "Game::AlchemicAltar"},
                           Case{9, 0, "Game::Tree"}, Case{154, 0, "Game::BoatStation"},
-                          Case{161, 0, "Game::BoatStation"}, Case{13, 0, nullptr}}) {
+                          Case{161, 0, "Game::BoatStation"}, Case{23, 0, "Game::LevelMapPoint"},
+                          Case{13, 0, nullptr}}) {
         const std::unique_ptr<Game::ObjectEditor> kind = make(c.type);
         kind->Variant = c.variant;
         const char* made = Game::FactoryClassOf(*kind);

@@ -77,8 +77,10 @@ protected:
         LoadLevel(1);
         kind.HotSpotX = 0.5f;
         kind.HotSpotY = 1.0f;
-        kind.EnterPoints.Add({});
-        kind.EnterPoints.Add({});
+        for (int i = 0; i < 2; ++i) {
+            kind.WorkerPoints.Add({});
+            kind.EnterPoints.Add({});
+        }
     }
 
     // Level 1's own objects stand in the way of most tests.

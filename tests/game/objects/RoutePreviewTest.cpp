@@ -26,7 +26,9 @@ protected:
     {
         MapObjectLevel::SetUp();
         OpenWalkMap();
-        homeKind.EnterPoints.Add({});
+        // The trail runs between worker points: no kind here has an enter point.
+        kind.EnterPoints.Clear();
+        homeKind.WorkerPoints.Add({});
         wall.TypeDescriptor = &wallKind;
         wallKind.UsedPoints.Resize(1);
         for (int dy = -100; dy <= 100; dy += 5) {

@@ -55,10 +55,10 @@ protected:
     {
         static Game::PlagueRatNestEditor type;
         static Game::GameObjectEditor placed;
-        if (type.EnterPoints.Count() == 0) {
+        if (type.WorkerPoints.Count() == 0) {
             type.Name = String("Objects\\plague\\test_nest");
-            type.EnterPoints.Add(Game::DescriptorPoint{32, 70});
-            type.EnterPoints.Add(Game::DescriptorPoint{6, 60});
+            type.WorkerPoints.Add(Game::DescriptorPoint{32, 70});
+            type.WorkerPoints.Add(Game::DescriptorPoint{6, 60});
             placed.X = 300;
             placed.Y = 500;
         }

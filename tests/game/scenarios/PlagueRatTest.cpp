@@ -53,17 +53,22 @@ protected:
         return *Game::ObjectAs<Game::LevelScenarioPlague>(Level().scenario);
     }
     // A nest of kind 0 at (300, 500) whose descriptor has the worker points
-    // given, made by the factory as a level would, on the level.
+    // given, and the same enter points when workers are to walk to it, made
+    // by the factory as a level would, on the level.
     static HandleOf<PlagueRatNest> NestWith(std::initializer_list<Game::DescriptorPoint> points,
-                                            int32_t variant = 0)
+                                            int32_t variant = 0, bool enterPoints = false)
     {
         static Game::PlagueRatNestEditor type;
         static Game::GameObjectEditor placed;
         type.Name = String("Objects\\plague\\made_here");
         type.Variant = variant;
+        type.WorkerPoints.Clear();
         type.EnterPoints.Clear();
         for (const Game::DescriptorPoint& point : points) {
-            type.EnterPoints.Add(point);
+            type.WorkerPoints.Add(point);
+            if (enterPoints) {
+                type.EnterPoints.Add(point);
+            }
         }
         placed.X = static_cast<int32_t>(kNestX);
         placed.Y = static_cast<int32_t>(kNestY);
@@ -257,7 +262,7 @@ TEST_F(PlagueRatTest, WorkersDestroyARevealedNest)
     Game::ObjectInfo& row = gGame->objectsInfo.PlagueRatNest0;
     row.PeopelsCost = 1;
     row.TimeCost = 2.0f;
-    const HandleOf<PlagueRatNest> nest = NestWith({{32, 70}, {6, 60}});
+    const HandleOf<PlagueRatNest> nest = NestWith({{32, 70}, {6, 60}}, 0, true);
     HouseAt(700.0f, 500.0f);
     Step();
     EXPECT_FALSE(nest->selectable || nest->acceptsTouch);

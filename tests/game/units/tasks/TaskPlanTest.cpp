@@ -52,19 +52,21 @@ protected:
         object->y = static_cast<float>(at.y);
         object->instanceDescriptor = placements.back().get();
         object->typeDescriptor = &type;
-        if (auto* target = ObjectAs<Game::MapObject>(object)) {
-            target->workerSlots.Resize(type.EnterPoints.Count());
-        }
         Level().RegisterObject(object);
         Level().AddObject(object);
         return object;
     }
-    // A target whose work points lie at these offsets from (500, 300).
-    HandleOf<Game::MapObject> Target(std::initializer_list<Game::DescriptorPoint> points)
+    // A target at (500, 300) whose enter points lie at these offsets, and
+    // its worker points too unless told otherwise.
+    HandleOf<Game::MapObject> Target(std::initializer_list<Game::DescriptorPoint> points,
+                                     bool workerPoints = true)
     {
         types.push_back(std::make_unique<Game::ObjectEditor>());
         for (const Game::DescriptorPoint& point : points) {
             types.back()->EnterPoints.Add(point);
+            if (workerPoints) {
+                types.back()->WorkerPoints.Add(point);
+            }
         }
         return Place<Game::MapObject>({500, 300}, *types.back());
     }
@@ -124,6 +126,29 @@ TEST_F(TaskPlanTest, PointsOffTheGridOrOutsideTheListAreNeverWrapped)
     const HandleOf<Game::Task> beyond = Plan(unit, target, 5);
     EXPECT_EQ(beyond->workPoint, 1) << "planned as if none were fixed";
     EXPECT_NE(Log().find("work point 5"), std::string::npos);
+}
+
+// Units walk to enter points; the worker points only give the slots. An
+// enter point without a slot is planned but never reserved, so a second
+// unit takes it as well; worker points alone give slots and no way there.
+TEST_F(TaskPlanTest, EnterPointsAreWalkedToAndWorkerPointsGiveTheSlots)
+{
+    const auto unit = Place<Game::Human>({300, 300}, unitType);
+    const auto entered = Target({{-100, 0, 6}, {100, 0, 2}}, false);
+    EXPECT_EQ(entered->workerSlots.Count(), 0);
+    EXPECT_EQ(Plan(unit, entered)->workPoint, 0);
+    const HandleOf<Game::Task> second = Plan(unit, entered);
+    EXPECT_EQ(second->workPoint, 0) << "not reserved by the first";
+    EXPECT_GT(second->route.Count(), 0);
+
+    types.push_back(std::make_unique<Game::ObjectEditor>());
+    types.back()->WorkerPoints.Add({-100, 0, 6});
+    const auto worked = Place<Game::MapObject>({500, 300}, *types.back());
+    EXPECT_EQ(worked->workerSlots.Count(), 1);
+    const HandleOf<Game::Task> task = Plan(unit, worked);
+    EXPECT_EQ(task->workPoint, -1);
+    EXPECT_EQ(task->route.Count(), 0);
+    EXPECT_FALSE(worked->workerSlots.At(0));
 }
 
 TEST_F(TaskPlanTest, HomesAreNeverReserved)
