@@ -190,19 +190,20 @@ TEST_F(NPCTest, ThePauseMenuFreezesTheClipAndKeepsTheLevelPaused)
     EXPECT_FALSE(Level().paused);
 }
 
-// "next_animation" jumps to the next track; on the last one it hides the
-// dialog in the next frame.
+// "next_animation" jumps to the next track on the next update, drawn or not;
+// on the last one it hides the dialog in the next frame.
 TEST_F(NPCTest, NextOnTheLastTrackHides)
 {
     const HandleOf<Game::NPCDialogDunmeli> dialog = OpenNamed("npc_preacher_speech_0.anm2");
     ASSERT_EQ(dialog->comics->root->playTracks.size(), 2u);
+    const float second = dialog->comics->root->playTracks[1]->start;
     Step();
-    DrawFrame();
     dialog->OnNextAnimation(Handle());
     EXPECT_EQ(dialog->playTrack, 1);
     Step();
+    EXPECT_FLOAT_EQ(dialog->time, second + kDt) << "the update jumped to the second track";
     DrawFrame();
-    EXPECT_GE(dialog->time, 4.0f) << "the draw jumped to the second track";
+    EXPECT_FLOAT_EQ(dialog->time, second + kDt) << "drawing moves nothing";
     EXPECT_TRUE(dialog->shown);
     dialog->OnNextAnimation(Handle());
     EXPECT_EQ(dialog->playTrack, -1);
