@@ -176,6 +176,9 @@ void NPCDialogDunmeli::Update(float dt)
 
 void NPCDialogDunmeli::AdvanceTime(float dt)
 {
+    if (comics) {
+        time = comics->SelectPlayTrack(time, playTrack);
+    }
     if (!PauseMenuShown()) {
         time += dt;
     }

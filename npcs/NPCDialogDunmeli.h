@@ -61,7 +61,8 @@ protected:
     HandleOf<Button> AddDialogButton(const FloatPoint& at, const char* caption, Delegate click);
     // "skip" and "next_animation" at their places.
     void AddStandardButtons();
-    // The clip stands still behind the pause menu.
+    // The play track asked for, then the clip's time; the clip stands still
+    // behind the pause menu.
     void AdvanceTime(float dt);
     // Removal once hidden and faded out, the children, the fade.
     void FinishFrame(float dt);

@@ -74,7 +74,7 @@ void Commix::OnNextAnimation(Handle)
 
 void Commix::Update(float dt)
 {
-    elapsed += dt;
+    elapsed = animation->SelectPlayTrack(elapsed, track) + dt;
     if ((elapsed >= animation->duration || skipped) && !switched) {
         gGame->RequestScreen(nextCode);
         switched = true;

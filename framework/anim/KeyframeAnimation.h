@@ -22,6 +22,11 @@ public:
     // draw. A new play track moves the time to its start; the caller's clock
     // runs on from the time returned.
     float Draw(Renderer& renderer, float time, FloatPoint position, int playTrack);
+    // The time at which `playTrack` plays from `time`: its start when it is
+    // not the track chosen last, `time` otherwise. Players call it on every
+    // update, so that where a clip stands never depends on its frames being
+    // drawn; the draw then finds the track chosen.
+    float SelectPlayTrack(float time, int playTrack);
 
     float previousTime = -1.0f;
     int currentPlayTrack = -1;

@@ -1,5 +1,6 @@
-// kelvors-data level-trace: demo level 1 of the built game folder, run
+// kelvors-data level-trace: demo levels of the built game folder, run
 // headless; what it refuses before any step.
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -134,6 +135,36 @@ TEST_F(LevelTraceCommand, AShotWritesTheDrawnFrameAsPng)
     }
     EXPECT_GT(colours.size(), 50u);
     cairo_surface_destroy(shot);
+}
+
+// Shots draw frames the run would not draw otherwise: the run stays the same,
+// and a shot during a talk holds its comic panel. Level 39's Indian talks
+// from about 6.7 s.
+TEST_F(LevelTraceCommand, ShotsDuringATalkLeaveTheRunAsItWas)
+{
+    const std::vector<std::string> run = {"39", "5", "16", "click:Objects\\Indian_npc#0@0.8"};
+    ASSERT_EQ(Trace(run), 0) << err.str();
+    const std::string plain = out.str();
+    ASSERT_NE(plain.find(" - dialog NPCDialogDunmeli closed\n"), std::string::npos) << plain;
+    const std::string file = (temp / "talk.png").string();
+    std::vector<std::string> shots = run;
+    shots.insert(shots.end(),
+                 {"shot:" + file + "@7.5", "shot:" + (temp / "later.png").string() + "@11"});
+    ASSERT_EQ(Trace(shots), 0) << err.str();
+    EXPECT_EQ(out.str(), plain);
+
+    cairo_surface_t* shot = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
+    // The panel's warm ground by its top left corner (512 - 200 + 18, 344 - 130 + 36).
+    const unsigned char* row = cairo_image_surface_get_data(shot) +
+                               static_cast<ptrdiff_t>(250 * cairo_image_surface_get_stride(shot));
+    const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[330];
+    cairo_surface_destroy(shot);
+    const int expected[3] = {238, 221, 176};
+    for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(int((pixel >> (16 - 8 * channel)) & 0xFF), expected[channel], 10)
+            << "channel " << channel << " of " << std::hex << pixel;
+    }
 }
 
 TEST_F(LevelTraceCommand, AMissingGameFolderFails)

@@ -223,19 +223,20 @@ TEST_F(NPCTest, ThePauseMenuFreezesTheClipAndKeepsTheLevelPaused)
     EXPECT_FALSE(Level().paused);
 }
 
-// "next_animation" jumps to the next track; on the last one it hides the
-// dialog in the next frame.
+// "next_animation" jumps to the next track on the next update, drawn or not;
+// on the last one it hides the dialog in the next frame.
 TEST_F(NPCTest, NextOnTheLastTrackHides)
 {
     const HandleOf<Game::NPCDialogDunmeli> dialog = OpenNamed("npc_preacher_speech_0.anm2");
     ASSERT_EQ(dialog->comics->root->playTracks.size(), 2u);
+    const float second = dialog->comics->root->playTracks[1]->start;
     Step();
-    DrawFrame();
     dialog->OnNextAnimation(Handle());
     EXPECT_EQ(dialog->playTrack, 1);
     Step();
+    EXPECT_FLOAT_EQ(dialog->time, second + kDt) << "the update jumped to the second track";
     DrawFrame();
-    EXPECT_GE(dialog->time, 4.0f) << "the draw jumped to the second track";
+    EXPECT_FLOAT_EQ(dialog->time, second + kDt) << "drawing moves nothing";
     EXPECT_TRUE(dialog->shown);
     dialog->OnNextAnimation(Handle());
     EXPECT_EQ(dialog->playTrack, -1);
@@ -243,6 +244,34 @@ TEST_F(NPCTest, NextOnTheLastTrackHides)
     Step();
     EXPECT_FALSE(dialog->shown);
     EXPECT_TRUE(dialog->finished);
+}
+
+// The words are typed into the panel's bubble; a first draw late in the talk
+// finds the clip where the updates left it, so the talk lasts its clip
+// whether frames are drawn or not.
+TEST_F(NPCTest, ATalksWordsStandInItsBubbleAndItLastsItsClip)
+{
+    const HandleOf<Game::NPCDialogDunmeli> dialog = OpenNamed("npc_trader9_speech_0.anm2");
+    int steps = 3 * kStepsPerSecond;
+    Step(steps);
+    const float time = dialog->time;
+    const platform::PixelImage frame = DrawFrame();
+    EXPECT_EQ(dialog->time, time) << "the draw did not restart the clip";
+    // The bubble's inside, around the centre of the panel's right half.
+    int ink = 0;
+    for (int y = 240; y < 362; y += 2) {
+        for (int x = 505; x < 685; x += 2) {
+            const leveltest::Rgb pixel = leveltest::Pixel(frame, x, y);
+            ink += pixel.r + pixel.g + pixel.b < 240 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 150) << "dark letters on the bubble's white";
+    for (; dialog->shown && steps < 20 * kStepsPerSecond; ++steps) {
+        Step();
+    }
+    EXPECT_FALSE(dialog->shown);
+    EXPECT_NEAR(float(steps) * kDt, dialog->length, kDt);
+    EXPECT_EQ(dialog->length, dialog->comics->duration);
 }
 
 // The icon's bottom centre sits 2 points right of its anchor: with the touch

@@ -53,8 +53,9 @@ TEST_F(CommixTest, NextJumpsToTheFollowingSequenceAndAfterTheLastEndsTheComic)
     comic.Update(1.0f);
     ClickButton(comic, "next_animation");
     EXPECT_EQ(comic.track, 1);
+    EXPECT_NEAR(comic.elapsed, 4.0f + kDt, 0.001f) << "the update moved to the second sequence";
     DrawFrame();
-    EXPECT_NEAR(comic.elapsed, 4.0f, 0.001f) << "the drawing moved to the second sequence";
+    EXPECT_NEAR(comic.elapsed, 4.0f + kDt, 0.001f) << "drawing moves nothing";
     EXPECT_EQ(TakeRequest(), Game::Game::kNoScreen);
     ClickButton(comic, "next_animation");
     EXPECT_EQ(comic.track, -1);
