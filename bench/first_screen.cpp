@@ -1,10 +1,11 @@
 // The whole program on the demo content, headless: the time from the start to
 // the first presented frame, step by step of the start (the engine up to the
-// game's start-up, each step of the game data, the first frame), the time per
-// frame of the first screen on the real clock and the peak resident memory,
-// each beside its budget (0.25 s to start, 150 MB at the peak) and the share
-// of it used. The argument is the number of frames after the first present:
-// 600 to time the frames, 0 to stop at the first screen (for a profiler).
+// game's start-up, each step of the game data, the first frame), the
+// processor time of the start, the time per frame of the first screen on the
+// real clock and the peak resident memory, each beside its budget (0.25 s to
+// start, 150 MB at the peak) and the share of it used. The argument is the
+// number of frames after the first present: 600 to time the frames, 0 to
+// stop at the first screen (for a profiler).
 #include "engine/app/App.h"
 #include "framework/main/FixedSteps.h"
 #include "framework/main/GameInput.h"
@@ -17,6 +18,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
@@ -36,11 +38,22 @@ Clock::time_point g_start;
 Clock::time_point g_stepEnd;
 Clock::time_point g_firstPresent;
 Clock::time_point g_last;
+double g_startCpuMs = 0.0;
+double g_firstPresentCpuMs = 0.0;
 std::vector<std::pair<std::string, double>> g_steps;
 
 double MsBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The processor time of the whole process (the driver's threads included):
+// steadier than the wall time on a busy machine.
+double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 void EndStep(const char* step)
@@ -61,6 +74,7 @@ int CountedFrame()
     const int result = GameFrame();
     if (gFrameClock.stepped && g_firstPresent == Clock::time_point()) {
         g_firstPresent = Clock::now();
+        g_firstPresentCpuMs = ProcessCpuMs();
         EndStep("first frame");
         g_frames = 0;
     }
@@ -99,6 +113,7 @@ void BM_FirstScreen(benchmark::State& state)
         g_firstPresent = {};
         g_steps.clear();
         g_start = g_stepEnd = Clock::now();
+        g_startCpuMs = ProcessCpuMs();
         InitGlobalTables();
         appMain("", GameCallbacks{TimedInit, CountedFrame, OnWindowMessage, GameDone});
         ReleaseGlobalTables();
@@ -113,6 +128,7 @@ void BM_FirstScreen(benchmark::State& state)
         state.counters[CounterName(i, g_steps[i].first)] = g_steps[i].second;
     }
     state.counters["startup_ms"] = startupMs;
+    state.counters["startup_cpu_ms"] = g_firstPresentCpuMs - g_startCpuMs;
     state.counters["startup_of_budget"] = startupMs / kStartupBudgetMs;
     state.counters["frame_ms"] = frameMs;
     state.counters["peak_rss_mb"] = peakMb;

@@ -57,16 +57,19 @@ row() {
 run_startup() {
   local csv step
   declare -A steps=()
-  local totals=()
+  local totals=() cpu=()
   for _ in $(seq "$runs"); do
     csv=$(bench_csv bench_first_screen --benchmark_filter=BM_FirstScreen/0)
     totals+=("$(csv_value "$csv" startup_ms)")
+    cpu+=("$(csv_value "$csv" startup_cpu_ms)")
     for step in $(head -1 <<<"$csv" | tr ',' '\n' | tr -d '"' | grep '^step_'); do
       steps[$step]+=" $(csv_value "$csv" "$step")"
     done
   done
   record startup_ms "$(median "${totals[@]}")"
   row startup_ms "start-up to the first screen, ms" "<=" 250
+  record startup_cpu_ms "$(median "${cpu[@]}")"
+  row startup_cpu_ms "  processor time of all threads, ms" - -
   for step in $(printf '%s\n' "${!steps[@]}" | sort); do
     # shellcheck disable=SC2086
     record "$step" "$(median ${steps[$step]})"
@@ -99,12 +102,16 @@ run_draw() {
 }
 
 run_trace() {
-  local speeds=()
+  local csv speeds=() cpu=()
   for _ in $(seq "$runs"); do
-    speeds+=("$(csv_value "$(bench_csv bench_level_trace)" game_s_per_wall_s)")
+    csv=$(bench_csv bench_level_trace)
+    speeds+=("$(csv_value "$csv" game_s_per_wall_s)")
+    cpu+=("$(csv_value "$csv" game_s_per_cpu_s)")
   done
   record trace_speed "$(median "${speeds[@]}")"
   row trace_speed "level-trace, game seconds per wall second" ">=" 500
+  record trace_cpu_speed "$(median "${cpu[@]}")"
+  row trace_cpu_speed "  per second of processor time" - -
 }
 
 run_route() {
