@@ -4,9 +4,10 @@
 # program pinned to two cores. Usage:
 #   tools/bench.sh [GROUP...]   groups: startup readers draw trace route memory (all when none)
 # Environment: KELVORS_BENCH_CPUS (the two cores, default 0,1), KELVORS_BENCH_RUNS
-# (runs of the start-up and the level player whose median counts, default 5),
-# KELVORS_BENCH_JOBS (build jobs, default 3), KELVORS_BENCH_SAVE (a file to which
-# the figures are written as a new baseline). The baselines are bench/baseline.txt.
+# (runs of the start-up, the draw path and the level player whose median
+# counts, default 5), KELVORS_BENCH_JOBS (build jobs, default 3),
+# KELVORS_BENCH_SAVE (a file to which the figures are written as a new
+# baseline). The baselines are bench/baseline.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cpus=${KELVORS_BENCH_CPUS:-0,1}
@@ -91,7 +92,7 @@ run_readers() {
 
 run_draw() {
   local quads=() blits=()
-  for _ in 1 2 3; do
+  for _ in $(seq "$runs"); do
     quads+=("$(csv_value "$(bench_csv bench_graphics_device)" ratio)")
     blits+=("$(csv_value "$(bench_csv bench_render_context)" ratio)")
   done
