@@ -5,9 +5,6 @@
 # information.
 add_library(kelvors_base INTERFACE)
 target_compile_options(kelvors_base INTERFACE -Wall -Wextra -Wno-unused-parameter)
-# The code is position-independent, but no program replaces its functions at
-# load time: calls within a unit may be inlined as in a plain program.
-target_compile_options(kelvors_base INTERFACE -fno-semantic-interposition)
 # Every target takes these options, so warnings fail any build in CI (CI=true
 # in the environment, as CI services and .ci/run set it) or when asked; on a
 # user's machine a newer compiler's new warnings only warn.
