@@ -1,5 +1,5 @@
 // The demo levels' tutorials: level 1's tip list plays every kind, the
-// zones of levels 1 and 11 lie over the objects their tips mean, and the
+// zones of levels 1, 11 and 15 lie over the objects their tips mean, and the
 // tutorial's pictures load in their sizes on canvases the renderer draws
 // whole.
 #include "../support/LevelFixture.h"
@@ -10,6 +10,7 @@
 #include "buildings/MainBuilding.h"
 #include "buildings/Ruins.h"
 #include "buildings/Tree.h"
+#include "environment/Fire.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/Image.h"
@@ -172,6 +173,12 @@ TEST_F(TutorialDemoContentTest, EachZoneFindsTheObjectItsTipMeans)
          },
          "the keep's hall", 11},
         {Game::Player::Normal, 5, lever(true), "the quest lever", 11},
+        {Game::Player::Normal, 1,
+         [](const Game::GameObject& o) {
+             const auto* fire = dynamic_cast<const Game::Fire*>(&o);
+             return fire != nullptr && fire->selectable;
+         },
+         "the hamlet's square fire", 15},
     };
     for (const Case& c : cases) {
         LoadTutorial(c.mode, c.level);
