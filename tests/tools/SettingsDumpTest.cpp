@@ -88,12 +88,12 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 14's two log huts come third";
     EXPECT_NE(LineOf(dump, "14").find("\t20#2\t"), std::string::npos)
         << "level 15's cottages give the silver";
-    EXPECT_NE(LineOf(dump, "15").find("\t3#3\t"), std::string::npos)
-        << "level 16's grove has three trees to fell";
-    EXPECT_NE(LineOf(dump, "16").find("\t3#3>54\t"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "15").find("\t2#1\t"), std::string::npos)
+        << "level 16's two pontoons come first";
+    EXPECT_NE(LineOf(dump, "16").find("\t3#5>54\t"), std::string::npos)
         << "level 17's totem pieces wait for the totems";
-    EXPECT_NE(LineOf(dump, "17").find("\t1#2>70\t"), std::string::npos)
-        << "level 18's pillars wait for the snowman";
+    EXPECT_NE(LineOf(dump, "17").find("\t2#2>70\t"), std::string::npos)
+        << "level 18's pillars of both gates wait for the snowman";
     EXPECT_NE(LineOf(dump, "18").find("\t1#3>107\t"), std::string::npos)
         << "level 19's rain waits for the mended totem";
     EXPECT_TRUE(LineOf(dump, "19").ends_with("\t4#2"))
