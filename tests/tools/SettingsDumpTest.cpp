@@ -78,22 +78,22 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 9's wreck is taken apart in four steps";
     EXPECT_NE(LineOf(dump, "9").find("\t2#4>58\t"), std::string::npos)
         << "level 10's deer wait for the wheat field";
-    EXPECT_NE(LineOf(dump, "10").find("\t3#3\t"), std::string::npos)
-        << "level 11's broken door is broken away in three stages";
-    EXPECT_NE(LineOf(dump, "11").find("\t1#6>91\t"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "10").find("\t3#4>112\t"), std::string::npos)
+        << "level 11's broken door is broken away in three stages once a lever is held";
+    EXPECT_NE(LineOf(dump, "11").find("\t1#4>91\t"), std::string::npos)
         << "level 12's Indian waits for the boiler";
     EXPECT_NE(LineOf(dump, "12").find("\t4#3>99\t"), std::string::npos)
         << "level 13's gold waits for the head hunter's talk";
-    EXPECT_NE(LineOf(dump, "13").find("\t3#3\t"), std::string::npos)
-        << "level 14's grove has three oaks to fell";
+    EXPECT_NE(LineOf(dump, "13").find("\t2#3\t"), std::string::npos)
+        << "level 14's two log huts come third";
     EXPECT_NE(LineOf(dump, "14").find("\t20#2\t"), std::string::npos)
-        << "level 15's rowans give the food";
-    EXPECT_NE(LineOf(dump, "15").find("\t3#3\t"), std::string::npos)
-        << "level 16's grove has three trees to fell";
-    EXPECT_NE(LineOf(dump, "16").find("\t3#3>54\t"), std::string::npos)
+        << "level 15's cottages give the silver";
+    EXPECT_NE(LineOf(dump, "15").find("\t2#1\t"), std::string::npos)
+        << "level 16's two pontoons come first";
+    EXPECT_NE(LineOf(dump, "16").find("\t3#5>54\t"), std::string::npos)
         << "level 17's totem pieces wait for the totems";
-    EXPECT_NE(LineOf(dump, "17").find("\t1#2>70\t"), std::string::npos)
-        << "level 18's pillars wait for the snowman";
+    EXPECT_NE(LineOf(dump, "17").find("\t2#2>70\t"), std::string::npos)
+        << "level 18's pillars of both gates wait for the snowman";
     EXPECT_NE(LineOf(dump, "18").find("\t1#3>107\t"), std::string::npos)
         << "level 19's rain waits for the mended totem";
     EXPECT_TRUE(LineOf(dump, "19").ends_with("\t4#2"))
@@ -184,7 +184,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
-    // fourteen tip texts, "disable tips" and "tutor skip"; the road stones',
+    // twenty tip texts, "disable tips" and "tutor skip"; the road stones',
     // drifts' and ice's three tooltips; the pits', puddles', thorns' and
     // woods' twelve; the quest items' five and the characters' four names;
     // the fence's name; the webs', spider's and magic acorn's four names and
@@ -205,7 +205,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 39u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 4u + 7u + 5u + 4u + 7u + 16u +
                                       6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 52u + 3u +
-                                      9u + 38u + 6u + 16u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
+                                      9u + 38u + 6u + 22u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'
                                       // nine texts and goals, and the gate key's goal.
