@@ -120,20 +120,18 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 30's four rope bridges come first";
     EXPECT_NE(LineOf(dump, "29").find("\t2#3\t"), std::string::npos)
         << "level 30's two air stations come last";
-    EXPECT_NE(LineOf(dump, "30").find("\t11#1"), std::string::npos)
-        << "level 31's eleven pontoons are its only goal";
+    EXPECT_NE(LineOf(dump, "30").find("\t5#1\t"), std::string::npos)
+        << "level 31's five pontoons come first";
     EXPECT_NE(LineOf(dump, "31").find("\t3#1\t"), std::string::npos)
         << "level 32's three ships come first";
     EXPECT_NE(LineOf(dump, "31").find("\t2#2"), std::string::npos)
         << "level 32's two cargo loads come second";
-    EXPECT_NE(LineOf(dump, "32").find("\t3#1\t"), std::string::npos)
-        << "level 33's three palms come first";
-    EXPECT_NE(LineOf(dump, "32").find("\t2#2"), std::string::npos)
-        << "level 33's two fires come second";
-    EXPECT_NE(LineOf(dump, "33").find("\t12#1\t"), std::string::npos)
-        << "level 34's twelve road obstacles come first";
-    EXPECT_NE(LineOf(dump, "33").find("\t5#3"), std::string::npos)
-        << "level 34's five cobwebs come last";
+    EXPECT_NE(LineOf(dump, "32").find("\t4#1\t2#2\t"), std::string::npos)
+        << "level 33's four palms come first and its two fires second";
+    EXPECT_NE(LineOf(dump, "33").find("\t9#3\t"), std::string::npos)
+        << "level 34's nine road obstacles come third";
+    EXPECT_NE(LineOf(dump, "33").find("\t4#5\t"), std::string::npos)
+        << "level 34's four cobwebs come last";
     EXPECT_NE(LineOf(dump, "34").find("\t1#2>104\t"), std::string::npos)
         << "level 35's stone of the forest waits for the wigwams";
     EXPECT_NE(LineOf(dump, "34").find("\t3#6\t"), std::string::npos)
@@ -219,6 +217,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       6u + 3u + 1u + 3u + 4u +
                                       // The long bridge's, the deck's and the air landing's
                                       // goals.
+                                      3u +
+                                      // The farm's, the lumber mill's and the stone pit's
+                                      // build goals.
                                       3u);
 }
 
