@@ -136,19 +136,21 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 35's stone of the forest waits for the wigwams";
     EXPECT_NE(LineOf(dump, "34").find("\t3#6\t"), std::string::npos)
         << "level 35's three wells come last";
-    EXPECT_NE(LineOf(dump, "35").find("\t2#2\t3#3\t"), std::string::npos)
-        << "level 36's levers come second and its broken door third";
-    EXPECT_NE(LineOf(dump, "35").find("\t6#4\t"), std::string::npos)
-        << "level 36's six totems come fourth";
-    EXPECT_NE(LineOf(dump, "36").find("\t5#1\t"), std::string::npos)
-        << "level 37's five bears come first";
-    EXPECT_NE(LineOf(dump, "36").find("\t3#3"), std::string::npos)
-        << "level 37's three big webs come last";
+    EXPECT_NE(LineOf(dump, "35").find("\t2#3\t"), std::string::npos)
+        << "level 36's two door levers come third";
+    EXPECT_NE(LineOf(dump, "35").find("\t3#4\t"), std::string::npos)
+        << "level 36's three broken doors come fourth";
+    EXPECT_NE(LineOf(dump, "36").find("\t5#2\t"), std::string::npos)
+        << "level 37's five bears come second";
+    EXPECT_NE(LineOf(dump, "36").find("\t60#5\t"), std::string::npos)
+        << "level 37's wood comes last";
     EXPECT_NE(LineOf(dump, "37").find("\t5#1\t"), std::string::npos)
-        << "level 38's five cave roots are its only goal";
+        << "level 38's five cave roots come first";
     EXPECT_NE(LineOf(dump, "38").find("\t6#2\t"), std::string::npos)
         << "level 39's six flowers and dusts come second";
-    EXPECT_EQ(LineOf(dump, "39"), "") << "rows only for the levels that exist";
+    EXPECT_NE(LineOf(dump, "39").find("\t4#5\t"), std::string::npos)
+        << "level 40's four totems come fifth";
+    EXPECT_EQ(LineOf(dump, "40"), "") << "rows only for the levels that exist";
     EXPECT_NE(LineOf(dump, "ship place").find("\ttime_cost=5\twood_cost=15\t"), std::string::npos)
         << "the jetty's repair";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
@@ -160,7 +162,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the thirty-nine level rows, six strings,
+    // The column line, the object rows, the forty level rows, six strings,
     // the four title texts, the ten texts of the goal line, the harbour's
     // five, the farmland's nine, the forest clearing's six and the springs'
     // six, the fourteen texts of the map objects' pop-ups, the level's "out
@@ -200,7 +202,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // totem piece's, the snowman's, the stone pillar's and the sledge's six
     // names and their four goals; the totems' four texts before and four
     // after their waking.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 39u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 40u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 4u + 7u + 5u + 4u + 7u + 16u +
                                       6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 52u + 3u +
                                       9u + 38u + 6u + 22u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
@@ -220,7 +222,10 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       3u +
                                       // The farm's, the lumber mill's and the stone pit's
                                       // build goals.
-                                      3u);
+                                      3u +
+                                      // The briefings of levels 40, 42 and 44, and the quest
+                                      // dusts' three texts.
+                                      3u + 3u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
