@@ -180,7 +180,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // building's, the mushroom field's and the nest's names, the ten texts of
     // the level's result windows and caption, the bonus tip's text and the
     // six bonuses' tooltips, and the time bar pop-up's three texts, the build
-    // shop's sixteen, the menu dialogs' eighteen, the briefing's fifty-two,
+    // shop's sixteen, the menu dialogs' eighteen, the briefing's fifty-three,
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
@@ -204,7 +204,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // after their waking.
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 39u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 4u + 7u + 5u + 4u + 7u + 16u +
-                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 52u + 3u +
+                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 53u + 3u +
                                       9u + 38u + 6u + 17u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'

@@ -139,8 +139,8 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
 
 TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaults)
 {
-    AddLevelRows(41);
-    for (int32_t number : {40, 41}) {
+    AddLevelRows(46);
+    for (int32_t number : {45, 46}) {
         const std::string nn = std::to_string(number);
         Game::Level& level = LoadLevel(number);
         EXPECT_EQ(level.levelNumber, number);
@@ -188,21 +188,21 @@ TEST_F(LevelLoadTest, ALevelFileInTextLoadsAndOneThatPlacesNothingIsNamed)
 
 TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)
 {
-    AddLevelRows(41);
+    AddLevelRows(46);
     // Pictures entered by name only: the level never draws them here.
     std::string pictures = "<animations>";
     for (const char* name :
          {"ground", "ground_01", "ground_02", "ground_03", "ground_04", "ground_05", "ground_07"}) {
         pictures += std::string("<animation name=\"") + name + "\"><frame/></animation>";
     }
-    WriteWork("data/images/levels/level_40/pictures.xml", pictures + "</animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_40\\pictures.xml"));
-    WriteWork("data/images/levels/level_41/pictures.xml",
+    WriteWork("data/images/levels/level_45/pictures.xml", pictures + "</animations>");
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_45\\pictures.xml"));
+    WriteWork("data/images/levels/level_46/pictures.xml",
               "<animations><animation name=\"ground_01\"><frame/></animation></animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_41\\pictures.xml"));
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_46\\pictures.xml"));
 
-    EXPECT_EQ(LoadLevel(40).groundTiles.Count(), 5);
-    EXPECT_EQ(LoadLevel(41).groundTiles.Count(), 0) << "without the ground no tile is tried";
+    EXPECT_EQ(LoadLevel(45).groundTiles.Count(), 5);
+    EXPECT_EQ(LoadLevel(46).groundTiles.Count(), 0) << "without the ground no tile is tried";
 }
 
 TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)
