@@ -180,11 +180,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // building's, the mushroom field's and the nest's names, the ten texts of
     // the level's result windows and caption, the bonus tip's text and the
     // six bonuses' tooltips, and the time bar pop-up's three texts, the build
-    // shop's sixteen, the menu dialogs' eighteen, the briefing's fifty-two,
+    // shop's sixteen, the menu dialogs' eighteen, the briefing's fifty-three,
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
-    // twenty tip texts, "disable tips" and "tutor skip"; the road stones',
+    // twenty-one tip texts, "disable tips" and "tutor skip"; the road stones',
     // drifts' and ice's three tooltips; the pits', puddles', thorns' and
     // woods' twelve; the quest items' five and the characters' four names;
     // the fence's name; the webs', spider's and magic acorn's four names and
@@ -204,8 +204,8 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // after their waking.
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 40u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 4u + 7u + 5u + 4u + 7u + 16u +
-                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 52u + 3u +
-                                      9u + 38u + 6u + 22u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
+                                      6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 53u + 3u +
+                                      9u + 38u + 6u + 23u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'
                                       // nine texts and goals, and the gate key's goal.

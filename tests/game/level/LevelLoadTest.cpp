@@ -76,8 +76,8 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(level.levelNumber, 1);
     EXPECT_EQ(level.levelIndex, 0);
     ASSERT_NE(level.description, nullptr);
-    EXPECT_EQ(level.description->Objects.Count(), 25)
-        << "with the tutorial's seven zones and the two gates";
+    EXPECT_EQ(level.description->Objects.Count(), 26)
+        << "with the tutorial's eight zones and the two gates";
     std::vector<Game::AnimationObject*> boards;
     for (Game::AnimationObject* object : ObjectsOf<Game::AnimationObject>()) {
         // The trees' shadows lie on placements of their own, of no kind.
@@ -132,15 +132,15 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;
     EXPECT_NE(log.find("data\\settings\\levels\\level_metadata_01.bin, "
                        "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map; "
-                       "25 objects made, 0 skipped"),
+                       "26 objects made, 0 skipped"),
               std::string::npos)
         << log;
 }
 
 TEST_F(LevelLoadTest, LevelsNameTheirFilesWithTwoDigitsAndMissingFilesGiveDefaults)
 {
-    AddLevelRows(41);
-    for (int32_t number : {40, 41}) {
+    AddLevelRows(46);
+    for (int32_t number : {45, 46}) {
         const std::string nn = std::to_string(number);
         Game::Level& level = LoadLevel(number);
         EXPECT_EQ(level.levelNumber, number);
@@ -188,21 +188,21 @@ TEST_F(LevelLoadTest, ALevelFileInTextLoadsAndOneThatPlacesNothingIsNamed)
 
 TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)
 {
-    AddLevelRows(41);
+    AddLevelRows(46);
     // Pictures entered by name only: the level never draws them here.
     std::string pictures = "<animations>";
     for (const char* name :
          {"ground", "ground_01", "ground_02", "ground_03", "ground_04", "ground_05", "ground_07"}) {
         pictures += std::string("<animation name=\"") + name + "\"><frame/></animation>";
     }
-    WriteWork("data/images/levels/level_40/pictures.xml", pictures + "</animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_40\\pictures.xml"));
-    WriteWork("data/images/levels/level_41/pictures.xml",
+    WriteWork("data/images/levels/level_45/pictures.xml", pictures + "</animations>");
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_45\\pictures.xml"));
+    WriteWork("data/images/levels/level_46/pictures.xml",
               "<animations><animation name=\"ground_01\"><frame/></animation></animations>");
-    LoadSpriteAnimationFile(String("data\\images\\levels\\level_41\\pictures.xml"));
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_46\\pictures.xml"));
 
-    EXPECT_EQ(LoadLevel(40).groundTiles.Count(), 5);
-    EXPECT_EQ(LoadLevel(41).groundTiles.Count(), 0) << "without the ground no tile is tried";
+    EXPECT_EQ(LoadLevel(45).groundTiles.Count(), 5);
+    EXPECT_EQ(LoadLevel(46).groundTiles.Count(), 0) << "without the ground no tile is tried";
 }
 
 TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)

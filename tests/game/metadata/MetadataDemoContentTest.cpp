@@ -61,7 +61,7 @@ TEST_F(MetadataDemoContentTest, StartUpAndBothLevelsReadTheirSettings)
     LoadLevelMetadata(1);
     EXPECT_EQ(root.Level.Weather.WeatherEffectManager.Count(), 2);
     EXPECT_EQ(root.Level.Weather.WeatherEffectManager.At(1)->Type, WeatherEffectType::Snow);
-    EXPECT_EQ(root.Level.Tutorial.Count(), 12);
+    EXPECT_EQ(root.Level.Tutorial.Count(), 13);
     EXPECT_FLOAT_EQ(root.Level.Water.WaveSources.At(1)->Position.x, 834.5f);
     LoadLevelMetadata(2);
     EXPECT_TRUE(root.Level.Weather.Blizzard);

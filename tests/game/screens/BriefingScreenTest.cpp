@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -310,6 +311,29 @@ TEST_F(BriefingScreenTest, ThePageStandsOnTheChapterBackground)
     const leveltest::Rgb parchment = leveltest::Pixel(small, 215, 200);
     EXPECT_GT(parchment.r, 200);
     EXPECT_GT(parchment.r, parchment.b);
+}
+
+TEST_F(BriefingScreenTest, EachChapterShowsItsOwnSeasonAroundThePage)
+{
+    AddLevelRows(44);
+    // The sky above the page and the field at its lower left, chapter 1 first.
+    std::vector<std::pair<leveltest::Rgb, leveltest::Rgb>> seen;
+    for (int32_t level : {1, 11, 21, 31}) {
+        Open(level);
+        Step();
+        const platform::PixelImage frame = Screenshot();
+        seen.emplace_back(leveltest::Pixel(frame, 100, 20), leveltest::Pixel(frame, 20, 740));
+    }
+    for (size_t a = 0; a < seen.size(); ++a) {
+        for (size_t b = a + 1; b < seen.size(); ++b) {
+            EXPECT_FALSE(leveltest::Near(seen[a].first, seen[b].first, 24) &&
+                         leveltest::Near(seen[a].second, seen[b].second, 24))
+                << "chapters " << a + 1 << " and " << b + 1 << " look alike";
+        }
+    }
+    // The winter chapter's field lies under snow.
+    EXPECT_GT(seen[2].second.r, 180);
+    EXPECT_GT(seen[2].second.b, seen[2].second.r);
 }
 
 } // namespace
