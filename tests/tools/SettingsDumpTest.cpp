@@ -64,8 +64,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(LineOf(dump, "1").find("\ttime1=140\t"), std::string::npos) << "level 2";
     EXPECT_NE(LineOf(dump, "2").find("\t30#2\t"), std::string::npos) << "level 3's stone goal";
     const std::string harbour = LineOf(dump, "3");
-    EXPECT_NE(harbour.find("\twood_start=200\t"), std::string::npos) << harbour;
-    EXPECT_NE(harbour.find("\t2#6\t"), std::string::npos) << "level 4's two cargo loads";
+    EXPECT_NE(harbour.find("\twood_start=40\t"), std::string::npos) << harbour;
+    EXPECT_NE(harbour.find("\t1#4>109\t"), std::string::npos)
+        << "level 4's ship waits for its slipway";
     EXPECT_NE(LineOf(dump, "4").find("\t1#5>97\t"), std::string::npos)
         << "level 5's chapel waits for the food field";
     EXPECT_NE(LineOf(dump, "5").find("\t1#7>107\t"), std::string::npos)
