@@ -67,8 +67,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(harbour.find("\twood_start=40\t"), std::string::npos) << harbour;
     EXPECT_NE(harbour.find("\t1#4>109\t"), std::string::npos)
         << "level 4's ship waits for its slipway";
-    EXPECT_NE(LineOf(dump, "4").find("\t1#5>97\t"), std::string::npos)
-        << "level 5's chapel waits for the food field";
+    EXPECT_NE(LineOf(dump, "4").find("\t50#7\t"), std::string::npos) << "level 5's food goal";
     EXPECT_NE(LineOf(dump, "5").find("\t1#7>107\t"), std::string::npos)
         << "level 6's druids wait for the totem's two stages";
     EXPECT_NE(LineOf(dump, "6").find("\t3#5>51\t"), std::string::npos)

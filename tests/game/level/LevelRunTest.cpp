@@ -365,14 +365,14 @@ class LevelRowTest : public leveltest::LevelFixture {};
 
 TEST_F(LevelRowTest, TheHudStartsFromTheLevelsRowAndTheModesTimeLimit)
 {
-    LoadLevel(1); // demo row: wood 20, stone 10, food 15; wood goal 30; times 300 and 220
+    LoadLevel(1); // demo row: wood 20, stone 10, food 15; wood goal 30; times 270 and 195
     auto& hud = *Game::ObjectAs<Game::GUI>(Level().hud);
     EXPECT_EQ(hud.wood->base, 20);
     EXPECT_EQ(hud.stone->base, 10);
     EXPECT_EQ(hud.food->base, 15);
     EXPECT_EQ(hud.silver->base, 0);
     EXPECT_EQ(hud.goalsPanel->GetGoal(0)->GetTarget(), 30);
-    EXPECT_EQ(hud.goalsPanel->timePanel->timeLimit, 300.0f) << "no player: normal mode";
+    EXPECT_EQ(hud.goalsPanel->timePanel->timeLimit, 270.0f) << "no player: normal mode";
     EXPECT_TRUE(Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks)->enabled);
     Step();
     EXPECT_EQ(hud.goalsPanel->GetGoal(0)->current, 20) << "the wood goal follows the stock";
@@ -382,7 +382,7 @@ TEST_F(LevelRowTest, TheHudStartsFromTheLevelsRowAndTheModesTimeLimit)
     gGame->currentPlayer = player;
     LoadLevel(1);
     auto& hardcore = *Game::ObjectAs<Game::GUI>(Level().hud);
-    EXPECT_EQ(hardcore.goalsPanel->timePanel->timeLimit, 220.0f);
+    EXPECT_EQ(hardcore.goalsPanel->timePanel->timeLimit, 195.0f);
     EXPECT_FALSE(Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks)->enabled)
         << "hardcore jobs never wait for busy workers";
 }
