@@ -301,19 +301,23 @@ TEST_F(AirShipTest, TwoWorkersBuildTheSailAtWorkPointsFourAndFive)
     EXPECT_EQ(ship.textKey, String("air ship 2 info"));
 }
 
-TEST_F(AirShipTest, OnTheFarmlandTheShipAndTheWellStandWhereTheWorkersReachThem)
+TEST_F(AirShipTest, TheShippedShipAndTheFarmlandsWellsStandWhereTheWorkersReachThem)
 {
-    LoadLevel(5);
+    LoadLevel(7);
     Step();
     const std::vector<AirShip*> ships = ObjectsOf<AirShip>();
-    const std::vector<Game::BuildingWell*> wells = ObjectsOf<Game::BuildingWell>();
     ASSERT_EQ(ships.size(), 1u);
-    ASSERT_EQ(wells.size(), 3u);
-    EXPECT_EQ(Corner(*ships[0]), (IntPoint{60, 470 + 16}));
+    EXPECT_EQ(Corner(*ships[0]), (IntPoint{262, 462 + 16}));
     EXPECT_TRUE(ships[0]->reachable);
     EXPECT_TRUE(ships[0]->goalLink);
-    // The west bank's spring by the hall; the east bank's two wait for the
-    // bridge. Any of them makes the wells goal.
+
+    LoadLevel(5);
+    Step();
+    EXPECT_TRUE(ObjectsOf<AirShip>().empty());
+    const std::vector<Game::BuildingWell*> wells = ObjectsOf<Game::BuildingWell>();
+    ASSERT_EQ(wells.size(), 3u);
+    // The west bank's spring by the brook; the east bank's two wait for the
+    // bridge. Each counts toward the wells goal.
     int32_t west = 0;
     for (const Game::BuildingWell* well : wells) {
         EXPECT_TRUE(well->goalLink);

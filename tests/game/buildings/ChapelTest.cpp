@@ -151,34 +151,26 @@ TEST_F(ChapelTest, ItWaitsForItsGoalsGroupThenIsRestoredInThreeStages)
 
 namespace {
 
-// The demo farmland as it ships: the chapel waits for the food field, the
-// landing can be mended at once.
-class FarmlandTest : public leveltest::LevelFixture {};
+// The shipped levels: the burnt forest's scorched chapel and the farmland's
+// broken landing are mended from the start, at a click.
+class ShippedChapelTest : public leveltest::LevelFixture {};
 
-TEST_F(FarmlandTest, TheChapelWaitsForTheFoodFieldAndTheLandingTakesAClick)
+TEST_F(ShippedChapelTest, TheScorchedChapelAndTheFarmlandsLandingTakeAClick)
 {
-    LoadLevel(5);
+    LoadLevel(10);
     ASSERT_EQ(ObjectsOf<Game::Chapel>().size(), 1u);
     Step(2);
     Game::Chapel& chapel = *ObjectsOf<Game::Chapel>().front();
-    EXPECT_FALSE(chapel.selectable);
-    EXPECT_FALSE(Game::GoalsPanel::OfCurrentLevel().GetGoal(97)->IsCompleted());
-    Click(364, 330);
+    EXPECT_TRUE(chapel.selectable);
+    MoveTo(504, 440);
     Step();
-    EXPECT_EQ(chapel.workProgress, -1.0f);
-
-    Game::GoalItem& field = *Game::GoalsPanel::OfCurrentLevel().GetGoal(97);
-    field.AddProgress(1, Handle());
-    StepUntil(600, [&] { return field.IsCompleted(); });
-    Step();
-    EXPECT_TRUE(field.IsCompleted());
-    EXPECT_TRUE(chapel.selectable) << "the food field built, the chapel opens";
-    MoveTo(330, 350);
-    Step();
-    Click(330, 350);
+    Click(504, 440);
     Step();
     EXPECT_EQ(chapel.workProgress, 0.0f) << "its first stage is queued";
 
+    LoadLevel(5);
+    EXPECT_TRUE(ObjectsOf<Game::Chapel>().empty()) << "the farmland keeps only the chapel's ruins";
+    Step(2);
     ASSERT_EQ(ObjectsOf<Game::BoatStation>().size(), 1u);
     Game::BoatStation& landing = *ObjectsOf<Game::BoatStation>().front();
     EXPECT_TRUE(landing.selectable);

@@ -298,7 +298,7 @@ protected:
     }
 };
 
-TEST_F(ForestClearingHallTest, TheHallIsUpgradedTwiceToTheCapWithAWorkerMoreEachTime)
+TEST_F(ForestClearingHallTest, TheSmallStockWaitsForGatheringThenOneUpgradeReachesTheCap)
 {
     Game::MainBuilding& hall = Hall();
     EXPECT_EQ(hall.x, 40.0f);
@@ -308,18 +308,19 @@ TEST_F(ForestClearingHallTest, TheHallIsUpgradedTwiceToTheCapWithAWorkerMoreEach
     EXPECT_EQ(ObjectsOf<Game::Mushrooms>()[0]->x, 340.0f);
     EXPECT_EQ(ObjectsOf<Game::Nest>()[0]->y, 650.0f);
     Step(30);
-    EXPECT_TRUE(hall.upgradeIcon->shown);
-    EXPECT_TRUE(SignShown());
+    EXPECT_TRUE(hall.upgradeIconGray->shown) << "the start stock does not pay the upgrade";
+    EXPECT_FALSE(hall.upgradeIcon->shown);
+    EXPECT_FALSE(SignShown());
     const Game::GoalItem& goal =
         *Game::GoalsPanel::OfCurrentLevel().GetGoal(Game::MainBuilding::kUpgradeGoal);
 
+    Level().OnTypedCode(String("qorpdubelk"));
+    Step(30);
+    EXPECT_TRUE(hall.upgradeIcon->shown);
+    EXPECT_TRUE(SignShown());
     ASSERT_TRUE(Upgrade(2));
     EXPECT_EQ(hall.workers.Count(), 2);
     EXPECT_EQ(goal.current, 1);
-    ASSERT_TRUE(Upgrade(3)) << "two workers for the second step";
-    EXPECT_EQ(hall.workers.Count(), 3);
-    EXPECT_EQ(goal.current, 2);
-    EXPECT_EQ(hall.actionInfo, &gGame->objectsInfo.MainBuildingUp3);
     Step(30);
     EXPECT_FALSE(hall.upgradeIcon->shown) << "the level's cap";
     EXPECT_FALSE(hall.upgradeIconGray->shown);

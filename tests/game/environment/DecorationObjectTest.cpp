@@ -225,8 +225,11 @@ TEST_F(DecorationKindsTest, AnimatedPicturesStartOutOfStepAndStillOnesStayPut)
     first.Update(0.017f);
     EXPECT_FLOAT_EQ(a.elapsed, start + 0.017f);
     EXPECT_EQ(a.previousFrame, frame);
+    // The random start may lie just short of a frame's end, so the short
+    // step can already have turned the frame.
+    const int32_t stepped = a.frame;
     first.Update(a.frameTime);
-    EXPECT_EQ(a.frame, (frame + 1) % kDecorAnimatedFrames) << "one frame time on, one frame on";
+    EXPECT_EQ(a.frame, (stepped + 1) % kDecorAnimatedFrames) << "one frame time on, one frame on";
 }
 
 TEST_F(DecorationKindsTest, OnlyIcebergsBobFromTheirOwnPhase)

@@ -1,6 +1,6 @@
 // Demo level 4, the harbour, on the built content: its pictures and
-// placements, the ways of its ships and ferry, a walk map whose waters only
-// the crossings bridge, its goals, and how it looks.
+// placements, the ways of its ships, a walk map whose waters only the
+// crossings bridge, its goals, and how it looks.
 #include "../support/LevelFixture.h"
 
 #include "descriptors/GameObjectEditor.h"
@@ -36,8 +36,8 @@ struct Rect {
 };
 // The crossings' cells over the water, as their blocked-cell lists give them:
 // points every 10 over each rectangle.
-const std::vector<Rect> kPontoon{{290, 338, 60, 100}, {326, 374, 80, 120}, {362, 410, 100, 140}};
-const std::vector<Rect> kRopeBridge{{290, 410, 305, 335}};
+const std::vector<Rect> kPontoon{{290, 338, 404, 444}, {326, 374, 424, 464}, {362, 410, 444, 484}};
+const std::vector<Rect> kRopeBridge{{685, 805, 305, 335}};
 const std::vector<Rect> kLandingStage{{260, 298, 560, 600}};
 
 constexpr IntPoint kWestLand{150, 300};
@@ -88,42 +88,50 @@ TEST_F(HarbourLevelTest, LoadsItsPicturesHallAndPlacements)
     EXPECT_EQ(hall->x, 30.0f);
     EXPECT_EQ(hall->y, 170.0f);
 
-    // The hall, pontoon, rope bridge, shuttle station, ship place, its ship,
-    // the two cargo ships and the evacuation ship, in this order.
+    // The hall, the crossings, the ship place, its ship and the evacuation
+    // ship by kind; the trees, the food and the ruin round them.
     struct Placed {
         int32_t x, y, order;
     };
-    const std::vector<Placed> expected{{30, 170, -1},  {290, 60, -1},  {280, 290, -1},
-                                       {600, 190, 0},  {170, 540, 0},  {300, 550, 0},
-                                       {1060, 600, 0}, {1050, 500, 1}, {-400, 700, 0}};
-    ASSERT_EQ(level.description->Objects.Count(), static_cast<int32_t>(expected.size()));
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const Game::GameObjectEditor& placed = *level.description->Objects.At(int32_t(i));
-        EXPECT_EQ(placed.X, expected[i].x) << i;
-        EXPECT_EQ(placed.Y, expected[i].y) << i;
-        EXPECT_EQ(placed.Order, expected[i].order) << i;
+    const std::map<std::string, Placed> expected{{"Objects\\MainBuilding", {30, 170, -1}},
+                                                 {"Objects\\Pontoon_30", {290, 404, -1}},
+                                                 {"Objects\\RopeBridge_0", {675, 290, -1}},
+                                                 {"Objects\\empty_ship_place", {170, 540, 0}},
+                                                 {"Objects\\ship_sw_invisible", {300, 550, 0}},
+                                                 {"Objects\\evacuate_ship_ne", {-400, 700, 0}}};
+    std::map<std::string, int32_t> count;
+    for (int32_t i = 0; i < level.description->Objects.Count(); ++i) {
+        const Game::GameObjectEditor& placed = *level.description->Objects.At(i);
+        const std::string kind = placed.TypeDescriptor->Name.Chars();
+        ++count[kind];
+        const auto found = expected.find(kind);
+        if (found != expected.end()) {
+            EXPECT_EQ(placed.X, found->second.x) << kind;
+            EXPECT_EQ(placed.Y, found->second.y) << kind;
+            EXPECT_EQ(placed.Order, found->second.order) << kind;
+        }
     }
+    for (const auto& [kind, place] : expected) {
+        EXPECT_EQ(count[kind], 1) << kind;
+    }
+    EXPECT_EQ(count["Objects\\ShuttleStation"] + count["Objects\\cargo_ship_ne"], 0)
+        << "the ferry and the cargo ships call in later levels";
+    EXPECT_EQ(count["Objects\\bush"], 2);
+    EXPECT_EQ(count["Objects\\BuildingPlace"], 1) << "the ruin's place";
     EXPECT_EQ(Log().find("(missing)"), std::string::npos) << "every file of the level is there";
 }
 
-TEST_F(HarbourLevelTest, ShipAndFerryWaysAreFoundByNameWithTheirLengths)
+TEST_F(HarbourLevelTest, ShipWaysAreFoundByNameWithTheirLengths)
 {
     LoadLevel(kHarbour);
     struct Way {
         const char* name;
         std::vector<IntPoint> points;
-        bool directed;
     };
-    const std::vector<IntPoint> out{{880, 560}, {960, 650}, {1080, 720}};
     const std::vector<Way> ways{
-        {"cargo_ship_path_0", {{1080, 640}, {980, 600}, {880, 560}}, false},
-        // The second ship's way starts where it waits, clear of the time bar.
-        {"cargo_ship_path_1", {{1050, 500}, {960, 530}, {880, 560}}, false},
-        {"cargo_ship_path_undock_0", out, false},
-        {"cargo_ship_path_undock_1", out, false},
-        {"ship_path_0", {{300, 550}, {200, 635}, {100, 720}}, false},
-        {"shuttle_forward_0", {{690, 250}, {745, 250}, {800, 250}}, true},
-        {"shuttle_back_0", {{800, 270}, {745, 270}, {690, 270}}, true},
+        {"ship_path_0", {{300, 550}, {200, 635}, {100, 720}}},
+        {"evacuate_ship_path_0", {{-400, 700}, {-100, 680}, {120, 650}}},
+        {"evacuate_ship_path_undock_0", {{120, 650}, {-100, 700}, {-400, 740}}},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -139,16 +147,15 @@ TEST_F(HarbourLevelTest, ShipAndFerryWaysAreFoundByNameWithTheirLengths)
                                      float(way.points[i].y - way.points[i - 1].y));
             }
         }
-        // A curve through the points is no shorter than its chords; the
-        // straight ways are exactly as long.
+        // A curve through the points is no shorter than its chords.
         EXPECT_GE(spline->length, chords - 0.5f);
         EXPECT_LE(spline->length, chords * 1.05f);
-        EXPECT_EQ(spline->metadata->Directed, way.directed);
+        EXPECT_FALSE(spline->metadata->Directed);
     }
-    EXPECT_NEAR(Map().FindPathObject(String("shuttle_forward_0"))->length, 110.0f, 0.5f);
-    EXPECT_NEAR(Map().FindPathObject(String("cargo_ship_path_0"))->length,
-                2.0f * std::hypot(100.0f, 40.0f), 0.5f);
     EXPECT_FALSE(Map().FindPathObject(String("ship_path_1"))) << "one ship, one way";
+    for (const char* gone : {"cargo_ship_path_0", "shuttle_forward_0"}) {
+        EXPECT_FALSE(Map().FindPathObject(String(gone))) << gone;
+    }
 }
 
 TEST_F(HarbourLevelTest, TheWalkMapIsLandAndWaterWithTheCrossingsOpen)
@@ -163,14 +170,14 @@ TEST_F(HarbourLevelTest, TheWalkMapIsLandAndWaterWithTheCrossingsOpen)
         {"sea off the west land", {{270, 600}, 0}},
         {"sea below the west land", {{100, 700}, 0}},
         {"sea below the middle land", {{550, 530}, 0}},
-        {"sea at the quay", {{900, 530}, 0}},
+        {"sea below the east land", {{900, 540}, 0}},
         {"west land", {kWestLand, 1}},
         {"west land's south shore", {{250, 650}, 1}},
         {"middle land", {kMiddleLand, 1}},
         {"east land", {kEastLand, 1}},
-        {"quay", {{900, 510}, 1}},
-        {"pontoon", {{350, 100}, 1}},
-        {"rope bridge", {{350, 320}, 1}},
+        {"pontoon", {{330, 420}, 1}},
+        {"river beside the pontoon", {{380, 400}, 0}},
+        {"rope bridge", {{745, 320}, 1}},
         {"landing stage", {kOnTheStage, 1}},
     };
     for (const auto& [name, place] : places) {
@@ -182,9 +189,6 @@ TEST_F(HarbourLevelTest, TheWalkMapIsLandAndWaterWithTheCrossingsOpen)
 TEST_F(HarbourLevelTest, OnlyTheBuiltCrossingsLeadOffTheWestLand)
 {
     LoadLevel(kHarbour);
-    // The station closes both ferry ways until it is repaired.
-    Map().SetPathEnabled(String("shuttle_forward_0"), false);
-    Map().SetPathEnabled(String("shuttle_back_0"), false);
     Array<uint8_t> closed;
     closed.Resize(PathMap::kCellCount);
     for (const std::vector<Rect>* crossing : {&kPontoon, &kRopeBridge, &kLandingStage}) {
@@ -196,31 +200,30 @@ TEST_F(HarbourLevelTest, OnlyTheBuiltCrossingsLeadOffTheWestLand)
     EXPECT_FALSE(Reached(reach, kMiddleLand)) << "river and crossings closed";
     EXPECT_FALSE(Reached(reach, kEastLand));
     EXPECT_FALSE(Reached(reach, kOnTheStage));
-    EXPECT_TRUE(Reached(reach, {280 - 5, 290 + 30})) << "the rope bridge's builders' spot";
+    EXPECT_TRUE(Reached(reach, {290 - 10, 404 + 10})) << "the pontoon's builders' spot";
     EXPECT_TRUE(Reached(reach, {170 + 40, 540 + 60})) << "the ship place's";
 
-    for (const std::vector<Rect>* crossing : {&kPontoon, &kRopeBridge}) {
-        Array<uint8_t> one = closed;
-        SetCells(one, *crossing, false);
-        reach = Reach(one);
-        EXPECT_TRUE(Reached(reach, kMiddleLand)) << "over one crossing";
-        EXPECT_TRUE(Reached(reach, {600 + 40, 190 + 100})) << "the shuttle station's door";
-        EXPECT_FALSE(Reached(reach, kEastLand)) << "the strait needs the ferry";
-    }
-    Array<uint8_t> stage = closed;
-    SetCells(stage, kLandingStage, false);
-    EXPECT_TRUE(Reached(Reach(stage), kOnTheStage)) << "the south-west ship's builders stand here";
+    Array<uint8_t> pontoon = closed;
+    SetCells(pontoon, kPontoon, false);
+    reach = Reach(pontoon);
+    EXPECT_TRUE(Reached(reach, kMiddleLand)) << "over the pontoon";
+    EXPECT_TRUE(Reached(reach, {675 - 5, 290 + 30})) << "the rope bridge's builders' spot";
+    EXPECT_FALSE(Reached(reach, kEastLand)) << "the strait needs the rope bridge";
+
+    SetCells(pontoon, kRopeBridge, false);
+    EXPECT_TRUE(Reached(Reach(pontoon), kEastLand)) << "over both crossings";
 
     Array<uint8_t> bridge = closed;
     SetCells(bridge, kRopeBridge, false);
-    Map().SetPathEnabled(String("shuttle_forward_0"), true);
-    Map().SetPathEnabled(String("shuttle_back_0"), true);
-    reach = Reach(bridge);
-    EXPECT_TRUE(Reached(reach, kEastLand)) << "the ferry lands on both shores";
-    EXPECT_TRUE(Reached(reach, {900, 510})) << "the cargo ships' loaders reach the quay";
+    EXPECT_FALSE(Reached(Reach(bridge), kEastLand))
+        << "the rope bridge alone starts past the river";
+
+    Array<uint8_t> stage = closed;
+    SetCells(stage, kLandingStage, false);
+    EXPECT_TRUE(Reached(Reach(stage), kOnTheStage)) << "the south-west ship's builders stand here";
 }
 
-TEST_F(HarbourLevelTest, TheGoalsAreTheHarboursSix)
+TEST_F(HarbourLevelTest, TheGoalsAreTheCrossingsTheShipAndFood)
 {
     LoadLevel(kHarbour);
     const Game::GoalsPanel& panel = *ObjectAs<Game::GUI>(Level().hud)->goalsPanel;
@@ -234,9 +237,8 @@ TEST_F(HarbourLevelTest, TheGoalsAreTheHarboursSix)
                 << "goal " << goal->kind << " has a name";
         }
     }
-    // Rope bridge, ferry, pontoon, the built ship, two cargo loads, the slipway.
-    EXPECT_EQ(goals,
-              (std::map<int32_t, int32_t>{{4, 1}, {59, 1}, {63, 1}, {69, 1}, {82, 2}, {109, 1}}));
+    // Food, the rope bridge, the pontoon, the built ship and the slipway.
+    EXPECT_EQ(goals, (std::map<int32_t, int32_t>{{3, 25}, {4, 1}, {63, 1}, {69, 1}, {109, 1}}));
 }
 
 TEST_F(HarbourLevelTest, ShowsGrassSandAndWaterWithTheHall)
@@ -248,9 +250,9 @@ TEST_F(HarbourLevelTest, ShowsGrassSandAndWaterWithTheHall)
         const Rgb p = leveltest::Pixel(frame, water.x, water.y);
         EXPECT_GT(p.b, p.r + 40) << "water at " << water.x << ", " << water.y;
     }
-    const Rgb grass = leveltest::Pixel(frame, 560, 420);
+    const Rgb grass = leveltest::Pixel(frame, 660, 250);
     EXPECT_GT(grass.g, grass.r + 30) << "grass";
-    const Rgb sand = leveltest::Pixel(frame, 414, 220); // the middle land's west shore
+    const Rgb sand = leveltest::Pixel(frame, 414, 140); // the middle land's west shore
     EXPECT_GT(sand.r, sand.b + 40) << "sand";
     EXPECT_GT(sand.g, sand.b + 30) << "sand";
     const Rgb banner = leveltest::Pixel(frame, 30 + 32, 170 + 95); // the hall's banner

@@ -4,6 +4,7 @@
 
 #include "buildings/Bridge.h"
 #include "buildings/MainBuilding.h"
+#include "buildings/Nest.h"
 #include "buildings/Ruins.h"
 #include "buildings/Tree.h"
 #include "descriptors/EditorsManager.h"
@@ -265,8 +266,9 @@ TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
     EXPECT_FALSE(shade->FogMode);
     EXPECT_NE(ObjectAs<Game::MainBuilding>(night.mainBuilding), nullptr);
     EXPECT_TRUE(PlacedBoards().empty());
-    // The dark lets the pointer onto an object only inside a fire's light, so
-    // every object to work must stand in one.
+    // The dark lets the pointer onto an object only inside a fire's light:
+    // every object to work stands in one but the nest in the far north-east,
+    // which shows what the dark does.
     Step();
     int worked = 0;
     for (Game::MapObject* object : ObjectsOf<Game::MapObject>()) {
@@ -276,17 +278,19 @@ TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
         }
         const FloatRect area = object->TouchArea();
         night.OnMouseMove({area.x + area.width / 2.0f, area.y + area.height / 2.0f});
-        EXPECT_EQ(night.hovered, Handle(object->ownIndex)) << object->x << "," << object->y;
-        ++worked;
+        const bool dark = ObjectAs<Game::Nest>(Handle(object->ownIndex)) != nullptr;
+        EXPECT_EQ(night.hovered == Handle(object->ownIndex), !dark)
+            << object->x << "," << object->y;
+        worked += dark ? 0 : 1;
     }
-    EXPECT_GE(worked, 8);
+    EXPECT_GE(worked, 12);
 
     Game::Level& level = LoadLevel(3);
     const auto* fog = ObjectAs<Game::ShadowMap>(level.weatherShade);
     ASSERT_NE(fog, nullptr);
     EXPECT_TRUE(fog->FogMode);
     EXPECT_FLOAT_EQ(fog->Strength, 0.4f);
-    EXPECT_EQ(MetadataNative::Metadata::Instance()->Level.Weather.FogControlers.Count(), 2);
+    EXPECT_EQ(MetadataNative::Metadata::Instance()->Level.Weather.FogControlers.Count(), 3);
     EXPECT_TRUE(level.groundImage);
     EXPECT_EQ(level.groundTiles.Count(), 20);
     EXPECT_NE(ObjectAs<Game::MainBuilding>(level.mainBuilding), nullptr);
