@@ -152,7 +152,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 40's four totems come fifth";
     EXPECT_NE(LineOf(dump, "40").find("level_numeration=999\t"), std::string::npos)
         << "level 41 is chapter 1's bonus level";
-    EXPECT_EQ(LineOf(dump, "41"), "") << "rows only for the levels that exist";
+    EXPECT_NE(LineOf(dump, "43").find("level_numeration=999\t"), std::string::npos)
+        << "level 44 is chapter 4's bonus level";
+    EXPECT_EQ(LineOf(dump, "44"), "") << "rows only for the levels that exist";
     EXPECT_NE(LineOf(dump, "ship place").find("\ttime_cost=5\twood_cost=15\t"), std::string::npos)
         << "the jetty's repair";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
@@ -164,7 +166,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the forty-one level rows, six strings,
+    // The column line, the object rows, the forty-four level rows, six strings,
     // the four title texts, the ten texts of the goal line, the harbour's
     // five, the farmland's nine, the forest clearing's six and the springs'
     // six, the fourteen texts of the map objects' pop-ups, the level's "out
@@ -204,7 +206,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // totem piece's, the snowman's, the stone pillar's and the sledge's six
     // names and their four goals; the totems' four texts before and four
     // after their waking.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 41u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 44u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 4u + 7u + 5u + 4u + 7u + 16u +
                                       6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 53u + 3u +
                                       9u + 38u + 6u + 25u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
