@@ -323,34 +323,25 @@ TEST_F(TotemTest, TheClickQueuesOneCastPerDruidAndALitTotemRefuses)
     EXPECT_EQ(Game::ObjectAs<Game::GlobalTaskManager>(Level().druidTasks)->queue.Count(), jobs);
 }
 
-// --- Level 36 as the demo has it: the six totems along the keep's lake.
+// --- Level 36 as the demo has it: the blue totem by the druids' hut and the
+// fire totem behind the east wall.
 
 class TotemOnLevelThirtySix : public leveltest::LevelFixture {};
 
-TEST_F(TotemOnLevelThirtySix, EachInItsOrderShowsAWayOfItsOwnAndOnlyTheLastSinksTheCaveDoor)
+TEST_F(TotemOnLevelThirtySix, OnlyTheFireTotemsRangeReachesOverTheWallAndSinksTheCaveDoor)
 {
     LoadLevel(36);
     Step();
     std::vector<Totem*> totems = ObjectsOf<Totem>();
-    ASSERT_EQ(totems.size(), 6u);
+    ASSERT_EQ(totems.size(), 2u);
     std::sort(totems.begin(), totems.end(), [](const Totem* a, const Totem* b) {
         return a->instanceDescriptor->Order < b->instanceDescriptor->Order;
     });
-    const std::vector<Game::HiddenWaterLilyPath*> ways = ObjectsOf<Game::HiddenWaterLilyPath>();
-    ASSERT_EQ(ways.size(), 6u);
     const std::vector<Game::CaveDoor*> doors = ObjectsOf<Game::CaveDoor>();
     ASSERT_EQ(doors.size(), 1u);
-    long shownBefore = 0;
-    for (Totem* totem : totems) {
-        const std::string kind = totem->typeDescriptor->Name.Chars();
-        EXPECT_EQ(doors[0]->opening, 0) << "before " << kind;
-        totem->RevealNearbyObjects();
-        const long shown = std::count_if(ways.begin(), ways.end(),
-                                         [](const auto* way) { return way->shown != 0; });
-        EXPECT_GT(shown, shownBefore) << kind;
-        shownBefore = shown;
-    }
-    EXPECT_EQ(shownBefore, 6);
+    totems[0]->RevealNearbyObjects();
+    EXPECT_EQ(doors[0]->opening, 0) << "the blue totem stands far from the door";
+    totems[1]->RevealNearbyObjects();
     EXPECT_NE(doors[0]->opening, 0) << "the fire totem's range reaches the door";
 }
 
