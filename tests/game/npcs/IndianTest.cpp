@@ -346,4 +346,27 @@ TEST_F(IndianTest, TheBoilersDruidOnlyStands)
     EXPECT_EQ(JobOf(Level().druidTasks, Handle(druid.ownIndex)), nullptr);
 }
 
+// The fires burn on the logs under the pot and the bubbles on the brew at its
+// rim, each drawn in front of the cauldron rather than hidden behind it.
+TEST_F(IndianTest, TheBoilersFiresAndBubblesShowUnderThePotAndOnTheBrew)
+{
+    Game::Boiler& boiler = The<Game::Boiler>();
+    Step(2);
+    const auto middle = [](const Game::ParticlesObject& effect) {
+        return FloatPoint{effect.x + Game::ParticlesObject::kHalfSize,
+                          effect.y + Game::ParticlesObject::kHalfSize};
+    };
+    const float xs[] = {boiler.x + 44.0f, boiler.x + 64.0f, boiler.x + 84.0f};
+    for (int32_t i = 0; i < 3; ++i) {
+        const Game::ParticlesObject& fire = *boiler.fires.At(i);
+        EXPECT_EQ(middle(fire).x, xs[i]) << i;
+        EXPECT_GT(middle(fire).y, boiler.y + 0.7f * boiler.h) << i;
+        EXPECT_GT(fire.DepthKey(), boiler.DepthKey()) << i;
+    }
+    const FloatPoint bubbles = middle(*boiler.bubbles);
+    EXPECT_EQ(bubbles.x, boiler.x + boiler.w / 2.0f);
+    EXPECT_LT(bubbles.y, boiler.y + 0.5f * boiler.h);
+    EXPECT_GT(boiler.bubbles->DepthKey(), boiler.DepthKey());
+}
+
 } // namespace indiantest
