@@ -144,8 +144,8 @@ TEST_F(IndianTest, TheLoversBecomeClickableAFullSecondAfterBeingShown)
     Game::Indian17& lovers = The<Game::Indian17>();
     Step(kStepsPerSecond);
     EXPECT_FALSE(lovers.selectable) << "hidden";
-    const leveltest::Rgb settler = leveltest::Pixel(Screenshot(), 600, 500);
-    const leveltest::Rgb girl = leveltest::Pixel(Screenshot(), 630, 500);
+    const leveltest::Rgb settler = leveltest::Pixel(Screenshot(), 600, 530);
+    const leveltest::Rgb girl = leveltest::Pixel(Screenshot(), 624, 530);
     lovers.shown = true;
     Step(kStepsPerSecond - 1);
     EXPECT_LT(lovers.appearance, 1.0f);
@@ -154,8 +154,8 @@ TEST_F(IndianTest, TheLoversBecomeClickableAFullSecondAfterBeingShown)
     EXPECT_EQ(lovers.appearance, 1.0f);
     EXPECT_TRUE(lovers.selectable);
     EXPECT_TRUE(lovers.acceptsTouch);
-    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 600, 500), settler, 30));
-    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 630, 500), girl, 30));
+    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 600, 530), settler, 30));
+    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 624, 530), girl, 30));
     EXPECT_EQ(Talk(lovers), "npc_indian_17_speech_0.anm2");
     EXPECT_EQ(Goal(Game::Indian17::kGoal).current, 1);
     EXPECT_FALSE(lovers.selectable) << "no goal linked any more";
