@@ -95,12 +95,18 @@ void Boiler::Update(float dt)
 {
     selectable = GoalOpenForWork(goalLink);
     const FloatPoint centre{x + w / 2.0f, y + h / 2.0f};
+    // The fires burn on the logs and the bubbles rise from the brew: both lie
+    // above the cauldron's foot, so they are drawn just in front of it.
+    const auto attach = [&](ParticlesObject& effect) {
+        effect.anchor = centre;
+        effect.SyncAttachedDepth(Handle(ownIndex), 1.0f);
+    };
     for (const HandleOf<ParticlesObject>& fire : fires) {
-        fire->anchor = centre;
+        attach(*fire);
     }
-    smoke->anchor = centre;
-    magicSmoke->anchor = centre;
-    bubbles->anchor = centre;
+    attach(*smoke);
+    attach(*magicSmoke);
+    attach(*bubbles);
     if (magicSmokeTime > 0.0f) {
         magicSmokeTime -= dt;
     } else {

@@ -6,6 +6,7 @@
 #include "framework/render/Color.h"
 #include "npcs/RoomTop.h"
 #include "objects/MapObject.h"
+#include "objects/SinkingPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,7 @@ void CaveDoor::Draw(Renderer* renderer)
 {
     if (image) {
         const FloatPoint at = PlacedPosition();
-        image->Draw(renderer, {at.x, at.y + travel * Eased(openAmount)}, Color::White);
+        DrawSinking(*renderer, *image, at, travel * Eased(openAmount), y + h, Color::White);
     }
 }
 

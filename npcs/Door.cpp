@@ -14,6 +14,7 @@
 #include "npcs/NPCDialogDunmeli.h"
 #include "objects/Animation.h"
 #include "objects/ObjectsInfo.h"
+#include "objects/SinkingPicture.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/RouteCheck.h"
 #include "units/people/Druid.h"
@@ -252,7 +253,7 @@ void Door::DrawStage(Renderer* renderer, int32_t index, float alpha) const
     const FloatPoint at = PlacedPosition();
     Color colour = Color::White;
     colour.a = static_cast<uint8_t>(alpha * static_cast<float>(colour.a));
-    images[index]->Draw(renderer, {at.x, at.y + range * opening}, colour);
+    DrawSinking(*renderer, *images[index], at, range * opening, y + h, colour);
 }
 
 void Door::DoAction()

@@ -73,6 +73,8 @@ public:
     // In virtual points; shifted by the widescreen offset.
     void SetClipRect(int32_t x, int32_t y, int32_t width, int32_t height);
     const ClipRect& GetClipRect() const { return m_clip; }
+    // The point as transform2D places it on the screen.
+    FloatPoint OnScreen(FloatPoint point) const { return Project(transform2D, point.x, point.y); }
     RenderTargetCache* GetRenderTargetCache();
 
     // Vertices waiting in the batch.

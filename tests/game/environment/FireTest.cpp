@@ -152,4 +152,25 @@ TEST_F(FireTest, OutTheFrameAfterLightingUnlessTheLevelKeepsFiresBurning)
     EXPECT_LT(signal.snowLevel, 0.8f) << "the snow cap melts";
 }
 
+// Out, only the pit inside the stones blocks; burning, the whole ring does;
+// gone out, the pit alone again.
+TEST_F(FireTest, TheBurningRingBlocksMoreThanTheColdPit)
+{
+    const auto blockedInRing = [&] {
+        int32_t cells = 0;
+        for (float dx = 0.0f; dx < campFire->w; dx += Map().pathMap->cellWidth) {
+            cells += Blocked(campFire->x + dx, campFire->y + 48.0f) ? 1 : 0;
+        }
+        return cells;
+    };
+    Step();
+    const int32_t cold = blockedInRing();
+    EXPECT_GE(cold, 2);
+    Light(*campFire);
+    EXPECT_GE(blockedInRing(), cold + 2);
+    campFire->burnCountdown = 0.1f;
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [&] { return !campFire->lit; }));
+    EXPECT_EQ(blockedInRing(), cold);
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "environment/Geyser.h"
 #include "environment/LeafShadow.h"
 #include "framework/core/New.h"
+#include "framework/main/VideoMode.h"
 #include "framework/media/Resources.h"
 #include "framework/render/Math.h"
 #include "framework/render/Renderer.h"
@@ -133,6 +134,18 @@ TEST_F(WaterSceneryTest, LeafShadowsSwayBetweenAQuarterAndAHalfPerSecond)
         ASSERT_GE(rate, 0.2499f);
         ASSERT_LE(rate, 0.5001f);
         Step();
+    }
+}
+
+// The demo's layers reach over the widest screen and down to its foot
+// wherever the sway moves them.
+TEST_F(WaterSceneryTest, TheDemoLeafShadowsCoverTheWidestScreen)
+{
+    HandleOf<Game::LeafShadow> shadow = New<Game::LeafShadow>(String("data\\images\\leaf_shadows"));
+    ASSERT_EQ(shadow->images.Count(), 3);
+    for (const HandleOf<Game::Animation>& picture : shadow->images) {
+        EXPECT_GE(picture->GetWidth(), kWidestVirtualWidth + 2.0f * 9.0f);
+        EXPECT_GE(picture->GetHeight(), kVirtualHeight + 2.0f * 4.5f);
     }
 }
 

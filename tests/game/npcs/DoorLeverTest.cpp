@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -308,6 +309,31 @@ TEST_F(DoorLeverTest, ABrokenDoorShowsItsComicOnceAndBreaksAwayInThreeStages)
     EXPECT_TRUE(door.fullyOpenedGiven);
     EXPECT_FALSE(door.selectable);
     EXPECT_FALSE(door.goalLink);
+}
+
+// Open, a door has sunk by its range and the ground and wall before it hide
+// what went below its foot: only its top shows, just above the foot.
+TEST_F(DoorLeverTest, AnOpenDoorSinksOutOfSightBelowItsFoot)
+{
+    Game::Door& door = DoorAt(700);
+    door.Open(0.0f);
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [&] { return door.opening == door.maxOpening; }));
+    const platform::PixelImage drawn = DrawnAlone([&](Renderer* renderer) { door.Draw(renderer); });
+    int top = -1;
+    int bottom = -1;
+    for (uint32_t row = 0; row < drawn.height; ++row) {
+        for (uint32_t column = 0; column < drawn.width; ++column) {
+            const uint8_t* p = drawn.At(column, row);
+            if (std::max({p[0], p[1], p[2]}) > 40) {
+                top = top < 0 ? static_cast<int>(row) : top;
+                bottom = static_cast<int>(row);
+            }
+        }
+    }
+    const float foot = door.y + door.h;
+    EXPECT_GE(static_cast<float>(top), door.y + 120.0f - 1.0f) << "sunk by its range";
+    EXPECT_LE(static_cast<float>(bottom), foot) << "hidden below its foot";
+    EXPECT_GE(static_cast<float>(bottom), foot - 4.0f);
 }
 
 class QuestLeverTest : public DoorLeverLevel {

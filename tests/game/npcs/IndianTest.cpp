@@ -144,8 +144,8 @@ TEST_F(IndianTest, TheLoversBecomeClickableAFullSecondAfterBeingShown)
     Game::Indian17& lovers = The<Game::Indian17>();
     Step(kStepsPerSecond);
     EXPECT_FALSE(lovers.selectable) << "hidden";
-    const leveltest::Rgb settler = leveltest::Pixel(Screenshot(), 600, 500);
-    const leveltest::Rgb girl = leveltest::Pixel(Screenshot(), 630, 500);
+    const leveltest::Rgb settler = leveltest::Pixel(Screenshot(), 600, 530);
+    const leveltest::Rgb girl = leveltest::Pixel(Screenshot(), 624, 530);
     lovers.shown = true;
     Step(kStepsPerSecond - 1);
     EXPECT_LT(lovers.appearance, 1.0f);
@@ -154,8 +154,8 @@ TEST_F(IndianTest, TheLoversBecomeClickableAFullSecondAfterBeingShown)
     EXPECT_EQ(lovers.appearance, 1.0f);
     EXPECT_TRUE(lovers.selectable);
     EXPECT_TRUE(lovers.acceptsTouch);
-    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 600, 500), settler, 30));
-    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 630, 500), girl, 30));
+    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 600, 530), settler, 30));
+    EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 624, 530), girl, 30));
     EXPECT_EQ(Talk(lovers), "npc_indian_17_speech_0.anm2");
     EXPECT_EQ(Goal(Game::Indian17::kGoal).current, 1);
     EXPECT_FALSE(lovers.selectable) << "no goal linked any more";
@@ -344,6 +344,29 @@ TEST_F(IndianTest, TheBoilersDruidOnlyStands)
     EXPECT_EQ(druid.current.Get(), druid.stand.Get());
     EXPECT_EQ(druid.workProgress, -1.0f);
     EXPECT_EQ(JobOf(Level().druidTasks, Handle(druid.ownIndex)), nullptr);
+}
+
+// The fires burn on the logs under the pot and the bubbles on the brew at its
+// rim, each drawn in front of the cauldron rather than hidden behind it.
+TEST_F(IndianTest, TheBoilersFiresAndBubblesShowUnderThePotAndOnTheBrew)
+{
+    Game::Boiler& boiler = The<Game::Boiler>();
+    Step(2);
+    const auto middle = [](const Game::ParticlesObject& effect) {
+        return FloatPoint{effect.x + Game::ParticlesObject::kHalfSize,
+                          effect.y + Game::ParticlesObject::kHalfSize};
+    };
+    const float xs[] = {boiler.x + 44.0f, boiler.x + 64.0f, boiler.x + 84.0f};
+    for (int32_t i = 0; i < 3; ++i) {
+        const Game::ParticlesObject& fire = *boiler.fires.At(i);
+        EXPECT_EQ(middle(fire).x, xs[i]) << i;
+        EXPECT_GT(middle(fire).y, boiler.y + 0.7f * boiler.h) << i;
+        EXPECT_GT(fire.DepthKey(), boiler.DepthKey()) << i;
+    }
+    const FloatPoint bubbles = middle(*boiler.bubbles);
+    EXPECT_EQ(bubbles.x, boiler.x + boiler.w / 2.0f);
+    EXPECT_LT(bubbles.y, boiler.y + 0.5f * boiler.h);
+    EXPECT_GT(boiler.bubbles->DepthKey(), boiler.DepthKey());
 }
 
 } // namespace indiantest

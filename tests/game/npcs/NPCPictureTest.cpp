@@ -1,9 +1,12 @@
 // Every talking character that the demo levels place answers the pointer
 // where it is drawn: the middle of its picture, drawn alone and read back,
-// hovers it (mirrored figures included).
+// hovers it (mirrored figures included). Figures that the game mirrors stay
+// in their own cell when turned.
 #include "../buildings/QuestLevel.h"
 
 #include "descriptors/ObjectEditor.h"
+#include "framework/media/Resources.h"
+#include "framework/render/SpriteAnimation.h"
 #include "npcs/Druid1.h"
 #include "npcs/Indian17.h"
 #include "npcs/NPC.h"
@@ -106,6 +109,33 @@ TEST_F(NPCPictureTest, TheMiddleOfEachCharactersPictureHoversIt)
         EXPECT_EQ(Level().hovered, Handle(npc->ownIndex))
             << "picture " << ink.left << ".." << ink.right << ", touch from " << npc->TouchArea().x;
         EXPECT_TRUE(npc->isHovered);
+    }
+}
+
+// The settlers' and the druids' pictures that are drawn mirrored: the cocoon's
+// settler and the head hunter's victims, and samples of the units' sets that
+// the west side mirrors (figures and boats). Mirrored, each picture's ink stays
+// inside the cell its unmirrored picture is drawn in.
+TEST_F(NPCPictureTest, MirroredFiguresStayInTheirOwnCell)
+{
+    constexpr FloatPoint kAt{512.0f, 400.0f};
+    for (const char* path : {"data\\images\\kelvor\\idle", "data\\images\\kelvor\\prison",
+                             "data\\images\\kelvor\\happy1", "data\\images\\kelvor\\run\\ne",
+                             "data\\images\\kelvor\\build\\se", "data\\images\\kelvor\\boat\\sw",
+                             "data\\images\\kelvor\\water\\nw", "data\\images\\kelvor\\idle\\ne",
+                             "data\\images\\kelvor\\move\\se", "data\\images\\druid\\stand\\sw",
+                             "data\\images\\druid\\run\\e", "data\\images\\druid\\cast\\nw",
+                             "data\\images\\druid\\boat\\sw"}) {
+        SCOPED_TRACE(path);
+        const EngineRef<SpriteAnimation> sprite = Resources::GetSpriteAnimation(String(path));
+        ASSERT_TRUE(sprite);
+        const AnimationSprite& cell = sprite->frames.At(0).At(0);
+        const InkBox ink = InkOf(DrawnAlone([&](Renderer* renderer) {
+            sprite->Draw(*renderer, 0, kAt, true, false, Color::White);
+        }));
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_GE(static_cast<float>(ink.left), kAt.x + cell.x - 1.0f);
+        EXPECT_LE(static_cast<float>(ink.right), kAt.x + cell.x + cell.width + 1.0f);
     }
 }
 
