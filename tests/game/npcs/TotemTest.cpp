@@ -18,7 +18,6 @@
 #include "hud/SecretPathApearringEffect.h"
 #include "npcs/CaveDoor.h"
 #include "npcs/HiddenObject.h"
-#include "npcs/HiddenWaterLilyPath.h"
 #include "npcs/Totem.h"
 #include "npcs/TreasureChest.h"
 #include "objects/Animation.h"
