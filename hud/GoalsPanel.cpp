@@ -15,6 +15,8 @@
 #include "gui/WidgetStyle.h"
 #include "hud/GoalTextTable.h"
 
+#include <algorithm>
+
 namespace Game {
 
 namespace {
@@ -22,8 +24,11 @@ namespace {
 constexpr int32_t kGoalItemLayer = 101;
 constexpr int32_t kShownGoals = 3;
 constexpr float kGoalSpacing = 40.0f;
-// The first goal stands this far from the screen's left edge.
+// The first goal stands this far from the screen's left edge, or further
+// when the summary before it is longer.
 constexpr float kGoalLineStart = 256.0f;
+// Between the summary's end and the first goal's token.
+constexpr float kSummaryGap = 16.0f;
 constexpr float kSummaryY = 748.0f;
 constexpr float kVirtualWidth = 1024.0f;
 constexpr float kVirtualHeight = 768.0f;
@@ -136,6 +141,7 @@ void GoalsPanel::Update(float dt)
     if (!level.completed) {
         level.completed = pending == 0 && finished > 0;
     }
+    UpdateSummary();
     PlaceShownGoals();
     // The time bar is on the screen, which updates it once a frame already.
 }
@@ -170,10 +176,11 @@ void GoalsPanel::PlaceShownGoals()
         }
         slot += float(ObjectAs<FormattedText>(item.caption)->width) + kGoalSpacing;
     }
+    const float start = std::max(kGoalLineStart, SummaryWidth() + kSummaryGap);
     for (const Handle& handle : items) {
         GoalItem& item = GoalsPanelItemOf(handle);
         if (item.shown) {
-            item.position.Restart(item.position.GetValue(), item.position.end + kGoalLineStart,
+            item.position.Restart(item.position.GetValue(), item.position.end + start,
                                   item.position.duration, item.position.mode);
         }
     }
@@ -186,23 +193,32 @@ FloatRect GoalsPanel::StripRect() const
     return {-offset, kVirtualHeight - height, kVirtualWidth + 2 * offset, height};
 }
 
-void GoalsPanel::Draw(Renderer* renderer)
+void GoalsPanel::UpdateSummary()
 {
-    strip->DrawStretched(renderer, StripRect(), 0.0f, {0.0f, 0.0f}, Color::White);
-    if (pending != 0) {
-        DrawSummary(renderer);
+    if (pending == 0) {
+        summary = Handle();
+        return;
     }
-}
-
-void GoalsPanel::DrawSummary(Renderer* renderer) const
-{
     const auto& level = *ObjectAs<Level>(gGame->currentLevel);
     const WString text = level.GetTitle() + WString(u" | ") +
                          gGame->stringsInfo.GetString(String("goals summary")) + WString(u" ") +
                          WString::FromInt(finished) + WString(u"/") +
                          WString::FromInt(finished + pending) + WString(u": ");
-    const Handle summary = NewFormattedText(text, MainFont(), -1, false);
-    renderer->DrawText(summary, -gWidescreenOffset, int32_t(kSummaryY), Color::White);
+    summary = NewFormattedText(text, MainFont(), -1, false);
+}
+
+float GoalsPanel::SummaryWidth() const
+{
+    const auto* text = ObjectAs<FormattedText>(summary);
+    return text != nullptr ? float(text->width) : 0.0f;
+}
+
+void GoalsPanel::Draw(Renderer* renderer)
+{
+    strip->DrawStretched(renderer, StripRect(), 0.0f, {0.0f, 0.0f}, Color::White);
+    if (!summary.IsNull()) {
+        renderer->DrawText(summary, -gWidescreenOffset, int32_t(kSummaryY), Color::White);
+    }
 }
 
 } // namespace Game

@@ -54,13 +54,18 @@ public:
     // last update.
     int32_t pending = 0;
     int32_t finished = 0;
+    // Drawn at the screen's left edge; none without a pending goal.
+    Handle summary;
 
 private:
     // Kinds outside the goal kinds leave the groups of the current row.
     static void DropUnknownGroupKinds();
     void ChooseShownGoals();
+    // The summary while goals are pending: the level's title and the count
+    // of finished goals, before the first goal.
+    void UpdateSummary();
+    float SummaryWidth() const;
     void PlaceShownGoals();
-    void DrawSummary(Renderer* renderer) const;
 };
 
 } // namespace Game

@@ -43,6 +43,7 @@ constexpr float kShopGapY = 17.5f;
 constexpr float kShopOffsetX = 7.5f;
 constexpr float kShopOffsetY = 30.0f;
 constexpr float kShopTabSpacing = 10.0f;
+constexpr float kShopCloseInset = 28.0f;
 constexpr float kShopInfoFadeTime = 0.0625f;
 constexpr float kProblemBarTime = 3.0f;
 constexpr int32_t kShopOpenCurve = 18;
@@ -323,7 +324,9 @@ void ShopDialog::FillInfoRows(ObjectShopInfo& item)
 void ShopDialog::AddCloseButton()
 {
     HandleOf<Button> close = New<Button>(String("data\\images\\gui\\shop\\close"), false, false);
-    close->x = 750.0f;
+    // At the dialog's right end whatever the tiles' width: 750 with tiles
+    // 226 wide.
+    close->x = w - kShopCloseInset;
     close->y = 3.0f;
     close->onClick = Delegate(ownIndex, &ShopDialog::Close);
     children.Add(close);

@@ -1,5 +1,6 @@
 // The picture builder's turn: one drawing placed at an angle, turned whole or
-// with its verticals kept upright, its placement given by the build.
+// with its verticals kept upright, its placement given by the build; and the
+// ring glow that carries a dialog's border light round its corners.
 #include <cstdint>
 #include <string>
 
@@ -53,6 +54,22 @@ TEST(ContentPicture, TurnPlacesTheDrawingAtItsAngle)
             EXPECT_EQ(AlphaAt(surface.get(), p.x, p.y), 255) << p.x << "," << p.y;
         EXPECT_EQ(AlphaAt(surface.get(), c.left.x, c.left.y), 0);
     }
+}
+
+// A ring glow about (0, 32) peaking at radius 24 is brightest there and dark
+// at its centre and past its rim; a plain glow is brightest at its centre.
+TEST(ContentPicture, APeakMakesTheGlowARing)
+{
+    testsupport::TempDir temp;
+    const auto ring = temp.Write("ring.draw", "canvas 32 32\nglow 0 32 32 #ffffffff peak=24\n");
+    const content::Surface ringSurface = content::Render(content::LoadPicture(ring, {}), 32, 32);
+    EXPECT_GT(AlphaAt(ringSurface.get(), 0, 8), 224) << "on the ring";
+    EXPECT_GT(AlphaAt(ringSurface.get(), 17, 15), 224) << "on the ring, diagonally";
+    EXPECT_EQ(AlphaAt(ringSurface.get(), 8, 28), 0) << "inside it";
+    EXPECT_LT(AlphaAt(ringSurface.get(), 0, 1), 64) << "fading towards its rim";
+    const auto plain = temp.Write("plain.draw", "canvas 32 32\nglow 0 32 32 #ffffffff\n");
+    const content::Surface plainSurface = content::Render(content::LoadPicture(plain, {}), 32, 32);
+    EXPECT_GT(AlphaAt(plainSurface.get(), 1, 30), 224);
 }
 
 } // namespace

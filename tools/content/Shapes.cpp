@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
@@ -123,7 +124,12 @@ void DrawGlow(cairo_t* cr, const Command& command)
     cairo_translate(cr, command.Number(0), command.Number(1));
     cairo_scale(cr, 1, ry / rx);
     cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx);
-    cairo_pattern_add_color_stop_rgba(glow, 0, c.r, c.g, c.b, c.a);
+    // With peak=P the glow is a ring, brightest at radius P and fading out
+    // as far inwards as outwards.
+    const double peak = std::clamp(command.Option("peak", 0) / rx, 0.0, 1.0);
+    if (peak > 0)
+        cairo_pattern_add_color_stop_rgba(glow, std::max(0.0, 2 * peak - 1), c.r, c.g, c.b, 0);
+    cairo_pattern_add_color_stop_rgba(glow, peak, c.r, c.g, c.b, c.a);
     cairo_pattern_add_color_stop_rgba(glow, 1, c.r, c.g, c.b, 0);
     cairo_set_source(cr, glow);
     cairo_arc(cr, 0, 0, rx, 0, 2 * M_PI);

@@ -6,6 +6,7 @@
 #include "environment/ParticlesObject.h"
 #include "gamedata/TextInfo.h"
 #include "gui/Button.h"
+#include "gui/FormattedText.h"
 #include "gui/GUI.h"
 #include "gui/TabControl.h"
 #include "gui/TabItem.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -130,6 +132,47 @@ TEST_F(ShopDialogTest, ShortAmountsAreRedAndCostlessPairsHidden)
     EXPECT_FALSE(Entry(house, 2, 8).Visible) << "no stone cost";
     EXPECT_TRUE(Entry(house, 3, 0).Visible) << "the profit label of a house with profit";
     EXPECT_FALSE(Entry(house, 3, 4).Visible) << "no wood profit";
+}
+
+// The widest cost line of the houses (people, wood, stone and silver, three
+// with two digits) and every other item's lines stay inside their tiles.
+TEST_F(ShopDialogTest, EveryCostAndYieldLineFitsItsTile)
+{
+    Game::ObjectInfo& manor = gGame->objectsInfo.House6;
+    manor.PeopelsCost = 2;
+    manor.WoodCost = 70;
+    manor.StoneCost = 25;
+    manor.SilverCost = 15;
+    HandleOf<ShopDialog> shop = New<ShopDialog>();
+    for (int page = 0; page < 2; ++page) {
+        for (int index = 0; index < shop->pages.At(page).Count(); ++index) {
+            Game::ObjectShopInfo& item = Item(*shop, page, index);
+            shop->SetItemInfoShown(Handle(item.ownIndex), true);
+            shop->RefreshItem(Handle(item.ownIndex), true);
+            const float tile = ButtonOf(item).w;
+            for (int row = 2; row < 4; ++row) {
+                SCOPED_TRACE(testing::Message()
+                             << "page " << page << " item " << index << " row " << row);
+                float right = 0.0f;
+                float left = tile;
+                for (const Handle& handle : item.cardParts.At(row)) {
+                    const auto& entry = *Game::ObjectAs<Game::TextInfo>(handle);
+                    if (!entry.Visible) {
+                        continue;
+                    }
+                    const auto* text = Game::ObjectAs<Game::FormattedText>(entry.Text);
+                    const float width =
+                        text != nullptr
+                            ? float(text->width)
+                            : Game::ObjectAs<Game::Animation>(entry.Animation)->GetWidth();
+                    left = std::min(left, entry.X.end);
+                    right = std::max(right, entry.X.end + width);
+                }
+                EXPECT_GE(left, 0.0f);
+                EXPECT_LE(right, tile);
+            }
+        }
+    }
 }
 
 TEST_F(ShopDialogTest, APurchaseBuildsOnThePlaceAndClosesTheShop)

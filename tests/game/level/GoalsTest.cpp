@@ -189,7 +189,8 @@ TEST_F(GoalsTest, TheLineStartsSettledAndSpacedByTheCaptions)
     SetGoal(kQuestC, 5, 30);
     LoadLevel(1);
     Step();
-    float slot = 256.0f;
+    float slot = Goal(Shown().front()).position.end;
+    EXPECT_GE(slot, 256.0f);
     for (int32_t kind : Shown()) {
         const GoalItem& goal = Goal(kind);
         EXPECT_FLOAT_EQ(goal.position.GetValue(), slot) << Caption(kind);
@@ -197,6 +198,32 @@ TEST_F(GoalsTest, TheLineStartsSettledAndSpacedByTheCaptions)
         slot += float(ObjectAs<Game::FormattedText>(goal.caption)->width) + 40.0f;
     }
     EXPECT_EQ(Shown().size(), 3u);
+}
+
+// The first goal stands 256 points from the screen's edge, or further when
+// the summary before it (the level's title and the count) is longer, so that
+// the two never touch.
+TEST_F(GoalsTest, TheFirstGoalStandsClearOfTheSummary)
+{
+    struct Case {
+        int32_t chapter, level;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 4}, Case{4, 38}}) {
+        SCOPED_TRACE(c.level);
+        SetGoal(kQuestA, 3, 10);
+        SetGoal(kQuestB, 1, 20);
+        Row().ChapterNumeration = c.chapter;
+        Row().LevelNumeration = c.level;
+        LoadLevel(1);
+        Step();
+        const float summaryEnd = float(ObjectAs<Game::FormattedText>(Panel().summary)->width);
+        const float first = Goal(kQuestA).position.end;
+        EXPECT_GE(first, summaryEnd + 16.0f);
+        EXPECT_GE(first, 256.0f);
+        EXPECT_FLOAT_EQ(Goal(kQuestB).position.end,
+                        first + float(ObjectAs<Game::FormattedText>(Goal(kQuestA).caption)->width) +
+                            40.0f);
+    }
 }
 
 TEST_F(GoalsTest, TheLastPendingGoalHoldsTheTimersAndCompletesTheLevelOnce)

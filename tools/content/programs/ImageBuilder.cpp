@@ -3,12 +3,14 @@
 // pictures) or a JPEG (opaque pictures such as the splash logos; quality
 // from the variable "quality", 85 unless given), chosen by the output's
 // extension, and into its ".alpha" hit mask beside it when the source's canvas
-// line asks for one.
+// line asks for one. A level's ground built with `margins=` also holds its
+// margin tiles (LevelGround.h).
 #include <stdexcept>
 #include <string>
 
 #include "tools/content/ByteWriter.h"
 #include "tools/content/ImageFiles.h"
+#include "tools/content/LevelGround.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Tool.h"
 
@@ -42,9 +44,11 @@ int main(int argc, char** argv)
 {
     return content::RunTool(argc, argv, [](content::ToolRun& run) {
         content::Picture picture = content::LoadPicture(run.source, run.variables);
-        content::Surface surface = content::Render(picture, picture.width, picture.height);
+        content::Surface surface = content::HasMargins(run.variables)
+                                       ? content::RenderWithMargins(picture, run.variables)
+                                       : content::Render(picture, picture.width, picture.height);
         WriteImage(surface.get(), run);
-        if (picture.mask) {
+        if (picture.mask && !content::IsMarginSheet(run.variables)) {
             run.written.push_back(content::ReplaceExtension(run.output, ".alpha"));
             content::ByteWriter().Bytes(content::HitMask(surface.get())).Save(run.written.back());
         }
