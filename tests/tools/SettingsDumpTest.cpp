@@ -108,12 +108,12 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 24's stone bridges come first";
     EXPECT_NE(LineOf(dump, "24").find("\t3#5\t"), std::string::npos)
         << "level 25's three fences come last";
-    EXPECT_NE(LineOf(dump, "25").find("\t3#1\t"), std::string::npos)
-        << "level 26's three fences come first";
-    EXPECT_NE(LineOf(dump, "26").find("\t5#1\t"), std::string::npos)
-        << "level 27's five fences come first";
-    EXPECT_NE(LineOf(dump, "27").find("\t4#2\t"), std::string::npos)
-        << "level 28's four fences come second";
+    EXPECT_NE(LineOf(dump, "25").find("\t3#1\t1#3\t1#4\t"), std::string::npos)
+        << "level 26's three bridges come first, its long bridge third and its stair fourth";
+    EXPECT_NE(LineOf(dump, "26").find("\t1#1\t"), std::string::npos)
+        << "level 27's hall is raised first";
+    EXPECT_NE(LineOf(dump, "27").find("\t1#6>6\t"), std::string::npos)
+        << "level 28's deck waits for the stair";
     EXPECT_NE(LineOf(dump, "28").find("\t7#2\t2#1\t3#4\t2#3\t"), std::string::npos)
         << "level 29's seven bridges come after its two long bridges";
     EXPECT_NE(LineOf(dump, "29").find("\t4#1\t"), std::string::npos)
@@ -219,7 +219,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       6u + 3u + 1u + 3u + 4u +
                                       // The long bridge's, the deck's and the air landing's
                                       // goals.
-                                      3u);
+                                      3u +
+                                      // The lumber mill's goal.
+                                      1u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
