@@ -1,9 +1,9 @@
 #pragma once
 
-// Level 1 of the demo content (or another screen) run headless in the built
-// game folder: frame 0 starts the graphics, frame 1 makes the screen (a level
-// loads; then the caller's setup runs), then 600 frames of one 17 ms step and
-// a drawn frame each.
+// Level 1 of the demo content (or another screen, or the first one) run
+// headless in the built game folder: frame 0 starts the graphics, frame 1
+// makes the screen (a level loads; then the caller's setup runs), then 600
+// frames of one 17 ms step and a drawn frame each.
 #include "engine/app/App.h"
 #include "flow/Game.h"
 #include "framework/main/GameInput.h"
@@ -23,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFrames = 600;
 constexpr int32_t kLevelOne = 101;
+// No switch: the frames run on the first screen, the logo splash.
+constexpr int32_t kFirstScreen = 0;
 
 struct Times {
     double loadMs = 0.0;
@@ -39,7 +41,9 @@ inline int LevelFrame()
 {
     if (g_frame == 1) {
         const Clock::time_point start = Clock::now();
-        gGame->SetScreen(g_screenCode);
+        if (g_screenCode != kFirstScreen) {
+            gGame->SetScreen(g_screenCode);
+        }
         g_times.loadMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (g_afterLoad != nullptr) {
             g_afterLoad();

@@ -2,7 +2,8 @@
 // writer saves it and the same document as XML text through the XmlBin
 // reader, against pugixml with that XML text in the same run, both measured
 // the same way twice: the load alone (x_pugixml_load), and the load with a
-// walk over every node and attribute (x_pugixml).
+// walk over every node and attribute (x_pugixml), each side's best of a few
+// rounds timed in turns.
 #include "framework/data/FileStream.h"
 #include "framework/data/XmlBinReader.h"
 #include "tests/framework/data/XmlTestDocument.h"
@@ -10,8 +11,10 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -94,6 +97,21 @@ template <class Read> double TimeMs(int64_t runs, Read read)
     return std::chrono::duration<double, std::milli>(elapsed).count() / static_cast<double>(runs);
 }
 
+// The best milliseconds per call of each side, timed in turns over a few
+// rounds: a machine that other work slows for a while slows both alike.
+template <class Ours, class Theirs>
+std::pair<double, double> BestInTurns(int64_t runs, Ours ours, Theirs theirs)
+{
+    constexpr int kRounds = 5;
+    const int64_t perRound = std::max<int64_t>(1, runs / kRounds);
+    double best[2] = {1e300, 1e300};
+    for (int round = 0; round < kRounds; ++round) {
+        best[0] = std::min(best[0], TimeMs(perRound, ours));
+        best[1] = std::min(best[1], TimeMs(perRound, theirs));
+    }
+    return {best[0], best[1]};
+}
+
 // Reads bytes as a data reader does (loaded and walked, as timed by the
 // benchmark), then both sides again loaded only and loaded and walked as
 // many times, and reports the figures with their ratios.
@@ -104,10 +122,10 @@ void ReadForm(benchmark::State& state, const std::string& bytes)
     }
     const auto runs = static_cast<int64_t>(state.iterations());
     const std::string& text = Document().Xml();
-    const double loadMs = TimeMs(runs, [&] { return ReadAll(bytes, false); });
-    const double pugixmlLoadMs = TimeMs(runs, [&] { return ParsePugixml(text, false); });
-    const double readMs = TimeMs(runs, [&] { return ReadAll(bytes, true); });
-    const double pugixmlMs = TimeMs(runs, [&] { return ParsePugixml(text, true); });
+    const auto [loadMs, pugixmlLoadMs] = BestInTurns(
+        runs, [&] { return ReadAll(bytes, false); }, [&] { return ParsePugixml(text, false); });
+    const auto [readMs, pugixmlMs] = BestInTurns(
+        runs, [&] { return ReadAll(bytes, true); }, [&] { return ParsePugixml(text, true); });
     state.SetBytesProcessed(runs * static_cast<int64_t>(bytes.size()));
     state.counters["document_bytes"] = static_cast<double>(bytes.size());
     state.counters["load_ms"] = loadMs;

@@ -230,6 +230,24 @@ void GameScreen::SortByDepth()
         int32_t id;
         int32_t at;
     };
+    const auto before = [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.id < b.id;
+    };
+    // Most steps nothing has moved past another: the list stays as it is. A
+    // key that is not a number orders nothing, so the sort decides then.
+    Entry last{};
+    int32_t inOrder = 0;
+    for (; inOrder < objects.Count(); ++inOrder) {
+        const GameObject& object = *ObjectOf(objects.At(inOrder));
+        const Entry entry{object.DepthKey(), object.id, inOrder};
+        if (std::isnan(entry.key) || (inOrder > 0 && before(entry, last))) {
+            break;
+        }
+        last = entry;
+    }
+    if (inOrder == objects.Count()) {
+        return;
+    }
     std::vector<Entry> entries;
     entries.reserve(static_cast<size_t>(objects.Count()));
     for (int32_t at = 0; at < objects.Count(); ++at) {
@@ -238,9 +256,7 @@ void GameScreen::SortByDepth()
     }
     // A merge sort: it stays in bounds whatever the keys hold, and the list is
     // nearly in order from the last frame. The order is CompareDepth's.
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.key != b.key ? a.key < b.key : a.id < b.id;
-    });
+    std::stable_sort(entries.begin(), entries.end(), before);
     std::vector<Handle> sorted;
     sorted.reserve(entries.size());
     for (const Entry& entry : entries) {

@@ -14,7 +14,7 @@ namespace {
 // on the 1024-point screen.
 bool OffScreen(GameObject& object)
 {
-    if (dynamic_cast<Control*>(&object) != nullptr) {
+    if (PooledCast<Control>(&object) != nullptr) {
         return false;
     }
     return object.x + object.w < 0.0f || object.x > float(kVirtualWidth);

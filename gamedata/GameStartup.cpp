@@ -3,6 +3,7 @@
 #include "framework/core/New.h"
 #include "framework/data/DirectoryInfo.h"
 #include "framework/main/GameCursor.h"
+#include "framework/main/StartupSteps.h"
 #include "framework/main/TypedWords.h"
 #include "framework/main/VideoMode.h"
 #include "framework/media/Resources.h"
@@ -30,6 +31,7 @@ void Game::Init()
 {
     LoadPlayers(players);
     ApplyPlayerSettings(HandleCast<Player>(currentPlayer).Get());
+    EndStartupStep("players and display");
     SetCursorFromFile(String("data\\images\\cursor.cur"));
     for (const String& word : DeveloperWords()) {
         TypedWords::Register(word);
@@ -39,11 +41,14 @@ void Game::Init()
     const CategoryTexts categories = MakeCategoryTexts();
     Array<String> pyroFiles;
     CollectPyroFiles(DirectoryInfo::Instance(), pyroFiles);
+    EndStartupStep("cursor, font and file lists");
     BuildObjectCatalogue(pyroFiles, categories);
+    EndStartupStep("object catalogue");
     currentScreen = New<SplashScreen>();
     previousScreen = currentScreen;
     ambientSound = NewAmbientSoundManager();
     HandleCast<AmbientSoundManager>(ambientSound)->StartMenuMusic();
+    EndStartupStep("splash screen and music");
 }
 
 void Game::CollectPyroFiles(const DirectoryInfo& node, Array<String>& paths)

@@ -226,7 +226,15 @@ WString GoalItem::CaptionText() const
 
 void GoalItem::UpdateCaption()
 {
-    caption = NewFormattedText(CaptionText(), MainFont(), -1, false);
+    // A shown goal asks for its caption every step: the one laid out last
+    // serves while its words and font are the same.
+    WString text = CaptionText();
+    const ResourceRef<Font> font = MainFont();
+    const auto* laidOut = ObjectAs<FormattedText>(caption);
+    if (laidOut == nullptr || !(laidOut->font == font) || !(text == captionText)) {
+        caption = NewFormattedText(text, font, -1, false);
+        captionText = std::move(text);
+    }
 }
 
 void GoalItem::Reset()

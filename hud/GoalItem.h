@@ -66,6 +66,8 @@ public:
     Tween position;
     Tween fade;
     Handle caption;
+    // The words the caption was laid out from.
+    WString captionText;
     bool wasShown = false;
     // Decided each frame by the goals panel.
     bool shown = false;

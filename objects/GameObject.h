@@ -2,6 +2,7 @@
 
 #include "framework/core/BaseClass.h"
 #include "framework/core/Handle.h"
+#include "framework/core/PooledCast.h"
 #include "framework/core/ResourceRef.h"
 #include "framework/render/Color.h"
 #include "framework/render/FloatPoint.h"
@@ -133,7 +134,7 @@ inline GameObject* ObjectOf(const Handle& handle)
 // The object behind a handle when it is a T (or derives from one), else null.
 template <class T> T* ObjectAs(const Handle& handle)
 {
-    return dynamic_cast<T*>(static_cast<__BaseClass__*>(handle.Get()));
+    return PooledCast<T>(static_cast<__BaseClass__*>(handle.Get()));
 }
 
 } // namespace Game

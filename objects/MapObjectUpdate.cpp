@@ -80,25 +80,25 @@ void MapObject::UpdateReadiness(Level& level, bool demolition)
 {
     affordable = upgradeAffordable = hasFreeUnits = true;
     const int32_t mode = demolition ? kDemolitionCost : kBuildCost;
-    if (auto* building = dynamic_cast<BuildingObject*>(this)) {
+    if (auto* building = PooledCast<BuildingObject>(this)) {
         if (demolition) {
             CheckRow(level, actionInfo, kDemolitionCost);
         } else if (IsOnFire() || building->broken) {
             CheckRow(level, actionInfo, kBuildCost);
-        } else if (dynamic_cast<MainBuilding*>(this) != nullptr) {
+        } else if (PooledCast<MainBuilding>(this) != nullptr) {
             if (upgradeInfo != nullptr) {
                 CheckRow(level, upgradeInfo, kBuildCost);
             }
-        } else if (dynamic_cast<Factory*>(this) != nullptr) {
+        } else if (PooledCast<Factory>(this) != nullptr) {
             CheckRow(level, actionInfo, kCollectCost);
-        } else if (dynamic_cast<House*>(this) != nullptr) {
+        } else if (PooledCast<House>(this) != nullptr) {
             if (HoldsProfit(storedInfo)) {
                 CheckRow(level, actionInfo, kCollectCost);
             } else if (upgradeInfo != nullptr) {
                 CheckRow(level, upgradeInfo, kBuildCost);
             }
         }
-    } else if (const auto* plague = dynamic_cast<PlagueHouse*>(this)) {
+    } else if (const auto* plague = PooledCast<PlagueHouse>(this)) {
         if (plague->infected) {
             affordable = level.CanAfford(actionInfo, mode);
             hasFreeUnits = level.HasFreePeople(actionInfo, kDruidJob);
@@ -113,13 +113,13 @@ void MapObject::UpdateReadiness(Level& level, bool demolition)
 
 bool MapObject::IsComplete()
 {
-    if (const auto* house = dynamic_cast<House*>(this)) {
+    if (const auto* house = PooledCast<House>(this)) {
         return !house->broken && upgradeInfo == nullptr;
     }
-    if (const auto* plague = dynamic_cast<PlagueHouse*>(this)) {
+    if (const auto* plague = PooledCast<PlagueHouse>(this)) {
         return !plague->infected && !HoldsProfit(storedInfo);
     }
-    return dynamic_cast<MainBuilding*>(this) != nullptr && upgradeInfo == nullptr;
+    return PooledCast<MainBuilding>(this) != nullptr && upgradeInfo == nullptr;
 }
 
 int32_t MapObject::RingState(bool demolition)
@@ -133,12 +133,12 @@ int32_t MapObject::RingState(bool demolition)
         }
         return !affordable ? kRingYellow : !hasFreeUnits ? kRingBlue : kRingGreen;
     }
-    const auto* building = dynamic_cast<BuildingObject*>(this);
+    const auto* building = PooledCast<BuildingObject>(this);
     if (building != nullptr && building->buildPlace &&
         !BuildPlace::IsAvailable(building->buildPlace)) {
         return kRingRed;
     }
-    const bool unusableNow = !reachable || !usable || dynamic_cast<Ruins*>(this) != nullptr ||
+    const bool unusableNow = !reachable || !usable || PooledCast<Ruins>(this) != nullptr ||
                              (building != nullptr && burnt && !IsOnFire());
     if (unusableNow) {
         return kRingRed;
@@ -153,7 +153,7 @@ int32_t MapObject::RingState(bool demolition)
         return kRingGreen;
     }
     const bool nothingToDo =
-        (isBuilding && !HoldsProfit(storedInfo)) || dynamic_cast<PlagueHouse*>(this) != nullptr;
+        (isBuilding && !HoldsProfit(storedInfo)) || PooledCast<PlagueHouse>(this) != nullptr;
     return nothingToDo ? kRingYellow : kRingGreen;
 }
 

@@ -54,8 +54,8 @@ void ShuffleCandidates(std::vector<Handle>& candidates)
 
 bool IsStoneKind(const DynamicObstacle& obstacle)
 {
-    const auto* growing = dynamic_cast<const SuperRoadSnow*>(&obstacle);
-    return dynamic_cast<const StoneFall*>(&obstacle) != nullptr ||
+    const auto* growing = PooledCast<const SuperRoadSnow>(&obstacle);
+    return PooledCast<const StoneFall>(&obstacle) != nullptr ||
            (growing != nullptr && growing->stoneVariant);
 }
 
@@ -116,7 +116,7 @@ bool DynamicObstaclesManager::Eligible(const DynamicObstacle& obstacle) const
     const bool stones = mode != StoneFallSpawnMode::SnowOnly;
     const bool snow = mode == StoneFallSpawnMode::SnowOnly || mode == StoneFallSpawnMode::All;
     return (IsStoneKind(obstacle) && stones) ||
-           (dynamic_cast<const SuperRoadSnow*>(&obstacle) != nullptr && snow);
+           (PooledCast<const SuperRoadSnow>(&obstacle) != nullptr && snow);
 }
 
 void DynamicObstaclesManager::Spawn(int32_t count)

@@ -2,14 +2,30 @@
 
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
+#include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/render/Widescreen.h"
+#include "gui/GUI.h"
 #include "gui/WidgetStyle.h"
 #include "scenarios/TicTacToeSkipDialog.h"
 
 #include <algorithm>
 
 namespace Game {
+
+namespace {
+
+// The tab hangs just below the HUD's menu button: along the top edge it
+// would cover that button and the resource bar beside it.
+float TabTop()
+{
+    const Level* level = Level::Current();
+    const auto* gui = level != nullptr ? ObjectAs<GUI>(level->hud) : nullptr;
+    const GameObject* menu = gui != nullptr ? ObjectOf(gui->menuButton) : nullptr;
+    return menu != nullptr ? menu->y + menu->h : 0.0f;
+}
+
+} // namespace
 
 TicTacToeSkipButton::TicTacToeSkipButton()
 {
@@ -34,7 +50,7 @@ void TicTacToeSkipButton::Update(float dt)
     slide = std::clamp(slide + (shown ? dt : -dt), 0.0f, 1.0f);
     acceptsTouch = shown && slide > kTouchableSlide;
     const float in = slide * slide * slide * slide;
-    y = 0.0f;
+    y = TabTop();
     x = kMargin - static_cast<float>(gWidescreenOffset) - w + in * w;
 }
 

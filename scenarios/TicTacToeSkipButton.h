@@ -4,9 +4,10 @@
 
 namespace Game {
 
-// The offer to skip the tic-tac-toe game: slides in at the visible screen's
-// top left corner while shown, out while not, and takes clicks only when
-// nearly in. A click opens the skip dialog and slides it out.
+// The offer to skip the tic-tac-toe game: slides in from the visible
+// screen's left edge, under the HUD's menu button, while shown, out while
+// not, and takes clicks only when nearly in. A click opens the skip dialog
+// and slides it out.
 class TicTacToeSkipButton : public Button {
 public:
     // Beyond this far in the button takes touches.

@@ -183,6 +183,69 @@ void CopyRows(const ImageView& view, const ImageRect& rect, const ImageTarget& t
     }
 }
 
+// The byte map as a shift and a mask of the source word for each destination
+// byte, held in locals so that they stay in registers: the copy reads and
+// writes whole pixels, where the checked accesses of every byte through the
+// map were most of a game start's picture copies in the sanitizer build.
+struct WordMap {
+    uint32_t shift[4] = {};
+    uint32_t mask[4] = {};
+    uint32_t constant = 0;
+
+    explicit WordMap(const ByteMap& map)
+    {
+        for (int i = 0; i < 4; ++i) {
+            shift[i] = map.source[i] < 0 ? 0 : 8 * static_cast<uint32_t>(map.source[i]);
+            mask[i] = map.source[i] < 0 ? 0 : 0xFFu;
+            constant |= uint32_t{map.constant[i]} << (8 * i);
+        }
+    }
+
+    uint32_t operator()(uint32_t word) const
+    {
+        return ((word >> shift[0]) & mask[0]) | (((word >> shift[1]) & mask[1]) << 8) |
+               (((word >> shift[2]) & mask[2]) << 16) | (((word >> shift[3]) & mask[3]) << 24) |
+               constant;
+    }
+};
+
+// One row of pixels of pixelBytes (a palette index reads its 3-byte entry)
+// into pixels of bytes. The sizes of the usual pictures are the template's
+// constants (0: the arguments), so that the byte loops of the reads and
+// writes unroll.
+template <int kPixelBytes, int kBytes>
+void MapRow(const ImageView& view, const uint8_t* pixel, ptrdiff_t step, uint8_t* out, int width,
+            const WordMap& map, int anyPixelBytes, int anyBytes)
+{
+    const int pixelBytes = kPixelBytes != 0 ? kPixelBytes : anyPixelBytes;
+    const int bytes = kBytes != 0 ? kBytes : anyBytes;
+    const int wordBytes = pixelBytes == 1 ? 3 : pixelBytes;
+    for (int column = 0; column < width; ++column, pixel += step, out += bytes) {
+        const uint8_t* word = pixelBytes == 1 ? view.palette + *pixel * 3 : pixel;
+        WritePixel(out, bytes, map(ReadPixel(word, wordBytes)));
+    }
+}
+
+using RowCopy = void (*)(const ImageView&, const uint8_t*, ptrdiff_t, uint8_t*, int, const WordMap&,
+                         int, int);
+
+RowCopy RowCopyFor(int pixelBytes, int bytes)
+{
+    if (bytes == 4) {
+        switch (pixelBytes) {
+        case 1:
+            return MapRow<1, 4>;
+        case 3:
+            return MapRow<3, 4>;
+        case 4:
+            return MapRow<4, 4>;
+        default:
+            break;
+        }
+    }
+    return MapRow<0, 0>;
+}
+
 void CopyMappedBytes(const ImageView& view, const ImageRect& rect, const ImageTarget& target,
                      const ByteMap& map)
 {
@@ -193,31 +256,12 @@ void CopyMappedBytes(const ImageView& view, const ImageRect& rect, const ImageTa
         CopyRows(view, rect, target);
         return;
     }
-    const int wordBytes = view.bytesPerPixel == 1 ? 3 : view.bytesPerPixel;
     const ptrdiff_t step = rect.width >= 0 ? view.bytesPerPixel : -view.bytesPerPixel;
-    // The map as a shift and a mask of the source word for each destination
-    // byte, indexed by constants so that they stay in registers: the copy
-    // reads and writes whole pixels, where the checked accesses of every byte
-    // through the map were most of a game start's picture copies in the
-    // sanitizer build.
-    uint32_t shift[4] = {};
-    uint32_t mask[4] = {};
-    uint32_t constant = 0;
-    for (int i = 0; i < 4; ++i) {
-        shift[i] = map.source[i] < 0 ? 0 : 8 * static_cast<uint32_t>(map.source[i]);
-        mask[i] = map.source[i] < 0 ? 0 : 0xFFu;
-        constant |= uint32_t{map.constant[i]} << (8 * i);
-    }
+    const WordMap words(map);
+    const RowCopy copyRow = RowCopyFor(view.bytesPerPixel, bytes);
     for (int row = 0; row < height; ++row) {
-        const uint8_t* pixel = SourcePixel(view, rect, 0, row);
-        uint8_t* out = TargetPixel(target, 0, row);
-        for (int column = 0; column < width; ++column, pixel += step, out += bytes) {
-            const uint32_t word = ReadPixel(WordBytes(view, pixel), wordBytes);
-            WritePixel(out, bytes,
-                       ((word >> shift[0]) & mask[0]) | (((word >> shift[1]) & mask[1]) << 8) |
-                           (((word >> shift[2]) & mask[2]) << 16) |
-                           (((word >> shift[3]) & mask[3]) << 24) | constant);
-        }
+        copyRow(view, SourcePixel(view, rect, 0, row), step, TargetPixel(target, 0, row), width,
+                words, view.bytesPerPixel, bytes);
     }
 }
 

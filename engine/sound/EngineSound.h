@@ -26,6 +26,8 @@ struct SoundVoice {
     uint32_t playedBytes = 0;
     double duration = 0.0;
     uint32_t bufferBytes = 0;
+    // A voice of the sound script whose file has not been opened yet.
+    bool unopened = false;
 };
 
 // Bits of EngineSound::flags.

@@ -39,7 +39,7 @@ void sndPlaySound(EngineSound& sound)
     if (!voice) {
         return;
     }
-    if (!voice->buffer && sndState().device) {
+    if (voice->unopened || (!voice->buffer && sndState().device)) {
         sndOpenAndCreate(sound, *voice);
     }
     sound.Set(kSndPlaying, false);
@@ -174,6 +174,9 @@ float sndGetDuration(EngineSound* sound)
     }
     SoundLock lock;
     SoundVoice* voice = sound->Current();
+    if (voice && voice->unopened) {
+        sndOpenAndCreate(*sound, *voice);
+    }
     return voice ? static_cast<float>(voice->duration) : 0.0f;
 }
 

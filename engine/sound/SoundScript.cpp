@@ -77,8 +77,13 @@ void sndReadVoiceSettings(const char* script, const char* section, EngineSound& 
     }
     auto r = static_cast<uint32_t>(ReadInt(script, section, "r", 0));
     voice->radius = static_cast<int>(r * r);
+    // The game plays copies of the script's sounds, which open their own
+    // files: a script's voice opens its file, and an effect's is decoded,
+    // only when that voice itself is first played or timed.
     voice->buffer.reset();
-    sndOpenAndCreate(sound, *voice);
+    voice->reader.reset();
+    voice->duration = 0.0;
+    voice->unopened = true;
 }
 
 // A sound already made from the section or from its file is copied, so a

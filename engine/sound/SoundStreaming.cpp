@@ -172,6 +172,7 @@ bool DeviceGone(const SoundVoice& voice)
 
 void sndOpenAndCreate(EngineSound& sound, SoundVoice& voice)
 {
+    voice.unopened = false;
     voice.duration = 0.0;
     const std::optional<decodedfiles::FileKey> key = decodedfiles::KeyOf(voice.file.c_str());
     if (key && CreateFromKept(*key, voice)) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/BaseClass.h"
 #include "framework/core/Handle.h"
+#include "framework/core/PooledCast.h"
 
 #include <type_traits>
 
@@ -32,7 +33,7 @@ public:
 template <class T> HandleOf<T> HandleCast(const Handle& handle)
 {
     auto* object = static_cast<__BaseClass__*>(handle.Get());
-    if (object != nullptr && dynamic_cast<T*>(object) != nullptr) {
+    if (PooledCast<T>(object) != nullptr) {
         return HandleOf<T>(handle.Index(), true);
     }
     return HandleOf<T>();

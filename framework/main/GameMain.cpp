@@ -10,6 +10,7 @@
 #include "framework/core/New.h"
 #include "framework/main/FixedSteps.h"
 #include "framework/main/GameInput.h"
+#include "framework/main/StartupSteps.h"
 #include "framework/main/TypedWords.h"
 #include "framework/main/VideoMode.h"
 #include "framework/media/ParticleLibrary.h"
@@ -89,6 +90,7 @@ void GameInit()
     InitEaseCurves();
     BuildGoalTextTable();
     gRenderer = new Renderer();
+    EndStartupStep("controller");
     LoadGameData();
     appSetIcon(appLoadProgramIcon(), platform::ICON_BIG);
 }
@@ -97,14 +99,20 @@ void LoadGameData()
 {
     grLoadParticleLibrary();
     ParticleLibrary::Instance = new ParticleLibrary(grGetParticleLibrary());
+    EndStartupStep("particle kit");
     new SoundManager();
+    EndStartupStep("sound script");
     ResetFrameState();
     Game::gEditorsManager = new Game::EditorsManager();
     TypedWords::Reset();
     MetadataNative::LoadMetadata();
+    EndStartupStep("metadata");
     LoadDescriptorFiles();
+    EndStartupStep("descriptor files");
     LoadSpriteAnimations();
+    EndStartupStep("animation list");
     gGame->LoadSettings();
+    EndStartupStep("settings");
     gGame->Init();
 }
 

@@ -19,11 +19,6 @@ Color ColorTween::GetValue() const
     }
 }
 
-void ColorTween::Advance(float dt)
-{
-    t = Tween::AdvanceProgress(t, duration, dt);
-}
-
 void ColorTween::Restart(Color newStart, Color newEnd, float newDuration, int32_t newMode)
 {
     start = newStart;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/render/Color.h"
+#include "framework/render/Tween.h"
 
 #include <cstdint>
 
@@ -14,6 +15,6 @@ struct ColorTween {
     int32_t mode = 0;
 
     Color GetValue() const;
-    void Advance(float dt);
+    void Advance(float dt) { t = Tween::AdvanceProgress(t, duration, dt); }
     void Restart(Color newStart, Color newEnd, float newDuration, int32_t newMode);
 };

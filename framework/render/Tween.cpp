@@ -20,11 +20,6 @@ float Tween::GetValue() const
     }
 }
 
-void Tween::Advance(float dt)
-{
-    t = AdvanceProgress(t, duration, dt);
-}
-
 void Tween::Restart(float newStart, float newEnd, float newDuration, int32_t newMode)
 {
     start = newStart;
@@ -54,13 +49,4 @@ float Tween::EaseInOut(float from, float to, float f)
         return from;
     }
     return from + (to - from) * (Math::Sin(f * Math::Pi - Math::HalfPi) + 1.0f) * 0.5f;
-}
-
-float Tween::AdvanceProgress(float t, float duration, float dt)
-{
-    if (duration == 0.0f) {
-        return 1.0f;
-    }
-    const float advanced = t + dt / duration;
-    return advanced > 1.0f ? 1.0f : advanced;
 }

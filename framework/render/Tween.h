@@ -13,12 +13,20 @@ struct Tween {
     int32_t mode = 0;      // 1 linear, 3 ease-in, 4 ease-in-out, any other ease-out
 
     float GetValue() const;
-    void Advance(float dt);
+    // Inline: every label and panel of the HUD advances its tweens every step.
+    void Advance(float dt) { t = AdvanceProgress(t, duration, dt); }
     void Restart(float newStart, float newEnd, float newDuration, int32_t newMode);
 
     // Exactly from at f = 0 and exactly to at f = 1.
     static float EaseOut(float from, float to, float f);
     static float EaseInOut(float from, float to, float f);
     // Progress after dt seconds, capped at 1; a tween without duration is done.
-    static float AdvanceProgress(float t, float duration, float dt);
+    static float AdvanceProgress(float t, float duration, float dt)
+    {
+        if (duration == 0.0f) {
+            return 1.0f;
+        }
+        const float advanced = t + dt / duration;
+        return advanced > 1.0f ? 1.0f : advanced;
+    }
 };

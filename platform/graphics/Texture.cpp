@@ -31,8 +31,7 @@ Texture::Texture(ResourceKey, GraphicsDevice& device, uint32_t width, uint32_t h
     : DeviceResource(device, pool), width_(width), height_(height), usage_(usage), format_(format)
 {
     if (!IsRenderTarget()) {
-        pixels_.reset(static_cast<uint8_t*>(std::calloc(size_t{Pitch()} * height_, 1)));
-        if (!pixels_) {
+        if (!pixels_.Allocate(size_t{Pitch()} * height_)) {
             throw std::bad_alloc();
         }
         dirty_ = Rect{0, 0, static_cast<int32_t>(width_), static_cast<int32_t>(height_)};
@@ -70,7 +69,7 @@ bool Texture::LockRect(uint32_t level, LockedRect& locked, const Rect* rect, uin
                     : Rect{0, 0, static_cast<int32_t>(width_), static_cast<int32_t>(height_)};
     bool inside = area.left >= 0 && area.top >= 0 && area.right <= int32_t(width_) &&
                   area.bottom <= int32_t(height_) && !IsEmpty(area);
-    if (level != 0 || locked_ || IsRenderTarget() || !inside) {
+    if (level != 0 || locked_ || IsRenderTarget() || !inside || (!pixels_ && !ReadBack())) {
         return false;
     }
     locked_ = true;
@@ -78,7 +77,7 @@ bool Texture::LockRect(uint32_t level, LockedRect& locked, const Rect* rect, uin
     lockFlags_ = flags;
     locked.pitch = static_cast<int32_t>(Pitch());
     locked.bits =
-        pixels_.get() + size_t(area.top) * Pitch() + size_t(area.left) * format_.bytesPerPixel;
+        pixels_.Get() + size_t(area.top) * Pitch() + size_t(area.left) * format_.bytesPerPixel;
     return true;
 }
 
@@ -109,21 +108,33 @@ std::shared_ptr<Surface> Texture::GetSurfaceLevel(uint32_t level)
 
 void Texture::UploadPending(GlStateCache& gl)
 {
-    if (IsEmpty(dirty_)) {
-        return;
-    }
-    gl.ActivateTexture(GlStateCache::kUploadUnit, name_);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(width_));
-    if (!allocated_) {
-        AllocateStorage(pixels_.get());
+    if (!IsEmpty(dirty_)) {
+        gl.ActivateTexture(GlStateCache::kUploadUnit, name_);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(width_));
+        if (!allocated_) {
+            AllocateStorage(pixels_.Get());
+        } else {
+            const uint8_t* first = pixels_.Get() + size_t(dirty_.top) * Pitch() +
+                                   size_t(dirty_.left) * format_.bytesPerPixel;
+            glTexSubImage2D(GL_TEXTURE_2D, 0, dirty_.left, dirty_.top, dirty_.right - dirty_.left,
+                            dirty_.bottom - dirty_.top, format_.glFormat, format_.glType, first);
+        }
         dirty_ = Rect{};
-        return;
     }
-    const uint8_t* first =
-        pixels_.get() + size_t(dirty_.top) * Pitch() + size_t(dirty_.left) * format_.bytesPerPixel;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, dirty_.left, dirty_.top, dirty_.right - dirty_.left,
-                    dirty_.bottom - dirty_.top, format_.glFormat, format_.glType, first);
-    dirty_ = Rect{};
+    if (!locked_) {
+        pixels_.Reset();
+    }
+}
+
+bool Texture::ReadBack()
+{
+    GlStateCache* gl = Gl();
+    if (gl == nullptr || !pixels_.Allocate(size_t{Pitch()} * height_)) {
+        return false;
+    }
+    gl->ActivateTexture(GlStateCache::kUploadUnit, name_);
+    glGetTexImage(GL_TEXTURE_2D, 0, format_.glFormat, format_.glType, pixels_.Get());
+    return true;
 }
 
 void Texture::ReleaseGl(GlStateCache& gl)

@@ -2,18 +2,19 @@
 
 #include "platform/graphics/DeviceResource.h"
 #include "platform/graphics/PixelFormats.h"
+#include "platform/graphics/PixelPages.h"
 
-#include <cstdlib>
 #include <memory>
 
 namespace platform {
 
 class Surface;
 
-// A two-dimensional texture of one level. A texture in the managed pool keeps
-// its pixels in memory in its own format: locks read and write them there and
-// the changed rectangles reach GL before the next draw that uses it. A
-// render-target texture lives in GL only and cannot be locked.
+// A two-dimensional texture of one level. Its pixels are kept in memory in its
+// own format while locks write them: the changed rectangles reach GL before
+// the next draw that uses it, and from then on GL alone holds them until a
+// lock reads them back. A render-target texture lives in GL only and cannot
+// be locked.
 class Texture final : public DeviceResource, public std::enable_shared_from_this<Texture> {
 public:
     Texture(ResourceKey, GraphicsDevice& device, uint32_t width, uint32_t height, uint32_t usage,
@@ -37,8 +38,11 @@ private:
 
     bool IsRenderTarget() const { return (usage_ & Usage::RenderTarget) != 0; }
     uint32_t Pitch() const { return width_ * format_.bytesPerPixel; }
-    // Sends the rectangles written since the last draw.
+    // Sends the rectangles written since the last draw; the copy in memory
+    // then goes unless it is locked.
     void UploadPending(GlStateCache& gl);
+    // The copy in memory again, read back from GL.
+    bool ReadBack();
     void ReleaseGl(GlStateCache& gl) override;
     // The GL texture's storage, filled from `pixels` (empty when null).
     void AllocateStorage(const uint8_t* pixels);
@@ -48,12 +52,7 @@ private:
     uint32_t usage_;
     const PixelFormat& format_;
     uint32_t name_ = 0;
-    // From calloc: a large store comes as fresh zero pages that are only
-    // touched where pictures are written, not cleared byte by byte.
-    struct FreeBytes {
-        void operator()(uint8_t* bytes) const { std::free(bytes); }
-    };
-    std::unique_ptr<uint8_t[], FreeBytes> pixels_;
+    PixelPages pixels_;
     bool locked_ = false;
     bool allocated_ = false;
     Rect lockRect_;

@@ -77,7 +77,6 @@ TEST_F(SoundScript, SectionsTakeTheirKeysElseMainElseDefaults)
     EXPECT_TRUE(plain->Has(kSndLoop));
     EXPECT_FALSE(plain->Has(kSndOnce));
     EXPECT_EQ(plain->Group(), kSndGroupEffects);
-    EXPECT_NE(p.buffer, nullptr);
 
     const SoundVoice& o = own->voices[0];
     EXPECT_STREQ(o.file.c_str(), "data/b.wav");
@@ -94,7 +93,6 @@ TEST_F(SoundScript, SectionsTakeTheirKeysElseMainElseDefaults)
     EXPECT_STREQ(t.file.c_str(), "data/c.wav");
     EXPECT_FLOAT_EQ(t.panDepth, 1.0f);
     EXPECT_EQ(tune->Group(), kSndGroupMusic);
-    EXPECT_NE(t.reader, nullptr); // music streams, however short
     EXPECT_NE(warnings.find("Sounds script: pan>1"), std::string::npos);
     EXPECT_NE(warnings.find("Sounds script: maxVolume>1"), std::string::npos);
 }
@@ -123,11 +121,37 @@ TEST_F(SoundScript, ListSectionsMakeOneVoicePerEntryUpToTheFirstGap)
     EXPECT_FLOAT_EQ(pair->voices[0].panDepth, 0.3f);
     EXPECT_STREQ(pair->voices[1].file.c_str(), "data/c.wav");
     EXPECT_FLOAT_EQ(pair->voices[1].maxVolume, 0.4f);
-    EXPECT_NE(pair->voices[1].buffer, nullptr);
 
     EXPECT_EQ(gap->VoiceCount(), 1);
     EXPECT_EQ(lost->VoiceCount(), 1);
     EXPECT_STREQ(lost->voices[0].file.c_str(), "");
+    EXPECT_EQ(lost->voices[0].buffer, nullptr);
+}
+
+TEST_F(SoundScript, AVoiceOpensItsFileWhenFirstPlayedOrTimed)
+{
+    Load("[click]\nname=data/a.wav\n[tune]\nmusic=data/c.wav\nmode=1\n[lost]\nname=data/no.wav\n");
+    EngineSound* click = One("click");
+    EngineSound* tune = One("tune");
+    EngineSound* lost = One("lost");
+    ASSERT_TRUE(click && tune && lost);
+    {
+        SoundLock lock;
+        for (const EngineSound* sound : {click, tune, lost}) {
+            EXPECT_EQ(sound->voices[0].buffer, nullptr) << sound->name.c_str();
+            EXPECT_EQ(sound->voices[0].reader, nullptr) << sound->name.c_str();
+        }
+    }
+    EXPECT_FLOAT_EQ(sndGetDuration(click), 0.2f);
+    sndPlay(tune, 0);
+    sndPlay(lost, 0);
+    EXPECT_FLOAT_EQ(sndGetDuration(lost), 0.0f);
+    SoundLock lock;
+    // An effect is decoded into its buffer once; music streams, however short.
+    EXPECT_NE(click->voices[0].buffer, nullptr);
+    EXPECT_EQ(click->voices[0].reader, nullptr);
+    EXPECT_NE(tune->voices[0].buffer, nullptr);
+    EXPECT_NE(tune->voices[0].reader, nullptr);
     EXPECT_EQ(lost->voices[0].buffer, nullptr);
 }
 

@@ -89,6 +89,17 @@ TEST_F(GraphicsTextureTest, EveryFormatUploadsAndUpdatesLockedRectangles)
         image = DrawColorAndAlpha(0, 0, 16, 16, 0xFFFFFFFF);
         EXPECT_TRUE(Near(At(image, 12, 12), Expected(layout, update)));
         EXPECT_TRUE(Near(At(image, 4, 12), Expected(layout, texels[2])));
+
+        // A whole lock once GL holds the pixels reads them back as they were
+        // written: every texel but the one written again stays.
+        ASSERT_TRUE(texture->LockRect(0, locked, nullptr, 0));
+        Store(layout, static_cast<uint8_t*>(locked.bits), update);
+        ASSERT_TRUE(texture->UnlockRect(0));
+        image = DrawColorAndAlpha(0, 0, 16, 16, 0xFFFFFFFF);
+        EXPECT_TRUE(Near(At(image, 4, 4), Expected(layout, update)));
+        EXPECT_TRUE(Near(At(image, 12, 4), Expected(layout, texels[1])));
+        EXPECT_TRUE(Near(At(image, 4, 12), Expected(layout, texels[2])));
+        EXPECT_TRUE(Near(At(image, 12, 12), Expected(layout, update)));
         device_->EndScene();
     }
 }

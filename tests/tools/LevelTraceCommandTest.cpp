@@ -145,7 +145,9 @@ TEST_F(LevelTraceCommand, ShotsDuringATalkLeaveTheRunAsItWas)
     const std::vector<std::string> run = {"39", "5", "16", "click:Objects\\Indian_npc#0@0.8"};
     ASSERT_EQ(Trace(run), 0) << err.str();
     const std::string plain = out.str();
-    ASSERT_NE(plain.find(" - dialog NPCDialogDunmeli closed\n"), std::string::npos) << plain;
+    ASSERT_NE(plain.find(" - dialog NPCDialogDunmeli npc_indian_speech_0 closed\n"),
+              std::string::npos)
+        << plain;
     const std::string file = (temp / "talk.png").string();
     std::vector<std::string> shots = run;
     shots.insert(shots.end(),

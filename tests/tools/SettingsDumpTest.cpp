@@ -98,16 +98,16 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 19's rain waits for the mended totem";
     EXPECT_TRUE(LineOf(dump, "19").ends_with("\t4#2"))
         << "level 20 has four rat nests to tear down";
-    EXPECT_NE(LineOf(dump, "20").find("\t2#1\t"), std::string::npos)
-        << "level 21's match is won in two rounds";
+    EXPECT_NE(LineOf(dump, "20").find("\t2#3>13>3\t"), std::string::npos)
+        << "level 21's match waits for the huts and the food";
     EXPECT_NE(LineOf(dump, "21").find("\t1#5\t"), std::string::npos)
         << "level 22's altar comes last";
-    EXPECT_NE(LineOf(dump, "22").find("\t1#4>5\t"), std::string::npos)
-        << "level 23's deck waits for the long bridge";
-    EXPECT_NE(LineOf(dump, "23").find("\t2#1\t"), std::string::npos)
-        << "level 24's stone bridges come first";
-    EXPECT_NE(LineOf(dump, "24").find("\t3#5\t"), std::string::npos)
-        << "level 25's three fences come last";
+    EXPECT_NE(LineOf(dump, "22").find("\t2#1\t1#2\t"), std::string::npos)
+        << "level 23's two stone bridges come before the long bridge";
+    EXPECT_NE(LineOf(dump, "23").find("\t1#3\t"), std::string::npos)
+        << "level 24's boat landing comes last";
+    EXPECT_NE(LineOf(dump, "24").find("\t3#2\t"), std::string::npos)
+        << "level 25's three fences come second";
     EXPECT_NE(LineOf(dump, "25").find("\t3#1\t1#3\t1#4\t"), std::string::npos)
         << "level 26's three bridges come first, its long bridge third and its stair fourth";
     EXPECT_NE(LineOf(dump, "26").find("\t1#1\t"), std::string::npos)

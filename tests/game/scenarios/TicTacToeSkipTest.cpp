@@ -3,6 +3,7 @@
 #include "TicTacToeLevel.h"
 
 #include "framework/render/Widescreen.h"
+#include "gui/GUI.h"
 #include "gui/WidgetStyle.h"
 #include "hud/GoalItem.h"
 #include "scenarios/TicTacToeSkipButton.h"
@@ -45,12 +46,14 @@ protected:
         return *Dialog();
     }
 
+    static Game::GUI& Hud() { return *Game::ObjectAs<Game::GUI>(Level().hud); }
+
     HandleOf<TicTacToeSkipButton> button;
     int savedOffset = gWidescreenOffset;
 };
 
 // x = 20 - o - w + slide^4 w: just off the visible left edge when out, 20
-// points in when in; touches only beyond 0.8.
+// points in when in, under the menu button; touches only beyond 0.8.
 TEST_F(TicTacToeSkipTest, TheButtonSlidesInFromTheVisibleEdgeAndTakesTouchesOnlyWhenNearlyIn)
 {
     struct SlideCase {
@@ -73,13 +76,30 @@ TEST_F(TicTacToeSkipTest, TheButtonSlidesInFromTheVisibleEdgeAndTakesTouchesOnly
         EXPECT_NEAR(button->x,
                     20.0f - static_cast<float>(c.offset) - w + slide * slide * slide * slide * w,
                     0.01f);
-        EXPECT_EQ(button->y, 0.0f);
+        EXPECT_EQ(button->y, Hud().menuButton->y + Hud().menuButton->h);
         EXPECT_EQ(button->acceptsTouch, c.touchable);
     }
     button->shown = false;
     Step(kStepsPerSecond + 2);
     EXPECT_EQ(button->slide, 0.0f) << "slides out again";
     EXPECT_FALSE(button->acceptsTouch);
+}
+
+// Slid in on either screen width, the tab leaves every HUD control free.
+TEST_F(TicTacToeSkipTest, TheSlidInButtonCoversNoHudControl)
+{
+    for (const int offset : {0, 171}) {
+        SCOPED_TRACE(testing::Message() << offset << " offset");
+        gWidescreenOffset = offset;
+        Step(kStepsPerSecond + 2);
+        ASSERT_EQ(button->slide, 1.0f);
+        for (const Game::GUI::CoveringControl& control : Hud().CoveringControls()) {
+            const FloatRect& r = control.rect;
+            const bool apart = button->x + button->w <= r.x || r.x + r.width <= button->x ||
+                               button->y + button->h <= r.y || r.y + r.height <= button->y;
+            EXPECT_TRUE(apart) << control.name;
+        }
+    }
 }
 
 TEST_F(TicTacToeSkipTest, AClickOpensTheDialogAndSlidesTheButtonOut)

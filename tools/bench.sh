@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (release build in build/bench) and prints the figures
+# the game is held to, each beside its baseline and its target, with every
+# program pinned to two cores. Usage:
+#   tools/bench.sh [GROUP...]   groups: startup readers draw trace route memory (all when none)
+# Environment: KELVORS_BENCH_CPUS (the two cores, default 0,1), KELVORS_BENCH_RUNS
+# (runs of the start-up, the draw path and the level player whose median
+# counts, default 5), KELVORS_BENCH_JOBS (build jobs, default 3),
+# KELVORS_BENCH_SAVE (a file to which the figures are written as a new
+# baseline). The baselines are bench/baseline.txt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cpus=${KELVORS_BENCH_CPUS:-0,1}
+runs=${KELVORS_BENCH_RUNS:-5}
+jobs=${KELVORS_BENCH_JOBS:-3}
+baseline_file=bench/baseline.txt
+groups=("$@")
+[ ${#groups[@]} -gt 0 ] || groups=(startup readers draw trace route memory)
+
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORS_TESTS=OFF \
+  -DKELVORS_BENCH=ON >/dev/null
+cmake --build build/bench -j "$jobs" >/dev/null
+bin=build/bench/bin
+
+# One benchmark program on the two cores, its report as CSV (the game's own
+# lines go to standard error, which is dropped).
+bench_csv() {
+  local program=$1
+  shift
+  taskset -c "$cpus" "$bin/$program" --benchmark_format=csv "$@" 2>/dev/null
+}
+
+# The value of a column of the first row of a CSV report; empty when absent.
+csv_value() {
+  awk -F, -v key="$2" 'NR == 1 { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); if ($i == key) c = i } }
+    NR == 2 && c { print $c }' <<<"$1"
+}
+
+median() {
+  printf '%s\n' "$@" | grep . | sort -g |
+    awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Figures measured now, by key, in the order taken.
+declare -A now=()
+order=()
+record() {
+  now[$1]=$2
+  order+=("$1")
+}
+
+rows=()
+# row KEY TEXT TARGET-OPERATOR TARGET (the operator: <= or >=; "-" for none)
+row() {
+  rows+=("$1|$2|$3|$4")
+}
+
+run_startup() {
+  local csv step
+  declare -A steps=()
+  local totals=() cpu=()
+  for _ in $(seq "$runs"); do
+    csv=$(bench_csv bench_first_screen --benchmark_filter=BM_FirstScreen/0)
+    totals+=("$(csv_value "$csv" startup_ms)")
+    cpu+=("$(csv_value "$csv" startup_cpu_ms)")
+    for step in $(head -1 <<<"$csv" | tr ',' '\n' | tr -d '"' | grep '^step_'); do
+      steps[$step]+=" $(csv_value "$csv" "$step")"
+    done
+  done
+  record startup_ms "$(median "${totals[@]}")"
+  row startup_ms "start-up to the first screen, ms" "<=" 250
+  record startup_cpu_ms "$(median "${cpu[@]}")"
+  row startup_cpu_ms "  processor time of all threads, ms" - -
+  for step in $(printf '%s\n' "${!steps[@]}" | sort); do
+    # shellcheck disable=SC2086
+    record "$step" "$(median ${steps[$step]})"
+    row "$step" "  $(sed 's/^step_[0-9]*_//; s/_ms$//; s/_/ /g' <<<"$step"), ms" - -
+  done
+}
+
+run_readers() {
+  local binary text
+  binary=$(bench_csv bench_xmlbin_read --benchmark_filter=BinaryThroughXmlBinReader)
+  text=$(bench_csv bench_xmlbin_read --benchmark_filter=TextThroughXmlBinReader)
+  record xmlbin_load_x "$(awk '{ print 1 / $1 }' <<<"$(csv_value "$binary" x_pugixml_load)")"
+  record xmlbin_read_x "$(awk '{ print 1 / $1 }' <<<"$(csv_value "$binary" x_pugixml)")"
+  record xmltext_read_x "$(awk '{ print 1 / $1 }' <<<"$(csv_value "$text" x_pugixml)")"
+  row xmlbin_load_x "XmlBin binary load, times pugixml's parse" ">=" 5
+  row xmlbin_read_x "  read and walk, times pugixml's" - -
+  row xmltext_read_x "XML text read and walk, times pugixml's" ">=" 1
+}
+
+run_draw() {
+  local quads=() blits=()
+  for _ in $(seq "$runs"); do
+    quads+=("$(csv_value "$(bench_csv bench_graphics_device)" ratio)")
+    blits+=("$(csv_value "$(bench_csv bench_render_context)" ratio)")
+  done
+  record quads_ratio "$(median "${quads[@]}")"
+  record blits_ratio "$(median "${blits[@]}")"
+  row quads_ratio "5,000 atlas quads / raw GL" "<=" 1.05
+  row blits_ratio "5,000 sprite blits / raw GL" "<=" 1.05
+}
+
+run_trace() {
+  local csv speeds=() cpu=()
+  for _ in $(seq "$runs"); do
+    csv=$(bench_csv bench_level_trace)
+    speeds+=("$(csv_value "$csv" game_s_per_wall_s)")
+    cpu+=("$(csv_value "$csv" game_s_per_cpu_s)")
+  done
+  record trace_speed "$(median "${speeds[@]}")"
+  row trace_speed "level-trace, game seconds per wall second" ">=" 500
+  record trace_cpu_speed "$(median "${cpu[@]}")"
+  row trace_cpu_speed "  per second of processor time" - -
+}
+
+run_route() {
+  local report kind
+  report=$(taskset -c "$cpus" "$bin/bench_route_search" --benchmark_filter='FindPath|PlainAStar' \
+    --benchmark_repetitions=5 2>/dev/null | grep '^route search')
+  for kind in Maze Failing Link; do
+    record "route_${kind,,}" "$(sed -n "s/^route search \/ plain A\*, $kind: //p" <<<"$report")"
+    row "route_${kind,,}" "route search / plain A*, ${kind,,}" "<=" 0.5
+  done
+}
+
+# The menu screens by code, as bench/memory.cpp runs them.
+screen_name() {
+  case $1 in
+  0) echo "first screen (logo splash)" ;;
+  1000) echo "main menu" ;;
+  1001) echo "scores" ;;
+  2000) echo "chapter map" ;;
+  1) echo "briefing of level 1" ;;
+  300[1-5]) echo "chapter comic $(($1 - 3000))" ;;
+  *) echo "screen $1" ;;
+  esac
+}
+
+run_memory() {
+  local name peak kind arg
+  while read -r name peak; do
+    kind=${name%%/*}
+    arg=${name#*/}
+    arg=${arg%%/*}
+    if [ "$kind" = BM_MenuScreenMemory ]; then
+      record "mem_screen_$arg" "$peak"
+      row "mem_screen_$arg" "peak MB, $(screen_name "$arg")" "<=" 150
+    else
+      record "mem_level_$arg" "$peak"
+      row "mem_level_$arg" "peak MB, level $arg" "<=" 150
+    fi
+  done < <(bench_csv bench_memory | awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); if ($i == "peak_rss_mb") c = i } }
+    NR > 1 { gsub(/"/, "", $1); print $1, $c }')
+}
+
+for group in "${groups[@]}"; do
+  "run_$group"
+done
+
+declare -A before=()
+if [ -f "$baseline_file" ]; then
+  while read -r key value; do
+    [[ $key == \#* || -z $key ]] || before[$key]=$value
+  done <"$baseline_file"
+fi
+
+printf '%-50s %10s %10s %10s  %s\n' "figure (on cores $cpus)" before now target met
+for entry in "${rows[@]}"; do
+  IFS='|' read -r key text operator target <<<"$entry"
+  value=${now[$key]:-}
+  met=""
+  if [ "$operator" != - ] && [ -n "$value" ]; then
+    met=$(awk -v v="$value" -v t="$target" -v o="$operator" \
+      'BEGIN { print ((o == "<=" && v <= t) || (o == ">=" && v >= t)) ? "yes" : "NO" }')
+  fi
+  [ "$operator" = - ] && goal="" || goal="$operator $target"
+  printf '%-50s %10s %10s %10s  %s\n' "$text" "${before[$key]:--}" "${value:--}" "$goal" "$met"
+done
+
+if [ -n "${KELVORS_BENCH_SAVE:-}" ]; then
+  for key in "${order[@]}"; do
+    echo "$key ${now[$key]}"
+  done >"$KELVORS_BENCH_SAVE"
+fi
