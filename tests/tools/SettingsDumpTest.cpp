@@ -114,8 +114,8 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 27's hall is raised first";
     EXPECT_NE(LineOf(dump, "27").find("\t1#6>6\t"), std::string::npos)
         << "level 28's deck waits for the stair";
-    EXPECT_NE(LineOf(dump, "28").find("\t7#2\t2#1\t3#4\t2#3\t"), std::string::npos)
-        << "level 29's seven bridges come after its two long bridges";
+    EXPECT_NE(LineOf(dump, "28").find("\t1#1\t1#2\t"), std::string::npos)
+        << "level 29's saw mill comes before its mine";
     EXPECT_NE(LineOf(dump, "29").find("\t4#1\t"), std::string::npos)
         << "level 30's four rope bridges come first";
     EXPECT_NE(LineOf(dump, "29").find("\t2#3\t"), std::string::npos)
