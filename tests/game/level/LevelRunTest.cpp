@@ -17,9 +17,11 @@
 #include "framework/main/GameMain.h"
 #include "framework/render/Random.h"
 #include "gamedata/LevelInfo.h"
+#include "gamedata/LevelsInfo.h"
 #include "gamedata/Player.h"
 #include "gui/GUI.h"
 #include "hud/ExpirienceManager.h"
+#include "hud/GoalAdvancers.h"
 #include "hud/GoalsPanel.h"
 #include "hud/LevelCompletedManager.h"
 #include "hud/TutorialManager.h"
@@ -34,6 +36,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -223,6 +228,30 @@ TEST_F(LevelRunTest, BuildPlacesNeedABlockerOverlapWithBothSizes)
     nest->alpha = 0.0f;
     level.LinkBuildPlaces();
     EXPECT_TRUE(shaded->available);
+}
+
+TEST_F(LevelRunTest, OnlyAFreeBuildPlaceOrTheBrokenBuildingItselfAdvancesABuildGoal)
+{
+    // Level 29's saw mill and mine stand broken on their places.
+    Game::Level& level = LoadLevel(29);
+    const auto columns = Game::LevelsInfo::GoalColumns();
+    const auto goal =
+        int32_t(std::find_if(columns.begin(), columns.end(),
+                             [](const char* c) {
+                                 return std::string_view(c) == "build woodfactory2 goal";
+                             }) -
+                columns.begin());
+    std::vector<std::string> advancers;
+    for (const Handle& handle : level.objects) {
+        const auto* object = Game::ObjectAs<Game::GameObject>(handle);
+        if (object != nullptr && Game::CanAdvanceGoal(goal, *object)) {
+            advancers.emplace_back(object->typeDescriptor->Name.Chars());
+        }
+    }
+    EXPECT_EQ(advancers, std::vector<std::string>{"Objects\\Buildings\\WoodFactory2"});
+    Kinds k;
+    const auto free = Put<Game::BuildPlace>(k.place, {600, 600, 40, 40});
+    EXPECT_TRUE(Game::CanAdvanceGoal(goal, *free));
 }
 
 TEST_F(LevelRunTest, PitsAndFlowersNeedOneSizeAndLookOnlyAtTheirBlockers)
