@@ -108,8 +108,8 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 24's boat landing comes last";
     EXPECT_NE(LineOf(dump, "24").find("\t3#2\t"), std::string::npos)
         << "level 25's three fences come second";
-    EXPECT_NE(LineOf(dump, "25").find("\t3#1\t1#3\t1#4\t"), std::string::npos)
-        << "level 26's three bridges come first, its long bridge third and its stair fourth";
+    EXPECT_NE(LineOf(dump, "25").find("\t2#2\t"), std::string::npos)
+        << "level 26's two cottages come after its ruins";
     EXPECT_NE(LineOf(dump, "26").find("\t1#1\t"), std::string::npos)
         << "level 27's hall is raised first";
     EXPECT_NE(LineOf(dump, "27").find("\t1#6>6\t"), std::string::npos)
