@@ -112,8 +112,8 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 26's two cottages come after its ruins";
     EXPECT_NE(LineOf(dump, "26").find("\t40#2\t"), std::string::npos)
         << "level 27's larder of fish comes after its hall";
-    EXPECT_NE(LineOf(dump, "27").find("\t1#6>6\t"), std::string::npos)
-        << "level 28's deck waits for the stair";
+    EXPECT_NE(LineOf(dump, "27").find("\t80#3\t"), std::string::npos)
+        << "level 28's store of wood comes last";
     EXPECT_NE(LineOf(dump, "28").find("\t1#1\t1#2\t"), std::string::npos)
         << "level 29's saw mill comes before its mine";
     EXPECT_NE(LineOf(dump, "29").find("\t4#1\t"), std::string::npos)
