@@ -216,8 +216,12 @@ void Door::OnFullyOpened()
         RefreshDoorGrid(false);
         return;
     }
-    selectable = true;
     closeRequested = false;
+    if (stage >= kStages) {
+        // Broken away: a later pull of its lever finds nothing left to work.
+        return;
+    }
+    selectable = true;
     if (!comicsDone) {
         comicsDone = true;
         const Handle dialog = NewBrokenDoorDialog();

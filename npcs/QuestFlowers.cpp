@@ -35,10 +35,11 @@ constexpr FlowersLook kFlowersLooks[] = {
     {0, "flowers_red", false, "quest flowers red info", "Objects\\QuestItems\\Flowers\\Red"},
     {1, "flowers_pink", false, "quest flowers pink info", "Objects\\QuestItems\\Flowers\\Pink"},
     {2, "flowers_blue", false, "quest flowers blue info", "Objects\\QuestItems\\Flowers\\Blue"},
-    {10, "dust_yellow", true, "quest flowers red info",
+    // Dust is named after its own colour, not after the flowers'.
+    {10, "dust_yellow", true, "quest dust yellow info",
      "Objects\\QuestItems\\Flowers\\dust_yellow"},
-    {11, "dust_red", true, "quest flowers pink info", "Objects\\QuestItems\\Flowers\\dust_red"},
-    {12, "dust_blue", true, "quest flowers blue info", "Objects\\QuestItems\\Flowers\\dust_blue"},
+    {11, "dust_red", true, "quest dust red info", "Objects\\QuestItems\\Flowers\\dust_red"},
+    {12, "dust_blue", true, "quest dust blue info", "Objects\\QuestItems\\Flowers\\dust_blue"},
 };
 
 // Variants 20 to 22 are 10 to 12 that start active.

@@ -82,13 +82,13 @@ TEST_F(LevelTraceCommand, TheModeChangesTheStarTimesAndTheArtefacts)
 {
     struct Case {
         const char* mode;
-        const char* starLost; // on level 33 within 46 s; empty for never
+        const char* starLost; // on level 33 within 125 s; empty for never
         const char* artefact; // level 17's first at the start
     };
     const Case cases[] = {
-        {"", "45.016 - stars 2\n", "interactive=1"},
-        {"mode=normal", "45.016 - stars 2\n", "interactive=1"},
-        {"mode=hardcore", "41.004 - stars 2\n", "interactive=1"},
+        {"", "124.015 - stars 2\n", "interactive=1"},
+        {"mode=normal", "124.015 - stars 2\n", "interactive=1"},
+        {"mode=hardcore", "112.013 - stars 2\n", "interactive=1"},
         {"mode=relax", "", "interactive=0"},
     };
     for (const Case& c : cases) {
@@ -99,7 +99,7 @@ TEST_F(LevelTraceCommand, TheModeChangesTheStarTimesAndTheArtefacts)
             EXPECT_EQ(Trace(args), 0) << c.mode << ": " << err.str();
             return out.str();
         };
-        const std::string timed = traceIn({"33", "5", "46"});
+        const std::string timed = traceIn({"33", "5", "125"});
         const std::string lost = *c.starLost != '\0' ? c.starLost : " - stars 2\n";
         EXPECT_EQ(timed.find(lost) != std::string::npos, *c.starLost != '\0')
             << c.mode << ": " << timed;

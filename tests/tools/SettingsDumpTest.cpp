@@ -78,22 +78,22 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 9's wreck is taken apart in four steps";
     EXPECT_NE(LineOf(dump, "9").find("\t2#4>58\t"), std::string::npos)
         << "level 10's deer wait for the wheat field";
-    EXPECT_NE(LineOf(dump, "10").find("\t3#3\t"), std::string::npos)
-        << "level 11's broken door is broken away in three stages";
-    EXPECT_NE(LineOf(dump, "11").find("\t1#6>91\t"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "10").find("\t3#4>112\t"), std::string::npos)
+        << "level 11's broken door is broken away in three stages once a lever is held";
+    EXPECT_NE(LineOf(dump, "11").find("\t1#4>91\t"), std::string::npos)
         << "level 12's Indian waits for the boiler";
     EXPECT_NE(LineOf(dump, "12").find("\t4#3>99\t"), std::string::npos)
         << "level 13's gold waits for the head hunter's talk";
-    EXPECT_NE(LineOf(dump, "13").find("\t3#3\t"), std::string::npos)
-        << "level 14's grove has three oaks to fell";
+    EXPECT_NE(LineOf(dump, "13").find("\t2#3\t"), std::string::npos)
+        << "level 14's two log huts come third";
     EXPECT_NE(LineOf(dump, "14").find("\t20#2\t"), std::string::npos)
-        << "level 15's rowans give the food";
-    EXPECT_NE(LineOf(dump, "15").find("\t3#3\t"), std::string::npos)
-        << "level 16's grove has three trees to fell";
-    EXPECT_NE(LineOf(dump, "16").find("\t3#3>54\t"), std::string::npos)
+        << "level 15's cottages give the silver";
+    EXPECT_NE(LineOf(dump, "15").find("\t2#1\t"), std::string::npos)
+        << "level 16's two pontoons come first";
+    EXPECT_NE(LineOf(dump, "16").find("\t3#5>54\t"), std::string::npos)
         << "level 17's totem pieces wait for the totems";
-    EXPECT_NE(LineOf(dump, "17").find("\t1#2>70\t"), std::string::npos)
-        << "level 18's pillars wait for the snowman";
+    EXPECT_NE(LineOf(dump, "17").find("\t2#2>70\t"), std::string::npos)
+        << "level 18's pillars of both gates wait for the snowman";
     EXPECT_NE(LineOf(dump, "18").find("\t1#3>107\t"), std::string::npos)
         << "level 19's rain waits for the mended totem";
     EXPECT_TRUE(LineOf(dump, "19").ends_with("\t4#2"))
@@ -120,37 +120,37 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 30's four rope bridges come first";
     EXPECT_NE(LineOf(dump, "29").find("\t2#3\t"), std::string::npos)
         << "level 30's two air stations come last";
-    EXPECT_NE(LineOf(dump, "30").find("\t11#1"), std::string::npos)
-        << "level 31's eleven pontoons are its only goal";
+    EXPECT_NE(LineOf(dump, "30").find("\t5#1\t"), std::string::npos)
+        << "level 31's five pontoons come first";
     EXPECT_NE(LineOf(dump, "31").find("\t3#1\t"), std::string::npos)
         << "level 32's three ships come first";
     EXPECT_NE(LineOf(dump, "31").find("\t2#2"), std::string::npos)
         << "level 32's two cargo loads come second";
-    EXPECT_NE(LineOf(dump, "32").find("\t3#1\t"), std::string::npos)
-        << "level 33's three palms come first";
-    EXPECT_NE(LineOf(dump, "32").find("\t2#2"), std::string::npos)
-        << "level 33's two fires come second";
-    EXPECT_NE(LineOf(dump, "33").find("\t12#1\t"), std::string::npos)
-        << "level 34's twelve road obstacles come first";
-    EXPECT_NE(LineOf(dump, "33").find("\t5#3"), std::string::npos)
-        << "level 34's five cobwebs come last";
+    EXPECT_NE(LineOf(dump, "32").find("\t4#1\t2#2\t"), std::string::npos)
+        << "level 33's four palms come first and its two fires second";
+    EXPECT_NE(LineOf(dump, "33").find("\t9#3\t"), std::string::npos)
+        << "level 34's nine road obstacles come third";
+    EXPECT_NE(LineOf(dump, "33").find("\t4#5\t"), std::string::npos)
+        << "level 34's four cobwebs come last";
     EXPECT_NE(LineOf(dump, "34").find("\t1#2>104\t"), std::string::npos)
         << "level 35's stone of the forest waits for the wigwams";
     EXPECT_NE(LineOf(dump, "34").find("\t3#6\t"), std::string::npos)
         << "level 35's three wells come last";
-    EXPECT_NE(LineOf(dump, "35").find("\t2#2\t3#3\t"), std::string::npos)
-        << "level 36's levers come second and its broken door third";
-    EXPECT_NE(LineOf(dump, "35").find("\t6#4\t"), std::string::npos)
-        << "level 36's six totems come fourth";
-    EXPECT_NE(LineOf(dump, "36").find("\t5#1\t"), std::string::npos)
-        << "level 37's five bears come first";
-    EXPECT_NE(LineOf(dump, "36").find("\t3#3"), std::string::npos)
-        << "level 37's three big webs come last";
+    EXPECT_NE(LineOf(dump, "35").find("\t2#3\t"), std::string::npos)
+        << "level 36's two door levers come third";
+    EXPECT_NE(LineOf(dump, "35").find("\t3#4\t"), std::string::npos)
+        << "level 36's three broken doors come fourth";
+    EXPECT_NE(LineOf(dump, "36").find("\t5#2\t"), std::string::npos)
+        << "level 37's five bears come second";
+    EXPECT_NE(LineOf(dump, "36").find("\t60#5\t"), std::string::npos)
+        << "level 37's wood comes last";
     EXPECT_NE(LineOf(dump, "37").find("\t5#1\t"), std::string::npos)
-        << "level 38's five cave roots are its only goal";
+        << "level 38's five cave roots come first";
     EXPECT_NE(LineOf(dump, "38").find("\t6#2\t"), std::string::npos)
         << "level 39's six flowers and dusts come second";
-    EXPECT_EQ(LineOf(dump, "39"), "") << "rows only for the levels that exist";
+    EXPECT_NE(LineOf(dump, "39").find("\t4#5\t"), std::string::npos)
+        << "level 40's four totems come fifth";
+    EXPECT_EQ(LineOf(dump, "40"), "") << "rows only for the levels that exist";
     EXPECT_NE(LineOf(dump, "ship place").find("\ttime_cost=5\twood_cost=15\t"), std::string::npos)
         << "the jetty's repair";
     EXPECT_EQ(LineOf(dump, "splash_caption"),
@@ -162,7 +162,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                         "peopels_cost=1\t"),
               std::string::npos)
         << LineOf(dump, "shuttle_station");
-    // The column line, the object rows, the thirty-nine level rows, six strings,
+    // The column line, the object rows, the forty level rows, six strings,
     // the four title texts, the ten texts of the goal line, the harbour's
     // five, the farmland's nine, the forest clearing's six and the springs'
     // six, the fourteen texts of the map objects' pop-ups, the level's "out
@@ -184,7 +184,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
-    // fourteen tip texts, "disable tips" and "tutor skip"; the road stones',
+    // twenty tip texts, "disable tips" and "tutor skip"; the road stones',
     // drifts' and ice's three tooltips; the pits', puddles', thorns' and
     // woods' twelve; the quest items' five and the characters' four names;
     // the fence's name; the webs', spider's and magic acorn's four names and
@@ -202,10 +202,10 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // totem piece's, the snowman's, the stone pillar's and the sledge's six
     // names and their four goals; the totems' four texts before and four
     // after their waking.
-    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 39u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
+    EXPECT_EQ(Lines(dump).size(), 1u + 159u + 40u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 4u + 7u + 5u + 4u + 7u + 16u +
                                       6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 52u + 3u +
-                                      9u + 38u + 6u + 16u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
+                                      9u + 38u + 6u + 22u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'
                                       // nine texts and goals, and the gate key's goal.
@@ -220,8 +220,12 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       // The long bridge's, the deck's and the air landing's
                                       // goals.
                                       3u +
-                                      // The lumber mill's goal.
-                                      1u);
+                                      // The farm's, the lumber mill's and the stone pit's
+                                      // build goals.
+                                      3u +
+                                      // The briefings of levels 40, 42 and 44, and the quest
+                                      // dusts' three texts.
+                                      3u + 3u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)

@@ -109,6 +109,15 @@ bool CheckFiles(int32_t number, LevelProblems& problems)
     return present;
 }
 
+std::vector<const LevelInfo*> Rows()
+{
+    std::vector<const LevelInfo*> rows;
+    for (int32_t i = 0; i < gGame->levelsInfo.Count(); ++i) {
+        rows.push_back(&gGame->levelsInfo.At(i));
+    }
+    return rows;
+}
+
 int CheckLevel(int32_t number, std::ostream& out, std::ostream& err)
 {
     LevelProblems problems(number, out);
@@ -126,12 +135,14 @@ int CheckLevel(int32_t number, std::ostream& out, std::ostream& err)
             CheckFire(level, problems);
             CheckCostRows(level, problems);
             CheckWalkMap(level, problems);
+            CheckStock(number, level, row, problems);
         } catch (const std::exception& error) {
             err << "level " << number << ": " << error.what() << '\n';
             problems.Report("does not load");
         }
     }
     CheckKeys(keys, problems);
+    CheckOwnPlace(number, Rows(), problems);
     return problems.count();
 }
 

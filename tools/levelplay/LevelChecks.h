@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace Game {
 class GameObject;
@@ -51,5 +52,12 @@ void CheckWalkMap(const Game::Level& level, LevelProblems& problems);
 void CheckGoals(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems);
 // A chest whose key counts towards a goal the level's row does not hold.
 void CheckChestKeys(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems);
+
+// A start stock that covers more of the goals' needs than the campaign lets it.
+void CheckStock(int32_t number, const Game::Level& level, const Game::LevelInfo& row,
+                LevelProblems& problems);
+// The goals or the walk map of an earlier level of the table (rows from level 1).
+void CheckOwnPlace(int32_t number, const std::vector<const Game::LevelInfo*>& rows,
+                   LevelProblems& problems);
 
 } // namespace levelplay

@@ -1,13 +1,16 @@
-// Level 1's tutorial on the demo content: its tip list plays every kind, its
-// zones lie over the objects the tips mean, and the tutorial's pictures load
-// in their sizes on canvases the renderer draws whole.
+// The demo levels' tutorials: level 1's tip list plays every kind, the
+// zones of levels 1, 11 and 15 lie over the objects their tips mean, and the
+// tutorial's pictures load in their sizes on canvases the renderer draws
+// whole.
 #include "../support/LevelFixture.h"
 
 #include "buildings/Bridge.h"
 #include "buildings/BuildPlace.h"
 #include "buildings/Bush.h"
+#include "buildings/MainBuilding.h"
 #include "buildings/Ruins.h"
 #include "buildings/Tree.h"
+#include "environment/Fire.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/Image.h"
@@ -17,6 +20,9 @@
 #include "hud/TutorialManager.h"
 #include "hud/TutorialZone.h"
 #include "metadata/Metadata.h"
+#include "npcs/Door.h"
+#include "npcs/DoorLever.h"
+#include "npcs/IndianPriest40.h"
 #include "objects/Animation.h"
 #include "units/marks/Waymark.h"
 
@@ -32,13 +38,13 @@ using MetadataNative::TutorialTipType;
 
 class TutorialDemoContentTest : public leveltest::LevelFixture {
 protected:
-    Game::Level& LoadTutorial(int32_t mode)
+    Game::Level& LoadTutorial(int32_t mode, int32_t number = 1)
     {
         HandleOf<Game::Player> player = Game::NewPlayer();
         player->SelectedMode = mode;
         gGame->currentPlayer = player;
         playTutorial = true;
-        Game::Level& level = LoadLevel(1);
+        Game::Level& level = LoadLevel(number);
         Step(3);
         return level;
     }
@@ -104,6 +110,13 @@ TEST_F(TutorialDemoContentTest, EachZoneFindsTheObjectItsTipMeans)
         int32_t zone;
         std::function<bool(const Game::GameObject&)> intended;
         const char* what;
+        int32_t level = 1;
+    };
+    const auto lever = [](bool quest) {
+        return [quest](const Game::GameObject& o) {
+            const auto* found = dynamic_cast<const Game::DoorLever*>(&o);
+            return found != nullptr && found->questLever == quest;
+        };
     };
     const Case cases[] = {
         {Game::Player::Normal, 1,
@@ -142,9 +155,33 @@ TEST_F(TutorialDemoContentTest, EachZoneFindsTheObjectItsTipMeans)
         {Game::Player::Hardcore, 3,
          [](const Game::GameObject& o) { return dynamic_cast<const Game::Bonus*>(&o) != nullptr; },
          "a bonus in hardcore mode"},
+        {Game::Player::Normal, 1,
+         [](const Game::GameObject& o) {
+             return dynamic_cast<const Game::IndianPriest40*>(&o) != nullptr;
+         },
+         "the keep's priest", 11},
+        {Game::Player::Normal, 2, lever(false), "the gateway's lever", 11},
+        {Game::Player::Normal, 3,
+         [](const Game::GameObject& o) {
+             const auto* door = dynamic_cast<const Game::Door*>(&o);
+             return door != nullptr && door->broken;
+         },
+         "the jammed gate", 11},
+        {Game::Player::Normal, 4,
+         [](const Game::GameObject& o) {
+             return dynamic_cast<const Game::MainBuilding*>(&o) != nullptr;
+         },
+         "the keep's hall", 11},
+        {Game::Player::Normal, 5, lever(true), "the quest lever", 11},
+        {Game::Player::Normal, 1,
+         [](const Game::GameObject& o) {
+             const auto* fire = dynamic_cast<const Game::Fire*>(&o);
+             return fire != nullptr && fire->selectable;
+         },
+         "the hamlet's square fire", 15},
     };
     for (const Case& c : cases) {
-        LoadTutorial(c.mode);
+        LoadTutorial(c.mode, c.level);
         const Game::TutorialZone* zone = Zone(c.zone);
         ASSERT_NE(zone, nullptr) << c.what;
         const Game::GameObject* target = Game::ObjectOf(zone->FindTarget());

@@ -299,6 +299,15 @@ TEST_F(DoorLeverTest, ABrokenDoorShowsItsComicOnceAndBreaksAwayInThreeStages)
     EXPECT_FALSE(door.roadObstacle);
     EXPECT_EQ(door.actionInfo, &gGame->objectsInfo.SimpleNpc);
     EXPECT_EQ(door.textKey, String(""));
+
+    // A release asks even a broken door to close, and the next pull opens it
+    // anew: broken away, it has nothing left to work.
+    door.closeRequested = true;
+    door.Open(0.0f);
+    Step(kStepsPerSecond);
+    EXPECT_TRUE(door.fullyOpenedGiven);
+    EXPECT_FALSE(door.selectable);
+    EXPECT_FALSE(door.goalLink);
 }
 
 class QuestLeverTest : public DoorLeverLevel {

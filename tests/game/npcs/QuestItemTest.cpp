@@ -3,6 +3,8 @@
 #include "../buildings/QuestLevel.h"
 
 #include "environment/ParticlesObject.h"
+#include "flow/Game.h"
+#include "framework/main/GameMain.h"
 #include "hud/ExpirienceManager.h"
 #include "npcs/QuestChest.h"
 #include "npcs/QuestCrateBox.h"
@@ -116,6 +118,13 @@ TEST_F(QuestItemTest, TheCrateBoxWaitsForItsGoalsGroup)
 
 // Dust goes to the druids with "dig", without idle or carry; collected, its
 // sparks stop and goal 51 steps.
+// The yellow dust's tooltip names its own colour, not the red flowers'.
+TEST_F(QuestItemTest, TheDustIsNamedAfterItsColour)
+{
+    const std::string name = WStringToString(gGame->stringsInfo.GetString(dust->textKey)).Chars();
+    EXPECT_EQ(name, "Yellow flower dust");
+}
+
 TEST_F(QuestItemTest, DruidsDigTheDust)
 {
     EXPECT_TRUE(dust->usesDruids);

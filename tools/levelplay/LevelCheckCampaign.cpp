@@ -1,0 +1,71 @@
+// The campaign's rules over its levels: a start stock that leaves the player
+// gathering, and no two levels that are one place or one task.
+
+#include "engine/config/Log.h"
+#include "engine/files/cFileManager.h"
+#include "flow/Level.h"
+#include "gamedata/LevelInfo.h"
+#include "tools/levelplay/LevelBalance.h"
+#include "tools/levelplay/LevelChecks.h"
+
+#include <string>
+#include <vector>
+
+namespace levelplay {
+
+namespace {
+
+std::vector<int32_t> GoalAmounts(const Game::LevelInfo& row)
+{
+    std::vector<int32_t> amounts;
+    for (int32_t kind = 0; kind < row.Goals.Count(); ++kind) {
+        amounts.push_back(row.Goals.At(kind).Amount);
+    }
+    return amounts;
+}
+
+std::string FileBytes(const String& path)
+{
+    void* buffer = nullptr;
+    const int size = FileLoad(path.Chars(), &buffer);
+    std::string bytes(static_cast<const char*>(buffer), size_t(buffer != nullptr ? size : 0));
+    EngineFree(buffer);
+    return bytes;
+}
+
+std::string StockText(const Stock& stock)
+{
+    return std::to_string(stock[0]) + ' ' + std::to_string(stock[1]) + ' ' +
+           std::to_string(stock[2]) + ' ' + std::to_string(stock[3]);
+}
+
+} // namespace
+
+void CheckStock(int32_t number, const Game::Level& level, const Game::LevelInfo& row,
+                LevelProblems& problems)
+{
+    const Stock start = StartStock(row);
+    const Stock needs = GoalNeeds(level, row);
+    if (!StockKeepsToShare(number, start, needs)) {
+        problems.Report("starts with " + StockText(start) + ", more than " +
+                        std::to_string(kMostStockShare) + "% of what its goals need (" +
+                        StockText(needs) + ")");
+    }
+}
+
+void CheckOwnPlace(int32_t number, const std::vector<const Game::LevelInfo*>& rows,
+                   LevelProblems& problems)
+{
+    const std::vector<int32_t> goals = GoalAmounts(*rows[size_t(number - 1)]);
+    const std::string map = FileBytes(Game::Level::MapPath(number));
+    for (int32_t other = 1; other < number; ++other) {
+        if (GoalAmounts(*rows[size_t(other - 1)]) == goals) {
+            problems.Report("has the goals of level " + std::to_string(other));
+        }
+        if (!map.empty() && FileBytes(Game::Level::MapPath(other)) == map) {
+            problems.Report("has the walk map of level " + std::to_string(other));
+        }
+    }
+}
+
+} // namespace levelplay
