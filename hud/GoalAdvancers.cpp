@@ -126,11 +126,15 @@ template <int32_t Kind> bool LinkedToKind(const GameObject& object, int32_t)
     return LinkedTo(object, Kind);
 }
 
-// Building goals: a free build place takes any building the shop offers.
+// Building goals: a free build place takes any building the shop offers, and
+// so does a ruin's place once the ruin is pulled down; a place another
+// building stands on takes none.
 bool BuildsOrIsBroken(const GameObject& object, bool matches)
 {
+    const auto* place = dynamic_cast<const BuildPlace*>(&object);
     const BuildingObject* building = AsBuilding(object);
-    return IsKind<BuildPlace>(object) || (building != nullptr && matches && building->broken);
+    return (place != nullptr && place->empty) || IsKind<Ruins>(object) ||
+           (building != nullptr && matches && building->broken);
 }
 
 // A chest whose list throws a key that counts towards the goal.

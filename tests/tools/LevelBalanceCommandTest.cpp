@@ -24,7 +24,8 @@ protected:
 TEST_F(LevelBalanceCommand, SetsEachLevelsStockAgainstItsGoalsAndItsStarsAgainstItsReplay)
 {
     // Level 1 starts with its goals met and is won as soon as it settles;
-    // levels 2 and 3 need more than they have and have no replay.
+    // levels 2 and 3 need more than they have and have no replay. Level 3's
+    // two cottages cost what the shop asks, on the plots of its two ruins.
     WriteSettings({{{"wood_start", "8"},
                     {"food_start", "4"},
                     {"wood goal", "5"},
@@ -36,7 +37,7 @@ TEST_F(LevelBalanceCommand, SetsEachLevelsStockAgainstItsGoalsAndItsStarsAgainst
                     {"wood goal", "40"},
                     {"stone goal", "8"},
                     {"time1", "90"}},
-                   {{"food goal", "3"}}});
+                   {{"food goal", "3"}, {"build house2 goal", "2"}}});
     WriteReplay("level_01.txt", "# nothing to do\nexpect: level won, stars 3\n");
 
     ASSERT_EQ(Run({"level-balance", game.string(), replays.string()}), 0) << err.str();
@@ -45,7 +46,7 @@ TEST_F(LevelBalanceCommand, SetsEachLevelsStockAgainstItsGoalsAndItsStarsAgainst
               "margin 5782% (45-75%)\n"
               "2 chapter 1 stock 10 2 0 0 needs 40 8 0 0 share 25% replay - stars 90 5 5 "
               "margin - (45-75%)\n"
-              "3 chapter 1 stock 0 0 0 0 needs 0 0 0 3 share 0% replay - stars 5 5 5 "
+              "3 chapter 1 stock 0 0 0 0 needs 30 10 0 3 share 0% replay - stars 5 5 5 "
               "margin - (45-75%)\n");
 }
 

@@ -108,14 +108,14 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 24's boat landing comes last";
     EXPECT_NE(LineOf(dump, "24").find("\t3#2\t"), std::string::npos)
         << "level 25's three fences come second";
-    EXPECT_NE(LineOf(dump, "25").find("\t3#1\t"), std::string::npos)
-        << "level 26's three fences come first";
-    EXPECT_NE(LineOf(dump, "26").find("\t5#1\t"), std::string::npos)
-        << "level 27's five fences come first";
-    EXPECT_NE(LineOf(dump, "27").find("\t4#2\t"), std::string::npos)
-        << "level 28's four fences come second";
-    EXPECT_NE(LineOf(dump, "28").find("\t7#2\t2#1\t3#4\t2#3\t"), std::string::npos)
-        << "level 29's seven bridges come after its two long bridges";
+    EXPECT_NE(LineOf(dump, "25").find("\t2#2\t"), std::string::npos)
+        << "level 26's two cottages come after its ruins";
+    EXPECT_NE(LineOf(dump, "26").find("\t40#2\t"), std::string::npos)
+        << "level 27's larder of fish comes after its hall";
+    EXPECT_NE(LineOf(dump, "27").find("\t80#3\t"), std::string::npos)
+        << "level 28's store of wood comes last";
+    EXPECT_NE(LineOf(dump, "28").find("\t1#1\t1#2\t"), std::string::npos)
+        << "level 29's saw mill comes before its mine";
     EXPECT_NE(LineOf(dump, "29").find("\t4#1\t"), std::string::npos)
         << "level 30's four rope bridges come first";
     EXPECT_NE(LineOf(dump, "29").find("\t2#3\t"), std::string::npos)

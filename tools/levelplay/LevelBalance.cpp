@@ -5,6 +5,7 @@
 #include "gamedata/LevelsInfo.h"
 #include "hud/GoalAdvancers.h"
 #include "objects/MapObject.h"
+#include "objects/ObjectsInfo.h"
 #include "tools/levelplay/HeadlessGame.h"
 #include "tools/levelplay/PlaySession.h"
 #include "tools/levelplay/Replay.h"
@@ -41,12 +42,36 @@ int32_t ResourceOfGoal(int32_t kind)
     return found == kResourceGoals.end() ? -1 : int32_t(found - kResourceGoals.begin());
 }
 
-// The row a goal asks the object to pay for: its upgrade for upgrade goals.
+// The row of the building a build goal names ("build house2 goal": house2),
+// null for other goals.
+const Game::ObjectInfo* BuiltRow(std::string_view column)
+{
+    constexpr std::string_view prefix = "build ";
+    constexpr std::string_view suffix = " goal";
+    if (!column.starts_with(prefix) || !column.ends_with(suffix)) {
+        return nullptr;
+    }
+    const std::string_view name =
+        column.substr(prefix.size(), column.size() - prefix.size() - suffix.size());
+    for (const Game::ObjectsInfo::Kind& kind : Game::ObjectsInfo::Kinds()) {
+        if (name == kind.name) {
+            return &(gGame->objectsInfo.*kind.row);
+        }
+    }
+    return nullptr;
+}
+
+// The row a goal asks the object to pay for: its upgrade for upgrade goals,
+// the named building's for build goals, whose place or ruin has no row of
+// its own.
 const Game::ObjectInfo* GoalRow(int32_t kind, const Game::MapObject& object)
 {
     const std::string_view column = Game::LevelsInfo::GoalColumns()[size_t(kind)];
     if (column.starts_with("upgrade") && object.upgradeInfo != nullptr) {
         return object.upgradeInfo;
+    }
+    if (const Game::ObjectInfo* built = BuiltRow(column)) {
+        return built;
     }
     return object.actionInfo;
 }

@@ -17,9 +17,11 @@
 #include "framework/main/GameMain.h"
 #include "framework/render/Random.h"
 #include "gamedata/LevelInfo.h"
+#include "gamedata/LevelsInfo.h"
 #include "gamedata/Player.h"
 #include "gui/GUI.h"
 #include "hud/ExpirienceManager.h"
+#include "hud/GoalAdvancers.h"
 #include "hud/GoalsPanel.h"
 #include "hud/LevelCompletedManager.h"
 #include "hud/TutorialManager.h"
@@ -34,6 +36,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -223,6 +228,41 @@ TEST_F(LevelRunTest, BuildPlacesNeedABlockerOverlapWithBothSizes)
     nest->alpha = 0.0f;
     level.LinkBuildPlaces();
     EXPECT_TRUE(shaded->available);
+}
+
+// The goal kind of the level table's column.
+int32_t GoalKind(std::string_view column)
+{
+    const auto columns = Game::LevelsInfo::GoalColumns();
+    return int32_t(std::find_if(columns.begin(), columns.end(),
+                                [&](const char* c) { return std::string_view(c) == column; }) -
+                   columns.begin());
+}
+
+// The kinds of the level's objects that can advance the goal column.
+std::vector<std::string> AdvancersOf(const Game::Level& level, std::string_view column)
+{
+    std::vector<std::string> advancers;
+    for (const Handle& handle : level.objects) {
+        const auto* object = Game::ObjectAs<Game::GameObject>(handle);
+        if (object != nullptr && Game::CanAdvanceGoal(GoalKind(column), *object)) {
+            advancers.emplace_back(object->typeDescriptor->Name.Chars());
+        }
+    }
+    return advancers;
+}
+
+TEST_F(LevelRunTest, AFreeBuildPlaceARuinOrTheBrokenBuildingItselfAdvancesABuildGoal)
+{
+    // Level 29's saw mill and mine stand broken on their places; level 26's
+    // two ruins stand on the plots of the cottages to come.
+    EXPECT_EQ(AdvancersOf(LoadLevel(29), "build woodfactory2 goal"),
+              std::vector<std::string>{"Objects\\Buildings\\WoodFactory2"});
+    Kinds k;
+    const auto free = Put<Game::BuildPlace>(k.place, {600, 600, 40, 40});
+    EXPECT_TRUE(Game::CanAdvanceGoal(GoalKind("build house1 goal"), *free));
+    EXPECT_EQ(AdvancersOf(LoadLevel(26), "build house2 goal"),
+              std::vector<std::string>(2, "Objects\\Buildings\\Ruins"));
 }
 
 TEST_F(LevelRunTest, PitsAndFlowersNeedOneSizeAndLookOnlyAtTheirBlockers)
