@@ -39,6 +39,7 @@ TEST_F(LevelTraceCommand, TheSameRunTwiceGivesTheSameBytes)
                           "0.000 Objects\\Bridge_0#0 init blocking=1 interactive=1\n"
                           "0.000 Objects\\waymark_0#0 init blocking=1 interactive=1\n"
                           "0.000 Objects\\waymark_1#0 init blocking=1 interactive=1\n"
+                          "0.000 Objects\\Gates\\TutorialEndGate#0 init blocking=1 interactive=1\n"
                           "0.000 Objects\\Gates\\TurtorialEndGate_decor#0 init blocking=1 "
                           "interactive=0\n"
                           "0.000 Objects\\BuildingPlace#0 init blocking=0 interactive=1\n"

@@ -58,7 +58,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(LineOf(dump, "air ship 2").find("\tsilver_cost=5\t"), std::string::npos);
     const std::string level = LineOf(dump, "0");
     ASSERT_EQ(Tabs(level), 14u + 126u);
-    EXPECT_NE(level.find("\ttime1=107\t"), std::string::npos) << level;
+    EXPECT_NE(level.find("\ttime1=120\t"), std::string::npos) << level;
     EXPECT_NE(level.find("\t30#1\t"), std::string::npos);
     EXPECT_NE(level.find("\t1#3>0\t"), std::string::npos);
     EXPECT_NE(LineOf(dump, "1").find("\ttime1=140\t"), std::string::npos) << "level 2";

@@ -50,10 +50,10 @@ const Replay kReplays[] = {
     {"level 1 paused for a second",
      1,
      5,
-     "109",
+     "122",
      {"press:500,300@1", "key:Escape@2", "key:Escape@3"},
-     // The second star goes at 107 s of level time, which stood still while paused.
-     {"0.000 - stars 3", "0.527 - sound game_start", "108.018 - stars 2"}},
+     // The second star goes at 120 s of level time, which stood still while paused.
+     {"0.000 - stars 3", "0.527 - sound game_start", "121.023 - stars 2"}},
     {"level 1, the front oak chopped",
      1,
      5,
