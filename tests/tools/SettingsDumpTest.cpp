@@ -116,10 +116,10 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 28's store of wood comes last";
     EXPECT_NE(LineOf(dump, "28").find("\t1#1\t1#2\t"), std::string::npos)
         << "level 29's saw mill comes before its mine";
-    EXPECT_NE(LineOf(dump, "29").find("\t4#1\t"), std::string::npos)
-        << "level 30's four rope bridges come first";
-    EXPECT_NE(LineOf(dump, "29").find("\t2#3\t"), std::string::npos)
-        << "level 30's two air stations come last";
+    EXPECT_NE(LineOf(dump, "29").find("\t2#2\t"), std::string::npos)
+        << "level 30's two ruins come second";
+    EXPECT_NE(LineOf(dump, "29").find("\t1#5\t"), std::string::npos)
+        << "level 30's air station comes last";
     EXPECT_NE(LineOf(dump, "30").find("\t5#1\t"), std::string::npos)
         << "level 31's five pontoons come first";
     EXPECT_NE(LineOf(dump, "31").find("\t3#1\t"), std::string::npos)
