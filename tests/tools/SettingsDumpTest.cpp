@@ -152,6 +152,11 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 40's four totems come fifth";
     EXPECT_NE(LineOf(dump, "40").find("level_numeration=999\t"), std::string::npos)
         << "level 41 is chapter 1's bonus level";
+    EXPECT_NE(LineOf(dump, "42").find("\tchapter_numeration=3\tlevel_numeration=999\t"),
+              std::string::npos)
+        << "level 43 is chapter 3's bonus level";
+    EXPECT_NE(LineOf(dump, "42").find("\t2#4>3\t"), std::string::npos)
+        << "level 43's cottages wait for its ruins";
     EXPECT_NE(LineOf(dump, "43").find("level_numeration=999\t"), std::string::npos)
         << "level 44 is chapter 4's bonus level";
     EXPECT_EQ(LineOf(dump, "44"), "") << "rows only for the levels that exist";
@@ -227,9 +232,9 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
                                       // The farm's, the lumber mill's and the stone pit's
                                       // build goals.
                                       3u +
-                                      // The briefings of levels 40, 42 and 44, and the quest
-                                      // dusts' three texts.
-                                      3u + 3u);
+                                      // The briefings of levels 40, 42, 43 and 44, and the
+                                      // quest dusts' three texts.
+                                      4u + 3u);
 }
 
 TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
