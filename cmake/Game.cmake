@@ -10,8 +10,8 @@ kelvors_layer(framework_main ${CMAKE_SOURCE_DIR}/framework/main
 # The game in turn calls the framework's main functions (full-screen switch,
 # cursor setter, typed words, quit flag): a cycle that static libraries allow.
 target_link_libraries(game PUBLIC framework_main)
-# The navigation-map cache of the framework builds the game's navigation maps,
-# which read the framework's terrain table: one more turn of the cycle.
+# The framework's resources ask the game for its navigation maps, which read
+# the framework's terrain table: one more turn of the cycle.
 target_link_libraries(framework PUBLIC game)
 set_property(TARGET framework game framework_main PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
 

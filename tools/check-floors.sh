@@ -16,11 +16,6 @@ above_objects='buildings|npcs|obstacles|scenarios|environment|hud|screens'
 # Files that still reach up, one a line; each goes once it no longer does.
 known=$(
     cat <<'EOF'
-engine/sound/EngineSound.h
-engine/text/CStrWide.cpp
-engine/text/TextUtils.h
-framework/media/Resources.cpp
-framework/render/RendererText.cpp
 objects/MapObject.cpp
 objects/MapObjectActions.cpp
 objects/MapObjectFire.cpp
