@@ -10,8 +10,8 @@ set -euo pipefail
 repo=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$repo"
 
-game='metadata|descriptors|gamedata|objects|flow|units|buildings|gui|hud|screens|obstacles|npcs|environment|scenarios'
-above_objects='buildings|npcs|obstacles|scenarios|environment|hud|screens'
+game='metadata|descriptors|gamedata|objects|flow|units|buildings|gui|hud|screens|obstacles|npcs|environment|scenarios|factory'
+above_objects='buildings|npcs|obstacles|scenarios|environment|hud|screens|factory'
 
 # Files that still reach up, one a line; each goes once it no longer does.
 known=$(
@@ -23,7 +23,6 @@ objects/MapObjectPopUps.cpp
 objects/MapObjectRoutePreview.cpp
 objects/MapObjectTooltip.cpp
 objects/MapObjectUpdate.cpp
-objects/ObjectFactory.cpp
 EOF
 )
 
