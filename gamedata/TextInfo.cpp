@@ -1,7 +1,7 @@
 #include "gamedata/TextInfo.h"
 
+#include "framework/render/FormattedText.h"
 #include "framework/render/Renderer.h"
-#include "gui/FormattedText.h"
 #include "objects/Animation.h"
 #include "objects/GameObject.h"
 

@@ -3,9 +3,9 @@
 #include "framework/core/New.h"
 #include "framework/media/Font.h"
 #include "framework/media/SoundSample.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/SpriteAnimation.h"
-#include "gui/FormattedText.h"
 #include "gui/WidgetStyle.h"
 #include "gui/WidgetTemplate.h"
 

@@ -4,8 +4,8 @@
 #include "flow/GameScreen.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/EaseCurves.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Renderer.h"
-#include "gui/FormattedText.h"
 #include "gui/WidgetStyle.h"
 
 namespace Game {

@@ -5,8 +5,8 @@
 #include "framework/core/WString.h"
 #include "framework/media/Font.h"
 #include "framework/render/Color.h"
+#include "framework/render/FormattedText.h"
 #include "gui/Control.h"
-#include "gui/FormattedText.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "gui/ListView.h"
 
 #include "framework/media/Font.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Renderer.h"
-#include "gui/FormattedText.h"
 #include "gui/FramePiece.h"
 #include "gui/WidgetStyle.h"
 

@@ -3,12 +3,12 @@
 #include "descriptors/ObjectEditor.h"
 #include "framework/core/New.h"
 #include "framework/render/EaseCurves.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/Transform2D.h"
 #include "framework/render/Widescreen.h"
 #include "gamedata/TextInfo.h"
 #include "gui/Control.h"
-#include "gui/FormattedText.h"
 #include "gui/WidgetStyle.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // centre line, centred in the panel.
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
+#include "framework/render/FormattedText.h"
 #include "gamedata/TextInfo.h"
-#include "gui/FormattedText.h"
 #include "gui/PopUpWindow.h"
 #include "gui/WidgetStyle.h"
 #include "objects/Animation.h"

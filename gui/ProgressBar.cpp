@@ -1,10 +1,10 @@
 #include "gui/ProgressBar.h"
 
 #include "framework/core/ResourceRef.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Math.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/SpriteAnimation.h"
-#include "gui/FormattedText.h"
 #include "gui/WidgetStyle.h"
 #include "gui/WidgetTemplate.h"
 

@@ -3,8 +3,8 @@
 #include "framework/core/Delegate.h"
 #include "framework/core/HandleOf.h"
 #include "framework/core/WString.h"
+#include "framework/render/FormattedText.h"
 #include "gui/Control.h"
-#include "gui/FormattedText.h"
 #include "objects/Animation.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "environment/Particle.h"
 #include "framework/core/Array.h"
 #include "framework/core/HandleOf.h"
-#include "gui/FormattedText.h"
+#include "framework/render/FormattedText.h"
 #include "objects/GameObject.h"
 
 namespace Game {

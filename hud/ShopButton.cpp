@@ -1,10 +1,10 @@
 #include "hud/ShopButton.h"
 
 #include "flow/Level.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Math.h"
 #include "framework/render/Renderer.h"
 #include "gamedata/TextInfo.h"
-#include "gui/FormattedText.h"
 #include "gui/WidgetStyle.h"
 
 namespace Game {

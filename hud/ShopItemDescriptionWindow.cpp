@@ -2,9 +2,9 @@
 
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Math.h"
 #include "framework/render/Renderer.h"
-#include "gui/FormattedText.h"
 #include "gui/WidgetStyle.h"
 
 #include <algorithm>

@@ -6,12 +6,12 @@
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
 #include "framework/media/SoundSample.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Math.h"
 #include "framework/render/Renderer.h"
 #include "gamedata/Player.h"
 #include "gamedata/TextInfo.h"
 #include "gui/CheckBox.h"
-#include "gui/FormattedText.h"
 #include "gui/WidgetStyle.h"
 
 #include <cmath>

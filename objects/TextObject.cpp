@@ -1,8 +1,8 @@
 #include "objects/TextObject.h"
 
 #include "descriptors/FontEditor.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Renderer.h"
-#include "gui/FormattedText.h"
 
 namespace Game {
 

@@ -6,11 +6,11 @@
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Matrix4.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/Tween.h"
 #include "framework/render/TweenCurve.h"
-#include "gui/FormattedText.h"
 #include "objects/MapObject.h"
 #include "scenarios/TicTacToeGame.h"
 

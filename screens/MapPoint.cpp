@@ -7,10 +7,10 @@
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
+#include "framework/render/FormattedText.h"
 #include "gamedata/Player.h"
 #include "gamedata/TextInfo.h"
 #include "gui/Button.h"
-#include "gui/FormattedText.h"
 #include "gui/WidgetStyle.h"
 #include "screens/Map.h"
 

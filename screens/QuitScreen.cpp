@@ -1,9 +1,9 @@
 #include "screens/QuitScreen.h"
 
 #include "framework/main/GameMain.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/Widescreen.h"
-#include "gui/FormattedText.h"
 #include "gui/WidgetStyle.h"
 
 #include <algorithm>

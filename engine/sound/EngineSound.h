@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/sound/CFileSND.h"
-#include "framework/core/CStr.h"
+#include "engine/text/CStr.h"
 #include "platform/sound/SoundBuffer.h"
 
 // One voice of a sound: one file with its own buffer.

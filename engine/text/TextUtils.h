@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "framework/core/CStr.h"
+#include "engine/text/CStr.h"
 
 // Copies src into dest until src's terminator or until n - 1 chars are
 // copied, terminates dest, and returns the position in src after the last

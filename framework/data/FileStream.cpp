@@ -2,7 +2,7 @@
 
 #include "engine/config/Config.h"
 #include "engine/files/cFileManager.h"
-#include "framework/core/CStr.h"
+#include "engine/text/CStr.h"
 #include "framework/core/ProgramError.h"
 
 #include <cstring>

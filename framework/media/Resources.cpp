@@ -7,46 +7,23 @@
 #include "framework/media/Font.h"
 #include "framework/media/MusicStream.h"
 #include "framework/media/ParticleEffect.h"
+#include "framework/media/ResourceCache.h"
 #include "framework/media/SoundSample.h"
 #include "framework/render/Image.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/SpriteAnimation.h"
-#include "units/navigation/PathMap.h"
 
 #include <memory>
 
 namespace {
 
-template <class T> using Cache = Map<String, EngineRef<T>>;
-
-Cache<Font> gFontCache;
-Cache<SpriteAnimation> gSpriteAnimationMap;
-Cache<PathMap> gNavigationMapCache;
-Cache<Image> gImageCache;
-Cache<SoundSample> gSoundCache;
-Cache<MusicStream> gMusicCache;
+ResourceCache<Font> gFontCache;
+ResourceCache<SpriteAnimation> gSpriteAnimationMap;
+ResourceCache<Image> gImageCache;
+ResourceCache<SoundSample> gSoundCache;
+ResourceCache<MusicStream> gMusicCache;
 // Keys of the images already reported missing, so each is logged once.
 Map<String, uint8_t> gMissingImages;
-
-template <class T> EngineRef<T> Find(const Cache<T>& cache, const String& key)
-{
-    EngineRef<T> found;
-    cache.Find(key, found);
-    return found;
-}
-
-// The record of the name, made from the name as the caller spelled it on
-// the first request.
-template <class T, class Make> EngineRef<T> Get(Cache<T>& cache, const String& name, Make make)
-{
-    const String key = Resources::Key(name);
-    EngineRef<T> record = Find(cache, key);
-    if (record.IsNull()) {
-        record = EngineRef<T>(make(name));
-        cache.Insert(key, record);
-    }
-    return record;
-}
 
 bool OnlyCached(const ResourceRecord& record)
 {
@@ -92,33 +69,27 @@ String Resources::Key(const String& name)
 
 EngineRef<Image> Resources::GetImage(const String& path)
 {
-    return Get(gImageCache, path, LoadImage);
+    return GetCached(gImageCache, path, LoadImage);
 }
 
 EngineRef<Font> Resources::GetFont(const String& name)
 {
-    return Get(gFontCache, name, LoadFont);
+    return GetCached(gFontCache, name, LoadFont);
 }
 
 EngineRef<SoundSample> Resources::GetSound(const String& name)
 {
-    return Get(gSoundCache, name, [](const String& n) { return new SoundSample(n); });
+    return GetCached(gSoundCache, name, [](const String& n) { return new SoundSample(n); });
 }
 
 EngineRef<MusicStream> Resources::GetMusic(const String& path)
 {
-    return Get(gMusicCache, path, [](const String& p) { return new MusicStream(p); });
-}
-
-EngineRef<PathMap> Resources::GetNavigationMap(const String& path)
-{
-    return Get(gNavigationMapCache, path,
-               [](const String& p) { return PathMap::Load(p, 1024.0f, 768.0f); });
+    return GetCached(gMusicCache, path, [](const String& p) { return new MusicStream(p); });
 }
 
 EngineRef<SpriteAnimation> Resources::GetSpriteAnimation(const String& name)
 {
-    return Find(gSpriteAnimationMap, Key(name));
+    return FindCached(gSpriteAnimationMap, Key(name));
 }
 
 EngineRef<ParticleEffect> Resources::GetParticleEffect(const String& name)
@@ -164,7 +135,7 @@ void Resources::Clear()
 {
     gFontCache.Clear();
     gSpriteAnimationMap.Clear();
-    gNavigationMapCache.Clear();
+    ClearNavigationMaps();
     gImageCache.Clear();
     gSoundCache.Clear();
     gMusicCache.Clear();

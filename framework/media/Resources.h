@@ -27,6 +27,7 @@ public:
     static EngineRef<Font> GetFont(const String& name);
     static EngineRef<SoundSample> GetSound(const String& name);
     static EngineRef<MusicStream> GetMusic(const String& path);
+    // Defined with the navigation maps, which the game reads.
     static EngineRef<PathMap> GetNavigationMap(const String& path);
     // An empty reference for a name not entered at start-up.
     static EngineRef<SpriteAnimation> GetSpriteAnimation(const String& name);
@@ -47,4 +48,8 @@ public:
 
     // The cache key of a name: lower case, every '/' a '\'.
     static String Key(const String& name);
+
+private:
+    // Defined with GetNavigationMap.
+    static void ClearNavigationMaps();
 };

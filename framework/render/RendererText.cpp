@@ -1,7 +1,7 @@
 #include "framework/render/Renderer.h"
 
 #include "framework/core/HandleOf.h"
-#include "gui/FormattedText.h"
+#include "framework/render/FormattedText.h"
 
 namespace {
 

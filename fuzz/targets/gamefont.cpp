@@ -1,8 +1,8 @@
 #include "fuzz/support/FuzzTarget.h"
 
 #include "framework/media/Font.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Renderer.h"
-#include "gui/FormattedText.h"
 
 namespace {
 

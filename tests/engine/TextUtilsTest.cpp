@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/CStr.h"
 #include "engine/text/TextUtils.h"
 #include "engine/text/gWString.h"
-#include "framework/core/CStr.h"
 
 TEST(StrCopyN, CopiesAtMostNMinusOneAndTerminates)
 {

@@ -10,7 +10,7 @@
 #include "framework/core/WString.h"
 #include "framework/media/Font.h"
 #include "framework/media/Resources.h"
-#include "gui/FormattedText.h"
+#include "framework/render/FormattedText.h"
 #include "tools/datatool/DataTool.h"
 
 namespace datatool {

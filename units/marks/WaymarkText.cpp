@@ -2,8 +2,8 @@
 #include "flow/Game.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
+#include "framework/render/FormattedText.h"
 #include "gamedata/TextInfo.h"
-#include "gui/FormattedText.h"
 #include "gui/PopUpWindow.h"
 #include "units/marks/Waymark.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/New.h"
 #include "framework/core/ProgramError.h"
-#include "gui/FormattedText.h"
+#include "framework/render/FormattedText.h"
 
 namespace rendertest {
 namespace {

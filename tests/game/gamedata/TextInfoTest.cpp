@@ -3,8 +3,8 @@
 #include "engine/EngineFolderTest.h"
 #include "framework/core/New.h"
 #include "framework/media/Resources.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/SpriteAnimation.h"
-#include "gui/FormattedText.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "framework/core/ProgramError.h"
 #include "framework/media/Font.h"
 #include "framework/media/Resources.h"
-#include "gui/FormattedText.h"
+#include "framework/render/FormattedText.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "buildings/BuildPlace.h"
 #include "environment/ParticlesObject.h"
+#include "framework/render/FormattedText.h"
 #include "gamedata/TextInfo.h"
 #include "gui/Button.h"
-#include "gui/FormattedText.h"
 #include "gui/GUI.h"
 #include "gui/TabControl.h"
 #include "gui/TabItem.h"

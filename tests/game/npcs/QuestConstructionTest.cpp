@@ -5,6 +5,7 @@
 
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/KindEditor.h"
+#include "factory/ObjectFactory.h"
 #include "flow/GameScreen.h"
 #include "framework/core/ObjectTable.h"
 #include "npcs/SecretBoat17.h"
@@ -22,7 +23,6 @@
 #include "npcs/TreasureStone.h"
 #include "npcs/TreasureWood.h"
 #include "npcs/VendorSledge.h"
-#include "objects/ObjectFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/KindEditor.h"
 #include "environment/ParticlesObject.h"
+#include "factory/ObjectFactory.h"
 #include "flow/GameScreen.h"
 #include "flow/LevelMapPoint.h"
 #include "npcs/Indian17.h"
 #include "npcs/SecretBoat17.h"
 #include "npcs/SecretBush17.h"
-#include "objects/ObjectFactory.h"
 #include "tools/levelplay/TraceObserver.h"
 
 #include <gtest/gtest.h>

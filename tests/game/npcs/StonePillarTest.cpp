@@ -6,10 +6,10 @@
 
 #include "environment/AmbientSoundManager.h"
 #include "environment/ParticlesObject.h"
+#include "factory/ObjectFactory.h"
 #include "framework/media/Resources.h"
 #include "npcs/StonePillar.h"
 #include "objects/AnimationObject.h"
-#include "objects/ObjectFactory.h"
 #include "objects/ObjectsInfo.h"
 
 #include <gtest/gtest.h>

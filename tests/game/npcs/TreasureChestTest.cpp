@@ -6,6 +6,7 @@
 #include "buildings/BuildingEvents.h"
 #include "descriptors/KindEditor.h"
 #include "environment/ParticlesObject.h"
+#include "factory/ObjectFactory.h"
 #include "framework/core/ObjectTable.h"
 #include "hud/ArrowIcon.h"
 #include "npcs/DruidBear.h"
@@ -16,7 +17,6 @@
 #include "npcs/TreasureSilver.h"
 #include "npcs/TreasureStone.h"
 #include "npcs/TreasureWood.h"
-#include "objects/ObjectFactory.h"
 #include "objects/ObjectsInfo.h"
 #include "tools/levelplay/TraceObserver.h"
 

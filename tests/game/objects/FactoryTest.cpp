@@ -6,9 +6,9 @@
 #include "descriptors/EditorsManager.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/KindEditor.h"
+#include "factory/ObjectFactory.h"
 #include "framework/core/ProgramError.h"
 #include "objects/AnimationObject.h"
-#include "objects/ObjectFactory.h"
 
 #include <gtest/gtest.h>
 

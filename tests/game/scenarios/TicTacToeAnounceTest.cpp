@@ -8,8 +8,8 @@
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/TweenCurve.h"
-#include "gui/FormattedText.h"
 #include "scenarios/TicTacToeAnounce.h"
 #include "scenarios/TicTacToeGame.h"
 

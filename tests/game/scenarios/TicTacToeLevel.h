@@ -7,7 +7,7 @@
 #include "../buildings/QuestLevel.h"
 
 #include "descriptors/GameObjectEditor.h"
-#include "gui/FormattedText.h"
+#include "framework/render/FormattedText.h"
 #include "npcs/NPCDialogDunmeli.h"
 #include "scenarios/TicTacToeAnounce.h"
 #include "scenarios/TicTacToeCell.h"

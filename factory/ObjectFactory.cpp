@@ -2,7 +2,7 @@
 // Rows whose class has not been built yet name it and make nothing, with a
 // log line, as do creators that refuse the kind; ids without a row make
 // nothing, silently.
-#include "objects/ObjectFactory.h"
+#include "factory/ObjectFactory.h"
 #include "buildings/AirShip.h"
 #include "buildings/BoatStation.h"
 #include "buildings/Bridge.h"

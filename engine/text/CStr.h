@@ -16,8 +16,7 @@ public:
     void CopyFrom(const CStr& other);
     CStr Concat(const char* other) const;
 
-    // Replaces the text by the UTF-8 form of a UTF-16 text; defined with the
-    // engine's text conversions.
+    // Replaces the text by the UTF-8 form of a UTF-16 text.
     void AssignWide(const char16_t* text);
 
     // A copy of the path with the separator appended unless the path is empty

@@ -1,4 +1,4 @@
-#include "gui/FormattedText.h"
+#include "framework/render/FormattedText.h"
 
 #include "framework/core/New.h"
 #include "framework/media/Font.h"

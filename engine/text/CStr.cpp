@@ -1,6 +1,9 @@
-#include "framework/core/CStr.h"
+#include "engine/text/CStr.h"
+
+#include "engine/text/TextConvert.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -86,4 +89,14 @@ CStr CStr::WithSeparator(const char* path, char separator)
 CStr CStr::JoinPath(const char* a, const char* b)
 {
     return WithSeparator(a, '\\').Concat(b);
+}
+
+void CStr::AssignWide(const char16_t* text)
+{
+    if (!text || text[0] == 0) {
+        m_text[0] = '\0';
+        return;
+    }
+    std::string narrow = WideToNarrow(text);
+    Assign(narrow.c_str(), narrow.size());
 }
