@@ -109,16 +109,8 @@ bool CheckFiles(int32_t number, LevelProblems& problems)
     return present;
 }
 
-std::vector<const LevelInfo*> Rows()
-{
-    std::vector<const LevelInfo*> rows;
-    for (int32_t i = 0; i < gGame->levelsInfo.Count(); ++i) {
-        rows.push_back(&gGame->levelsInfo.At(i));
-    }
-    return rows;
-}
-
-int CheckLevel(int32_t number, std::ostream& out, std::ostream& err)
+int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, std::ostream& out,
+               std::ostream& err)
 {
     LevelProblems problems(number, out);
     const LevelInfo& row = gGame->levelsInfo.At(number - 1);
@@ -142,7 +134,7 @@ int CheckLevel(int32_t number, std::ostream& out, std::ostream& err)
         }
     }
     CheckKeys(keys, problems);
-    CheckOwnPlace(number, Rows(), problems);
+    CheckOwnPlace(number, prints, problems);
     return problems.count();
 }
 
@@ -175,9 +167,10 @@ int CheckLevels(const std::string& gameFolder, std::ostream& out, std::ostream& 
         if (!StartGame()) {
             err << "the game could not start in " << gameFolder << '\n';
         } else {
+            const std::vector<LevelPrint> prints = LevelPrints();
             int found = 0;
             for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
-                found += CheckLevel(number, lines, err);
+                found += CheckLevel(number, prints, lines, err);
             }
             StopGame();
             status = found > 0 ? 1 : 0;

@@ -3,6 +3,7 @@
 
 #include "engine/config/Log.h"
 #include "engine/files/cFileManager.h"
+#include "flow/Game.h"
 #include "flow/Level.h"
 #include "gamedata/LevelInfo.h"
 #include "tools/levelplay/LevelBalance.h"
@@ -53,16 +54,25 @@ void CheckStock(int32_t number, const Game::Level& level, const Game::LevelInfo&
     }
 }
 
-void CheckOwnPlace(int32_t number, const std::vector<const Game::LevelInfo*>& rows,
-                   LevelProblems& problems)
+std::vector<LevelPrint> LevelPrints()
 {
-    const std::vector<int32_t> goals = GoalAmounts(*rows[size_t(number - 1)]);
-    const std::string map = FileBytes(Game::Level::MapPath(number));
+    std::vector<LevelPrint> prints;
+    for (int32_t i = 0; i < gGame->levelsInfo.Count(); ++i) {
+        prints.push_back(
+            {GoalAmounts(gGame->levelsInfo.At(i)), FileBytes(Game::Level::MapPath(i + 1))});
+    }
+    return prints;
+}
+
+void CheckOwnPlace(int32_t number, const std::vector<LevelPrint>& prints, LevelProblems& problems)
+{
+    const LevelPrint& own = prints[size_t(number - 1)];
     for (int32_t other = 1; other < number; ++other) {
-        if (GoalAmounts(*rows[size_t(other - 1)]) == goals) {
+        const LevelPrint& print = prints[size_t(other - 1)];
+        if (print.goals == own.goals) {
             problems.Report("has the goals of level " + std::to_string(other));
         }
-        if (!map.empty() && FileBytes(Game::Level::MapPath(other)) == map) {
+        if (!own.map.empty() && print.map == own.map) {
             problems.Report("has the walk map of level " + std::to_string(other));
         }
     }

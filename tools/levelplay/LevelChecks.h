@@ -56,8 +56,14 @@ void CheckChestKeys(const Game::Level& level, const Game::LevelInfo& row, LevelP
 // A start stock that covers more of the goals' needs than the campaign lets it.
 void CheckStock(int32_t number, const Game::Level& level, const Game::LevelInfo& row,
                 LevelProblems& problems);
-// The goals or the walk map of an earlier level of the table (rows from level 1).
-void CheckOwnPlace(int32_t number, const std::vector<const Game::LevelInfo*>& rows,
-                   LevelProblems& problems);
+// What makes a level its own place: its goals' amounts and its walk map's bytes.
+struct LevelPrint {
+    std::vector<int32_t> goals;
+    std::string map;
+};
+// The prints of every level of the table, read once for the whole check.
+std::vector<LevelPrint> LevelPrints();
+// The goals or the walk map of an earlier level of the table (prints from level 1).
+void CheckOwnPlace(int32_t number, const std::vector<LevelPrint>& prints, LevelProblems& problems);
 
 } // namespace levelplay
