@@ -107,13 +107,6 @@ void Add(Stock& sum, const Stock& more)
     }
 }
 
-std::string Format(const Stock& stock)
-{
-    std::ostringstream text;
-    text << stock[0] << ' ' << stock[1] << ' ' << stock[2] << ' ' << stock[3];
-    return text.str();
-}
-
 int32_t Percent(float share)
 {
     return int32_t(std::lround(share * 100.0f));
@@ -180,8 +173,8 @@ std::string Share(const Measure& measure)
 void PrintLevel(int32_t number, const Measure& measure, std::optional<float> win, std::ostream& out)
 {
     const auto& times = measure.starTimes;
-    out << number << " chapter " << ChapterOf(number) << " stock " << Format(measure.start)
-        << " needs " << Format(measure.needs) << " share " << Share(measure) << " replay "
+    out << number << " chapter " << ChapterOf(number) << " stock " << StockText(measure.start)
+        << " needs " << StockText(measure.needs) << " share " << Share(measure) << " replay "
         << (win ? FormatTime(uint32_t(std::lround(*win * 1000.0f))) : "-") << " stars " << times[0]
         << ' ' << times[1] << ' ' << times[2] << " margin "
         << (win && *win > 0.0f ? std::to_string(Percent(times[0] / *win - 1.0f)) + "%" : "-")
@@ -189,6 +182,13 @@ void PrintLevel(int32_t number, const Measure& measure, std::optional<float> win
 }
 
 } // namespace
+
+std::string StockText(const Stock& stock)
+{
+    std::ostringstream text;
+    text << stock[0] << ' ' << stock[1] << ' ' << stock[2] << ' ' << stock[3];
+    return text.str();
+}
 
 int32_t Total(const Stock& stock)
 {

@@ -20,6 +20,8 @@ namespace levelplay {
 using Stock = std::array<int32_t, 4>;
 
 int32_t Total(const Stock& stock);
+// "W S I F", as the balance table and the level check print a stock.
+std::string StockText(const Stock& stock);
 Stock StartStock(const Game::LevelInfo& row);
 // The resource goals' amounts plus the first step's build costs of the objects
 // the other goals need, the cheapest of them first. An estimate: upkeep,

@@ -34,12 +34,6 @@ std::string FileBytes(const String& path)
     return bytes;
 }
 
-std::string StockText(const Stock& stock)
-{
-    return std::to_string(stock[0]) + ' ' + std::to_string(stock[1]) + ' ' +
-           std::to_string(stock[2]) + ' ' + std::to_string(stock[3]);
-}
-
 } // namespace
 
 void CheckStock(int32_t number, const Game::Level& level, const Game::LevelInfo& row,
