@@ -1,9 +1,11 @@
 // Peak resident memory of the game in every menu screen and every level of
 // the campaign, each in a process of its own as a player's start would have
 // it: the engine, the game data and the screen drawn with its textures on the
-// headless driver. A menu screen draws 600 frames; a level plays its winning
-// replay (content/replays) with a frame drawn every two game seconds, each
-// read back as a shot to /dev/null (the read-back adds its 3 MB for a moment).
+// headless driver. A menu screen draws 600 frames; a level is reached through
+// the start screen, the main menu, the chapter map and its briefing, then
+// plays its winning replay (content/replays) with a frame drawn every two game
+// seconds, each read back as a shot to /dev/null (the read-back adds its 3 MB
+// for a moment).
 // Each figure stands beside the budget of 150 MB.
 #include "LevelRun.h"
 
@@ -108,6 +110,7 @@ levelplay::TraceRequest ReplayRequest(int32_t level)
     request.seed = kReplaySeed;
     request.durationMs = kLongestRunMs;
     request.untilWon = true;
+    request.throughMenus = true;
     std::ifstream in(ReplayFile(level));
     for (std::string line; std::getline(in, line);) {
         std::string error;

@@ -2,6 +2,7 @@
 
 #include "flow/Game.h"
 #include "flow/Level.h"
+#include "flow/ScreenCodes.h"
 #include "framework/core/HandleOf.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/main/GameMain.h"
@@ -125,6 +126,18 @@ void WriteShots(const std::vector<std::string>& files, std::ostream& err)
     }
 }
 
+void PassMenus(int32_t level)
+{
+    constexpr int32_t kFramesEach = 30;
+    for (const int32_t code : {Game::ScreenCode::Start, Game::ScreenCode::MainMenu,
+                               Game::ScreenCode::ChapterMap, level}) {
+        gGame->SetScreen(code);
+        for (int32_t frame = 0; frame < kFramesEach; ++frame) {
+            Step(true);
+        }
+    }
+}
+
 int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
 {
     if (request.level < 1 || request.level > gGame->levelsInfo.Count()) {
@@ -133,6 +146,11 @@ int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
     }
     ObjectTable::Instance->randomState = request.seed;
     PlayIn(request.mode);
+    if (request.throughMenus) {
+        PassMenus(request.level);
+        // The level plays as it does without the menus before it.
+        ObjectTable::Instance->randomState = request.seed;
+    }
     Game::Level& level = LoadLevel(request.level);
     DropTutorial(level);
     TraceObserver observer;

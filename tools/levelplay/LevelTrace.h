@@ -24,6 +24,10 @@ struct TraceRequest {
     int32_t mode = Game::Player::Normal;
     // The run stops after the step that wins the level.
     bool untilWon = false;
+    // The level is reached as a player reaches it, through the start screen,
+    // the main menu, the chapter map and its briefing, each drawn for a
+    // moment; what they leave cached stays for the level, as in the game.
+    bool throughMenus = false;
     // In the order given; those of one step happen in this order.
     std::vector<TraceAction> actions;
 };

@@ -227,4 +227,27 @@ TEST(Replay, NothingHappensUnlessTheClockOrTheInputSaysSo)
     EXPECT_EQ(lines.back(), "4.012 - sound building_resource_generation_completed") << out.str();
 }
 
+// The memory benchmark reaches a level through the menus as a player does;
+// the level must play as it does when loaded at once, or the replay would no
+// longer win.
+TEST(Replay, ALevelReachedThroughTheMenusPlaysAsOneLoadedAtOnce)
+{
+    levelplay::TraceRequest request;
+    request.gameFolder = KELVORS_GAME_DIR;
+    request.seed = 5;
+    request.durationMs = 8000;
+    std::string error;
+    request.actions.push_back(*levelplay::ParseAction("press:90,300@1", error));
+    const auto trace = [&request] {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(levelplay::TraceLevel(request, out, err), 0) << err.str();
+        return out.str();
+    };
+    const std::string atOnce = trace();
+    request.throughMenus = true;
+    EXPECT_EQ(trace(), atOnce);
+    EXPECT_NE(atOnce.find("task axe"), std::string::npos) << atOnce;
+}
+
 } // namespace
