@@ -119,6 +119,11 @@ public:
     static bool IsHutFrozen(const BuildingObject& hut);
     // The interface bar's demolition mode.
     bool DemolitionMode() const;
+    // The tutorial shows a tip that targets the object.
+    bool TutorialTargets(int32_t objectIndex) const;
+    // The forest fire, when there is one, counts one more burning object for
+    // the patches of that order.
+    void AddFirePatchRef(int32_t order);
     // The current level; null while the current level is none.
     static Level* Current();
 

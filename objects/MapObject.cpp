@@ -3,7 +3,6 @@
 #include "buildings/BuildingObject.h"
 #include "buildings/Ruins.h"
 #include "descriptors/ObjectEditor.h"
-#include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
 #include "flow/Level.h"
@@ -294,9 +293,7 @@ void StartVoiceLine(ResourceRef<SoundInstance>& slot, const char* name)
         return;
     }
     slot = sample->PlayAt({512.0f, 0.0f}, false);
-    if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
-        ambient->noticeSounds.Add(slot);
-    }
+    gGame->AddNoticeSound(slot);
 }
 
 void PlayEffectSound(const char* name, const FloatPoint& at)
@@ -305,16 +302,12 @@ void PlayEffectSound(const char* name, const FloatPoint& at)
     if (!sample) {
         return;
     }
-    ResourceRef<SoundInstance> played = sample->PlayAt(at, false);
-    if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
-        ambient->noticeSounds.Add(played);
-    }
+    gGame->AddNoticeSound(sample->PlayAt(at, false));
 }
 
 void PlayWorkFinishSound(const FloatPoint& at)
 {
-    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
-    if (ambient == nullptr || ambient->IsEffectChannelFree()) {
+    if (gGame->IsEffectChannelFree()) {
         PlayEffectSound("work_finish", at);
     }
 }

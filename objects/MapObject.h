@@ -24,7 +24,6 @@ class GlobalTaskManager;
 class InfoIcon;
 class Level;
 class ObjectSelection;
-class ParticlesObject;
 class PopUpWindow;
 class ProgressBar;
 
@@ -126,9 +125,6 @@ public:
     // The fire intensity of bridges and stations: only the last quarter of
     // the burn level shows flames.
     float LateFireIntensity() const;
-    // The flames at the middle of the rectangle, playing while the fire
-    // shows; nothing without flames.
-    void UpdateFlames(ParticlesObject* flames);
 
     // The first step of every action: pop-ups hidden, route previews faded
     // out, the cross gone at once and the tick shown.

@@ -11,7 +11,6 @@
 #include "gui/InfoIcon.h"
 #include "gui/PopUpWindow.h"
 #include "gui/WidgetStyle.h"
-#include "hud/TutorialManager.h"
 #include "objects/Animation.h"
 #include "objects/CostGroups.h"
 #include "objects/MapObject.h"
@@ -61,11 +60,8 @@ void MapObject::Update(float dt)
         progressFade + (hasJob ? kMapProgressFadeRate : -kMapProgressFadeRate) * dt, 0.0f, 1.0f);
     UpdateIcons();
     UpdatePulses(dt);
-    if (level != nullptr) {
-        const auto* tips = ObjectAs<TutorialManager>(level->tutorial);
-        if (tips != nullptr && tips->IsActive() && tips->Target().Index() == ownIndex) {
-            HideCostIcons();
-        }
+    if (level != nullptr && level->TutorialTargets(ownIndex)) {
+        HideCostIcons();
     }
     UpdateFire(dt);
 }

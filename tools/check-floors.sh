@@ -18,7 +18,6 @@ known=$(
     cat <<'EOF'
 objects/MapObject.cpp
 objects/MapObjectActions.cpp
-objects/MapObjectFire.cpp
 objects/MapObjectPopUps.cpp
 objects/MapObjectRoutePreview.cpp
 objects/MapObjectTooltip.cpp
