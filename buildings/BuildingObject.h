@@ -182,6 +182,8 @@ private:
     void OrderBuildStep(void (BuildingObject::*onFinish)(Handle));
 };
 
+bool IsBuildingObject(const Handle& object);
+
 // The bottom share of the look's current frame, drawn from its bottom edge up.
 void DrawLookRevealed(Renderer* renderer, Animation& look, const FloatPoint& at, float fraction,
                       const Color& colour);

@@ -26,4 +26,8 @@ public:
     void OnDemolishFinished() override;
 };
 
+// The object is ruins: from a building handle, and from a map-object handle.
+bool IsRuins(const Handle& building);
+bool IsRuinsObject(const Handle& object);
+
 } // namespace Game

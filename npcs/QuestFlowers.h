@@ -50,6 +50,8 @@ public:
     bool uncovered = true;
 };
 
+bool IsQuestFlowers(const Handle& object);
+
 // The treasure sparkle bound to the descriptor, owned (not self-registering).
 Handle NewTreasureSparkParticles(GameObjectEditor* descriptor);
 

@@ -1,7 +1,5 @@
 #include "objects/MapObject.h"
 
-#include "buildings/BuildingObject.h"
-#include "buildings/Ruins.h"
 #include "descriptors/ObjectEditor.h"
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
@@ -16,11 +14,8 @@
 #include "gui/InfoIcon.h"
 #include "gui/PopUpWindow.h"
 #include "gui/ProgressBar.h"
-#include "npcs/QuestFlowers.h"
 #include "objects/Animation.h"
 #include "objects/ObjectSelection.h"
-#include "obstacles/BearObstacle.h"
-#include "scenarios/PlagueHouse.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathObject.h"
 
@@ -248,38 +243,6 @@ void MapObject::DoAction() {}
 void MapObject::DoBurningAction() {}
 
 void MapObject::DrawFire(Renderer*) {}
-
-// --- Class tests.
-
-bool IsRuins(const Handle& building)
-{
-    return ObjectAs<Ruins>(building) != nullptr;
-}
-
-bool IsRuinsObject(const Handle& object)
-{
-    return ObjectAs<Ruins>(object) != nullptr;
-}
-
-bool IsBuildingObject(const Handle& object)
-{
-    return ObjectAs<BuildingObject>(object) != nullptr;
-}
-
-bool IsPlagueHouse(const Handle& object)
-{
-    return ObjectAs<PlagueHouse>(object) != nullptr;
-}
-
-bool IsBearObstacle(const Handle& object)
-{
-    return ObjectAs<BearObstacle>(object) != nullptr;
-}
-
-bool IsQuestFlowers(const Handle& object)
-{
-    return ObjectAs<QuestFlowers>(object) != nullptr;
-}
 
 // --- Sounds.
 

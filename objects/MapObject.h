@@ -325,13 +325,6 @@ template <class T> HandleOf<T> Cast(Handle& source)
     return cast;
 }
 
-bool IsRuins(const Handle& building);
-bool IsRuinsObject(const Handle& object);
-bool IsBuildingObject(const Handle& object);
-bool IsPlagueHouse(const Handle& object);
-bool IsBearObstacle(const Handle& object);
-bool IsQuestFlowers(const Handle& object);
-
 // Starts the named voice line in the slot unless the slot's line still
 // plays; the new play joins the ambient sound manager's notice sounds.
 void StartVoiceLine(ResourceRef<SoundInstance>& slot, const char* name);

@@ -61,4 +61,6 @@ private:
     void ChooseNextCycle();
 };
 
+bool IsBearObstacle(const Handle& object);
+
 } // namespace Game

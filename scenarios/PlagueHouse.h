@@ -81,4 +81,6 @@ private:
     void CatchPlague();
 };
 
+bool IsPlagueHouse(const Handle& object);
+
 } // namespace Game
