@@ -70,6 +70,11 @@ public:
     virtual bool IsIdle() { return true; }
     // The production timer over the cost row's period.
     virtual float GetProductionProgress() { return 0.0f; }
+
+    // --- The shared rules' questions, answered for buildings.
+
+    const GameObject* BuildPlaceUnder() const override { return ObjectOf(buildPlace); }
+
     virtual void DrawBody(Renderer* renderer);
     void DrawIce(Renderer* renderer);
     void DrawDecorations(Renderer* renderer);

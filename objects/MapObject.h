@@ -176,6 +176,16 @@ public:
     // A house or plague house with waiting goods, or an idle factory.
     bool InCollectMode();
 
+    // --- What the shared rules ask of the object's class. The defaults are
+    // the answers of a plain map object.
+
+    // It stands on a build place; null for none.
+    virtual const GameObject* BuildPlaceUnder() const { return nullptr; }
+    // The druid that lives in it; empty for none.
+    virtual Handle OwnDruid() const { return Handle(); }
+    // A route preview crossed it: pulse B blinks it red.
+    virtual void MarkCrossedByRoute();
+
     HandleOf<Animation> busyIcon;
     // A job whose first work leaves the work timer at 0 (a talk, a watering):
     // a right click cancels it with its refund even after its units have

@@ -18,7 +18,6 @@ known=$(
     cat <<'EOF'
 objects/MapObjectActions.cpp
 objects/MapObjectPopUps.cpp
-objects/MapObjectRoutePreview.cpp
 objects/MapObjectTooltip.cpp
 objects/MapObjectUpdate.cpp
 EOF
