@@ -74,6 +74,12 @@ public:
     // --- The shared rules' questions, answered for buildings.
 
     const GameObject* BuildPlaceUnder() const override { return ObjectOf(buildPlace); }
+    bool BuildPlaceUnavailable() const override;
+    // Broken: the build group; collecting: the collect group; else the
+    // upgrade row's build group.
+    const ObjectInfo* ClickCostGroup(int32_t& kind) override;
+    // The ruins notice.
+    bool IsOwnPopUpShown() const override;
 
     virtual void DrawBody(Renderer* renderer);
     void DrawIce(Renderer* renderer);

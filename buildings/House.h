@@ -49,6 +49,7 @@ public:
     void OnDemolishFinished() override;
     float GetProductionProgress() override;
     void DrawBody(Renderer* renderer) override;
+    bool InCollectMode() override { return HoldsProfit(storedInfo); }
 
     void UpdateUpgradeIcons(bool show);
     void ShowCollectIcon(bool show);

@@ -35,6 +35,7 @@ public:
     // Dust for the druids with "dig"; flowers for workers with "action" and
     // a carry home; neither idles.
     void DoAction() override;
+    bool TooltipIgnoresReach() const override { return true; }
 
     void OnWorkStarted(Handle task);
     void OnWorkProgress(Handle task);

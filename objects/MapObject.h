@@ -10,6 +10,7 @@
 #include "framework/media/SoundInstance.h"
 #include "framework/media/SoundSample.h"
 #include "framework/render/Color.h"
+#include "objects/CostGroups.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectInfo.h"
 #include "units/navigation/RoutePoint.h"
@@ -173,14 +174,28 @@ public:
     bool FillCostRow(const Handle& popUp, int32_t people, int32_t food, int32_t wood, int32_t stone,
                      int32_t silver, float dt);
 
-    // A house or plague house with waiting goods, or an idle factory.
-    bool InCollectMode();
-
     // --- What the shared rules ask of the object's class. The defaults are
     // the answers of a plain map object.
 
+    // Its click collects the goods that wait in it.
+    virtual bool InCollectMode() { return false; }
     // It stands on a build place; null for none.
     virtual const GameObject* BuildPlaceUnder() const { return nullptr; }
+    // It stands on a build place that is not available.
+    virtual bool BuildPlaceUnavailable() const { return false; }
+    // The cost group that a refused click lacks: the action's build group;
+    // null when none tells.
+    virtual const ObjectInfo* ClickCostGroup(int32_t& kind);
+    // The cost group that the missing-resources pop-up counts: in the
+    // demolition mode the action's build group, else the click's.
+    virtual const ObjectInfo* NoResourcesGroup(int32_t& kind);
+    // The image of a growing obstacle's stage under the tooltip's rows;
+    // empty for none.
+    virtual String GrowStageImage() const { return String(); }
+    // Hovered, it shows its pop-ups even where no unit can reach it.
+    virtual bool TooltipIgnoresReach() const { return false; }
+    // A pop-up of its own class is shown, which the tooltip gives way to.
+    virtual bool IsOwnPopUpShown() const { return false; }
     // The druid that lives in it; empty for none.
     virtual Handle OwnDruid() const { return Handle(); }
     // A route preview crossed it: pulse B blinks it red.
@@ -292,15 +307,10 @@ private:
     void ExplainDruidRefusal(Level& level);
     void ExplainWorkerRefusal(Level& level);
     void ExplainMissingResources(Level& level);
-    // The cost group whose resources a refused click lacks; null when none
-    // tells.
-    const ObjectInfo* RefusalGroup(int32_t& kind);
     void GiveResourceFeedback(Level& level, const ObjectInfo& row, int32_t kind);
     // Makes a missing-resources pop-up for dt -1 and fills it from the costs.
     void ShowMissingResources(HandleOf<PopUpWindow>& slot, const char* titleKey, Color titleColour,
                               const ObjectInfo* row, int32_t kind, float dt);
-    // The cost group ShowNoResourcesInfo counts; null for all four at 0.
-    const ObjectInfo* NoResourcesGroup(int32_t& kind);
     // Rows 0 to 2 of a tooltip: the name, the profit and the cost row.
     void BuildCostRows(PopUpWindow& popUp, const WString& profitTitle, const WString& costTitle,
                        bool druidIcon, int32_t rows);
@@ -308,6 +318,8 @@ private:
     void FillTooltipRows(PopUpWindow& popUp, bool collect, float dt);
     // What the no-units pop-up says.
     const char* NoUnitsKey();
+    // Its own druid works or sits inside.
+    bool OwnDruidBusy() const;
 };
 
 // The ring's states, as the selection ring takes them.

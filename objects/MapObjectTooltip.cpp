@@ -72,15 +72,6 @@ WString TooltipText(const char* key)
 
 } // namespace
 
-bool MapObject::InCollectMode()
-{
-    if (dynamic_cast<House*>(this) != nullptr || dynamic_cast<PlagueHouse*>(this) != nullptr) {
-        return HoldsProfit(storedInfo);
-    }
-    auto* factory = dynamic_cast<Factory*>(this);
-    return factory != nullptr && factory->IsIdle();
-}
-
 void MapObject::ChooseTooltipTitles(bool collect)
 {
     const char* profitKey = "profit info";

@@ -38,6 +38,7 @@ public:
     void UpdateBounds() override;
     void Draw(Renderer* renderer) override;
     void DoAction() override;
+    bool TooltipIgnoresReach() const override { return true; }
 
     // Untouchable while the units work.
     void OnWorkStarted(Handle step);

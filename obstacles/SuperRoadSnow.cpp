@@ -276,6 +276,17 @@ void SuperRoadSnow::DoAction()
     OrderClearing(stoneVariant ? "pick" : "action", stoneVariant);
 }
 
+String SuperRoadSnow::GrowStageImage() const
+{
+    if (stage < 0 || stage >= 2) {
+        return String();
+    }
+    const char* variant = stoneVariant    ? "data\\images\\gui\\progress_bar\\stone_grow_"
+                          : puddleVariant ? "data\\images\\gui\\progress_bar\\Puddle_grow_"
+                                          : "data\\images\\gui\\progress_bar\\snow_grow_";
+    return String(variant) + String::FromInt(stage);
+}
+
 void SuperRoadSnow::Activate()
 {
     active = true;

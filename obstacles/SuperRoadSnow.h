@@ -37,6 +37,8 @@ public:
     void Update(float dt) override;
     void Draw(Renderer* renderer) override;
     void DoAction() override;
+    // Below stage 2: the variant's grow-stage image of the stage.
+    String GrowStageImage() const override;
 
     void Activate() override;
     void OnWorkFinished(Handle step) override;

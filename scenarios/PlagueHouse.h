@@ -44,6 +44,13 @@ public:
     // Collects from a healthy house, cures an infected one.
     void DoAction() override;
 
+    // --- The shared rules' questions, answered for a plague house.
+
+    bool InCollectMode() override { return HasStock(); }
+    // Infected: the build group; collecting: the collect group; else none.
+    const ObjectInfo* NoResourcesGroup(int32_t& kind) override;
+    bool TooltipIgnoresReach() const override { return true; }
+
     // Once per infection: the plague scenario's count, then the loss test.
     void Infect();
     // The failed ending, once, when the level has plague houses and none of

@@ -16,8 +16,6 @@ above_objects='buildings|npcs|obstacles|scenarios|environment|hud|screens|factor
 # Files that still reach up, one a line; each goes once it no longer does.
 known=$(
     cat <<'EOF'
-objects/MapObjectActions.cpp
-objects/MapObjectPopUps.cpp
 objects/MapObjectTooltip.cpp
 objects/MapObjectUpdate.cpp
 EOF
