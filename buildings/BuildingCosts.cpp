@@ -1,11 +1,32 @@
-// What the map object's shared rules ask of a building: the cost group a
-// refused click lacks and the pop-ups its tooltip gives way to.
+// What the map object's shared rules ask of a building: its readiness, its
+// ring, the cost group a refused click lacks and the pop-ups its tooltip gives
+// way to.
 #include "buildings/BuildPlace.h"
 #include "buildings/BuildingObject.h"
+#include "flow/Level.h"
 #include "gui/PopUpWindow.h"
 #include "objects/CostGroups.h"
 
 namespace Game {
+
+void BuildingObject::CheckReadiness(Level& level, bool demolition)
+{
+    if (demolition) {
+        CheckRow(level, actionInfo, kDemolitionCost);
+    } else if (IsOnFire() || broken) {
+        CheckRow(level, actionInfo, kBuildCost);
+    } else {
+        int32_t kind = kBuildCost;
+        if (const ObjectInfo* row = ReadinessRow(kind)) {
+            CheckRow(level, row, kind);
+        }
+    }
+}
+
+const ObjectInfo* BuildingObject::ReadinessRow(int32_t&)
+{
+    return nullptr;
+}
 
 bool BuildingObject::BuildPlaceUnavailable() const
 {

@@ -73,6 +73,10 @@ public:
 
     // --- The shared rules' questions, answered for buildings.
 
+    // Demolition mode: the demolition group; on fire or broken: the build
+    // group; else the class's readiness row.
+    void CheckReadiness(Level& level, bool demolition) override;
+    bool IsWreck() const override { return IsBurntOut(); }
     const GameObject* BuildPlaceUnder() const override { return ObjectOf(buildPlace); }
     bool BuildPlaceUnavailable() const override;
     // Broken: the build group; collecting: the collect group; else the
@@ -80,6 +84,9 @@ public:
     const ObjectInfo* ClickCostGroup(int32_t& kind) override;
     // The ruins notice.
     bool IsOwnPopUpShown() const override;
+    // The row and cost group that a whole building's readiness checks
+    // outside the demolition mode; null leaves the flags true.
+    virtual const ObjectInfo* ReadinessRow(int32_t& kind);
 
     virtual void DrawBody(Renderer* renderer);
     void DrawIce(Renderer* renderer);

@@ -50,6 +50,9 @@ public:
     float GetProductionProgress() override;
     void DrawBody(Renderer* renderer) override;
     bool InCollectMode() override { return HoldsProfit(storedInfo); }
+    bool IsComplete() override { return !broken && upgradeInfo == nullptr; }
+    // Stock waiting: the collect group; else the upgrade row's build group.
+    const ObjectInfo* ReadinessRow(int32_t& kind) override;
 
     void UpdateUpgradeIcons(bool show);
     void ShowCollectIcon(bool show);

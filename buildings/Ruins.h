@@ -24,6 +24,7 @@ public:
     void DoAction() override;
     // The goal advances once the ruins are gone.
     void OnDemolishFinished() override;
+    bool IsWreck() const override { return true; }
 };
 
 // The object is ruins: from a building handle, and from a map-object handle.

@@ -179,6 +179,17 @@ public:
 
     // Its click collects the goods that wait in it.
     virtual bool InCollectMode() { return false; }
+    // The readiness flags for the current action, which the caller has set
+    // true: the action's cost group of the mode, druids or workers as the
+    // object uses them.
+    virtual void CheckReadiness(Level& level, bool demolition);
+    // Nothing is left to build, upgrade or cure.
+    virtual bool IsComplete() { return false; }
+    // Asked of a complete object: nothing is left to do either, which the
+    // ring shows yellow; a building without stock.
+    virtual bool HasNothingToDo() { return isBuilding && !HoldsProfit(storedInfo); }
+    // Burnt out or in ruins: what is left can only be cleared away.
+    virtual bool IsWreck() const { return false; }
     // It stands on a build place; null for none.
     virtual const GameObject* BuildPlaceUnder() const { return nullptr; }
     // It stands on a build place that is not available.
@@ -277,6 +288,8 @@ public:
     bool extinguishing = false;
 
 protected:
+    // affordable and hasFreeUnits for the row's cost group.
+    void CheckRow(Level& level, const ObjectInfo* row, int32_t kind);
     // A message pop-up in the slot, laid out next to the object.
     void ShowMessage(HandleOf<PopUpWindow>& slot, const WString& text);
     // A new pop-up of that lifetime in the slot, on the current level.
@@ -289,8 +302,6 @@ private:
     static bool PopUpShown(const HandleOf<PopUpWindow>& popUp);
     // The readiness flags for the current action.
     void UpdateReadiness(Level& level, bool demolition);
-    void CheckRow(Level& level, const ObjectInfo* row, int32_t kind);
-    bool IsComplete();
     int32_t RingState(bool demolition);
     void UpdatePopUps(float dt, bool demolition);
     void ShowHoveredTooltip(float dt);

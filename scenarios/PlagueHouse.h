@@ -47,6 +47,11 @@ public:
     // --- The shared rules' questions, answered for a plague house.
 
     bool InCollectMode() override { return HasStock(); }
+    // Infected: the cure's cost group of the mode, with druids; with stock:
+    // the collect group; else the flags stay true.
+    void CheckReadiness(Level& level, bool demolition) override;
+    bool IsComplete() override { return !infected && !HasStock(); }
+    bool HasNothingToDo() override { return true; }
     // Infected: the build group; collecting: the collect group; else none.
     const ObjectInfo* NoResourcesGroup(int32_t& kind) override;
     bool TooltipIgnoresReach() const override { return true; }

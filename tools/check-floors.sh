@@ -17,7 +17,6 @@ above_objects='buildings|npcs|obstacles|scenarios|environment|hud|screens|factor
 known=$(
     cat <<'EOF'
 objects/MapObjectTooltip.cpp
-objects/MapObjectUpdate.cpp
 EOF
 )
 
