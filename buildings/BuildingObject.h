@@ -82,11 +82,15 @@ public:
     // Broken: the build group; collecting: the collect group; else the
     // upgrade row's build group.
     const ObjectInfo* ClickCostGroup(int32_t& kind) override;
+    TooltipAmounts ChooseTooltipAmounts(bool collect) override;
+    void ChooseTooltipTitles(bool collect) override;
     // The ruins notice.
     bool IsOwnPopUpShown() const override;
     // The row and cost group that a whole building's readiness checks
     // outside the demolition mode; null leaves the flags true.
     virtual const ObjectInfo* ReadinessRow(int32_t& kind);
+    // The row whose profits a collect takes.
+    virtual const ObjectInfo& WaitingGoods() { return *actionInfo; }
 
     virtual void DrawBody(Renderer* renderer);
     void DrawIce(Renderer* renderer);

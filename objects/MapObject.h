@@ -15,6 +15,7 @@
 #include "objects/ObjectInfo.h"
 #include "units/navigation/RoutePoint.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Game {
@@ -27,6 +28,16 @@ class Level;
 class ObjectSelection;
 class PopUpWindow;
 class ProgressBar;
+
+// What rows 1 and 2 of a tooltip show.
+struct TooltipAmounts {
+    // Row 1 hidden without.
+    bool profitShown = false;
+    std::array<int32_t, 4> profit{};
+    // Row 2 hidden without.
+    const ObjectInfo* costRow = nullptr;
+    int32_t costKind = kBuildCost;
+};
 
 // Base of every object on a level map that the player clicks to give it
 // work. Every frame it works out whether its current action can start (can
@@ -200,6 +211,11 @@ public:
     // The cost group that the missing-resources pop-up counts: in the
     // demolition mode the action's build group, else the click's.
     virtual const ObjectInfo* NoResourcesGroup(int32_t& kind);
+    // Rows 1 and 2 of the tooltip: the action's profit and build group.
+    virtual TooltipAmounts ChooseTooltipAmounts(bool collect);
+    // The tooltip's titles ("profit info", "cost info") and, for some
+    // objects, the progress bar's value; ShowCostIcons then builds the rows.
+    virtual void ChooseTooltipTitles(bool collect);
     // The image of a growing obstacle's stage under the tooltip's rows;
     // empty for none.
     virtual String GrowStageImage() const { return String(); }
@@ -290,6 +306,8 @@ public:
 protected:
     // affordable and hasFreeUnits for the row's cost group.
     void CheckRow(Level& level, const ObjectInfo* row, int32_t kind);
+    // The titles looked up, then ShowCostIcons.
+    void ShowCostIconsTitled(const char* profitKey, const char* costKey);
     // A message pop-up in the slot, laid out next to the object.
     void ShowMessage(HandleOf<PopUpWindow>& slot, const WString& text);
     // A new pop-up of that lifetime in the slot, on the current level.
@@ -325,7 +343,6 @@ private:
     // Rows 0 to 2 of a tooltip: the name, the profit and the cost row.
     void BuildCostRows(PopUpWindow& popUp, const WString& profitTitle, const WString& costTitle,
                        bool druidIcon, int32_t rows);
-    void ChooseTooltipTitles(bool collect);
     void FillTooltipRows(PopUpWindow& popUp, bool collect, float dt);
     // What the no-units pop-up says.
     const char* NoUnitsKey();

@@ -54,6 +54,9 @@ public:
     bool HasNothingToDo() override { return true; }
     // Infected: the build group; collecting: the collect group; else none.
     const ObjectInfo* NoResourcesGroup(int32_t& kind) override;
+    TooltipAmounts ChooseTooltipAmounts(bool collect) override;
+    // The production's progress while healthy and not collecting.
+    void ChooseTooltipTitles(bool collect) override;
     bool TooltipIgnoresReach() const override { return true; }
 
     // Once per infection: the plague scenario's count, then the loss test.

@@ -1,8 +1,11 @@
-// What the map object's shared rules ask of a plague house: its readiness and
-// the cost group its missing-resources pop-up counts.
+// What the map object's shared rules ask of a plague house: its readiness,
+// the cost group its missing-resources pop-up counts and its tooltip.
 #include "flow/Level.h"
+#include "gui/ProgressBar.h"
 #include "objects/CostGroups.h"
 #include "scenarios/PlagueHouse.h"
+
+#include <algorithm>
 
 namespace Game {
 
@@ -24,6 +27,26 @@ const ObjectInfo* PlagueHouse::NoResourcesGroup(int32_t& kind)
     }
     kind = kCollectCost;
     return InCollectMode() ? actionInfo : nullptr;
+}
+
+TooltipAmounts PlagueHouse::ChooseTooltipAmounts(bool collect)
+{
+    const ObjectInfo& row = *actionInfo;
+    if (infected) {
+        return {true, ProfitOf(row), &row, kBuildCost};
+    }
+    if (collect) {
+        return {true, ProfitOf(storedInfo), &row, kCollectCost};
+    }
+    return {true, ProfitOf(row), nullptr, kBuildCost};
+}
+
+void PlagueHouse::ChooseTooltipTitles(bool collect)
+{
+    if (!collect && !infected) {
+        progressBar->SetValue(std::clamp(GetProgress(), 0.0f, 1.0f));
+    }
+    MapObject::ChooseTooltipTitles(collect);
 }
 
 } // namespace Game
