@@ -228,6 +228,15 @@ void BoatStation::OnRemove(Handle screen)
     }
 }
 
+void BoatStation::MarkCrossedByRoute()
+{
+    MapObject::MarkCrossedByRoute();
+    ArrowIcon& arrow = *hintArrow;
+    const FloatPoint hotSpot = GetHotSpot();
+    // Show does nothing while the arrow is up.
+    arrow.Show(0.0f, {x + hotSpot.x - arrow.w / 2.0f, y + hotSpot.y - arrow.h});
+}
+
 void BoatStation::Update(float dt)
 {
     const bool mendable = repairLevel == 0.0f || IsOnFire();

@@ -45,6 +45,8 @@ public:
     void UpdateFire(float dt) override;
     void DrawFire(Renderer* renderer) override;
     float GetFireIntensity() override;
+    // The blink, and the hint arrow over the hot spot.
+    void MarkCrossedByRoute() override;
 
     // The callbacks of the first worker's build step.
     void OnRepairStart(Handle step);

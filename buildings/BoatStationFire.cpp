@@ -28,7 +28,9 @@ void BoatStation::UpdateFire(float dt)
         return;
     }
     MapObject::UpdateFire(dt);
-    UpdateFlames(fireEffect.Get());
+    if (fireEffect) {
+        fireEffect->FollowFire(*this);
+    }
 }
 
 float BoatStation::GetFireIntensity()

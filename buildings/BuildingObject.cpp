@@ -418,4 +418,9 @@ void BuildingObject::UpdateWorkBar()
     bar.visible = workProgress > 0.0f && !IsOnFire() && !burnt;
 }
 
+bool IsBuildingObject(const Handle& object)
+{
+    return ObjectAs<BuildingObject>(object) != nullptr;
+}
+
 } // namespace Game

@@ -70,6 +70,28 @@ public:
     virtual bool IsIdle() { return true; }
     // The production timer over the cost row's period.
     virtual float GetProductionProgress() { return 0.0f; }
+
+    // --- The shared rules' questions, answered for buildings.
+
+    // Demolition mode: the demolition group; on fire or broken: the build
+    // group; else the class's readiness row.
+    void CheckReadiness(Level& level, bool demolition) override;
+    bool IsWreck() const override { return IsBurntOut(); }
+    const GameObject* BuildPlaceUnder() const override { return ObjectOf(buildPlace); }
+    bool BuildPlaceUnavailable() const override;
+    // Broken: the build group; collecting: the collect group; else the
+    // upgrade row's build group.
+    const ObjectInfo* ClickCostGroup(int32_t& kind) override;
+    TooltipAmounts ChooseTooltipAmounts(bool collect) override;
+    void ChooseTooltipTitles(bool collect) override;
+    // The ruins notice.
+    bool IsOwnPopUpShown() const override;
+    // The row and cost group that a whole building's readiness checks
+    // outside the demolition mode; null leaves the flags true.
+    virtual const ObjectInfo* ReadinessRow(int32_t& kind);
+    // The row whose profits a collect takes.
+    virtual const ObjectInfo& WaitingGoods() { return *actionInfo; }
+
     virtual void DrawBody(Renderer* renderer);
     void DrawIce(Renderer* renderer);
     void DrawDecorations(Renderer* renderer);
@@ -181,6 +203,8 @@ private:
     // The build step with the progress callback; the finish is the caller's.
     void OrderBuildStep(void (BuildingObject::*onFinish)(Handle));
 };
+
+bool IsBuildingObject(const Handle& object);
 
 // The bottom share of the look's current frame, drawn from its bottom edge up.
 void DrawLookRevealed(Renderer* renderer, Animation& look, const FloatPoint& at, float fraction,

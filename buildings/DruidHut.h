@@ -21,6 +21,7 @@ public:
     void Draw(Renderer* renderer) override;
     void OnBuildFinished() override;
     void OnDemolishFinished() override;
+    Handle OwnDruid() const override { return druid; }
 
     // Empty while the hut has none.
     Handle druid;

@@ -117,6 +117,12 @@ void Factory::DoAction()
     }
 }
 
+const ObjectInfo* Factory::ReadinessRow(int32_t& kind)
+{
+    kind = kCollectCost;
+    return actionInfo;
+}
+
 void Factory::StartCollect()
 {
     OrderCollect("action");

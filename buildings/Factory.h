@@ -27,6 +27,9 @@ public:
     void DoAction() override;
     void DrawFire(Renderer* renderer) override;
     bool IsIdle() override { return workProgress < 0.0f; }
+    bool InCollectMode() override { return IsIdle(); }
+    // The collect group, busy or not.
+    const ObjectInfo* ReadinessRow(int32_t& kind) override;
 
     virtual void StartCollect();
     // The collect step's callbacks; every unit's step carries all three.

@@ -49,6 +49,12 @@ public:
     void OnDemolishFinished() override;
     float GetProductionProgress() override;
     void DrawBody(Renderer* renderer) override;
+    bool InCollectMode() override { return HoldsProfit(storedInfo); }
+    bool IsComplete() override { return !broken && upgradeInfo == nullptr; }
+    // Stock waiting: the collect group; else the upgrade row's build group.
+    const ObjectInfo* ReadinessRow(int32_t& kind) override;
+    // The stock.
+    const ObjectInfo& WaitingGoods() override { return storedInfo; }
 
     void UpdateUpgradeIcons(bool show);
     void ShowCollectIcon(bool show);

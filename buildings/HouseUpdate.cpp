@@ -170,6 +170,16 @@ float House::GetProductionProgress()
     return productionTimer / period;
 }
 
+const ObjectInfo* House::ReadinessRow(int32_t& kind)
+{
+    if (HoldsProfit(storedInfo)) {
+        kind = kCollectCost;
+        return actionInfo;
+    }
+    kind = kBuildCost;
+    return upgradeInfo;
+}
+
 void House::UpdateUpgradeIcons(bool show)
 {
     const bool offered = HasUpgradeRow() && show && !broken && !IsFrozen() && !AllGoalsComplete();

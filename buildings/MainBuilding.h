@@ -43,6 +43,9 @@ public:
     // The upgrade job, or the refusal.
     void DoAction() override;
     float GetProductionProgress() override;
+    bool IsComplete() override { return upgradeInfo == nullptr; }
+    // The upgrade row's build group.
+    const ObjectInfo* ReadinessRow(int32_t& kind) override;
 
     // Below the level's cap and the next row affordable.
     bool CanUpgrade() const;

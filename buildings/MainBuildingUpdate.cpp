@@ -93,6 +93,12 @@ float MainBuilding::GetProductionProgress()
     return period > 0.0f ? productionTimer / period : 0.0f;
 }
 
+const ObjectInfo* MainBuilding::ReadinessRow(int32_t& kind)
+{
+    kind = kBuildCost;
+    return upgradeInfo;
+}
+
 void MainBuilding::PlaceUpgradeIcons(float dt)
 {
     const FloatPoint spot = GetHotSpot();

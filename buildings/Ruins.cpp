@@ -70,4 +70,14 @@ void Ruins::OnDemolishFinished()
     goalLink.Release();
 }
 
+bool IsRuins(const Handle& building)
+{
+    return ObjectAs<Ruins>(building) != nullptr;
+}
+
+bool IsRuinsObject(const Handle& object)
+{
+    return ObjectAs<Ruins>(object) != nullptr;
+}
+
 } // namespace Game

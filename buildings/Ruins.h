@@ -24,6 +24,11 @@ public:
     void DoAction() override;
     // The goal advances once the ruins are gone.
     void OnDemolishFinished() override;
+    bool IsWreck() const override { return true; }
 };
+
+// The object is ruins: from a building handle, and from a map-object handle.
+bool IsRuins(const Handle& building);
+bool IsRuinsObject(const Handle& object);
 
 } // namespace Game

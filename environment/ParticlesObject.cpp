@@ -8,6 +8,7 @@
 #include "framework/render/Random.h"
 #include "framework/render/Renderer.h"
 #include "framework/render/Transform2D.h"
+#include "objects/MapObject.h"
 #include "particlekit/include/PyroParticles.h"
 
 #include <algorithm>
@@ -116,6 +117,16 @@ void ParticlesObject::Stop()
     }
     playing = false;
     removeWhenDone = autoRegister;
+}
+
+void ParticlesObject::FollowFire(MapObject& burning)
+{
+    anchor = {burning.x + burning.w / 2.0f, burning.y + burning.h / 2.0f};
+    if (burning.GetFireIntensity() > 0.0f) {
+        Start(0.0f);
+    } else {
+        Stop();
+    }
 }
 
 void ParticlesObject::Update(float dt)

@@ -16,6 +16,8 @@ struct Transform2D;
 
 namespace Game {
 
+class MapObject;
+
 // One run of an effect: its own effect instance, aged from its start and
 // emitting until its emit-until time.
 class ParticleItem : public __BaseClass__ {
@@ -46,6 +48,9 @@ public:
     void Start(float delay);
     // Ends emission; the runs die out by themselves.
     void Stop();
+    // Flames at the middle of the object's rectangle, playing while its fire
+    // shows.
+    void FollowFire(MapObject& burning);
     // Whether the kit reports live particles for any run.
     bool HasLiveParticles() const;
     void Update(float dt) override;

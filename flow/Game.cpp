@@ -213,6 +213,19 @@ void Game::OnTypedCode(const String& word)
     }
 }
 
+void Game::AddNoticeSound(const ResourceRef<SoundInstance>& play)
+{
+    if (auto* ambient = ObjectAs<AmbientSoundManager>(ambientSound)) {
+        ambient->noticeSounds.Add(play);
+    }
+}
+
+bool Game::IsEffectChannelFree()
+{
+    auto* ambient = ObjectAs<AmbientSoundManager>(ambientSound);
+    return ambient == nullptr || ambient->IsEffectChannelFree();
+}
+
 void Game::OnVideoModeChanged(bool fullScreen)
 {
     if (GameScreen* screen = ScreenOf(currentScreen)) {

@@ -16,6 +16,7 @@
 
 class DirectoryInfo;
 class Renderer;
+class SoundInstance;
 
 namespace Game {
 
@@ -56,6 +57,11 @@ public:
     // A registered typed word was completed.
     void OnTypedCode(const String& word);
     void OnVideoModeChanged(bool fullScreen);
+    // The play joins the ambient sound manager's notices, when there is one.
+    void AddNoticeSound(const ResourceRef<SoundInstance>& play);
+    // No notice of the ambient sound manager holds the effect channel; free
+    // without a manager.
+    bool IsEffectChannelFree();
 
     // Released in the reverse of this order, after the profiles are saved.
     Handle focus;

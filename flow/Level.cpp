@@ -134,6 +134,13 @@ void Level::RemoveObjectAt(int32_t index)
     GameScreen::RemoveObjectAt(index);
 }
 
+void Level::AddFirePatchRef(int32_t order)
+{
+    if (auto* fire = ObjectAs<ForestFireManager>(forestFire)) {
+        fire->AddPatchRef(order);
+    }
+}
+
 void Level::RegisterObject(const Handle& object)
 {
     const GameObjectEditor* placement = ObjectOf(object)->instanceDescriptor;

@@ -115,10 +115,21 @@ public:
     void SetAllResources(int32_t amount);
     // The worker jobs, waiting or active, whose target is a door lever.
     int32_t CountLeverJobs() const;
+    // The main building's units that are not at a lever.
+    int32_t CountWorkersOffLevers() const;
     // A hut counts as frozen when its flag is set or its frost is above 0.25.
     static bool IsHutFrozen(const BuildingObject& hut);
+    // Some druid hut has no job.
+    bool AnyHutIdle() const;
+    // Some druid hut is not frozen.
+    bool AnyHutThawed() const;
     // The interface bar's demolition mode.
     bool DemolitionMode() const;
+    // The tutorial shows a tip that targets the object.
+    bool TutorialTargets(int32_t objectIndex) const;
+    // The forest fire, when there is one, counts one more burning object for
+    // the patches of that order.
+    void AddFirePatchRef(int32_t order);
     // The current level; null while the current level is none.
     static Level* Current();
 

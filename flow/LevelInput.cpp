@@ -142,6 +142,12 @@ bool Level::TutorialTakes(bool doubleTap) const
     return PartOfTarget(*object, tips->Target()) && !(doubleTap && demolition);
 }
 
+bool Level::TutorialTargets(int32_t objectIndex) const
+{
+    const TutorialManager* tips = ShownTip(tutorial);
+    return tips != nullptr && tips->Target().Index() == objectIndex;
+}
+
 bool Level::EndsDemolitionMode(int32_t id) const
 {
     const auto* gui = ObjectAs<GUI>(hud);

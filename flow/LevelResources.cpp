@@ -120,6 +120,40 @@ bool Level::IsHutFrozen(const BuildingObject& hut)
     return hut.IsFrozen();
 }
 
+bool Level::AnyHutIdle() const
+{
+    for (const Handle& entry : druidHuts) {
+        const auto* hut = ObjectAs<DruidHut>(entry);
+        if (hut != nullptr && hut->workProgress == -1.0f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Level::AnyHutThawed() const
+{
+    for (const Handle& entry : druidHuts) {
+        const auto* hut = ObjectAs<DruidHut>(entry);
+        if (hut != nullptr && !IsHutFrozen(*hut)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t Level::CountWorkersOffLevers() const
+{
+    int32_t count = 0;
+    if (const auto* building = ObjectAs<MainBuilding>(mainBuilding)) {
+        for (const Handle& unit : building->workers) {
+            const auto* worker = ObjectAs<Worker>(unit);
+            count += worker != nullptr && !worker->atLever ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 Level* Level::Current()
 {
     return ObjectAs<Level>(gGame->currentLevel);

@@ -206,4 +206,9 @@ void QuestFlowers::OnWorkFinished(Handle)
     goalLink.Release();
 }
 
+bool IsQuestFlowers(const Handle& object)
+{
+    return ObjectAs<QuestFlowers>(object) != nullptr;
+}
+
 } // namespace Game

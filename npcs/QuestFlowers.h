@@ -35,6 +35,7 @@ public:
     // Dust for the druids with "dig"; flowers for workers with "action" and
     // a carry home; neither idles.
     void DoAction() override;
+    bool TooltipIgnoresReach() const override { return true; }
 
     void OnWorkStarted(Handle task);
     void OnWorkProgress(Handle task);
@@ -49,6 +50,8 @@ public:
     bool active = false;
     bool uncovered = true;
 };
+
+bool IsQuestFlowers(const Handle& object);
 
 // The treasure sparkle bound to the descriptor, owned (not self-registering).
 Handle NewTreasureSparkParticles(GameObjectEditor* descriptor);

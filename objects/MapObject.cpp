@@ -1,9 +1,6 @@
 #include "objects/MapObject.h"
 
-#include "buildings/BuildingObject.h"
-#include "buildings/Ruins.h"
 #include "descriptors/ObjectEditor.h"
-#include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
 #include "flow/Level.h"
@@ -17,11 +14,8 @@
 #include "gui/InfoIcon.h"
 #include "gui/PopUpWindow.h"
 #include "gui/ProgressBar.h"
-#include "npcs/QuestFlowers.h"
 #include "objects/Animation.h"
 #include "objects/ObjectSelection.h"
-#include "obstacles/BearObstacle.h"
-#include "scenarios/PlagueHouse.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathObject.h"
 
@@ -250,38 +244,6 @@ void MapObject::DoBurningAction() {}
 
 void MapObject::DrawFire(Renderer*) {}
 
-// --- Class tests.
-
-bool IsRuins(const Handle& building)
-{
-    return ObjectAs<Ruins>(building) != nullptr;
-}
-
-bool IsRuinsObject(const Handle& object)
-{
-    return ObjectAs<Ruins>(object) != nullptr;
-}
-
-bool IsBuildingObject(const Handle& object)
-{
-    return ObjectAs<BuildingObject>(object) != nullptr;
-}
-
-bool IsPlagueHouse(const Handle& object)
-{
-    return ObjectAs<PlagueHouse>(object) != nullptr;
-}
-
-bool IsBearObstacle(const Handle& object)
-{
-    return ObjectAs<BearObstacle>(object) != nullptr;
-}
-
-bool IsQuestFlowers(const Handle& object)
-{
-    return ObjectAs<QuestFlowers>(object) != nullptr;
-}
-
 // --- Sounds.
 
 void StartVoiceLine(ResourceRef<SoundInstance>& slot, const char* name)
@@ -294,9 +256,7 @@ void StartVoiceLine(ResourceRef<SoundInstance>& slot, const char* name)
         return;
     }
     slot = sample->PlayAt({512.0f, 0.0f}, false);
-    if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
-        ambient->noticeSounds.Add(slot);
-    }
+    gGame->AddNoticeSound(slot);
 }
 
 void PlayEffectSound(const char* name, const FloatPoint& at)
@@ -305,16 +265,12 @@ void PlayEffectSound(const char* name, const FloatPoint& at)
     if (!sample) {
         return;
     }
-    ResourceRef<SoundInstance> played = sample->PlayAt(at, false);
-    if (auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound)) {
-        ambient->noticeSounds.Add(played);
-    }
+    gGame->AddNoticeSound(sample->PlayAt(at, false));
 }
 
 void PlayWorkFinishSound(const FloatPoint& at)
 {
-    auto* ambient = ObjectAs<AmbientSoundManager>(gGame->ambientSound);
-    if (ambient == nullptr || ambient->IsEffectChannelFree()) {
+    if (gGame->IsEffectChannelFree()) {
         PlayEffectSound("work_finish", at);
     }
 }

@@ -10,10 +10,12 @@
 #include "framework/media/SoundInstance.h"
 #include "framework/media/SoundSample.h"
 #include "framework/render/Color.h"
+#include "objects/CostGroups.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectInfo.h"
 #include "units/navigation/RoutePoint.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Game {
@@ -24,9 +26,18 @@ class GlobalTaskManager;
 class InfoIcon;
 class Level;
 class ObjectSelection;
-class ParticlesObject;
 class PopUpWindow;
 class ProgressBar;
+
+// What rows 1 and 2 of a tooltip show.
+struct TooltipAmounts {
+    // Row 1 hidden without.
+    bool profitShown = false;
+    std::array<int32_t, 4> profit{};
+    // Row 2 hidden without.
+    const ObjectInfo* costRow = nullptr;
+    int32_t costKind = kBuildCost;
+};
 
 // Base of every object on a level map that the player clicks to give it
 // work. Every frame it works out whether its current action can start (can
@@ -126,9 +137,6 @@ public:
     // The fire intensity of bridges and stations: only the last quarter of
     // the burn level shows flames.
     float LateFireIntensity() const;
-    // The flames at the middle of the rectangle, playing while the fire
-    // shows; nothing without flames.
-    void UpdateFlames(ParticlesObject* flames);
 
     // The first step of every action: pop-ups hidden, route previews faded
     // out, the cross gone at once and the tick shown.
@@ -177,8 +185,48 @@ public:
     bool FillCostRow(const Handle& popUp, int32_t people, int32_t food, int32_t wood, int32_t stone,
                      int32_t silver, float dt);
 
-    // A house or plague house with waiting goods, or an idle factory.
-    bool InCollectMode();
+    // --- What the shared rules ask of the object's class. The defaults are
+    // the answers of a plain map object.
+
+    // Its click collects the goods that wait in it.
+    virtual bool InCollectMode() { return false; }
+    // The readiness flags for the current action, which the caller has set
+    // true: the action's cost group of the mode, druids or workers as the
+    // object uses them.
+    virtual void CheckReadiness(Level& level, bool demolition);
+    // Nothing is left to build, upgrade or cure.
+    virtual bool IsComplete() { return false; }
+    // Asked of a complete object: nothing is left to do either, which the
+    // ring shows yellow; a building without stock.
+    virtual bool HasNothingToDo() { return isBuilding && !HoldsProfit(storedInfo); }
+    // Burnt out or in ruins: what is left can only be cleared away.
+    virtual bool IsWreck() const { return false; }
+    // It stands on a build place; null for none.
+    virtual const GameObject* BuildPlaceUnder() const { return nullptr; }
+    // It stands on a build place that is not available.
+    virtual bool BuildPlaceUnavailable() const { return false; }
+    // The cost group that a refused click lacks: the action's build group;
+    // null when none tells.
+    virtual const ObjectInfo* ClickCostGroup(int32_t& kind);
+    // The cost group that the missing-resources pop-up counts: in the
+    // demolition mode the action's build group, else the click's.
+    virtual const ObjectInfo* NoResourcesGroup(int32_t& kind);
+    // Rows 1 and 2 of the tooltip: the action's profit and build group.
+    virtual TooltipAmounts ChooseTooltipAmounts(bool collect);
+    // The tooltip's titles ("profit info", "cost info") and, for some
+    // objects, the progress bar's value; ShowCostIcons then builds the rows.
+    virtual void ChooseTooltipTitles(bool collect);
+    // The image of a growing obstacle's stage under the tooltip's rows;
+    // empty for none.
+    virtual String GrowStageImage() const { return String(); }
+    // Hovered, it shows its pop-ups even where no unit can reach it.
+    virtual bool TooltipIgnoresReach() const { return false; }
+    // A pop-up of its own class is shown, which the tooltip gives way to.
+    virtual bool IsOwnPopUpShown() const { return false; }
+    // The druid that lives in it; empty for none.
+    virtual Handle OwnDruid() const { return Handle(); }
+    // A route preview crossed it: pulse B blinks it red.
+    virtual void MarkCrossedByRoute();
 
     HandleOf<Animation> busyIcon;
     // A job whose first work leaves the work timer at 0 (a talk, a watering):
@@ -256,6 +304,10 @@ public:
     bool extinguishing = false;
 
 protected:
+    // affordable and hasFreeUnits for the row's cost group.
+    void CheckRow(Level& level, const ObjectInfo* row, int32_t kind);
+    // The titles looked up, then ShowCostIcons.
+    void ShowCostIconsTitled(const char* profitKey, const char* costKey);
     // A message pop-up in the slot, laid out next to the object.
     void ShowMessage(HandleOf<PopUpWindow>& slot, const WString& text);
     // A new pop-up of that lifetime in the slot, on the current level.
@@ -268,8 +320,6 @@ private:
     static bool PopUpShown(const HandleOf<PopUpWindow>& popUp);
     // The readiness flags for the current action.
     void UpdateReadiness(Level& level, bool demolition);
-    void CheckRow(Level& level, const ObjectInfo* row, int32_t kind);
-    bool IsComplete();
     int32_t RingState(bool demolition);
     void UpdatePopUps(float dt, bool demolition);
     void ShowHoveredTooltip(float dt);
@@ -286,22 +336,18 @@ private:
     void ExplainDruidRefusal(Level& level);
     void ExplainWorkerRefusal(Level& level);
     void ExplainMissingResources(Level& level);
-    // The cost group whose resources a refused click lacks; null when none
-    // tells.
-    const ObjectInfo* RefusalGroup(int32_t& kind);
     void GiveResourceFeedback(Level& level, const ObjectInfo& row, int32_t kind);
     // Makes a missing-resources pop-up for dt -1 and fills it from the costs.
     void ShowMissingResources(HandleOf<PopUpWindow>& slot, const char* titleKey, Color titleColour,
                               const ObjectInfo* row, int32_t kind, float dt);
-    // The cost group ShowNoResourcesInfo counts; null for all four at 0.
-    const ObjectInfo* NoResourcesGroup(int32_t& kind);
     // Rows 0 to 2 of a tooltip: the name, the profit and the cost row.
     void BuildCostRows(PopUpWindow& popUp, const WString& profitTitle, const WString& costTitle,
                        bool druidIcon, int32_t rows);
-    void ChooseTooltipTitles(bool collect);
     void FillTooltipRows(PopUpWindow& popUp, bool collect, float dt);
     // What the no-units pop-up says.
     const char* NoUnitsKey();
+    // Its own druid works or sits inside.
+    bool OwnDruidBusy() const;
 };
 
 // The ring's states, as the selection ring takes them.
@@ -328,13 +374,6 @@ template <class T> HandleOf<T> Cast(Handle& source)
     source.Release();
     return cast;
 }
-
-bool IsRuins(const Handle& building);
-bool IsRuinsObject(const Handle& object);
-bool IsBuildingObject(const Handle& object);
-bool IsPlagueHouse(const Handle& object);
-bool IsBearObstacle(const Handle& object);
-bool IsQuestFlowers(const Handle& object);
 
 // Starts the named voice line in the slot unless the slot's line still
 // plays; the new play joins the ambient sound manager's notice sounds.

@@ -1,9 +1,5 @@
 // What a click on a map object does: start its action, cancel a queued job,
 // or explain why nothing happens.
-#include "buildings/BuildPlace.h"
-#include "buildings/DruidHut.h"
-#include "buildings/Factory.h"
-#include "buildings/House.h"
 #include "flow/Level.h"
 #include "gui/GUI.h"
 #include "gui/InfoIcon.h"
@@ -24,25 +20,6 @@ constexpr int32_t kLeftButton = 0;
 constexpr int32_t kRightButton = -1;
 // A refused click does not hold the hover glow.
 constexpr float kRefusedHoverAge = 10.0f;
-
-// The hut's druid works or sits inside.
-bool HutBusy(MapObject& object)
-{
-    const auto* hut = dynamic_cast<DruidHut*>(&object);
-    const auto* druid = hut != nullptr ? ObjectAs<Human>(hut->druid) : nullptr;
-    return druid != nullptr && (druid->busy || !druid->outside);
-}
-
-bool AnyHutIdle(const Level& level)
-{
-    for (const Handle& entry : level.druidHuts) {
-        const auto* hut = ObjectAs<DruidHut>(entry);
-        if (hut != nullptr && hut->workProgress == -1.0f) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void BlinkPeople(const Level& level)
 {
@@ -112,6 +89,12 @@ void MapObject::OnPlainWorkProgress(Handle step)
     workProgress = StepFraction(step);
 }
 
+bool MapObject::OwnDruidBusy() const
+{
+    const auto* druid = ObjectAs<Human>(OwnDruid());
+    return druid != nullptr && (druid->busy || !druid->outside);
+}
+
 void MapObject::ClearWorkerSlots()
 {
     for (bool& slot : workerSlots) {
@@ -168,7 +151,7 @@ void MapObject::ExplainRefusal()
         ShowRefusal(cantUsePopUp, &MapObject::ShowCantUseThat);
         return;
     }
-    if (HutBusy(*this)) {
+    if (OwnDruidBusy()) {
         ShowRefusal(noUnitsPopUp, &MapObject::ShowNoUnits);
         return;
     }
@@ -191,7 +174,7 @@ void MapObject::ExplainRefusal()
 void MapObject::ExplainDruidRefusal(Level& level)
 {
     MarkRefused();
-    if (!AnyHutIdle(level)) {
+    if (!level.AnyHutIdle()) {
         ShowRefusal(noUnitsPopUp, &MapObject::ShowNoUnits);
         StartVoiceLine(noUnitsVoice, "no_worker");
     } else if (!reachable) {
@@ -210,12 +193,10 @@ void MapObject::ExplainWorkerRefusal(Level& level)
 {
     acceptTick->Disappear(-1.0f);
     MarkRefused();
-    const auto* building = dynamic_cast<BuildingObject*>(this);
     if (!reachable) {
         UpdateRoutePreview();
         StartVoiceLine(noPathVoice, "worker_no_path");
-    } else if (building != nullptr && building->buildPlace &&
-               !BuildPlace::IsAvailable(building->buildPlace)) {
+    } else if (BuildPlaceUnavailable()) {
         ShowRefusal(noPathPopUp, &MapObject::ShowNoPath);
     } else if (!enabled) {
         ShowRefusal(noQuestPopUp, &MapObject::ShowNoQuestPassed);
@@ -241,25 +222,15 @@ void MapObject::ExplainMissingResources(Level& level)
     }
     ShowRefusal(noResourcesPopUp, &MapObject::ShowNoResourcesInfo);
     int32_t kind = kBuildCost;
-    if (const ObjectInfo* row = RefusalGroup(kind)) {
+    if (const ObjectInfo* row = ClickCostGroup(kind)) {
         GiveResourceFeedback(level, *row, kind);
     }
 }
 
-const ObjectInfo* MapObject::RefusalGroup(int32_t& kind)
+const ObjectInfo* MapObject::ClickCostGroup(int32_t& kind)
 {
     kind = kBuildCost;
-    auto* building = dynamic_cast<BuildingObject*>(this);
-    if (building == nullptr || building->broken) {
-        return actionInfo;
-    }
-    auto* factory = dynamic_cast<Factory*>(this);
-    const bool stocked = dynamic_cast<House*>(this) != nullptr && HoldsProfit(storedInfo);
-    if (stocked || (factory != nullptr && factory->IsIdle())) {
-        kind = kCollectCost;
-        return actionInfo;
-    }
-    return upgradeInfo;
+    return actionInfo;
 }
 
 void MapObject::GiveResourceFeedback(Level& level, const ObjectInfo& row, int32_t kind)

@@ -1,12 +1,10 @@
 // The fire of a map object: its burn level, glow and flickering light.
 #include "descriptors/GameObjectEditor.h"
-#include "environment/ParticlesObject.h"
 #include "flow/Level.h"
 #include "framework/render/Math.h"
 #include "gui/PopUpWindow.h"
 #include "objects/Animation.h"
 #include "objects/MapObject.h"
-#include "scenarios/ForestFireManager.h"
 #include "units/tasks/Task.h"
 
 #include <algorithm>
@@ -61,10 +59,8 @@ void MapObject::Ignite()
         return;
     }
     if (!burning && instanceDescriptor != nullptr) {
-        const Level* level = Level::Current();
-        if (auto* fire =
-                level != nullptr ? ObjectAs<ForestFireManager>(level->forestFire) : nullptr) {
-            fire->AddPatchRef(instanceDescriptor->Order);
+        if (Level* level = Level::Current()) {
+            level->AddFirePatchRef(instanceDescriptor->Order);
         }
     }
     actionInfo = burningInfo;
@@ -140,19 +136,6 @@ void MapObject::OnWaterProgress(Handle step)
     const float share = StepFraction(step);
     workProgress = share;
     burnLevel = 1.0f - share;
-}
-
-void MapObject::UpdateFlames(ParticlesObject* flames)
-{
-    if (flames == nullptr) {
-        return;
-    }
-    flames->anchor = {x + w / 2.0f, y + h / 2.0f};
-    if (GetFireIntensity() > 0.0f) {
-        flames->Start(0.0f);
-    } else {
-        flames->Stop();
-    }
 }
 
 float MapObject::LateFireIntensity() const

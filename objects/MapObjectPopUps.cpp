@@ -2,10 +2,6 @@
 // pop-ups, the choice of the no-units message, the missing resources, the
 // "no upgrades" pop-up, the amount rows, and the per-frame upkeep that shows,
 // refreshes, hides and removes them.
-#include "buildings/DruidHut.h"
-#include "buildings/Factory.h"
-#include "buildings/House.h"
-#include "buildings/MainBuilding.h"
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
 #include "flow/Level.h"
@@ -15,15 +11,10 @@
 #include "gamedata/TextInfo.h"
 #include "gui/PopUpWindow.h"
 #include "gui/WidgetStyle.h"
-#include "npcs/QuestFlowers.h"
 #include "objects/Animation.h"
 #include "objects/CostGroups.h"
 #include "objects/MapObject.h"
 #include "objects/ObjectSelection.h"
-#include "obstacles/BearObstacle.h"
-#include "obstacles/SuperRoadSnow.h"
-#include "scenarios/PlagueHouse.h"
-#include "units/people/Worker.h"
 
 namespace Game {
 
@@ -155,30 +146,16 @@ void MapObject::ShowNoUnits()
 
 const char* MapObject::NoUnitsKey()
 {
-    const auto* ownHut = dynamic_cast<DruidHut*>(this);
-    const auto* ownDruid = ownHut != nullptr ? ObjectAs<Human>(ownHut->druid) : nullptr;
-    const bool hutBusy = ownDruid != nullptr && (ownDruid->busy || !ownDruid->outside);
-    if (hutBusy) {
+    if (OwnDruidBusy()) {
         return "no druids";
     }
     const Level* level = Level::Current();
     if (usesDruids) {
-        bool idleHut = false;
-        bool thawedHut = false;
-        for (const Handle& entry : level->druidHuts) {
-            const auto* hut = ObjectAs<DruidHut>(entry);
-            idleHut = idleHut || (hut != nullptr && hut->workProgress == -1.0f);
-            thawedHut = thawedHut || (hut != nullptr && !Level::IsHutFrozen(*hut));
-        }
-        return !idleHut ? "no druid huts" : thawedHut ? "no druids" : "all druid huts frozen";
+        return !level->AnyHutIdle()    ? "no druid huts"
+               : level->AnyHutThawed() ? "no druids"
+                                       : "all druid huts frozen";
     }
-    int32_t count = -level->CountLeverJobs();
-    if (const auto* building = ObjectAs<MainBuilding>(level->mainBuilding)) {
-        for (const Handle& unit : building->workers) {
-            const auto* worker = ObjectAs<Worker>(unit);
-            count += worker != nullptr && !worker->atLever ? 1 : 0;
-        }
-    }
+    const int32_t count = level->CountWorkersOffLevers() - level->CountLeverJobs();
     return count > 0 ? "no workers" : "all workers on levers";
 }
 
@@ -231,26 +208,12 @@ void MapObject::ShowMissingResources(HandleOf<PopUpWindow>& slot, const char* ti
 
 const ObjectInfo* MapObject::NoResourcesGroup(int32_t& kind)
 {
-    kind = kBuildCost;
-    if (auto* building = dynamic_cast<BuildingObject*>(this)) {
-        const Level* level = Level::Current();
-        if ((level != nullptr && level->DemolitionMode()) || building->broken) {
-            return actionInfo;
-        }
-        if (InCollectMode()) {
-            kind = kCollectCost;
-            return actionInfo;
-        }
-        return upgradeInfo;
+    const Level* level = Level::Current();
+    if (level != nullptr && level->DemolitionMode()) {
+        kind = kBuildCost;
+        return actionInfo;
     }
-    if (const auto* plague = dynamic_cast<PlagueHouse*>(this)) {
-        if (plague->infected) {
-            return actionInfo;
-        }
-        kind = kCollectCost;
-        return InCollectMode() ? actionInfo : nullptr;
-    }
-    return actionInfo;
+    return ClickCostGroup(kind);
 }
 
 void MapObject::ShowNoResourcesInfo(float dt)
@@ -322,15 +285,12 @@ void MapObject::ShowCostIcons(const WString& profitTitle, const WString& costTit
     }
     PopUpWindow& popUp = *tooltipPopUp;
     BuildCostRows(popUp, profitTitle, costTitle, usesDruids, 4);
-    const auto* snow = dynamic_cast<SuperRoadSnow*>(this);
-    if (snow == nullptr || snow->stage < 0 || snow->stage >= 2) {
+    const String image = GrowStageImage();
+    if (image.IsEmpty()) {
         return;
     }
     popUp.rows.Add(Array<Handle>());
-    const char* variant = snow->stoneVariant    ? "data\\images\\gui\\progress_bar\\stone_grow_"
-                          : snow->puddleVariant ? "data\\images\\gui\\progress_bar\\Puddle_grow_"
-                                                : "data\\images\\gui\\progress_bar\\snow_grow_";
-    popUp.rows.At(3).Add(NewTextInfo(String(variant) + String::FromInt(snow->stage), {}));
+    popUp.rows.At(3).Add(NewTextInfo(image, {}));
 }
 
 void MapObject::BuildDemolitionTooltip(const WString& profitTitle, const WString& costTitle)
@@ -441,11 +401,8 @@ void MapObject::RemoveNoQuestPopUp()
 
 void MapObject::UpdatePopUps(float dt, bool demolition)
 {
-    const Handle self(ownIndex);
     const bool noJob = workProgress < 0.0f || workProgress == 1.0f;
-    const bool reached =
-        reachable || IsPlagueHouse(self) || IsBearObstacle(self) || IsQuestFlowers(self);
-    if (noJob && acceptsTouch && isHovered && reached) {
+    if (noJob && acceptsTouch && isHovered && (reachable || TooltipIgnoresReach())) {
         if (demolition) {
             ShowHoveredDemolitionTooltip(dt);
         } else {
@@ -459,11 +416,9 @@ void MapObject::UpdatePopUps(float dt, bool demolition)
 void MapObject::ShowHoveredTooltip(float dt)
 {
     HidePopUp(demolitionTooltipPopUp);
-    const auto* building = dynamic_cast<BuildingObject*>(this);
-    const bool ownShown = building != nullptr && building->ruinsPopUp && building->ruinsPopUp->open;
     if (PopUpShown(cantUsePopUp) || PopUpShown(noQuestPopUp) || PopUpShown(noResourcesPopUp) ||
         PopUpShown(noUpgradeResourcesPopUp) || PopUpShown(noUpgradesPopUp) ||
-        PopUpShown(noPathPopUp) || PopUpShown(noUnitsPopUp) || ownShown) {
+        PopUpShown(noPathPopUp) || PopUpShown(noUnitsPopUp) || IsOwnPopUpShown()) {
         HidePopUp(tooltipPopUp);
         return;
     }

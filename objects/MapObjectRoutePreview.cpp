@@ -1,15 +1,11 @@
 // The route preview of a map object the units cannot reach: the trail from
 // the building the units come out of, walked as if the road obstacles were
 // not there, and the obstacles on the way.
-#include "buildings/BoatStation.h"
-#include "buildings/BuildingObject.h"
-#include "buildings/DruidHut.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "flow/Level.h"
 #include "framework/render/Math.h"
 #include "gui/PopUpWindow.h"
-#include "hud/ArrowIcon.h"
 #include "objects/MapObject.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
@@ -40,7 +36,7 @@ Array<Handle> PreviewHuts(const Level& level)
 {
     Array<Handle> free;
     for (const Handle& hut : level.druidHuts) {
-        const auto* druid = ObjectAs<Human>(ObjectAs<DruidHut>(hut)->druid);
+        const auto* druid = ObjectAs<Human>(ObjectAs<MapObject>(hut)->OwnDruid());
         if (druid != nullptr && !druid->busy) {
             free.Add(hut);
         }
@@ -58,8 +54,8 @@ bool PreviewStart(const GameObject& start, IntPoint& point)
         return false;
     }
     point = Offset({placement->X, placement->Y}, type->WorkerPoints.At(0));
-    const auto* building = dynamic_cast<const BuildingObject*>(&start);
-    if (const GameObject* place = building != nullptr ? ObjectOf(building->buildPlace) : nullptr) {
+    const auto* object = dynamic_cast<const MapObject*>(&start);
+    if (const GameObject* place = object != nullptr ? object->BuildPlaceUnder() : nullptr) {
         const IntPoint at = WholePosition(*place);
         point = {point.x + at.x, point.y + at.y};
     }
@@ -146,21 +142,6 @@ int32_t FirstCrossing(const LevelMap& map, const GameObject& obstacle,
     return first;
 }
 
-void MarkCrossed(const Handle& obstacle)
-{
-    Handle reference = obstacle;
-    if (HandleOf<BoatStation> station = Cast<BoatStation>(reference)) {
-        station->SetHighlighted(kCrossedBlink);
-        ArrowIcon& arrow = *station->hintArrow;
-        const FloatPoint hotSpot = station->GetHotSpot();
-        // Show does nothing while the arrow is up.
-        arrow.Show(0.0f,
-                   {station->x + hotSpot.x - arrow.w / 2.0f, station->y + hotSpot.y - arrow.h});
-    } else if (HandleOf<MapObject> object = Cast<MapObject>(reference)) {
-        object->SetHighlighted(kCrossedBlink);
-    }
-}
-
 // Blinks every crossed obstacle; the smallest path index crossed, -1 for none.
 int32_t MarkCrossedObstacles(const LevelMap& map, const Array<Handle>& roads,
                              const Array<RoutePoint>& cells)
@@ -172,7 +153,9 @@ int32_t MarkCrossedObstacles(const LevelMap& map, const Array<Handle>& roads,
             continue;
         }
         first = first < 0 ? crossing : std::min(first, crossing);
-        MarkCrossed(road);
+        if (auto* object = ObjectAs<MapObject>(road)) {
+            object->MarkCrossedByRoute();
+        }
     }
     return first;
 }
@@ -196,7 +179,7 @@ void MapObject::UpdateRoutePreview()
     float best = kNoRouteLength;
     Handle bestHut;
     for (const Handle& hut : PreviewHuts(*level)) {
-        const Handle druid = ObjectAs<DruidHut>(hut)->druid;
+        const Handle druid = ObjectAs<MapObject>(hut)->OwnDruid();
         if (druid.IsNull()) {
             return;
         }
@@ -208,6 +191,11 @@ void MapObject::UpdateRoutePreview()
         }
     }
     BuildRoutePreview(bestHut);
+}
+
+void MapObject::MarkCrossedByRoute()
+{
+    SetHighlighted(kCrossedBlink);
 }
 
 void MapObject::BuildRoutePreview(Handle start)

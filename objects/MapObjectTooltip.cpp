@@ -1,69 +1,17 @@
 // The hover tooltips of the map objects: the titles, chosen when a tooltip is
 // made, and the profit and cost amounts, refreshed every hovered frame.
-#include "buildings/Factory.h"
-#include "buildings/House.h"
-#include "buildings/Ruins.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
 #include "gui/PopUpWindow.h"
 #include "gui/ProgressBar.h"
 #include "objects/CostGroups.h"
 #include "objects/MapObject.h"
-#include "obstacles/SuperRoadSnow.h"
-#include "scenarios/PlagueHouse.h"
 
-#include <algorithm>
+#include <array>
 
 namespace Game {
 
 namespace {
-
-// What rows 1 and 2 of a tooltip show.
-struct TooltipAmounts {
-    // Row 1 hidden without.
-    bool profitShown = false;
-    std::array<int32_t, 4> profit{};
-    // Row 2 hidden without.
-    const ObjectInfo* costRow = nullptr;
-    int32_t costKind = kBuildCost;
-};
-
-TooltipAmounts BuildingAmounts(MapObject& object, BuildingObject& building, bool collect)
-{
-    const ObjectInfo& row = *object.actionInfo;
-    if (object.IsOnFire()) {
-        return {false, {}, &row, kBuildCost};
-    }
-    if (object.burnt || dynamic_cast<Ruins*>(&building) != nullptr) {
-        return {true, DemolitionProfitOf(row), &row, kDemolitionCost};
-    }
-    if (building.broken) {
-        return {false, {}, &row, kBuildCost};
-    }
-    if (collect) {
-        const bool house = dynamic_cast<House*>(&building) != nullptr;
-        return {true, ProfitOf(house ? object.storedInfo : row), &row, kCollectCost};
-    }
-    return {true, ProfitOf(row), object.upgradeInfo, kBuildCost};
-}
-
-TooltipAmounts ChooseTooltipAmounts(MapObject& object, bool collect)
-{
-    const ObjectInfo& row = *object.actionInfo;
-    if (auto* building = dynamic_cast<BuildingObject*>(&object)) {
-        return BuildingAmounts(object, *building, collect);
-    }
-    if (const auto* plague = dynamic_cast<PlagueHouse*>(&object)) {
-        if (plague->infected) {
-            return {true, ProfitOf(row), &row, kBuildCost};
-        }
-        if (collect) {
-            return {true, ProfitOf(object.storedInfo), &row, kCollectCost};
-        }
-        return {true, ProfitOf(row), nullptr, kBuildCost};
-    }
-    return {true, ProfitOf(row), &row, kBuildCost};
-}
 
 WString TooltipText(const char* key)
 {
@@ -72,36 +20,19 @@ WString TooltipText(const char* key)
 
 } // namespace
 
-bool MapObject::InCollectMode()
+TooltipAmounts MapObject::ChooseTooltipAmounts(bool)
 {
-    if (dynamic_cast<House*>(this) != nullptr || dynamic_cast<PlagueHouse*>(this) != nullptr) {
-        return HoldsProfit(storedInfo);
-    }
-    auto* factory = dynamic_cast<Factory*>(this);
-    return factory != nullptr && factory->IsIdle();
+    const ObjectInfo& row = *actionInfo;
+    return {true, ProfitOf(row), &row, kBuildCost};
 }
 
-void MapObject::ChooseTooltipTitles(bool collect)
+void MapObject::ChooseTooltipTitles(bool)
 {
-    const char* profitKey = "profit info";
-    const char* costKey = "cost info";
-    if (auto* building = dynamic_cast<BuildingObject*>(this)) {
-        const bool settled = IsOnFire() || burnt || dynamic_cast<Ruins*>(this) != nullptr;
-        if (!settled && building->broken) {
-            profitKey = "";
-        } else if (!settled && !collect) {
-            costKey = upgradeInfo != nullptr ? "upgrade info" : "cost info";
-            progressBar->SetValue(building->GetProductionProgress());
-        }
-    } else if (const auto* snow = dynamic_cast<SuperRoadSnow*>(this)) {
-        const float period = actionInfo->TimeUpdate;
-        progressBar->SetValue(
-            period == 0.0f ? 0.0f : std::clamp(1.0f - snow->stageTimer / period, 0.0f, 1.0f));
-    } else if (const auto* plague = dynamic_cast<PlagueHouse*>(this)) {
-        if (!collect && !plague->infected) {
-            progressBar->SetValue(std::clamp(plague->GetProgress(), 0.0f, 1.0f));
-        }
-    }
+    ShowCostIconsTitled("profit info", "cost info");
+}
+
+void MapObject::ShowCostIconsTitled(const char* profitKey, const char* costKey)
+{
     ShowCostIcons(TooltipText(profitKey), TooltipText(costKey));
 }
 
@@ -129,7 +60,7 @@ void MapObject::FillTooltipRows(PopUpWindow& popUp, bool collect, float dt)
     int32_t n = 1;
     if (!popUp.closing) {
         const Handle handle(popUp.ownIndex);
-        const TooltipAmounts amounts = ChooseTooltipAmounts(*this, collect);
+        const TooltipAmounts amounts = ChooseTooltipAmounts(collect);
         const std::array<int32_t, 4>& profit = amounts.profit;
         if (amounts.profitShown) {
             FillAmountRow(handle, 1, profit[0], profit[1], profit[2], profit[3]);

@@ -1,22 +1,15 @@
 // The map object's frame: picking, the readiness flags, the ring's state, the
 // pop-ups, the progress fade, the tick and the cross, the highlight pulses,
 // the tutorial and the fire.
-#include "buildings/BuildPlace.h"
-#include "buildings/Factory.h"
-#include "buildings/House.h"
-#include "buildings/MainBuilding.h"
-#include "buildings/Ruins.h"
 #include "descriptors/ObjectEditor.h"
 #include "flow/Level.h"
 #include "gui/InfoIcon.h"
 #include "gui/PopUpWindow.h"
 #include "gui/WidgetStyle.h"
-#include "hud/TutorialManager.h"
 #include "objects/Animation.h"
 #include "objects/CostGroups.h"
 #include "objects/MapObject.h"
 #include "objects/ObjectSelection.h"
-#include "scenarios/PlagueHouse.h"
 
 #include <algorithm>
 
@@ -61,11 +54,8 @@ void MapObject::Update(float dt)
         progressFade + (hasJob ? kMapProgressFadeRate : -kMapProgressFadeRate) * dt, 0.0f, 1.0f);
     UpdateIcons();
     UpdatePulses(dt);
-    if (level != nullptr) {
-        const auto* tips = ObjectAs<TutorialManager>(level->tutorial);
-        if (tips != nullptr && tips->IsActive() && tips->Target().Index() == ownIndex) {
-            HideCostIcons();
-        }
+    if (level != nullptr && level->TutorialTargets(ownIndex)) {
+        HideCostIcons();
     }
     UpdateFire(dt);
 }
@@ -79,47 +69,14 @@ void MapObject::CheckRow(Level& level, const ObjectInfo* row, int32_t kind)
 void MapObject::UpdateReadiness(Level& level, bool demolition)
 {
     affordable = upgradeAffordable = hasFreeUnits = true;
-    const int32_t mode = demolition ? kDemolitionCost : kBuildCost;
-    if (auto* building = PooledCast<BuildingObject>(this)) {
-        if (demolition) {
-            CheckRow(level, actionInfo, kDemolitionCost);
-        } else if (IsOnFire() || building->broken) {
-            CheckRow(level, actionInfo, kBuildCost);
-        } else if (PooledCast<MainBuilding>(this) != nullptr) {
-            if (upgradeInfo != nullptr) {
-                CheckRow(level, upgradeInfo, kBuildCost);
-            }
-        } else if (PooledCast<Factory>(this) != nullptr) {
-            CheckRow(level, actionInfo, kCollectCost);
-        } else if (PooledCast<House>(this) != nullptr) {
-            if (HoldsProfit(storedInfo)) {
-                CheckRow(level, actionInfo, kCollectCost);
-            } else if (upgradeInfo != nullptr) {
-                CheckRow(level, upgradeInfo, kBuildCost);
-            }
-        }
-    } else if (const auto* plague = PooledCast<PlagueHouse>(this)) {
-        if (plague->infected) {
-            affordable = level.CanAfford(actionInfo, mode);
-            hasFreeUnits = level.HasFreePeople(actionInfo, kDruidJob);
-        } else if (HoldsProfit(storedInfo)) {
-            CheckRow(level, actionInfo, kCollectCost);
-        }
-    } else {
-        affordable = level.CanAfford(actionInfo, mode);
-        hasFreeUnits = level.HasFreePeople(actionInfo, usesDruids ? kDruidJob : mode);
-    }
+    CheckReadiness(level, demolition);
 }
 
-bool MapObject::IsComplete()
+void MapObject::CheckReadiness(Level& level, bool demolition)
 {
-    if (const auto* house = PooledCast<House>(this)) {
-        return !house->broken && upgradeInfo == nullptr;
-    }
-    if (const auto* plague = PooledCast<PlagueHouse>(this)) {
-        return !plague->infected && !HoldsProfit(storedInfo);
-    }
-    return PooledCast<MainBuilding>(this) != nullptr && upgradeInfo == nullptr;
+    const int32_t mode = demolition ? kDemolitionCost : kBuildCost;
+    affordable = level.CanAfford(actionInfo, mode);
+    hasFreeUnits = level.HasFreePeople(actionInfo, usesDruids ? kDruidJob : mode);
 }
 
 int32_t MapObject::RingState(bool demolition)
@@ -133,14 +90,7 @@ int32_t MapObject::RingState(bool demolition)
         }
         return !affordable ? kRingYellow : !hasFreeUnits ? kRingBlue : kRingGreen;
     }
-    const auto* building = PooledCast<BuildingObject>(this);
-    if (building != nullptr && building->buildPlace &&
-        !BuildPlace::IsAvailable(building->buildPlace)) {
-        return kRingRed;
-    }
-    const bool unusableNow = !reachable || !usable || PooledCast<Ruins>(this) != nullptr ||
-                             (building != nullptr && burnt && !IsOnFire());
-    if (unusableNow) {
+    if (BuildPlaceUnavailable() || !reachable || !usable || IsWreck()) {
         return kRingRed;
     }
     if (!enabled || !affordable) {
@@ -152,9 +102,7 @@ int32_t MapObject::RingState(bool demolition)
     if (!IsComplete()) {
         return kRingGreen;
     }
-    const bool nothingToDo =
-        (isBuilding && !HoldsProfit(storedInfo)) || PooledCast<PlagueHouse>(this) != nullptr;
-    return nothingToDo ? kRingYellow : kRingGreen;
+    return HasNothingToDo() ? kRingYellow : kRingGreen;
 }
 
 void MapObject::UpdateIcons()

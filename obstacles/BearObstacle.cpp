@@ -203,4 +203,9 @@ void BearObstacle::OnDrivenOff(Handle)
     goalLink.Release();
 }
 
+bool IsBearObstacle(const Handle& object)
+{
+    return ObjectAs<BearObstacle>(object) != nullptr;
+}
+
 } // namespace Game

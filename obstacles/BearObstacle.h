@@ -38,6 +38,7 @@ public:
     void UpdateBounds() override;
     void Draw(Renderer* renderer) override;
     void DoAction() override;
+    bool TooltipIgnoresReach() const override { return true; }
 
     // Untouchable while the units work.
     void OnWorkStarted(Handle step);
@@ -60,5 +61,7 @@ private:
     // a hover; then from the start.
     void ChooseNextCycle();
 };
+
+bool IsBearObstacle(const Handle& object);
 
 } // namespace Game

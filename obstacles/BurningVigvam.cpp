@@ -120,7 +120,9 @@ void BurningVigvam::UpdateFire(float dt)
         return;
     }
     MapObject::UpdateFire(dt);
-    UpdateFlames(fireParticles.Get());
+    if (fireParticles) {
+        fireParticles->FollowFire(*this);
+    }
 }
 
 float BurningVigvam::GetFireIntensity()

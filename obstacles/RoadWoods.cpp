@@ -210,7 +210,9 @@ void RoadWoods::UpdateFire(float dt)
         return;
     }
     MapObject::UpdateFire(dt);
-    UpdateFlames(fireParticles.Get());
+    if (fireParticles) {
+        fireParticles->FollowFire(*this);
+    }
 }
 
 void RoadWoods::Draw(Renderer* renderer)

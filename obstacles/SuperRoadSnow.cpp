@@ -9,6 +9,7 @@
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
 #include "framework/render/AlphaFactor.h"
+#include "gui/ProgressBar.h"
 #include "objects/Animation.h"
 #include "objects/ObjectsInfo.h"
 
@@ -274,6 +275,25 @@ void SuperRoadSnow::Draw(Renderer* renderer)
 void SuperRoadSnow::DoAction()
 {
     OrderClearing(stoneVariant ? "pick" : "action", stoneVariant);
+}
+
+void SuperRoadSnow::ChooseTooltipTitles(bool collect)
+{
+    const float period = actionInfo->TimeUpdate;
+    progressBar->SetValue(period == 0.0f ? 0.0f
+                                         : std::clamp(1.0f - stageTimer / period, 0.0f, 1.0f));
+    DynamicObstacle::ChooseTooltipTitles(collect);
+}
+
+String SuperRoadSnow::GrowStageImage() const
+{
+    if (stage < 0 || stage >= 2) {
+        return String();
+    }
+    const char* variant = stoneVariant    ? "data\\images\\gui\\progress_bar\\stone_grow_"
+                          : puddleVariant ? "data\\images\\gui\\progress_bar\\Puddle_grow_"
+                                          : "data\\images\\gui\\progress_bar\\snow_grow_";
+    return String(variant) + String::FromInt(stage);
 }
 
 void SuperRoadSnow::Activate()

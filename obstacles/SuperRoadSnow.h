@@ -37,6 +37,10 @@ public:
     void Update(float dt) override;
     void Draw(Renderer* renderer) override;
     void DoAction() override;
+    // The grow timer's share of the stage row's period.
+    void ChooseTooltipTitles(bool collect) override;
+    // Below stage 2: the variant's grow-stage image of the stage.
+    String GrowStageImage() const override;
 
     void Activate() override;
     void OnWorkFinished(Handle step) override;

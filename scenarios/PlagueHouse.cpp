@@ -208,4 +208,9 @@ void PlagueHouse::ShowCollectIcons(bool show)
     }
 }
 
+bool IsPlagueHouse(const Handle& object)
+{
+    return ObjectAs<PlagueHouse>(object) != nullptr;
+}
+
 } // namespace Game

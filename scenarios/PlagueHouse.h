@@ -44,6 +44,21 @@ public:
     // Collects from a healthy house, cures an infected one.
     void DoAction() override;
 
+    // --- The shared rules' questions, answered for a plague house.
+
+    bool InCollectMode() override { return HasStock(); }
+    // Infected: the cure's cost group of the mode, with druids; with stock:
+    // the collect group; else the flags stay true.
+    void CheckReadiness(Level& level, bool demolition) override;
+    bool IsComplete() override { return !infected && !HasStock(); }
+    bool HasNothingToDo() override { return true; }
+    // Infected: the build group; collecting: the collect group; else none.
+    const ObjectInfo* NoResourcesGroup(int32_t& kind) override;
+    TooltipAmounts ChooseTooltipAmounts(bool collect) override;
+    // The production's progress while healthy and not collecting.
+    void ChooseTooltipTitles(bool collect) override;
+    bool TooltipIgnoresReach() const override { return true; }
+
     // Once per infection: the plague scenario's count, then the loss test.
     void Infect();
     // The failed ending, once, when the level has plague houses and none of
@@ -80,5 +95,7 @@ private:
     void StartCollect();
     void CatchPlague();
 };
+
+bool IsPlagueHouse(const Handle& object);
 
 } // namespace Game

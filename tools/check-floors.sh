@@ -13,25 +13,12 @@ cd "$repo"
 game='metadata|descriptors|gamedata|objects|flow|units|buildings|gui|hud|screens|obstacles|npcs|environment|scenarios|factory'
 above_objects='buildings|npcs|obstacles|scenarios|environment|hud|screens|factory'
 
-# Files that still reach up, one a line; each goes once it no longer does.
-known=$(
-    cat <<'EOF'
-objects/MapObject.cpp
-objects/MapObjectActions.cpp
-objects/MapObjectFire.cpp
-objects/MapObjectPopUps.cpp
-objects/MapObjectRoutePreview.cpp
-objects/MapObjectTooltip.cpp
-objects/MapObjectUpdate.cpp
-EOF
-)
-
 # FOLDER PATTERN [EXCLUDED-FOLDER]: every "FILE HEADER" of FOLDER whose header
 # matches PATTERN.
 reaching_up() {
     local folder=$1 pattern=$2 excluded=${3:-}
-    grep -rHoE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($pattern)/[^\"]*\"" \
-        --include='*.h' --include='*.cpp' --include='*.inc' "$folder" |
+    { grep -rHoE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($pattern)/[^\"]*\"" \
+        --include='*.h' --include='*.cpp' --include='*.inc' "$folder" || true; } |
         { if [[ -n $excluded ]]; then grep -v "^$excluded/" || true; else cat; fi; } |
         sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)"/ \1/'
 }
@@ -44,19 +31,7 @@ found=$(
     } | sort -u
 )
 
-status=0
-while IFS= read -r line; do
-    [[ -z $line ]] && continue
-    if ! grep -qxF "${line%% *}" <<<"$known"; then
-        echo "reaches a higher floor: $line" >&2
-        status=1
-    fi
-done <<<"$found"
-while IFS= read -r line; do
-    [[ -z $line ]] && continue
-    if ! grep -q "^$line " <<<"$found"; then
-        echo "no longer reaches up, take it off the known list: $line" >&2
-        status=1
-    fi
-done <<<"$known"
-exit $status
+if [[ -n $found ]]; then
+    sed 's/^/reaches a higher floor: /' <<<"$found" >&2
+    exit 1
+fi
