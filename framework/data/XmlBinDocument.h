@@ -65,11 +65,10 @@ private:
         uint32_t units;
     };
 
+    struct Fill;
+
     const char* ReadNames(XmlBinCursor& cursor);
     const char* ReadRecords(XmlBinCursor& cursor);
-    const char* ReadRecord(XmlBinCursor& cursor, XmlBinElementReader& record);
-    const char* ReadAttribute(XmlBinCursor& cursor, PackedAttribute& attribute);
-    const char* ReadText(XmlBinCursor& cursor, PackedAttribute& attribute);
 
     std::vector<NameEntry> m_names;
     int32_t m_nameTableSize = 0;
