@@ -226,11 +226,8 @@ bool XMLParser::Parse()
     m_spaceBefore = m_spaceAfterText;
     m_spaceAfterText = false;
     for (;;) {
-        if (m_endTagPending) {
-            PushBackEndTag();
-        }
         BeginNode();
-        if (ReadNode() == Step::Fail) {
+        if ((m_endTagPending ? EndSelfClosed() : ReadNode()) == Step::Fail) {
             return false;
         }
         CompleteNode();
@@ -351,9 +348,7 @@ XMLParser::Step XMLParser::ReadStartTag()
     m_type = XmlBinTextNode::Start;
     m_name = name;
     for (const auto& [attributeName, value] : m_quick) {
-        m_pendingName = attributeName;
-        m_pendingValue = value;
-        AddPending();
+        AddAttribute(attributeName, value);
     }
     return CloseStartTag(slash);
 }
@@ -582,9 +577,11 @@ void XMLParser::Append(Span& span, char16_t unit)
 void XMLParser::AppendRun(Span& span)
 {
     int32_t lines = 0;
+    bool entities = span.entities;
     const size_t until =
-        m_inQuote ? xmltext::QuotedEnd(m_units.get(), m_read, m_end, lines, span.entities)
-                  : xmltext::NameEnd(m_units.get(), m_read, m_end, span.entities);
+        m_inQuote ? xmltext::QuotedEnd(m_units.get(), m_read, m_end, lines, entities)
+                  : xmltext::NameEnd(m_units.get(), m_read, m_end, entities);
+    span.entities = entities;
     m_line += lines;
     TakeRun(span, until);
 }
@@ -640,7 +637,7 @@ XMLParser::Step XMLParser::CloseStartTag(bool slash)
     }
     if (selfClosing) {
         m_endTagPending = true;
-        m_endTagLength = m_name.length;
+        m_selfClosed = m_name;
     }
     AppendToPath(m_name);
     return Step::Complete;
@@ -657,7 +654,7 @@ XMLParser::Step XMLParser::FinishEnd()
     }
     const std::u16string_view component(m_path.data() + componentStart,
                                         m_pathLength - componentStart);
-    if (component != View(m_name)) {
+    if (!xmltext::Same(component, View(m_name))) {
         return Fail(String("End '") + Narrow(View(m_name)) + String("' Doesn't Match Start '") +
                     Narrow(component) + String("'"));
     }
@@ -680,20 +677,36 @@ void XMLParser::AppendToPath(const Span& name)
     m_pathLength += units.size();
 }
 
-// The end tag of the element whose start tag closed with a slash goes where
-// that start tag was read, which took at least as many units: its '<', its
-// name, the slash and its '>'.
-void XMLParser::PushBackEndTag()
+// The end node of the element whose start tag closed with a slash, as if
+// "</name>" came next. The name is still where the start tag was read, unless
+// entities were decoded over it or it holds what an end tag could not: then
+// that end tag is put back and read.
+XMLParser::Step XMLParser::EndSelfClosed()
 {
     m_endTagPending = false;
+    bool entities = m_selfClosed.entities;
+    const size_t end = m_selfClosed.start + m_selfClosed.length;
+    if (entities || xmltext::NameEnd(m_units.get(), m_selfClosed.start, end, entities) != end) {
+        PushBackEndTag();
+        return ReadNode();
+    }
+    m_type = XmlBinTextNode::End;
+    m_name = m_selfClosed;
+    return FinishEnd();
+}
+
+// The end tag goes where the start tag was read, which took at least as many
+// units: its '<', its name, the slash and its '>'.
+void XMLParser::PushBackEndTag()
+{
     m_delivered = std::max(m_delivered, m_read);
-    const size_t length = m_endTagLength + 3;
+    const size_t length = m_selfClosed.length + 3;
     m_read -= length;
     char16_t* tag = m_units.get() + m_read;
     tag[0] = '<';
     tag[1] = '/';
-    const char16_t* name = m_path.data() + m_pathLength - m_endTagLength;
-    std::copy(name, name + m_endTagLength, tag + 2);
+    const char16_t* name = m_path.data() + m_pathLength - m_selfClosed.length;
+    std::copy(name, name + m_selfClosed.length, tag + 2);
     tag[length - 1] = '>';
 }
 
@@ -702,50 +715,60 @@ void XMLParser::CompleteNode()
     if (m_pendingName.length > 0) {
         AddPending();
     }
-    if (m_name.entities) {
-        m_name.length = static_cast<uint32_t>(
-            DecodeEntitiesInPlace(m_units.get() + m_name.start, m_name.length));
-    }
+    DecodeEntities(m_name);
 }
 
-// The map of the node's attributes by 8-bit name gets the pending value (a
-// repeated name replaces the earlier value); the list in document order gets
-// the name's entry again, so every listing shows the last value.
 void XMLParser::AddPending()
 {
-    for (Span* span : {&m_pendingName, &m_pendingValue}) {
-        if (span->entities) {
-            span->length = static_cast<uint32_t>(
-                DecodeEntitiesInPlace(m_units.get() + span->start, span->length));
-        }
-    }
-    const uint32_t key = XmlNameIds::Hash(View(m_pendingName));
-    int32_t entry = FindEntry(m_pendingName, key);
+    AddAttribute(m_pendingName, m_pendingValue);
+    m_pendingName = m_pendingValue = Span{};
+}
+
+// The map of the node's attributes by 8-bit name gets the value (a repeated
+// name replaces the earlier value); the list in document order gets the
+// name's entry again, so every listing shows the last value.
+inline void XMLParser::AddAttribute(Span name, Span value)
+{
+    DecodeEntities(name);
+    DecodeEntities(value);
+    int32_t entry = FindEntry(name);
     if (entry >= 0) {
-        m_entries[static_cast<size_t>(entry)].value = m_pendingValue;
+        m_entries[static_cast<size_t>(entry)].value = value;
     } else {
         entry = static_cast<int32_t>(m_entries.size());
-        m_entries.push_back(Entry{m_pendingName, m_pendingValue, key});
-        IndexEntry(static_cast<uint32_t>(entry));
+        Entry& added = m_entries.emplace_back();
+        added.name = name;
+        added.value = value;
+        if (m_entries.size() > kListedSearch) {
+            IndexEntry(static_cast<uint32_t>(entry));
+        }
     }
-    const bool slash = m_pendingName.length == 1 && (m_units[m_pendingName.start] & 0xFF) == '/';
+    const bool slash = name.length == 1 && (m_units[name.start] & 0xFF) == '/';
     if (!slash) {
         m_order.push_back(static_cast<uint32_t>(entry));
     }
     m_lastEntry = entry;
-    m_pendingName = m_pendingValue = Span{};
 }
 
-int32_t XMLParser::FindEntry(const Span& name, uint32_t key)
+inline void XMLParser::DecodeEntities(Span& span)
+{
+    if (span.entities) {
+        span.length =
+            static_cast<uint32_t>(DecodeEntitiesInPlace(m_units.get() + span.start, span.length));
+    }
+}
+
+inline int32_t XMLParser::FindEntry(const Span& name) const
 {
     if (!m_indexed) {
         for (size_t i = 0; i < m_entries.size(); ++i) {
-            if (m_entries[i].key == key && SameName(m_entries[i].name, name)) {
+            if (SameName(m_entries[i].name, name)) {
                 return static_cast<int32_t>(i);
             }
         }
         return -1;
     }
+    const uint32_t key = Key(name);
     const size_t mask = m_entryIndex.size() - 1;
     for (size_t at = key & mask; m_entryIndex[at] >= 0; at = (at + 1) & mask) {
         const Entry& entry = m_entries[static_cast<size_t>(m_entryIndex[at])];
@@ -756,11 +779,9 @@ int32_t XMLParser::FindEntry(const Span& name, uint32_t key)
     return -1;
 }
 
+// Entries beyond the few searched in order are found by key.
 void XMLParser::IndexEntry(uint32_t entry)
 {
-    if (m_entries.size() <= kListedSearch) {
-        return;
-    }
     // At most a quarter of the slots in use, so every search meets a free one.
     const bool rebuild = !m_indexed || 4 * m_entries.size() > m_entryIndex.size();
     if (rebuild) {
@@ -773,6 +794,9 @@ void XMLParser::IndexEntry(uint32_t entry)
     const size_t mask = m_entryIndex.size() - 1;
     const uint32_t first = rebuild ? 0 : entry;
     for (uint32_t e = first; e <= entry; ++e) {
+        if (!m_indexed || e == entry) {
+            m_entries[e].key = Key(m_entries[e].name);
+        }
         size_t at = m_entries[e].key & mask;
         while (m_entryIndex[at] >= 0) {
             at = (at + 1) & mask;
@@ -782,7 +806,12 @@ void XMLParser::IndexEntry(uint32_t entry)
     m_indexed = true;
 }
 
-bool XMLParser::SameName(const Span& a, const Span& b) const
+uint32_t XMLParser::Key(const Span& name) const
+{
+    return XmlNameIds::Hash(View(name));
+}
+
+inline bool XMLParser::SameName(const Span& a, const Span& b) const
 {
     if (a.length != b.length) {
         return false;

@@ -81,17 +81,18 @@ public:
 private:
     enum class Step { Next, Complete, Fail };
 
-    // Units of the buffer: where they start and how many.
+    // Units of the buffer: where they start and how many. Eight bytes, so
+    // that a span passes and copies whole in one register.
     struct Span {
         uint32_t start = 0;
-        uint32_t length = 0;
-        bool entities = false; // holds a '&'
+        uint32_t length : 31 = 0;
+        uint32_t entities : 1 = 0; // holds a '&'
     };
     // One attribute name with its (last) value.
     struct Entry {
         Span name;
         Span value;
-        uint32_t key; // hash of the 8-bit name
+        uint32_t key = 0; // hash of the 8-bit name, once entries are indexed
     };
 
     std::u16string_view View(const Span& span) const
@@ -128,9 +129,13 @@ private:
     Step FinishEnd();
     void CompleteNode();
     void AddPending();
-    int32_t FindEntry(const Span& name, uint32_t key);
+    void AddAttribute(Span name, Span value);
+    void DecodeEntities(Span& span);
+    int32_t FindEntry(const Span& name) const;
     void IndexEntry(uint32_t entry);
+    uint32_t Key(const Span& name) const;
     bool SameName(const Span& a, const Span& b) const;
+    Step EndSelfClosed();
     void PushBackEndTag();
     void AppendToPath(const Span& name);
     Step Fail(const char* message);
@@ -163,10 +168,10 @@ private:
     size_t m_end = 0;
     size_t m_read = 0;
     size_t m_delivered = 0;
-    // A start tag closed by a slash: the next Parse reads its end tag first,
-    // named by the path's last endTagLength units.
+    // A start tag closed by a slash: the next Parse delivers its end tag
+    // first, named as the start tag was, entities not yet decoded.
     bool m_endTagPending = false;
-    size_t m_endTagLength = 0;
+    Span m_selfClosed;
 
     // The current path; its storage never shrinks, so that a node's path
     // stays readable after the path is cut.

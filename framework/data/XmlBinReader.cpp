@@ -162,20 +162,22 @@ char XmlBinReader::AttributeNameByte(char16_t unit)
 }
 
 // The id of a name as written, found in cache before it is converted.
-int32_t XmlBinReader::NameId(std::u16string_view name, XmlNameCache& cache,
-                             char (*toByte)(char16_t))
+inline int32_t XmlBinReader::NameId(std::u16string_view name, XmlNameCache& cache,
+                                    char (*toByte)(char16_t))
 {
-    XmlNameCache::Key written;
-    int32_t id = cache.Find(name, written);
-    if (id >= 0) {
-        return id;
-    }
+    const int32_t id = cache.Find(name);
+    return id >= 0 ? id : ConvertedNameId(name, cache, toByte);
+}
+
+int32_t XmlBinReader::ConvertedNameId(std::u16string_view name, XmlNameCache& cache,
+                                      char (*toByte)(char16_t))
+{
     m_nameBytes.resize(name.size());
     for (size_t i = 0; i < name.size(); ++i) {
         m_nameBytes[i] = toByte(name[i]);
     }
-    id = IdOfName(XmlNameIds::Hash(std::string_view(m_nameBytes)));
-    cache.Insert(name, written, id);
+    const int32_t id = IdOfName(XmlNameIds::Hash(std::string_view(m_nameBytes)));
+    cache.Insert(name, id);
     return id;
 }
 

@@ -120,6 +120,8 @@ private:
     static char ElementNameByte(char16_t unit);
     static char AttributeNameByte(char16_t unit);
     int32_t NameId(std::u16string_view name, XmlNameCache& cache, char (*toByte)(char16_t));
+    int32_t ConvertedNameId(std::u16string_view name, XmlNameCache& cache,
+                            char (*toByte)(char16_t));
     // The id of the 8-bit name in m_nameBytes, registered when it is new.
     int32_t IdOfName(uint32_t hash);
     void Announce(const String& name, int32_t id);

@@ -68,6 +68,26 @@ TEST(XMLParser, ShortFormDeliversTheEndOnTheNextCall)
     }
 }
 
+// The end node of the short form is the end tag "</" name ">" read after
+// the start: named by the name as written, with its entities decoded, and
+// failing as that end tag would.
+TEST(XMLParser, ShortFormEndsAsItsEndTagWouldRead)
+{
+    const struct {
+        const char* xml;
+        Nodes nodes;
+    } cases[] = {
+        {"<a&amp;b/>", {"1 |a&b|", "2 a&amp;b|a&b|"}},
+        {"<r><x&amp;lt;/></r>", {"1 |r|", "1 r|x&lt;|", "2 r/x&amp;lt;|x&lt;|", "2 r|r|"}},
+        {"<a\"x y\"/>", {"1 |ax y|", "2 ax y|ax y|"}},
+        {"<a\"<\"/>", {"1 |a<|", "error: Unexpected '<'"}},
+        {"<r><a/b/></r>", {"1 |r|", "1 r|a/b|", "error: End 'a/b' Doesn't Match Start 'b'"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseAll(c.xml), c.nodes) << c.xml;
+    }
+}
+
 TEST(XMLParser, TextRunsOfWhiteSpaceBecomeOneSpace)
 {
     EXPECT_EQ(ParseAll("<p>  red   apple </p>"), (Nodes{"1 |p|", "3 p|red apple|", "2 p|p|"}));
