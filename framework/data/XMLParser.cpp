@@ -227,6 +227,7 @@ bool XMLParser::Parse()
     m_spaceAfterText = false;
     for (;;) {
         BeginNode();
+        m_shortFormEnd = m_endTagPending;
         if ((m_endTagPending ? EndSelfClosed() : ReadNode()) == Step::Fail) {
             return false;
         }
@@ -578,9 +579,9 @@ void XMLParser::AppendRun(Span& span)
 {
     int32_t lines = 0;
     bool entities = span.entities;
-    const size_t until =
-        m_inQuote ? xmltext::QuotedEnd(m_units.get(), m_read, m_end, lines, entities)
-                  : xmltext::NameEnd(m_units.get(), m_read, m_end, entities);
+    const size_t until = m_inQuote
+                             ? xmltext::QuotedEnd(m_units.get(), m_read, m_end, lines, entities)
+                             : xmltext::NameEnd(m_units.get(), m_read, m_end, entities);
     span.entities = entities;
     m_line += lines;
     TakeRun(span, until);

@@ -52,6 +52,9 @@ public:
     std::u16string_view NodeName() const { return View(m_name); }
     // What follows a declaration's name.
     std::u16string_view NodeDeclaration() const { return View(m_declaration); }
+    // Whether the node ends an element written in the short form (its start
+    // tag closed by a slash), the node before being its start.
+    bool EndsShortForm() const { return m_shortFormEnd; }
     // Whether white space, which texts drop at their ends, came right before
     // the node: the space between a text and the tag around it.
     bool SpaceBefore() const { return m_spaceBefore; }
@@ -172,6 +175,7 @@ private:
     // first, named as the start tag was, entities not yet decoded.
     bool m_endTagPending = false;
     Span m_selfClosed;
+    bool m_shortFormEnd = false;
 
     // The current path; its storage never shrinks, so that a node's path
     // stays readable after the path is cut.

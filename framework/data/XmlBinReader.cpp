@@ -192,7 +192,10 @@ bool XmlBinReader::ReadTextNode()
     const std::u16string_view name = m_parser->NodeName();
     m_elementsRead += nodeType == Start ? 1 : 0;
     if (nodeType == Start || nodeType == End) {
-        nameId = NameId(name, m_elementNames, ElementNameByte);
+        // The end of the short form has the name of its start, the node just read.
+        if (!m_parser->EndsShortForm()) {
+            nameId = NameId(name, m_elementNames, ElementNameByte);
+        }
         attributeCount = m_parser->AttributeCount();
         if (!text.IsEmpty()) {
             text = WString();
