@@ -13,6 +13,9 @@ namespace {
 // Units decoded per run: few enough that decoding them again after a change
 // of encoding costs little.
 constexpr size_t kRunUnits = 16384;
+// Units the buffer first holds: a few runs, so that it stays in the
+// processor's cache however long the input.
+constexpr size_t kBufferUnits = 4 * kRunUnits;
 // Tags with more attributes than this find repeated names by hash.
 constexpr size_t kListedSearch = 16;
 constexpr size_t kFirstIndexSlots = 64;
@@ -175,9 +178,10 @@ void XMLParser::Start()
     m_bytesDecoded = 0;
     // Every unit takes at least one byte, so the units never outnumber the
     // bytes; one more holds the 0 after them.
-    m_units = std::make_unique_for_overwrite<char16_t[]>(m_size + 1);
+    m_capacity = std::min(m_size, kBufferUnits) + 1;
+    m_units = std::make_unique_for_overwrite<char16_t[]>(m_capacity);
     m_units[0] = 0;
-    m_end = m_read = m_delivered = 0;
+    m_end = m_read = m_delivered = m_nodeStart = 0;
     m_endTagPending = false;
     m_pathLength = m_nodePathLength = 0;
     m_line = 1;
@@ -192,10 +196,15 @@ bool XMLParser::Refill()
         return false;
     }
     m_delivered = std::max(m_delivered, m_read);
+    // The bytes left give at most as many units.
+    const size_t wanted = std::min(kRunUnits, m_size - m_bytesDecoded);
+    if (m_capacity - 1 - m_end < wanted) {
+        MakeRoom(wanted);
+    }
     m_runDecoder = m_decoder;
     m_runUnit = m_end;
     m_runByte = m_bytesDecoded;
-    const size_t room = m_size - m_end;
+    const size_t room = m_capacity - 1 - m_end;
     const XmlDecoder::Run run = m_decoder.Decode(m_bytes + m_bytesDecoded, m_size - m_bytesDecoded,
                                                  m_units.get() + m_end, std::min(kRunUnits, room));
     m_end += run.units;
@@ -204,6 +213,38 @@ bool XMLParser::Refill()
         run.units == 0 && run.stop == XmlDecoder::Stop::None ? XmlDecoder::Stop::End : run.stop;
     m_units[m_end] = 0;
     return run.units > 0;
+}
+
+// Room for units more: the units before the node being read, which nothing
+// reads again, are dropped, and the buffer grows when the node's own leave
+// too little.
+void XMLParser::MakeRoom(size_t units)
+{
+    const size_t drop = m_nodeStart;
+    const size_t keep = m_end - drop;
+    if (keep + units + 1 > m_capacity) {
+        m_capacity = std::max(2 * m_capacity, keep + units + 1);
+        auto grown = std::make_unique_for_overwrite<char16_t[]>(m_capacity);
+        std::copy(m_units.get() + drop, m_units.get() + m_end, grown.get());
+        m_units = std::move(grown);
+    } else {
+        std::memmove(m_units.get(), m_units.get() + drop, keep * sizeof(char16_t));
+    }
+    m_end -= drop;
+    m_read -= drop;
+    m_delivered -= drop;
+    m_nodeStart = 0;
+    // The node's texts move with their units; an empty one is left nowhere.
+    const auto move = [drop](Span& span) {
+        span.start = span.length > 0 ? span.start - static_cast<uint32_t>(drop) : 0;
+    };
+    for (Span* span : {&m_name, &m_declaration, &m_pendingName, &m_pendingValue}) {
+        move(*span);
+    }
+    for (Entry& entry : m_entries) {
+        move(entry.name);
+        move(entry.value);
+    }
 }
 
 // The bytes that the first units took, found by decoding the last run again
@@ -274,6 +315,7 @@ void XMLParser::BeginNode()
 
 XMLParser::Step XMLParser::ReadNode()
 {
+    m_nodeStart = m_read;
     for (;;) {
         if (m_read == m_end && !Refill()) {
             return EndOfInput();

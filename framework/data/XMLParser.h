@@ -18,10 +18,10 @@
 // knows five predefined entities and two of its own, and no character
 // references. After the first error it delivers nothing more.
 //
-// The input is read whole and decoded into one buffer of units, a run at a
-// time; the node's texts are built in that buffer over the units they were
-// read from, and handed out as views that last until the next Parse or
-// SetEncoding.
+// The input is read whole and decoded a run at a time into a buffer of units
+// that keeps those of the node being read; the node's texts are built in that
+// buffer over the units they were read from, and handed out as views that
+// last until the next Parse or SetEncoding.
 class XMLParser {
 public:
     XMLParser();
@@ -107,6 +107,7 @@ private:
     bool TakeBytes(FileStream& stream);
     void Start();
     bool Refill();
+    void MakeRoom(size_t units);
     size_t FindDecodedBytes(size_t units);
 
     void BeginNode();
@@ -166,8 +167,11 @@ private:
 
     // Decoded units: [0, m_end) with a 0 after them. Units before m_read have
     // been read; those between m_read and m_delivered are read again (pushed
-    // back); node texts are built over units already read.
+    // back); node texts are built over units already read. Units before
+    // m_nodeStart, where the node being read began, make room for new ones.
     std::unique_ptr<char16_t[]> m_units;
+    size_t m_capacity = 0; // the 0 after the units included
+    size_t m_nodeStart = 0;
     size_t m_end = 0;
     size_t m_read = 0;
     size_t m_delivered = 0;
