@@ -108,7 +108,6 @@ struct XmlBinDocument::Fill {
             count = at[3];
             cursor.Skip(4);
         }
-        record.firstAttribute = attributeCount;
         record.attributeCount = count;
         PackedAttribute* const first = attributes + attributeCount;
         for (uint32_t a = 0; a < count; ++a) {

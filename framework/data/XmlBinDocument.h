@@ -37,7 +37,8 @@ public:
     const XmlBinElementReader& Record(int32_t i) const { return m_records[static_cast<size_t>(i)]; }
     size_t DamageOffset() const { return m_damageOffset; }
 
-    // Attribute number index of the document (a record's first plus i) into out.
+    // Attribute number index of the document (those of the records before a
+    // record, plus i) into out.
     void GetAttribute(uint32_t index, XmlBinAttribute& out) const
     {
         const PackedAttribute packed = m_attributes[index];

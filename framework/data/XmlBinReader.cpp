@@ -63,6 +63,7 @@ void XmlBinReader::Reset()
     m_parser.reset();
     m_document.Clear();
     m_current = -1;
+    m_firstAttribute = m_nextAttribute = 0;
     m_damaged = false;
     m_unopened = false;
     m_textDamageLogged = false;
