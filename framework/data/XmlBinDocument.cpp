@@ -2,6 +2,7 @@
 
 #include "framework/data/XmlBinCursor.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -11,10 +12,10 @@ namespace {
 constexpr size_t kSmallestName = 4;
 constexpr size_t kSmallestRecord = 3;
 constexpr size_t kSmallestAttribute = 4;
-// The pool's leading 0 unit and the units a text copy may write past its end.
-constexpr size_t kPoolSlack = 1 + 8;
-// A text attribute takes at least its name id, its type and a 0 unit.
-constexpr size_t kSmallestText = 5;
+// The pool's empty text of the numbers, with its count and a 0 unit, and the
+// units a text copy may write past its end. A text's count of two units takes
+// no more room than its name id, its type and its 0 unit.
+constexpr size_t kPoolSlack = 3 + 8;
 
 // The value bytes of each number type.
 constexpr size_t kValueBytes[] = {0, 2, 4, 4, 2, 1};
@@ -41,8 +42,6 @@ void XmlBinDocument::Clear()
     m_recordCount = 0;
     m_attributes.reset();
     m_attributeCount = 0;
-    m_texts.reset();
-    m_textCount = 0;
     m_textPool.reset();
     m_textUnits = 0;
     m_damageOffset = 0;
@@ -78,8 +77,6 @@ struct XmlBinDocument::Fill {
     XmlBinCursor cursor;
     PackedAttribute* attributes;
     uint32_t attributeCount;
-    TextRef* texts;
-    uint32_t textCount;
     char16_t* pool;
     uint32_t textUnits;
 
@@ -179,13 +176,15 @@ struct XmlBinDocument::Fill {
 
     const char* Text(PackedAttribute& attribute)
     {
-        TextRef& text = texts[textCount];
-        text.start = textUnits;
-        if (!cursor.Text(pool + textUnits, text.units)) {
+        char16_t* const count = pool + textUnits;
+        uint32_t units = 0;
+        if (!cursor.Text(count + 2, units)) {
             return "an attribute value is cut off";
         }
-        textUnits += text.units;
-        attribute.value = textCount++;
+        count[0] = static_cast<char16_t>(units);
+        count[1] = static_cast<char16_t>(units >> 16);
+        attribute.value = textUnits + 2;
+        textUnits += 2 + units;
         return nullptr;
     }
 };
@@ -204,11 +203,9 @@ const char* XmlBinDocument::ReadRecords(XmlBinCursor& cursor)
     const size_t rest = cursor.Remaining();
     m_records = std::make_unique_for_overwrite<XmlBinElementReader[]>(static_cast<size_t>(count));
     m_attributes = std::make_unique_for_overwrite<PackedAttribute[]>(rest / kSmallestAttribute);
-    m_texts = std::make_unique_for_overwrite<TextRef[]>(rest / kSmallestText + 1);
-    m_texts[0] = TextRef{0, 0};
     m_textPool = std::make_unique_for_overwrite<char16_t[]>(rest / 2 + kPoolSlack);
-    m_textPool[0] = 0;
-    Fill fill{cursor, m_attributes.get(), 0, m_texts.get(), 1, m_textPool.get(), 1};
+    std::fill_n(m_textPool.get(), kNumberText + 1, 0);
+    Fill fill{cursor, m_attributes.get(), 0, m_textPool.get(), kNumberText + 1};
     XmlBinElementReader* const records = m_records.get();
     int32_t read = 0;
     const char* damage = nullptr;
@@ -218,7 +215,6 @@ const char* XmlBinDocument::ReadRecords(XmlBinCursor& cursor)
     cursor = fill.cursor;
     m_recordCount = read;
     m_attributeCount = fill.attributeCount;
-    m_textCount = fill.textCount;
     m_textUnits = fill.textUnits;
     return damage;
 }
