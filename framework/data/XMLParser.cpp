@@ -393,7 +393,7 @@ XMLParser::Step XMLParser::ReadStartTag()
     for (const auto& [attributeName, value] : m_quick) {
         AddAttribute(attributeName, value);
     }
-    return CloseStartTag(slash);
+    return CloseStartTag(slash, true);
 }
 
 // Whether the last attribute of a tag read at once has the 8-bit name of an
@@ -661,13 +661,13 @@ XMLParser::Step XMLParser::FinishStart()
     } else if (m_pendingName.length > 0) {
         AddPending();
     }
-    return CloseStartTag(slash);
+    return CloseStartTag(slash, false);
 }
 
 // A pending attribute named "/" closes the tag; else, without attributes the
 // name, with them the last attribute's value, may end with the slash that
-// closes it.
-XMLParser::Step XMLParser::CloseStartTag(bool slash)
+// closes it. A plain name is known to hold only units an end tag may name.
+XMLParser::Step XMLParser::CloseStartTag(bool slash, bool plainName)
 {
     bool selfClosing = slash;
     if (!selfClosing) {
@@ -681,6 +681,7 @@ XMLParser::Step XMLParser::CloseStartTag(bool slash)
     if (selfClosing) {
         m_endTagPending = true;
         m_selfClosed = m_name;
+        m_selfClosedPlain = plainName;
     }
     AppendToPath(m_name);
     return Step::Complete;
@@ -729,7 +730,9 @@ XMLParser::Step XMLParser::EndSelfClosed()
     m_endTagPending = false;
     bool entities = m_selfClosed.entities;
     const size_t end = m_selfClosed.start + m_selfClosed.length;
-    if (entities || xmltext::NameEnd(m_units.get(), m_selfClosed.start, end, entities) != end) {
+    const bool plain = m_selfClosedPlain ||
+                       xmltext::NameEnd(m_units.get(), m_selfClosed.start, end, entities) == end;
+    if (entities || !plain) {
         PushBackEndTag();
         return ReadNode();
     }

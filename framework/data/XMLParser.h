@@ -129,7 +129,7 @@ private:
     void TakeRun(Span& span, size_t until);
     void SkipSpaces();
     Step FinishStart();
-    Step CloseStartTag(bool slash);
+    Step CloseStartTag(bool slash, bool plainName);
     Step FinishEnd();
     void CompleteNode();
     void AddPending();
@@ -179,6 +179,7 @@ private:
     // first, named as the start tag was, entities not yet decoded.
     bool m_endTagPending = false;
     Span m_selfClosed;
+    bool m_selfClosedPlain = false;
     bool m_shortFormEnd = false;
 
     // The current path; its storage never shrinks, so that a node's path
