@@ -410,7 +410,7 @@ bool XMLParser::LastQuickNameRepeats() const
 }
 
 // name="value" at units[at]: where it ends, or m_end when it is not one.
-size_t XMLParser::QuickAttribute(size_t at, int32_t& lines)
+inline size_t XMLParser::QuickAttribute(size_t at, int32_t& lines)
 {
     const char16_t* units = m_units.get();
     const size_t nameStart = at;
