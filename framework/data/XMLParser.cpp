@@ -358,7 +358,7 @@ XMLParser::Step XMLParser::ReadStartTag()
     bool slash = false;
     bool valueSlash = false;
     bool afterValue = false;
-    m_quick.clear();
+    bool repeated = false;
     while (at < m_end && units[at] != '>') {
         if (afterValue && units[at] == '/') {
             // It joins the value, and comes off it again as the closing slash.
@@ -368,7 +368,8 @@ XMLParser::Step XMLParser::ReadStartTag()
         }
         const size_t spaces = xmltext::SpacesEnd(units, at, m_end, lines);
         if (spaces == at) {
-            return Step::Next;
+            at = m_end;
+            break;
         }
         at = spaces;
         afterValue = false;
@@ -380,43 +381,41 @@ XMLParser::Step XMLParser::ReadStartTag()
             ++at;
             continue;
         }
-        at = QuickAttribute(at, lines);
+        at = QuickAttribute(at, lines, repeated);
         afterValue = true;
     }
-    if (at >= m_end || (valueSlash && LastQuickNameRepeats())) {
+    // A last attribute named as an earlier one would keep the slash that
+    // joined its value on the earlier listings, which only reading unit by
+    // unit gives.
+    if (at >= m_end || (valueSlash && repeated)) {
+        m_entries.clear();
+        m_order.clear();
+        m_lastEntry = -1;
+        m_indexed = false;
         return Step::Next;
+    }
+    // Only now that the tag is read: undone, the units are read again.
+    for (Entry& entry : m_entries) {
+        DecodeEntities(entry.value);
     }
     m_line += lines;
     m_read = at + 1;
     m_type = XmlBinTextNode::Start;
     m_name = name;
-    for (const auto& [attributeName, value] : m_quick) {
-        AddAttribute(attributeName, value);
-    }
     return CloseStartTag(slash, true);
 }
 
-// Whether the last attribute of a tag read at once has the 8-bit name of an
-// earlier one: its earlier listings would show the slash that joined the
-// value, which only reading unit by unit keeps.
-bool XMLParser::LastQuickNameRepeats() const
-{
-    for (size_t i = 0; i + 1 < m_quick.size(); ++i) {
-        if (SameName(m_quick[i].first, m_quick.back().first)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// name="value" at units[at]: where it ends, or m_end when it is not one.
-inline size_t XMLParser::QuickAttribute(size_t at, int32_t& lines)
+// name="value" at units[at], added to the node's attributes (its value's
+// entities not yet decoded): where it ends, or m_end when it is not one or its
+// name holds entities. Repeated tells whether the name was met before.
+inline size_t XMLParser::QuickAttribute(size_t at, int32_t& lines, bool& repeated)
 {
     const char16_t* units = m_units.get();
     const size_t nameStart = at;
     bool nameEntities = false;
     at = xmltext::NameEnd(units, at, m_end, nameEntities);
-    if (at == nameStart || m_end - at < 2 || units[at] != '=' || units[at + 1] != '"') {
+    if (nameEntities || at == nameStart || m_end - at < 2 || units[at] != '=' ||
+        units[at + 1] != '"') {
         return m_end;
     }
     const size_t valueStart = at + 2;
@@ -427,10 +426,14 @@ inline size_t XMLParser::QuickAttribute(size_t at, int32_t& lines)
         return m_end;
     }
     lines += valueLines;
-    m_quick.emplace_back(Span{static_cast<uint32_t>(nameStart),
-                              static_cast<uint32_t>(valueStart - 2 - nameStart), nameEntities},
-                         Span{static_cast<uint32_t>(valueStart),
-                              static_cast<uint32_t>(at - valueStart), valueEntities});
+    const Span name{static_cast<uint32_t>(nameStart),
+                    static_cast<uint32_t>(valueStart - 2 - nameStart), false};
+    const int32_t entry = FindEntry(name);
+    repeated = entry >= 0;
+    AddEntry(name,
+             Span{static_cast<uint32_t>(valueStart), static_cast<uint32_t>(at - valueStart),
+                  valueEntities},
+             entry);
     return at + 1;
 }
 
@@ -706,7 +709,7 @@ XMLParser::Step XMLParser::FinishEnd()
     return Step::Complete;
 }
 
-void XMLParser::AppendToPath(const Span& name)
+void XMLParser::AppendToPath(Span name)
 {
     const size_t needed = m_pathLength + 1 + name.length;
     if (m_path.size() < needed) {
@@ -770,14 +773,18 @@ void XMLParser::AddPending()
     m_pendingName = m_pendingValue = Span{};
 }
 
-// The map of the node's attributes by 8-bit name gets the value (a repeated
-// name replaces the earlier value); the list in document order gets the
-// name's entry again, so every listing shows the last value.
 inline void XMLParser::AddAttribute(Span name, Span value)
 {
     DecodeEntities(name);
     DecodeEntities(value);
-    int32_t entry = FindEntry(name);
+    AddEntry(name, value, FindEntry(name));
+}
+
+// The map of the node's attributes by 8-bit name gets the value (a repeated
+// name, found as entry, replaces the earlier value); the list in document
+// order gets the name's entry again, so every listing shows the last value.
+inline void XMLParser::AddEntry(Span name, Span value, int32_t entry)
+{
     if (entry >= 0) {
         m_entries[static_cast<size_t>(entry)].value = value;
     } else {
@@ -785,7 +792,7 @@ inline void XMLParser::AddAttribute(Span name, Span value)
         Entry& added = m_entries.emplace_back();
         added.name = name;
         added.value = value;
-        if (m_entries.size() > kListedSearch) {
+        if (static_cast<size_t>(entry) >= kListedSearch) {
             IndexEntry(static_cast<uint32_t>(entry));
         }
     }
@@ -804,7 +811,7 @@ inline void XMLParser::DecodeEntities(Span& span)
     }
 }
 
-inline int32_t XMLParser::FindEntry(const Span& name) const
+inline int32_t XMLParser::FindEntry(Span name) const
 {
     if (!m_indexed) {
         for (size_t i = 0; i < m_entries.size(); ++i) {
@@ -852,12 +859,12 @@ void XMLParser::IndexEntry(uint32_t entry)
     m_indexed = true;
 }
 
-uint32_t XMLParser::Key(const Span& name) const
+uint32_t XMLParser::Key(Span name) const
 {
     return XmlNameIds::Hash(View(name));
 }
 
-inline bool XMLParser::SameName(const Span& a, const Span& b) const
+inline bool XMLParser::SameName(Span a, Span b) const
 {
     if (a.length != b.length) {
         return false;

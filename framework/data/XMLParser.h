@@ -98,10 +98,7 @@ private:
         uint32_t key = 0; // hash of the 8-bit name, once entries are indexed
     };
 
-    std::u16string_view View(const Span& span) const
-    {
-        return {m_units.get() + span.start, span.length};
-    }
+    std::u16string_view View(Span span) const { return {m_units.get() + span.start, span.length}; }
     const Entry& ListedEntry(int32_t i) const { return m_entries[m_order[static_cast<size_t>(i)]]; }
 
     bool TakeBytes(FileStream& stream);
@@ -115,8 +112,7 @@ private:
     Step ReadTag();
     Step ReadStartTag();
     Step ReadEndTag();
-    size_t QuickAttribute(size_t at, int32_t& lines);
-    bool LastQuickNameRepeats() const;
+    size_t QuickAttribute(size_t at, int32_t& lines, bool& repeated);
     Step EndOfInput();
     Step Handle(char16_t unit);
     Step HandleMarkup(char16_t unit);
@@ -134,14 +130,15 @@ private:
     void CompleteNode();
     void AddPending();
     void AddAttribute(Span name, Span value);
+    void AddEntry(Span name, Span value, int32_t entry);
     void DecodeEntities(Span& span);
-    int32_t FindEntry(const Span& name) const;
+    int32_t FindEntry(Span name) const;
     void IndexEntry(uint32_t entry);
-    uint32_t Key(const Span& name) const;
-    bool SameName(const Span& a, const Span& b) const;
+    uint32_t Key(Span name) const;
+    bool SameName(Span a, Span b) const;
     Step EndSelfClosed();
     void PushBackEndTag();
-    void AppendToPath(const Span& name);
+    void AppendToPath(Span name);
     Step Fail(const char* message);
     Step Fail(const String& message);
 
@@ -203,9 +200,8 @@ private:
     bool m_attributesStarted = false;
     bool m_inValue = false;
     bool m_valueClosed = false;
-    std::vector<Entry> m_entries;               // one per distinct 8-bit name
-    std::vector<uint32_t> m_order;              // entries in document order, "/" left out
-    std::vector<std::pair<Span, Span>> m_quick; // a tag read at once: names and values
+    std::vector<Entry> m_entries;  // one per distinct 8-bit name
+    std::vector<uint32_t> m_order; // entries in document order, "/" left out
     // Entries by key once a tag has many attributes; -1 marks a free slot.
     std::vector<int32_t> m_entryIndex;
     bool m_indexed = false;

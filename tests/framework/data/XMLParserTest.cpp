@@ -54,6 +54,16 @@ TEST(XMLParser, AttributesQuotedUnquotedAndBare)
     EXPECT_EQ(ParseAll("<a b=\"1\"c=\"2\">")[0], "1 |a| b=1c2");
     // A repeated name is listed twice, both times with the last value.
     EXPECT_EQ(ParseAll("<a k=1 j k=2>")[0], "1 |a| k=2 j= k=2");
+    // Many attributes, then one that is not quoted: the tag is read again
+    // unit by unit, its repeated name found among them.
+    std::string tag = "<a";
+    std::string start = "1 |a|";
+    for (int i = 0; i < 20; ++i) {
+        const std::string n = std::to_string(i);
+        tag += " n" + n + "=\"" + n + "\"";
+        start += " n" + n + "=" + (i == 3 ? "x/" : n);
+    }
+    EXPECT_EQ(ParseAll(tag + " z=1 n3=\"x\"/>"), (Nodes{start + " z=1 n3=x", "2 a|a|"}));
 }
 
 TEST(XMLParser, ShortFormDeliversTheEndOnTheNextCall)
