@@ -813,14 +813,19 @@ inline void XMLParser::DecodeEntities(Span& span)
 
 inline int32_t XMLParser::FindEntry(Span name) const
 {
-    if (!m_indexed) {
-        for (size_t i = 0; i < m_entries.size(); ++i) {
-            if (SameName(m_entries[i].name, name)) {
-                return static_cast<int32_t>(i);
-            }
-        }
-        return -1;
+    if (m_indexed) {
+        return FindIndexedEntry(name);
     }
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (SameName(m_entries[i].name, name)) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+int32_t XMLParser::FindIndexedEntry(Span name) const
+{
     const uint32_t key = Key(name);
     const size_t mask = m_entryIndex.size() - 1;
     for (size_t at = key & mask; m_entryIndex[at] >= 0; at = (at + 1) & mask) {

@@ -133,6 +133,7 @@ private:
     void AddEntry(Span name, Span value, int32_t entry);
     void DecodeEntities(Span& span);
     int32_t FindEntry(Span name) const;
+    int32_t FindIndexedEntry(Span name) const;
     void IndexEntry(uint32_t entry);
     uint32_t Key(Span name) const;
     bool SameName(Span a, Span b) const;
