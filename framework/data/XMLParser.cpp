@@ -13,6 +13,9 @@ namespace {
 // Units decoded per run: few enough that decoding them again after a change
 // of encoding costs little.
 constexpr size_t kRunUnits = 16384;
+// Units the buffer first holds: a few runs, so that it stays in the
+// processor's cache however long the input.
+constexpr size_t kBufferUnits = 4 * kRunUnits;
 // Tags with more attributes than this find repeated names by hash.
 constexpr size_t kListedSearch = 16;
 constexpr size_t kFirstIndexSlots = 64;
@@ -175,9 +178,10 @@ void XMLParser::Start()
     m_bytesDecoded = 0;
     // Every unit takes at least one byte, so the units never outnumber the
     // bytes; one more holds the 0 after them.
-    m_units = std::make_unique_for_overwrite<char16_t[]>(m_size + 1);
+    m_capacity = std::min(m_size, kBufferUnits) + 1;
+    m_units = std::make_unique_for_overwrite<char16_t[]>(m_capacity);
     m_units[0] = 0;
-    m_end = m_read = m_delivered = 0;
+    m_end = m_read = m_delivered = m_nodeStart = 0;
     m_endTagPending = false;
     m_pathLength = m_nodePathLength = 0;
     m_line = 1;
@@ -192,10 +196,15 @@ bool XMLParser::Refill()
         return false;
     }
     m_delivered = std::max(m_delivered, m_read);
+    // The bytes left give at most as many units.
+    const size_t wanted = std::min(kRunUnits, m_size - m_bytesDecoded);
+    if (m_capacity - 1 - m_end < wanted) {
+        MakeRoom(wanted);
+    }
     m_runDecoder = m_decoder;
     m_runUnit = m_end;
     m_runByte = m_bytesDecoded;
-    const size_t room = m_size - m_end;
+    const size_t room = m_capacity - 1 - m_end;
     const XmlDecoder::Run run = m_decoder.Decode(m_bytes + m_bytesDecoded, m_size - m_bytesDecoded,
                                                  m_units.get() + m_end, std::min(kRunUnits, room));
     m_end += run.units;
@@ -204,6 +213,38 @@ bool XMLParser::Refill()
         run.units == 0 && run.stop == XmlDecoder::Stop::None ? XmlDecoder::Stop::End : run.stop;
     m_units[m_end] = 0;
     return run.units > 0;
+}
+
+// Room for units more: the units before the node being read, which nothing
+// reads again, are dropped, and the buffer grows when the node's own leave
+// too little.
+void XMLParser::MakeRoom(size_t units)
+{
+    const size_t drop = m_nodeStart;
+    const size_t keep = m_end - drop;
+    if (keep + units + 1 > m_capacity) {
+        m_capacity = std::max(2 * m_capacity, keep + units + 1);
+        auto grown = std::make_unique_for_overwrite<char16_t[]>(m_capacity);
+        std::copy(m_units.get() + drop, m_units.get() + m_end, grown.get());
+        m_units = std::move(grown);
+    } else {
+        std::memmove(m_units.get(), m_units.get() + drop, keep * sizeof(char16_t));
+    }
+    m_end -= drop;
+    m_read -= drop;
+    m_delivered -= drop;
+    m_nodeStart = 0;
+    // The node's texts move with their units; an empty one is left nowhere.
+    const auto move = [drop](Span& span) {
+        span.start = span.length > 0 ? span.start - static_cast<uint32_t>(drop) : 0;
+    };
+    for (Span* span : {&m_name, &m_declaration, &m_pendingName, &m_pendingValue}) {
+        move(*span);
+    }
+    for (Entry& entry : m_entries) {
+        move(entry.name);
+        move(entry.value);
+    }
 }
 
 // The bytes that the first units took, found by decoding the last run again
@@ -226,11 +267,9 @@ bool XMLParser::Parse()
     m_spaceBefore = m_spaceAfterText;
     m_spaceAfterText = false;
     for (;;) {
-        if (m_endTagPending) {
-            PushBackEndTag();
-        }
         BeginNode();
-        if (ReadNode() == Step::Fail) {
+        m_shortFormEnd = m_endTagPending;
+        if ((m_endTagPending ? EndSelfClosed() : ReadNode()) == Step::Fail) {
             return false;
         }
         CompleteNode();
@@ -276,6 +315,7 @@ void XMLParser::BeginNode()
 
 XMLParser::Step XMLParser::ReadNode()
 {
+    m_nodeStart = m_read;
     for (;;) {
         if (m_read == m_end && !Refill()) {
             return EndOfInput();
@@ -318,7 +358,7 @@ XMLParser::Step XMLParser::ReadStartTag()
     bool slash = false;
     bool valueSlash = false;
     bool afterValue = false;
-    m_quick.clear();
+    bool repeated = false;
     while (at < m_end && units[at] != '>') {
         if (afterValue && units[at] == '/') {
             // It joins the value, and comes off it again as the closing slash.
@@ -328,7 +368,8 @@ XMLParser::Step XMLParser::ReadStartTag()
         }
         const size_t spaces = xmltext::SpacesEnd(units, at, m_end, lines);
         if (spaces == at) {
-            return Step::Next;
+            at = m_end;
+            break;
         }
         at = spaces;
         afterValue = false;
@@ -340,45 +381,41 @@ XMLParser::Step XMLParser::ReadStartTag()
             ++at;
             continue;
         }
-        at = QuickAttribute(at, lines);
+        at = QuickAttribute(at, lines, repeated);
         afterValue = true;
     }
-    if (at >= m_end || (valueSlash && LastQuickNameRepeats())) {
+    // A last attribute named as an earlier one would keep the slash that
+    // joined its value on the earlier listings, which only reading unit by
+    // unit gives.
+    if (at >= m_end || (valueSlash && repeated)) {
+        m_entries.clear();
+        m_order.clear();
+        m_lastEntry = -1;
+        m_indexed = false;
         return Step::Next;
+    }
+    // Only now that the tag is read: undone, the units are read again.
+    for (Entry& entry : m_entries) {
+        DecodeEntities(entry.value);
     }
     m_line += lines;
     m_read = at + 1;
     m_type = XmlBinTextNode::Start;
     m_name = name;
-    for (const auto& [attributeName, value] : m_quick) {
-        m_pendingName = attributeName;
-        m_pendingValue = value;
-        AddPending();
-    }
-    return CloseStartTag(slash);
+    return CloseStartTag(slash, true);
 }
 
-// Whether the last attribute of a tag read at once has the 8-bit name of an
-// earlier one: its earlier listings would show the slash that joined the
-// value, which only reading unit by unit keeps.
-bool XMLParser::LastQuickNameRepeats() const
-{
-    for (size_t i = 0; i + 1 < m_quick.size(); ++i) {
-        if (SameName(m_quick[i].first, m_quick.back().first)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// name="value" at units[at]: where it ends, or m_end when it is not one.
-size_t XMLParser::QuickAttribute(size_t at, int32_t& lines)
+// name="value" at units[at], added to the node's attributes (its value's
+// entities not yet decoded): where it ends, or m_end when it is not one or its
+// name holds entities. Repeated tells whether the name was met before.
+inline size_t XMLParser::QuickAttribute(size_t at, int32_t& lines, bool& repeated)
 {
     const char16_t* units = m_units.get();
     const size_t nameStart = at;
     bool nameEntities = false;
     at = xmltext::NameEnd(units, at, m_end, nameEntities);
-    if (at == nameStart || m_end - at < 2 || units[at] != '=' || units[at + 1] != '"') {
+    if (nameEntities || at == nameStart || m_end - at < 2 || units[at] != '=' ||
+        units[at + 1] != '"') {
         return m_end;
     }
     const size_t valueStart = at + 2;
@@ -389,10 +426,14 @@ size_t XMLParser::QuickAttribute(size_t at, int32_t& lines)
         return m_end;
     }
     lines += valueLines;
-    m_quick.emplace_back(Span{static_cast<uint32_t>(nameStart),
-                              static_cast<uint32_t>(valueStart - 2 - nameStart), nameEntities},
-                         Span{static_cast<uint32_t>(valueStart),
-                              static_cast<uint32_t>(at - valueStart), valueEntities});
+    const Span name{static_cast<uint32_t>(nameStart),
+                    static_cast<uint32_t>(valueStart - 2 - nameStart), false};
+    const int32_t entry = FindEntry(name);
+    repeated = entry >= 0;
+    AddEntry(name,
+             Span{static_cast<uint32_t>(valueStart), static_cast<uint32_t>(at - valueStart),
+                  valueEntities},
+             entry);
     return at + 1;
 }
 
@@ -582,9 +623,11 @@ void XMLParser::Append(Span& span, char16_t unit)
 void XMLParser::AppendRun(Span& span)
 {
     int32_t lines = 0;
-    const size_t until =
-        m_inQuote ? xmltext::QuotedEnd(m_units.get(), m_read, m_end, lines, span.entities)
-                  : xmltext::NameEnd(m_units.get(), m_read, m_end, span.entities);
+    bool entities = span.entities;
+    const size_t until = m_inQuote
+                             ? xmltext::QuotedEnd(m_units.get(), m_read, m_end, lines, entities)
+                             : xmltext::NameEnd(m_units.get(), m_read, m_end, entities);
+    span.entities = entities;
     m_line += lines;
     TakeRun(span, until);
 }
@@ -621,13 +664,13 @@ XMLParser::Step XMLParser::FinishStart()
     } else if (m_pendingName.length > 0) {
         AddPending();
     }
-    return CloseStartTag(slash);
+    return CloseStartTag(slash, false);
 }
 
 // A pending attribute named "/" closes the tag; else, without attributes the
 // name, with them the last attribute's value, may end with the slash that
-// closes it.
-XMLParser::Step XMLParser::CloseStartTag(bool slash)
+// closes it. A plain name is known to hold only units an end tag may name.
+XMLParser::Step XMLParser::CloseStartTag(bool slash, bool plainName)
 {
     bool selfClosing = slash;
     if (!selfClosing) {
@@ -640,7 +683,8 @@ XMLParser::Step XMLParser::CloseStartTag(bool slash)
     }
     if (selfClosing) {
         m_endTagPending = true;
-        m_endTagLength = m_name.length;
+        m_selfClosed = m_name;
+        m_selfClosedPlain = plainName;
     }
     AppendToPath(m_name);
     return Step::Complete;
@@ -657,7 +701,7 @@ XMLParser::Step XMLParser::FinishEnd()
     }
     const std::u16string_view component(m_path.data() + componentStart,
                                         m_pathLength - componentStart);
-    if (component != View(m_name)) {
+    if (!xmltext::Same(component, View(m_name))) {
         return Fail(String("End '") + Narrow(View(m_name)) + String("' Doesn't Match Start '") +
                     Narrow(component) + String("'"));
     }
@@ -665,7 +709,7 @@ XMLParser::Step XMLParser::FinishEnd()
     return Step::Complete;
 }
 
-void XMLParser::AppendToPath(const Span& name)
+void XMLParser::AppendToPath(Span name)
 {
     const size_t needed = m_pathLength + 1 + name.length;
     if (m_path.size() < needed) {
@@ -680,20 +724,38 @@ void XMLParser::AppendToPath(const Span& name)
     m_pathLength += units.size();
 }
 
-// The end tag of the element whose start tag closed with a slash goes where
-// that start tag was read, which took at least as many units: its '<', its
-// name, the slash and its '>'.
-void XMLParser::PushBackEndTag()
+// The end node of the element whose start tag closed with a slash, as if
+// "</name>" came next. The name is still where the start tag was read, unless
+// entities were decoded over it or it holds what an end tag could not: then
+// that end tag is put back and read.
+XMLParser::Step XMLParser::EndSelfClosed()
 {
     m_endTagPending = false;
+    bool entities = m_selfClosed.entities;
+    const size_t end = m_selfClosed.start + m_selfClosed.length;
+    const bool plain = m_selfClosedPlain ||
+                       xmltext::NameEnd(m_units.get(), m_selfClosed.start, end, entities) == end;
+    if (entities || !plain) {
+        PushBackEndTag();
+        return ReadNode();
+    }
+    m_type = XmlBinTextNode::End;
+    m_name = m_selfClosed;
+    return FinishEnd();
+}
+
+// The end tag goes where the start tag was read, which took at least as many
+// units: its '<', its name, the slash and its '>'.
+void XMLParser::PushBackEndTag()
+{
     m_delivered = std::max(m_delivered, m_read);
-    const size_t length = m_endTagLength + 3;
+    const size_t length = m_selfClosed.length + 3;
     m_read -= length;
     char16_t* tag = m_units.get() + m_read;
     tag[0] = '<';
     tag[1] = '/';
-    const char16_t* name = m_path.data() + m_pathLength - m_endTagLength;
-    std::copy(name, name + m_endTagLength, tag + 2);
+    const char16_t* name = m_path.data() + m_pathLength - m_selfClosed.length;
+    std::copy(name, name + m_selfClosed.length, tag + 2);
     tag[length - 1] = '>';
 }
 
@@ -702,50 +764,69 @@ void XMLParser::CompleteNode()
     if (m_pendingName.length > 0) {
         AddPending();
     }
-    if (m_name.entities) {
-        m_name.length = static_cast<uint32_t>(
-            DecodeEntitiesInPlace(m_units.get() + m_name.start, m_name.length));
-    }
+    DecodeEntities(m_name);
 }
 
-// The map of the node's attributes by 8-bit name gets the pending value (a
-// repeated name replaces the earlier value); the list in document order gets
-// the name's entry again, so every listing shows the last value.
 void XMLParser::AddPending()
 {
-    for (Span* span : {&m_pendingName, &m_pendingValue}) {
-        if (span->entities) {
-            span->length = static_cast<uint32_t>(
-                DecodeEntitiesInPlace(m_units.get() + span->start, span->length));
-        }
-    }
-    const uint32_t key = XmlNameIds::Hash(View(m_pendingName));
-    int32_t entry = FindEntry(m_pendingName, key);
+    AddAttribute(m_pendingName, m_pendingValue);
+    m_pendingName = m_pendingValue = Span{};
+}
+
+inline void XMLParser::AddAttribute(Span name, Span value)
+{
+    DecodeEntities(name);
+    DecodeEntities(value);
+    AddEntry(name, value, FindEntry(name));
+}
+
+// The map of the node's attributes by 8-bit name gets the value (a repeated
+// name, found as entry, replaces the earlier value); the list in document
+// order gets the name's entry again, so every listing shows the last value.
+inline void XMLParser::AddEntry(Span name, Span value, int32_t entry)
+{
     if (entry >= 0) {
-        m_entries[static_cast<size_t>(entry)].value = m_pendingValue;
+        m_entries[static_cast<size_t>(entry)].value = value;
     } else {
         entry = static_cast<int32_t>(m_entries.size());
-        m_entries.push_back(Entry{m_pendingName, m_pendingValue, key});
-        IndexEntry(static_cast<uint32_t>(entry));
+        Entry& added = m_entries.emplace_back();
+        added.name = name;
+        added.value = value;
+        if (static_cast<size_t>(entry) >= kListedSearch) {
+            IndexEntry(static_cast<uint32_t>(entry));
+        }
     }
-    const bool slash = m_pendingName.length == 1 && (m_units[m_pendingName.start] & 0xFF) == '/';
+    const bool slash = name.length == 1 && (m_units[name.start] & 0xFF) == '/';
     if (!slash) {
         m_order.push_back(static_cast<uint32_t>(entry));
     }
     m_lastEntry = entry;
-    m_pendingName = m_pendingValue = Span{};
 }
 
-int32_t XMLParser::FindEntry(const Span& name, uint32_t key)
+inline void XMLParser::DecodeEntities(Span& span)
 {
-    if (!m_indexed) {
-        for (size_t i = 0; i < m_entries.size(); ++i) {
-            if (m_entries[i].key == key && SameName(m_entries[i].name, name)) {
-                return static_cast<int32_t>(i);
-            }
-        }
-        return -1;
+    if (span.entities) {
+        span.length =
+            static_cast<uint32_t>(DecodeEntitiesInPlace(m_units.get() + span.start, span.length));
     }
+}
+
+inline int32_t XMLParser::FindEntry(Span name) const
+{
+    if (m_indexed) {
+        return FindIndexedEntry(name);
+    }
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (SameName(m_entries[i].name, name)) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+int32_t XMLParser::FindIndexedEntry(Span name) const
+{
+    const uint32_t key = Key(name);
     const size_t mask = m_entryIndex.size() - 1;
     for (size_t at = key & mask; m_entryIndex[at] >= 0; at = (at + 1) & mask) {
         const Entry& entry = m_entries[static_cast<size_t>(m_entryIndex[at])];
@@ -756,11 +837,9 @@ int32_t XMLParser::FindEntry(const Span& name, uint32_t key)
     return -1;
 }
 
+// Entries beyond the few searched in order are found by key.
 void XMLParser::IndexEntry(uint32_t entry)
 {
-    if (m_entries.size() <= kListedSearch) {
-        return;
-    }
     // At most a quarter of the slots in use, so every search meets a free one.
     const bool rebuild = !m_indexed || 4 * m_entries.size() > m_entryIndex.size();
     if (rebuild) {
@@ -773,6 +852,9 @@ void XMLParser::IndexEntry(uint32_t entry)
     const size_t mask = m_entryIndex.size() - 1;
     const uint32_t first = rebuild ? 0 : entry;
     for (uint32_t e = first; e <= entry; ++e) {
+        if (!m_indexed || e == entry) {
+            m_entries[e].key = Key(m_entries[e].name);
+        }
         size_t at = m_entries[e].key & mask;
         while (m_entryIndex[at] >= 0) {
             at = (at + 1) & mask;
@@ -782,7 +864,12 @@ void XMLParser::IndexEntry(uint32_t entry)
     m_indexed = true;
 }
 
-bool XMLParser::SameName(const Span& a, const Span& b) const
+uint32_t XMLParser::Key(Span name) const
+{
+    return XmlNameIds::Hash(View(name));
+}
+
+inline bool XMLParser::SameName(Span a, Span b) const
 {
     if (a.length != b.length) {
         return false;

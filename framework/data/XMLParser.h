@@ -18,10 +18,10 @@
 // knows five predefined entities and two of its own, and no character
 // references. After the first error it delivers nothing more.
 //
-// The input is read whole and decoded into one buffer of units, a run at a
-// time; the node's texts are built in that buffer over the units they were
-// read from, and handed out as views that last until the next Parse or
-// SetEncoding.
+// The input is read whole and decoded a run at a time into a buffer of units
+// that keeps those of the node being read; the node's texts are built in that
+// buffer over the units they were read from, and handed out as views that
+// last until the next Parse or SetEncoding.
 class XMLParser {
 public:
     XMLParser();
@@ -52,6 +52,9 @@ public:
     std::u16string_view NodeName() const { return View(m_name); }
     // What follows a declaration's name.
     std::u16string_view NodeDeclaration() const { return View(m_declaration); }
+    // Whether the node ends an element written in the short form (its start
+    // tag closed by a slash), the node before being its start.
+    bool EndsShortForm() const { return m_shortFormEnd; }
     // Whether white space, which texts drop at their ends, came right before
     // the node: the space between a text and the tag around it.
     bool SpaceBefore() const { return m_spaceBefore; }
@@ -81,28 +84,27 @@ public:
 private:
     enum class Step { Next, Complete, Fail };
 
-    // Units of the buffer: where they start and how many.
+    // Units of the buffer: where they start and how many. Eight bytes, so
+    // that a span passes and copies whole in one register.
     struct Span {
         uint32_t start = 0;
-        uint32_t length = 0;
-        bool entities = false; // holds a '&'
+        uint32_t length : 31 = 0;
+        uint32_t entities : 1 = 0; // holds a '&'
     };
     // One attribute name with its (last) value.
     struct Entry {
         Span name;
         Span value;
-        uint32_t key; // hash of the 8-bit name
+        uint32_t key = 0; // hash of the 8-bit name, once entries are indexed
     };
 
-    std::u16string_view View(const Span& span) const
-    {
-        return {m_units.get() + span.start, span.length};
-    }
+    std::u16string_view View(Span span) const { return {m_units.get() + span.start, span.length}; }
     const Entry& ListedEntry(int32_t i) const { return m_entries[m_order[static_cast<size_t>(i)]]; }
 
     bool TakeBytes(FileStream& stream);
     void Start();
     bool Refill();
+    void MakeRoom(size_t units);
     size_t FindDecodedBytes(size_t units);
 
     void BeginNode();
@@ -110,8 +112,7 @@ private:
     Step ReadTag();
     Step ReadStartTag();
     Step ReadEndTag();
-    size_t QuickAttribute(size_t at, int32_t& lines);
-    bool LastQuickNameRepeats() const;
+    size_t QuickAttribute(size_t at, int32_t& lines, bool& repeated);
     Step EndOfInput();
     Step Handle(char16_t unit);
     Step HandleMarkup(char16_t unit);
@@ -124,15 +125,21 @@ private:
     void TakeRun(Span& span, size_t until);
     void SkipSpaces();
     Step FinishStart();
-    Step CloseStartTag(bool slash);
+    Step CloseStartTag(bool slash, bool plainName);
     Step FinishEnd();
     void CompleteNode();
     void AddPending();
-    int32_t FindEntry(const Span& name, uint32_t key);
+    void AddAttribute(Span name, Span value);
+    void AddEntry(Span name, Span value, int32_t entry);
+    void DecodeEntities(Span& span);
+    int32_t FindEntry(Span name) const;
+    int32_t FindIndexedEntry(Span name) const;
     void IndexEntry(uint32_t entry);
-    bool SameName(const Span& a, const Span& b) const;
+    uint32_t Key(Span name) const;
+    bool SameName(Span a, Span b) const;
+    Step EndSelfClosed();
     void PushBackEndTag();
-    void AppendToPath(const Span& name);
+    void AppendToPath(Span name);
     Step Fail(const char* message);
     Step Fail(const String& message);
 
@@ -158,15 +165,20 @@ private:
 
     // Decoded units: [0, m_end) with a 0 after them. Units before m_read have
     // been read; those between m_read and m_delivered are read again (pushed
-    // back); node texts are built over units already read.
+    // back); node texts are built over units already read. Units before
+    // m_nodeStart, where the node being read began, make room for new ones.
     std::unique_ptr<char16_t[]> m_units;
+    size_t m_capacity = 0; // the 0 after the units included
+    size_t m_nodeStart = 0;
     size_t m_end = 0;
     size_t m_read = 0;
     size_t m_delivered = 0;
-    // A start tag closed by a slash: the next Parse reads its end tag first,
-    // named by the path's last endTagLength units.
+    // A start tag closed by a slash: the next Parse delivers its end tag
+    // first, named as the start tag was, entities not yet decoded.
     bool m_endTagPending = false;
-    size_t m_endTagLength = 0;
+    Span m_selfClosed;
+    bool m_selfClosedPlain = false;
+    bool m_shortFormEnd = false;
 
     // The current path; its storage never shrinks, so that a node's path
     // stays readable after the path is cut.
@@ -189,9 +201,8 @@ private:
     bool m_attributesStarted = false;
     bool m_inValue = false;
     bool m_valueClosed = false;
-    std::vector<Entry> m_entries;               // one per distinct 8-bit name
-    std::vector<uint32_t> m_order;              // entries in document order, "/" left out
-    std::vector<std::pair<Span, Span>> m_quick; // a tag read at once: names and values
+    std::vector<Entry> m_entries;  // one per distinct 8-bit name
+    std::vector<uint32_t> m_order; // entries in document order, "/" left out
     // Entries by key once a tag has many attributes; -1 marks a free slot.
     std::vector<int32_t> m_entryIndex;
     bool m_indexed = false;

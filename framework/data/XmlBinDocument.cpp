@@ -2,6 +2,9 @@
 
 #include "framework/data/XmlBinCursor.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 // The least bytes a name entry (an empty name and its id), an end record and
@@ -9,18 +12,13 @@ namespace {
 constexpr size_t kSmallestName = 4;
 constexpr size_t kSmallestRecord = 3;
 constexpr size_t kSmallestAttribute = 4;
-// The pool's leading 0 unit and the units a text copy may write past its end.
-constexpr size_t kPoolSlack = 1 + 4;
-// A text attribute takes at least its name id, its type and a 0 unit.
-constexpr size_t kSmallestText = 5;
-// A number attribute: name id, type and value of up to 4 bytes.
-constexpr size_t kWidestNumber = 7;
+// The pool's empty text of the numbers, with its count and a 0 unit, and the
+// units a text copy may write past its end. A text's count of two units takes
+// no more room than its name id, its type and its 0 unit.
+constexpr size_t kPoolSlack = 3 + 8;
 
-// The value bytes of each number type, and which bits they give.
-constexpr struct {
-    size_t size;
-    uint32_t mask;
-} kNumbers[] = {{0, 0}, {2, 0xFFFF}, {4, 0xFFFFFFFF}, {4, 0xFFFFFFFF}, {2, 0xFFFF}, {1, 0xFF}};
+// The value bytes of each number type.
+constexpr size_t kValueBytes[] = {0, 2, 4, 4, 2, 1};
 
 } // namespace
 
@@ -44,8 +42,6 @@ void XmlBinDocument::Clear()
     m_recordCount = 0;
     m_attributes.reset();
     m_attributeCount = 0;
-    m_texts.reset();
-    m_textCount = 0;
     m_textPool.reset();
     m_textUnits = 0;
     m_damageOffset = 0;
@@ -74,86 +70,124 @@ const char* XmlBinDocument::ReadNames(XmlBinCursor& cursor)
     return nullptr;
 }
 
-inline const char* XmlBinDocument::ReadAttribute(XmlBinCursor& cursor, PackedAttribute& attribute)
-{
-    // A number with room for its widest form takes one check.
-    const uint8_t* at = cursor.Here();
-    if (cursor.Remaining() >= kWidestNumber && at[2] != XmlBinText && at[2] <= XmlBinU8) {
-        const uint8_t type = at[2];
-        attribute.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
-        attribute.type = type;
-        const uint32_t bits = static_cast<uint32_t>(at[3]) | (static_cast<uint32_t>(at[4]) << 8) |
-                              (static_cast<uint32_t>(at[5]) << 16) |
-                              (static_cast<uint32_t>(at[6]) << 24);
-        attribute.value = type == XmlBinI16
-                              ? static_cast<uint32_t>(static_cast<int16_t>(bits & 0xFFFF))
-                              : bits & kNumbers[type].mask;
-        cursor.Skip(3 + kNumbers[type].size);
+// The arrays that the records fill and how far they are filled, held apart
+// from the document while the records are read so that the counts and the
+// cursor stay in registers.
+struct XmlBinDocument::Fill {
+    XmlBinCursor cursor;
+    PackedAttribute* attributes;
+    uint32_t attributeCount;
+    char16_t* pool;
+    uint32_t textUnits;
+
+    // Counts the record and its attributes in only when it is whole. Here and
+    // for the attributes, the fields are told apart by branches rather than
+    // sizes computed from the bytes, so that the processor can run on to the
+    // next record before the bytes have come.
+    const char* Record(XmlBinElementReader& record)
+    {
+        uint8_t count = 0;
+        const uint8_t* at = cursor.Here();
+        if (cursor.Remaining() < 4) {
+            uint8_t endFlag = 0;
+            if (!cursor.U16(record.nameId) || !cursor.U8(endFlag) ||
+                (endFlag == 0 && !cursor.U8(count))) {
+                return "an element record is cut off";
+            }
+            record.endFlag = endFlag != 0 ? 1 : 0;
+        } else if (at[2] != 0) {
+            record.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
+            record.endFlag = 1;
+            cursor.Skip(3);
+        } else {
+            record.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
+            record.endFlag = 0;
+            count = at[3];
+            cursor.Skip(4);
+        }
+        record.attributeCount = count;
+        PackedAttribute* const first = attributes + attributeCount;
+        for (uint32_t a = 0; a < count; ++a) {
+            if (const char* damage = Attribute(first[a])) {
+                return damage;
+            }
+        }
+        attributeCount += count;
         return nullptr;
     }
-    uint8_t type = 0;
-    if (!cursor.U16(attribute.nameId) || !cursor.U8(type)) {
-        return "an attribute is cut off";
-    }
-    attribute.type = type;
-    if (type == XmlBinText) {
-        return ReadText(cursor, attribute);
-    }
-    if (type > XmlBinU8) {
-        return "an attribute has an unknown type";
-    }
-    if (cursor.Remaining() < kNumbers[type].size) {
-        return "an attribute value is cut off";
-    }
-    // Too near the end for the quick form above: the bytes one by one.
-    uint32_t bits = 0;
-    for (size_t i = 0; i < kNumbers[type].size; ++i) {
-        uint8_t byte = 0;
-        cursor.U8(byte);
-        bits |= static_cast<uint32_t>(byte) << (8 * i);
-    }
-    attribute.value = type == XmlBinI16 ? static_cast<uint32_t>(static_cast<int16_t>(bits)) : bits;
-    return nullptr;
-}
 
-const char* XmlBinDocument::ReadText(XmlBinCursor& cursor, PackedAttribute& attribute)
-{
-    TextRef& text = m_texts[m_textCount];
-    text.start = m_textUnits;
-    if (!cursor.Text(m_textPool.get() + m_textUnits, text.units)) {
-        return "an attribute value is cut off";
-    }
-    m_textUnits += text.units;
-    attribute.value = m_textCount++;
-    return nullptr;
-}
-
-// Counts the record and its attributes in only when it is whole.
-inline const char* XmlBinDocument::ReadRecord(XmlBinCursor& cursor, XmlBinElementReader& record)
-{
-    uint8_t endFlag = 0;
-    uint8_t attributes = 0;
-    const uint8_t* at = cursor.Here();
-    if (cursor.Remaining() >= 4) {
-        record.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
-        endFlag = at[2];
-        attributes = endFlag == 0 ? at[3] : 0;
-        cursor.Skip(endFlag == 0 ? 4 : 3);
-    } else if (!cursor.U16(record.nameId) || !cursor.U8(endFlag) ||
-               (endFlag == 0 && !cursor.U8(attributes))) {
-        return "an element record is cut off";
-    }
-    record.endFlag = endFlag != 0 ? 1 : 0;
-    record.firstAttribute = m_attributeCount;
-    record.attributeCount = attributes;
-    for (uint32_t a = 0; a < attributes; ++a) {
-        if (const char* damage = ReadAttribute(cursor, m_attributes[m_attributeCount + a])) {
-            return damage;
+    const char* Attribute(PackedAttribute& attribute)
+    {
+        uint8_t type = 0;
+        if (!cursor.U16(attribute.nameId) || !cursor.U8(type)) {
+            return "an attribute is cut off";
         }
+        attribute.type = type;
+        if (type == XmlBinText) {
+            return Text(attribute);
+        }
+        if (type > XmlBinU8) {
+            return "an attribute has an unknown type";
+        }
+        if (cursor.Remaining() < 4) {
+            return ShortNumber(attribute, type);
+        }
+        const uint8_t* at = cursor.Here();
+        const uint32_t bits = static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) |
+                              (static_cast<uint32_t>(at[2]) << 16) |
+                              (static_cast<uint32_t>(at[3]) << 24);
+        switch (type) {
+        case XmlBinU16:
+            attribute.value = bits & 0xFFFF;
+            cursor.Skip(2);
+            break;
+        case XmlBinI16:
+            attribute.value = static_cast<uint32_t>(static_cast<int16_t>(bits & 0xFFFF));
+            cursor.Skip(2);
+            break;
+        case XmlBinU8:
+            attribute.value = bits & 0xFF;
+            cursor.Skip(1);
+            break;
+        default:
+            attribute.value = bits;
+            cursor.Skip(4);
+            break;
+        }
+        return nullptr;
     }
-    m_attributeCount += attributes;
-    return nullptr;
-}
+
+    // Too near the end to read four bytes at once: the bytes one by one.
+    const char* ShortNumber(PackedAttribute& attribute, uint8_t type)
+    {
+        if (cursor.Remaining() < kValueBytes[type]) {
+            return "an attribute value is cut off";
+        }
+        uint32_t bits = 0;
+        for (size_t i = 0; i < kValueBytes[type]; ++i) {
+            uint8_t byte = 0;
+            cursor.U8(byte);
+            bits |= static_cast<uint32_t>(byte) << (8 * i);
+        }
+        attribute.value =
+            type == XmlBinI16 ? static_cast<uint32_t>(static_cast<int16_t>(bits)) : bits;
+        return nullptr;
+    }
+
+    const char* Text(PackedAttribute& attribute)
+    {
+        char16_t* const count = pool + textUnits;
+        uint32_t units = 0;
+        if (!cursor.Text(count + 2, units)) {
+            return "an attribute value is cut off";
+        }
+        count[0] = static_cast<char16_t>(units);
+        count[1] = static_cast<char16_t>(units >> 16);
+        attribute.value = textUnits + 2;
+        textUnits += 2 + units;
+        return nullptr;
+    }
+};
 
 const char* XmlBinDocument::ReadRecords(XmlBinCursor& cursor)
 {
@@ -169,19 +203,18 @@ const char* XmlBinDocument::ReadRecords(XmlBinCursor& cursor)
     const size_t rest = cursor.Remaining();
     m_records = std::make_unique_for_overwrite<XmlBinElementReader[]>(static_cast<size_t>(count));
     m_attributes = std::make_unique_for_overwrite<PackedAttribute[]>(rest / kSmallestAttribute);
-    m_texts = std::make_unique_for_overwrite<TextRef[]>(rest / kSmallestText + 1);
-    m_texts[0] = TextRef{0, 0};
-    m_textCount = 1;
     m_textPool = std::make_unique_for_overwrite<char16_t[]>(rest / 2 + kPoolSlack);
-    m_textPool[0] = 0;
-    m_textUnits = 1;
-    // A local cursor stays in registers.
-    XmlBinCursor local = cursor;
+    std::fill_n(m_textPool.get(), kNumberText + 1, 0);
+    Fill fill{cursor, m_attributes.get(), 0, m_textPool.get(), kNumberText + 1};
+    XmlBinElementReader* const records = m_records.get();
+    int32_t read = 0;
     const char* damage = nullptr;
-    while (m_recordCount < count &&
-           (damage = ReadRecord(local, m_records[static_cast<size_t>(m_recordCount)])) == nullptr) {
-        ++m_recordCount;
+    while (read < count && (damage = fill.Record(records[read])) == nullptr) {
+        ++read;
     }
-    cursor = local;
+    cursor = fill.cursor;
+    m_recordCount = read;
+    m_attributeCount = fill.attributeCount;
+    m_textUnits = fill.textUnits;
     return damage;
 }

@@ -37,7 +37,8 @@ public:
     const XmlBinElementReader& Record(int32_t i) const { return m_records[static_cast<size_t>(i)]; }
     size_t DamageOffset() const { return m_damageOffset; }
 
-    // Attribute number index of the document (a record's first plus i) into out.
+    // Attribute number index of the document (those of the records before a
+    // record, plus i) into out.
     void GetAttribute(uint32_t index, XmlBinAttribute& out) const
     {
         const PackedAttribute packed = m_attributes[index];
@@ -47,29 +48,25 @@ public:
         out.type = packed.type;
         out.intValue = isFloat || isText ? 0 : static_cast<int32_t>(packed.value);
         out.floatValue = isFloat ? std::bit_cast<float>(packed.value) : 0.0f;
-        const TextRef text = m_texts[isText ? packed.value : 0];
-        out.text = m_textPool.get() + text.start;
-        out.textLength = static_cast<int32_t>(text.units);
+        const char16_t* text = m_textPool.get() + (isText ? packed.value : kNumberText);
+        out.text = text;
+        out.textLength = static_cast<int32_t>(text[-2] | (static_cast<uint32_t>(text[-1]) << 16));
     }
 
 private:
-    // A number's bits, or for a text the index of its TextRef.
+    // A number's bits, or for a text where it starts in the pool.
     struct PackedAttribute {
         uint32_t value;
         uint16_t nameId;
         uint8_t type;
     };
-    // Units of the pool; the first, empty, stands for every other type.
-    struct TextRef {
-        uint32_t start;
-        uint32_t units;
-    };
+    // Where the empty text starts that numbers give.
+    static constexpr uint32_t kNumberText = 2;
+
+    struct Fill;
 
     const char* ReadNames(XmlBinCursor& cursor);
     const char* ReadRecords(XmlBinCursor& cursor);
-    const char* ReadRecord(XmlBinCursor& cursor, XmlBinElementReader& record);
-    const char* ReadAttribute(XmlBinCursor& cursor, PackedAttribute& attribute);
-    const char* ReadText(XmlBinCursor& cursor, PackedAttribute& attribute);
 
     std::vector<NameEntry> m_names;
     int32_t m_nameTableSize = 0;
@@ -78,8 +75,8 @@ private:
     int32_t m_recordCount = 0;
     std::unique_ptr<PackedAttribute[]> m_attributes;
     uint32_t m_attributeCount = 0;
-    std::unique_ptr<TextRef[]> m_texts;
-    uint32_t m_textCount = 0;
+    // The texts one after the other, each after its count of units (two
+    // units, the low half first), from the empty text of the numbers on.
     std::unique_ptr<char16_t[]> m_textPool;
     uint32_t m_textUnits = 0;
     size_t m_damageOffset = 0;

@@ -63,6 +63,7 @@ void XmlBinReader::Reset()
     m_parser.reset();
     m_document.Clear();
     m_current = -1;
+    m_firstAttribute = m_nextAttribute = 0;
     m_damaged = false;
     m_unopened = false;
     m_textDamageLogged = false;
@@ -162,20 +163,22 @@ char XmlBinReader::AttributeNameByte(char16_t unit)
 }
 
 // The id of a name as written, found in cache before it is converted.
-int32_t XmlBinReader::NameId(std::u16string_view name, XmlNameCache& cache,
-                             char (*toByte)(char16_t))
+inline int32_t XmlBinReader::NameId(std::u16string_view name, XmlNameCache& cache,
+                                    char (*toByte)(char16_t))
 {
-    XmlNameCache::Key written;
-    int32_t id = cache.Find(name, written);
-    if (id >= 0) {
-        return id;
-    }
+    const int32_t id = cache.Find(name);
+    return id >= 0 ? id : ConvertedNameId(name, cache, toByte);
+}
+
+int32_t XmlBinReader::ConvertedNameId(std::u16string_view name, XmlNameCache& cache,
+                                      char (*toByte)(char16_t))
+{
     m_nameBytes.resize(name.size());
     for (size_t i = 0; i < name.size(); ++i) {
         m_nameBytes[i] = toByte(name[i]);
     }
-    id = IdOfName(XmlNameIds::Hash(std::string_view(m_nameBytes)));
-    cache.Insert(name, written, id);
+    const int32_t id = IdOfName(XmlNameIds::Hash(std::string_view(m_nameBytes)));
+    cache.Insert(name, id);
     return id;
 }
 
@@ -190,7 +193,10 @@ bool XmlBinReader::ReadTextNode()
     const std::u16string_view name = m_parser->NodeName();
     m_elementsRead += nodeType == Start ? 1 : 0;
     if (nodeType == Start || nodeType == End) {
-        nameId = NameId(name, m_elementNames, ElementNameByte);
+        // The end of the short form has the name of its start, the node just read.
+        if (!m_parser->EndsShortForm()) {
+            nameId = NameId(name, m_elementNames, ElementNameByte);
+        }
         attributeCount = m_parser->AttributeCount();
         if (!text.IsEmpty()) {
             text = WString();

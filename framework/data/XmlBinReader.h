@@ -56,6 +56,8 @@ public:
             return false;
         }
         const XmlBinElementReader& record = m_document.Record(++m_current);
+        m_firstAttribute = m_nextAttribute;
+        m_nextAttribute += record.attributeCount;
         nameId = record.nameId;
         attributeCount = record.attributeCount;
         nodeType = Start + record.endFlag;
@@ -74,8 +76,7 @@ public:
         if (m_parser || static_cast<uint32_t>(i) >= static_cast<uint32_t>(attributeCount)) {
             return GetTextAttribute(i);
         }
-        m_document.GetAttribute(
-            m_document.Record(m_current).firstAttribute + static_cast<uint32_t>(i), m_scratch);
+        m_document.GetAttribute(m_firstAttribute + static_cast<uint32_t>(i), m_scratch);
         return m_scratch;
     }
 
@@ -120,6 +121,8 @@ private:
     static char ElementNameByte(char16_t unit);
     static char AttributeNameByte(char16_t unit);
     int32_t NameId(std::u16string_view name, XmlNameCache& cache, char (*toByte)(char16_t));
+    int32_t ConvertedNameId(std::u16string_view name, XmlNameCache& cache,
+                            char (*toByte)(char16_t));
     // The id of the 8-bit name in m_nameBytes, registered when it is new.
     int32_t IdOfName(uint32_t hash);
     void Announce(const String& name, int32_t id);
@@ -128,6 +131,9 @@ private:
     XmlBinAttribute m_scratch;
     XmlBinDocument m_document;
     int32_t m_current = -1;
+    // Binary documents: the current record's first attribute and the next's.
+    uint32_t m_firstAttribute = 0;
+    uint32_t m_nextAttribute = 0;
     bool m_damaged = false;
     bool m_unopened = false;
     bool m_textDamageLogged = false;

@@ -11,29 +11,22 @@
 // name last put there; longer names are not kept.
 class XmlNameCache {
 public:
-    // The first and the last four units (all of them, with the length, up
-    // to eight) and the slot they choose.
-    struct Key {
-        uint64_t head = 0;
-        uint64_t tail = 0;
-        size_t slot = 0;
-    };
-
-    // The id, or -1; hash is set for Insert.
-    int32_t Find(std::u16string_view name, Key& key) const
+    // The id, or -1.
+    int32_t Find(std::u16string_view name) const
     {
-        key = KeyOf(name);
         if (m_slots.empty() || name.size() > kLongest) {
             return -1;
         }
+        const Key key = KeyOf(name);
         const Slot& slot = m_slots[key.slot];
         const bool same =
-            slot.key.head == key.head && slot.key.tail == key.tail && slot.length == name.size() &&
-            (name.size() <= 8 || std::u16string_view(slot.units, slot.length) == name);
+            slot.head == key.head && slot.tail == key.tail && slot.length == name.size() &&
+            (name.size() <= 8 ||
+             std::memcmp(slot.units, name.data(), name.size() * sizeof(char16_t)) == 0);
         return same ? slot.id : -1;
     }
 
-    void Insert(std::u16string_view name, const Key& key, int32_t id)
+    void Insert(std::u16string_view name, int32_t id)
     {
         if (name.size() > kLongest) {
             return;
@@ -41,8 +34,10 @@ public:
         if (m_slots.empty()) {
             m_slots.resize(kSlots);
         }
+        const Key key = KeyOf(name);
         Slot& slot = m_slots[key.slot];
-        slot.key = key;
+        slot.head = key.head;
+        slot.tail = key.tail;
         name.copy(slot.units, name.size());
         slot.length = static_cast<uint8_t>(name.size());
         slot.id = id;
@@ -55,8 +50,17 @@ private:
     static constexpr int kSlotBits = 8;
     static constexpr size_t kSlots = size_t{1} << kSlotBits;
 
+    // The first and the last four units (all of them, with the length, up
+    // to eight) and the slot they choose.
+    struct Key {
+        uint64_t head = 0;
+        uint64_t tail = 0;
+        size_t slot = 0;
+    };
+
     struct Slot {
-        Key key;
+        uint64_t head = 0;
+        uint64_t tail = 0;
         char16_t units[kLongest] = {};
         uint8_t length = 0;
         int32_t id = -1;

@@ -5,7 +5,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <cstring>
+#include <string_view>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,9 +19,8 @@
 namespace xmltext {
 
 enum : uint8_t {
-    kPlain = 1,       // ordinary outside quotes, with nothing to note
-    kQuotedPlain = 2, // the same inside quotes
-    kSpace = 4,       // white space
+    kPlain = 1, // ordinary outside quotes, with nothing to note
+    kSpace = 2, // white space
 };
 
 struct AsciiClasses {
@@ -34,8 +35,7 @@ struct AsciiClasses {
             // on their own.
             const bool noted = unit == '"' || unit == '=' || unit == '&';
             const bool plain = !noted && unit >= 0x21 && unit != '<' && unit != '>';
-            bits[unit] = static_cast<uint8_t>((plain ? kPlain : 0) | (noted ? 0 : kQuotedPlain) |
-                                              (space ? kSpace : 0));
+            bits[unit] = static_cast<uint8_t>((plain ? kPlain : 0) | (space ? kSpace : 0));
         }
     }
 };
@@ -62,81 +62,85 @@ inline bool IsCSpace(char16_t unit)
     return unit == ' ' || (unit >= 0x09 && unit <= 0x0D);
 }
 
+// Whether two texts hold the same units; quicker than the standard
+// comparison, which goes unit by unit.
+inline bool Same(std::u16string_view a, std::u16string_view b)
+{
+    return a.size() == b.size() &&
+           std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
 inline bool IsPlain(char16_t unit)
 {
     return unit < 0x80 ? (kAscii.bits[unit] & kPlain) != 0 : !IsSpace(unit);
 }
 
-inline bool IsQuotedPlain(char16_t unit)
-{
-    return unit >= 0x80 || (kAscii.bits[unit] & kQuotedPlain) != 0;
-}
-
 #if defined(__SSE2__)
-// Steps eight units at a time up to the first group in which stops (which
-// marks the units that end the run) marks one: that unit's index, or where
-// the eight-unit steps ended.
-template <class Stops> size_t ScanEight(const char16_t* units, size_t at, size_t end, Stops stops)
+// What an eight-unit step found: a unit that ends the run, a unit that needs
+// a closer look, or neither (fewer than eight units were left).
+enum class Found { None, End, Look };
+
+// Steps eight units at a time up to the first group in which marks (which
+// gives the lanes of the units that end the run and of those that need a
+// closer look) marks a unit: that unit's index, or where the steps ended.
+// Telling the two kinds apart here spares loading the unit again.
+template <class Marks>
+size_t ScanEight(const char16_t* units, size_t at, size_t end, Marks marks, Found& found)
 {
     while (end - at >= 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
-        const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(stops(v)));
-        if (mask != 0) {
-            return at + static_cast<size_t>(std::countr_zero(mask)) / 2;
+        const auto [ends, looks] = marks(v);
+        const auto endMask = static_cast<uint32_t>(_mm_movemask_epi8(ends));
+        const auto lookMask = static_cast<uint32_t>(_mm_movemask_epi8(looks));
+        if ((endMask | lookMask) != 0) {
+            // The lanes up to the first end, that end included.
+            const uint32_t upToEnd = endMask ^ (endMask - 1);
+            found = (lookMask & upToEnd) == 0 ? Found::End : Found::Look;
+            const uint32_t first = found == Found::End ? endMask : lookMask;
+            return at + static_cast<size_t>(std::countr_zero(first)) / 2;
         }
         at += 8;
     }
+    found = Found::None;
     return at;
 }
 
-// Lanes of v equal to one of the units.
-inline __m128i AnyOf(__m128i v, __m128i found, std::initializer_list<char16_t> units)
+inline __m128i Equal(__m128i v, char16_t unit)
 {
-    for (const char16_t unit : units) {
-        found = _mm_or_si128(found, _mm_cmpeq_epi16(v, _mm_set1_epi16(static_cast<short>(unit))));
-    }
-    return found;
+    return _mm_cmpeq_epi16(v, _mm_set1_epi16(static_cast<short>(unit)));
 }
 #endif
-
-// Where a run of plain ASCII units from at ends.
-inline size_t PlainAsciiEnd(const char16_t* units, size_t at, size_t end)
-{
-#if defined(__SSE2__)
-    at = ScanEight(units, at, end, [](__m128i v) {
-        // Units from 0x8000 compare as negative, so below 0x21 as well.
-        const __m128i outside = _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x21)),
-                                             _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7F)));
-        return AnyOf(v, outside, {u'"', u'<', u'>', u'=', u'&'});
-    });
-#endif
-    while (at < end && units[at] < 0x80 && (kAscii.bits[units[at]] & kPlain) != 0) {
-        ++at;
-    }
-    return at;
-}
-
-// Where a run of units inside quotes from at ends: at a quote, a '=', a '&'
-// or a line feed.
-inline size_t QuotedPlainEnd(const char16_t* units, size_t at, size_t end)
-{
-#if defined(__SSE2__)
-    at = ScanEight(units, at, end, [](__m128i v) {
-        return AnyOf(v, _mm_setzero_si128(), {u'"', u'=', u'&', u'\n'});
-    });
-#endif
-    while (at < end && units[at] != '"' && units[at] != '=' && units[at] != '&' &&
-           units[at] != '\n') {
-        ++at;
-    }
-    return at;
-}
 
 // Where a run of name units from at ends: ordinary units outside quotes.
 inline size_t NameEnd(const char16_t* units, size_t at, size_t end, bool& entities)
 {
     for (;;) {
-        at = PlainAsciiEnd(units, at, end);
+#if defined(__SSE2__)
+        Found found = Found::None;
+        at = ScanEight(
+            units, at, end,
+            [](__m128i v) {
+                // Control characters and white space (up to 0x20), and the
+                // units that act in a tag, end it; '&' and non-ASCII units
+                // are looked at.
+                const __m128i low =
+                    _mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(0x20)), _mm_setzero_si128());
+                const __m128i ascii =
+                    _mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(0x7F)), _mm_setzero_si128());
+                const __m128i high = _mm_andnot_si128(ascii, _mm_cmpeq_epi16(v, v));
+                const __m128i ends = _mm_or_si128(
+                    _mm_or_si128(low, Equal(v, u'"')),
+                    _mm_or_si128(_mm_or_si128(Equal(v, u'<'), Equal(v, u'>')), Equal(v, u'=')));
+                return std::pair{ends, _mm_or_si128(Equal(v, u'&'), high)};
+            },
+            found);
+        if (found == Found::End) {
+            return at;
+        }
+#endif
+        while (at < end && units[at] < 0x80 && (kAscii.bits[units[at]] & kPlain) != 0) {
+            ++at;
+        }
         if (at >= end) {
             return at;
         }
@@ -155,7 +159,23 @@ inline size_t QuotedEnd(const char16_t* units, size_t at, size_t end, int32_t& l
                         bool& entities)
 {
     for (;;) {
-        at = QuotedPlainEnd(units, at, end);
+#if defined(__SSE2__)
+        Found found = Found::None;
+        at = ScanEight(
+            units, at, end,
+            [](__m128i v) {
+                return std::pair{_mm_or_si128(Equal(v, u'"'), Equal(v, u'=')),
+                                 _mm_or_si128(Equal(v, u'&'), Equal(v, u'\n'))};
+            },
+            found);
+        if (found == Found::End) {
+            return at;
+        }
+#endif
+        while (at < end && units[at] != '"' && units[at] != '=' && units[at] != '&' &&
+               units[at] != '\n') {
+            ++at;
+        }
         if (at >= end) {
             return at;
         }

@@ -54,6 +54,16 @@ TEST(XMLParser, AttributesQuotedUnquotedAndBare)
     EXPECT_EQ(ParseAll("<a b=\"1\"c=\"2\">")[0], "1 |a| b=1c2");
     // A repeated name is listed twice, both times with the last value.
     EXPECT_EQ(ParseAll("<a k=1 j k=2>")[0], "1 |a| k=2 j= k=2");
+    // Many attributes, then one that is not quoted: the tag is read again
+    // unit by unit, its repeated name found among them.
+    std::string tag = "<a";
+    std::string start = "1 |a|";
+    for (int i = 0; i < 20; ++i) {
+        const std::string n = std::to_string(i);
+        tag += " n" + n + "=\"" + n + "\"";
+        start += " n" + n + "=" + (i == 3 ? "x/" : n);
+    }
+    EXPECT_EQ(ParseAll(tag + " z=1 n3=\"x\"/>"), (Nodes{start + " z=1 n3=x", "2 a|a|"}));
 }
 
 TEST(XMLParser, ShortFormDeliversTheEndOnTheNextCall)
@@ -65,6 +75,26 @@ TEST(XMLParser, ShortFormDeliversTheEndOnTheNextCall)
     // same name keeps the value it was given.
     for (const char* tag : {"<a k=\"1\" k=\"2\"/>", "<a k=1 k=2/>"}) {
         EXPECT_EQ(ParseAll(tag), (Nodes{"1 |a| k=2/ k=2", "2 a|a|"})) << tag;
+    }
+}
+
+// The end node of the short form is the end tag "</" name ">" read after
+// the start: named by the name as written, with its entities decoded, and
+// failing as that end tag would.
+TEST(XMLParser, ShortFormEndsAsItsEndTagWouldRead)
+{
+    const struct {
+        const char* xml;
+        Nodes nodes;
+    } cases[] = {
+        {"<a&amp;b/>", {"1 |a&b|", "2 a&amp;b|a&b|"}},
+        {"<r><x&amp;lt;/></r>", {"1 |r|", "1 r|x&lt;|", "2 r/x&amp;lt;|x&lt;|", "2 r|r|"}},
+        {"<a\"x y\"/>", {"1 |ax y|", "2 ax y|ax y|"}},
+        {"<a\"<\"/>", {"1 |a<|", "error: Unexpected '<'"}},
+        {"<r><a/b/></r>", {"1 |r|", "1 r|a/b|", "error: End 'a/b' Doesn't Match Start 'b'"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseAll(c.xml), c.nodes) << c.xml;
     }
 }
 

@@ -134,21 +134,29 @@ std::vector<std::string> ReadObjects(XmlBinReader& reader)
     return seen;
 }
 
+// The document loaded from its binary form and from its text.
+struct BothForms {
+    explicit BothForms(const TestDocument& doc) : binary(doc.Binary()), text(doc.Xml())
+    {
+        LoadBytes(fromBinary, binary);
+        LoadBytes(fromText, text);
+    }
+
+    std::string binary;
+    std::string text;
+    XmlBinReader fromBinary;
+    XmlBinReader fromText;
+};
+
 } // namespace
 
 TEST(XmlBinReader, BinaryAndTextGiveTheSameNodes)
 {
-    const TestDocument doc = Level();
-    const std::string binary = doc.Binary();
-    const std::string text = doc.Xml();
-    XmlBinReader fromBinary;
-    XmlBinReader fromText;
-    LoadBytes(fromBinary, binary);
-    LoadBytes(fromText, text);
-    ASSERT_FALSE(fromBinary.IsText());
-    ASSERT_TRUE(fromText.IsText());
-    const std::vector<std::string> nodes = ReadAll(fromBinary);
-    EXPECT_EQ(nodes, ReadAll(fromText));
+    BothForms forms(Level());
+    ASSERT_FALSE(forms.fromBinary.IsText());
+    ASSERT_TRUE(forms.fromText.IsText());
+    const std::vector<std::string> nodes = ReadAll(forms.fromBinary);
+    EXPECT_EQ(nodes, ReadAll(forms.fromText));
     ASSERT_EQ(nodes.size(), 20u);
     EXPECT_EQ(nodes[0], "1 level#0 d1 name#1=Forest width#2=1024 scale#3=1.500000 "
                         "visible#4=true");
@@ -157,23 +165,39 @@ TEST(XmlBinReader, BinaryAndTextGiveTheSameNodes)
     EXPECT_EQ(nodes[19], "2 level#0 d0");
 }
 
+// Longer than the text reader's buffer of units, which drops and moves them
+// as the reading goes on, with a value longer than the buffer, which grows it.
+TEST(XmlBinReader, BinaryAndTextGiveTheSameNodesInALongDocument)
+{
+    TestDocument doc;
+    doc.Start("Level");
+    for (int i = 0; i < 3000; ++i) {
+        const std::u16string type = u"tree \u0421 & <" + std::u16string(i % 40, u'x');
+        doc.Start("Object", {Text("type", type), Int("x", i)});
+        doc.Start("Point", {Int("y", -i)}).End();
+        doc.End();
+    }
+    doc.Start("Spline", {Text("points", std::u16string(200000, u'7'))}).End();
+    doc.End();
+    BothForms forms(doc);
+    const std::vector<std::string> nodes = ReadAll(forms.fromBinary);
+    EXPECT_EQ(nodes, ReadAll(forms.fromText));
+    ASSERT_EQ(nodes.size(), 4u + 3000u * 4u);
+    EXPECT_EQ(nodes[nodes.size() - 3].size(),
+              200000u + std::string("1 spline#4 d2 points#5=").size());
+}
+
 TEST(XmlBinReader, ScopesAndSkipReadAlikeInBothForms)
 {
-    const TestDocument doc = Level();
-    const std::string binary = doc.Binary();
-    const std::string text = doc.Xml();
-    XmlBinReader fromBinary;
-    XmlBinReader fromText;
-    LoadBytes(fromBinary, binary);
-    LoadBytes(fromText, text);
-    const std::vector<std::string> seen = ReadObjects(fromBinary);
+    BothForms forms(Level());
+    const std::vector<std::string> seen = ReadObjects(forms.fromBinary);
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "1 object#6 d3 type#7=Tree x#8=10 y#9=-20 angle#10=-0.250000 "
                         "alive#11=false",
                         "1 object#6 d3 type#7=\\u1057\\u1086\\u1089\\u1085\\u1072 x#8=0",
                         "1 object#6 d3 type#7=Rock", "skip empty", "skip spline", "depth 0"}));
     // Text documents number names as they are met, and Skip met fewer of them.
-    std::vector<std::string> textSeen = ReadObjects(fromText);
+    std::vector<std::string> textSeen = ReadObjects(forms.fromText);
     EXPECT_EQ(textSeen[3], seen[3]);
     EXPECT_EQ(textSeen.back(), seen.back());
     EXPECT_NE(textSeen[0].find("type#"), std::string::npos);
