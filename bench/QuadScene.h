@@ -1,19 +1,29 @@
 // The scene the drawing benchmarks share: 5,000 cells of 32 × 32 from one
 // 512 × 512 atlas on a 1,024 × 768 screen, and the same quads drawn by raw
-// OpenGL on the current context (one vertex buffer filled each frame, one
-// draw call, one swap) as the baseline the engine's path is held against.
-// Both sides finish each frame before the next: a swap on the offscreen
-// driver does not wait for the rasteriser, so without it the baseline would
-// time only the submission while the engine's present, which reads its back
-// buffer, waits for the drawing.
+// OpenGL on the same window and driver (one vertex buffer filled each frame,
+// one draw call, one swap) as the baselines the engine's path is held
+// against. The first baseline draws into a back buffer of its own with the
+// rows from the top, as the device keeps its back buffer, and copies it into
+// the window to present, as the device must; the second draws straight into
+// the window. Every side finishes each frame before the next: a swap on the
+// offscreen driver does not wait for the rasteriser, so without it a
+// baseline would time only the submission while the engine's present, which
+// reads its back buffer, waits for the drawing. Each baseline has a GL
+// context of its own, so that the frames of all three sides can take turns
+// without touching each other's state: they then meet the same load from
+// whatever else runs on the machine, and a ratio is the median of the
+// ratios of the frames taken in turn.
 #pragma once
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
+#include <string>
 #include <vector>
 
 namespace quadscene {
@@ -53,14 +63,48 @@ inline std::vector<Cell> PlaceCells()
     return cells;
 }
 
+// The wall time and the processor time of all the process's threads (the
+// driver's rasteriser threads among them) of one frame, in milliseconds.
+struct FrameTimes {
+    double wallMs = 0.0;
+    double cpuMs = 0.0;
+};
+
+inline double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Draws one frame with `draw` and finishes it.
+template <class Draw> FrameTimes TimeFrame(Draw&& draw)
+{
+    const auto wall = std::chrono::steady_clock::now();
+    const double cpu = ProcessCpuMs();
+    draw();
+    glFinish();
+    const auto elapsed = std::chrono::steady_clock::now() - wall;
+    return {std::chrono::duration<double, std::milli>(elapsed).count(), ProcessCpuMs() - cpu};
+}
+
+enum class Presentation { BackBuffer, Window };
+
 class GlBaseline {
 public:
-    explicit GlBaseline(const std::vector<Cell>& cells) : m_cells(cells) {}
+    GlBaseline(const std::vector<Cell>& cells, Presentation presentation)
+        : m_cells(cells), m_presentation(presentation)
+    {
+    }
     GlBaseline(const GlBaseline&) = delete;
     GlBaseline& operator=(const GlBaseline&) = delete;
 
     ~GlBaseline()
     {
+        if (m_context == nullptr) {
+            return;
+        }
+        SDL_GL_MakeCurrent(m_window, m_context);
         glBindVertexArray(0);
         glUseProgram(0);
         glDeleteVertexArrays(1, &m_vertexArray);
@@ -68,32 +112,40 @@ public:
         glDeleteBuffers(1, &m_indices);
         glDeleteTextures(1, &m_texture);
         glDeleteProgram(m_program);
+        glDeleteFramebuffers(1, &m_framebuffer);
+        glDeleteRenderbuffers(1, &m_backBuffer);
+        SDL_GL_MakeCurrent(m_window, m_callerContext);
+        SDL_GL_DeleteContext(m_context);
     }
 
+    // A context of its own on the current window; the caller's context stays
+    // current.
     bool Open()
     {
         m_window = SDL_GL_GetCurrentWindow();
-        m_program = Program();
-        if (m_window == nullptr || m_program == 0) {
+        m_callerContext = SDL_GL_GetCurrentContext();
+        m_context = m_window != nullptr ? SDL_GL_CreateContext(m_window) : nullptr;
+        if (m_context == nullptr) {
             return false;
         }
-        MakeTexture();
-        MakeBuffers();
-        return glGetError() == GL_NO_ERROR;
+        m_program = Program();
+        if (m_program != 0) {
+            MakeTexture();
+            MakeBuffers();
+            MakeBackBuffer();
+        }
+        const bool ready = m_program != 0 && glGetError() == GL_NO_ERROR;
+        SDL_GL_MakeCurrent(m_window, m_callerContext);
+        return ready;
     }
 
-    // Milliseconds per frame over frames frames, after a few to warm up.
-    double FrameMs(int frames)
+    // One frame on the baseline's context, the caller's current again after.
+    FrameTimes Frame()
     {
-        for (int i = 0; i < 3; ++i) {
-            DrawFrame();
-        }
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i) {
-            DrawFrame();
-        }
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        return std::chrono::duration<double, std::milli>(elapsed).count() / frames;
+        SDL_GL_MakeCurrent(m_window, m_context);
+        const FrameTimes times = TimeFrame([this] { DrawFrame(); });
+        SDL_GL_MakeCurrent(m_window, m_callerContext);
+        return times;
     }
 
 private:
@@ -111,15 +163,19 @@ private:
         return compiled == GL_TRUE ? shader : (glDeleteShader(shader), 0u);
     }
 
+    // uRowsUp is 1 for the window, whose rows run bottom up, and -1 for a
+    // back buffer whose rows run from the top.
     static GLuint Program()
     {
         const GLuint vertex = Shader(GL_VERTEX_SHADER, R"(#version 330 core
+uniform float uRowsUp;
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aTexCoord;
 out vec2 vTexCoord;
 void main()
 {
-    gl_Position = vec4(aPosition.x / 512.0 - 1.0, 1.0 - aPosition.y / 384.0, 0.0, 1.0);
+    gl_Position =
+        vec4(aPosition.x / 512.0 - 1.0, uRowsUp * (1.0 - aPosition.y / 384.0), 0.0, 1.0);
     vTexCoord = aTexCoord;
 })");
         const GLuint fragment = Shader(GL_FRAGMENT_SHADER, R"(#version 330 core
@@ -190,6 +246,24 @@ void main()
         m_staging.resize(4 * static_cast<size_t>(kQuads));
     }
 
+    void MakeBackBuffer()
+    {
+        const bool window = m_presentation == Presentation::Window;
+        glUseProgram(m_program);
+        glUniform1f(glGetUniformLocation(m_program, "uRowsUp"), window ? 1.0f : -1.0f);
+        if (window) {
+            return;
+        }
+        // X8R8G8B8, the format of the devices' back buffers here.
+        glGenRenderbuffers(1, &m_backBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_backBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, kWidth, kHeight);
+        glGenFramebuffers(1, &m_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  m_backBuffer);
+    }
+
     void FillVertices()
     {
         constexpr float kSize = kCell;
@@ -211,11 +285,8 @@ void main()
     void DrawFrame()
     {
         FillVertices();
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(m_window, &width, &height);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        glViewport(0, 0, kWidth, kHeight);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_CULL_FACE);
@@ -234,45 +305,98 @@ void main()
         glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, m_staging.data());
         glDrawElements(GL_TRIANGLES, 6 * kQuads, GL_UNSIGNED_SHORT, nullptr);
+        if (m_framebuffer != 0) {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, kWidth, kHeight, 0, kHeight, kWidth, 0, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
         SDL_GL_SwapWindow(m_window);
-        glFinish();
     }
 
     const std::vector<Cell>& m_cells;
+    Presentation m_presentation;
     std::vector<Vertex> m_staging;
     SDL_Window* m_window = nullptr;
+    SDL_GLContext m_callerContext = nullptr;
+    SDL_GLContext m_context = nullptr;
     GLuint m_program = 0;
     GLuint m_texture = 0;
     GLuint m_vertexArray = 0;
     GLuint m_vertices = 0;
     GLuint m_indices = 0;
+    GLuint m_backBuffer = 0;
+    GLuint m_framebuffer = 0; // 0: the window
 };
 
-// Times the engine's frames under state, then the baseline's on the same
-// context, and reports both with their ratio.
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2.0;
+}
+
+// The engine's frames against one baseline's, taken in turn.
+class Comparison {
+public:
+    void Add(const FrameTimes& engine, const FrameTimes& raw)
+    {
+        m_rawWallMs += raw.wallMs;
+        m_rawCpuMs += raw.cpuMs;
+        m_wallRatios.push_back(engine.wallMs / raw.wallMs);
+        m_cpuRatios.push_back(engine.cpuMs / raw.cpuMs);
+    }
+
+    void Report(benchmark::State& state, const std::string& prefix) const
+    {
+        const auto frames = static_cast<double>(m_wallRatios.size());
+        state.counters[prefix + "baseline_ms"] = m_rawWallMs / frames;
+        state.counters[prefix + "baseline_cpu_ms"] = m_rawCpuMs / frames;
+        state.counters[prefix + "ratio"] = Median(m_wallRatios);
+        state.counters[prefix + "cpu_ratio"] = Median(m_cpuRatios);
+    }
+
+private:
+    double m_rawWallMs = 0.0;
+    double m_rawCpuMs = 0.0;
+    std::vector<double> m_wallRatios;
+    std::vector<double> m_cpuRatios;
+};
+
+// Times the engine's frames under state, each followed by one of each
+// baseline's, and reports the mean frame times, wall and processor, with
+// the ratios: `ratio` against the baseline that presents from a back buffer,
+// `window_ratio` against the one that draws into the window.
 template <class Scene> void RunAgainstBaseline(benchmark::State& state, Scene& scene)
 {
-    scene.DrawFrame();
-    const uint64_t draws = scene.DrawCalls();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        scene.DrawFrame();
-        glFinish();
-    }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const auto frames = static_cast<double>(state.iterations());
-    const double frameMs = std::chrono::duration<double, std::milli>(elapsed).count() / frames;
-    state.counters["draws_per_frame"] = static_cast<double>(scene.DrawCalls() - draws) / frames;
-    state.counters["quads_per_frame"] = kQuads;
-    state.counters["frame_ms"] = frameMs;
-    GlBaseline baseline(scene.Cells());
-    if (!baseline.Open()) {
-        state.SkipWithError("the raw OpenGL baseline could not be set up");
+    GlBaseline backBuffer(scene.Cells(), Presentation::BackBuffer);
+    GlBaseline window(scene.Cells(), Presentation::Window);
+    if (!backBuffer.Open() || !window.Open()) {
+        state.SkipWithError("the raw OpenGL baselines could not be set up");
         return;
     }
-    const double baselineMs = baseline.FrameMs(static_cast<int>(state.iterations()));
-    state.counters["gl_baseline_ms"] = baselineMs;
-    state.counters["ratio"] = frameMs / baselineMs;
+    const auto engineFrame = [&scene] { return TimeFrame([&scene] { scene.DrawFrame(); }); };
+    for (int i = 0; i < 3; ++i) {
+        engineFrame();
+        backBuffer.Frame();
+        window.Frame();
+    }
+    const uint64_t draws = scene.DrawCalls();
+    FrameTimes engineSum;
+    Comparison againstBackBuffer;
+    Comparison againstWindow;
+    for (auto _ : state) {
+        const FrameTimes engine = engineFrame();
+        engineSum = {engineSum.wallMs + engine.wallMs, engineSum.cpuMs + engine.cpuMs};
+        againstBackBuffer.Add(engine, backBuffer.Frame());
+        againstWindow.Add(engine, window.Frame());
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["draws_per_frame"] = static_cast<double>(scene.DrawCalls() - draws) / frames;
+    state.counters["quads_per_frame"] = kQuads;
+    state.counters["frame_ms"] = engineSum.wallMs / frames;
+    state.counters["frame_cpu_ms"] = engineSum.cpuMs / frames;
+    againstBackBuffer.Report(state, "");
+    againstWindow.Report(state, "window_");
 }
 
 } // namespace quadscene

@@ -90,16 +90,32 @@ run_readers() {
   row xmltext_read_x "XML text read and walk, times pugixml's" ">=" 1
 }
 
+# The drawing benchmarks: each ratio against raw GL presenting from a back
+# buffer as the device must, in wall and in processor time, and against raw
+# GL drawing straight into the window.
 run_draw() {
-  local quads=() blits=()
+  local csv key name
+  declare -A values=()
   for _ in $(seq "$runs"); do
-    quads+=("$(csv_value "$(bench_csv bench_graphics_device)" ratio)")
-    blits+=("$(csv_value "$(bench_csv bench_render_context)" ratio)")
+    for name in quads:bench_graphics_device blits:bench_render_context; do
+      csv=$(bench_csv "${name#*:}")
+      for key in ratio cpu_ratio window_ratio; do
+        values[${name%%:*}_$key]+=" $(csv_value "$csv" "$key")"
+      done
+    done
   done
-  record quads_ratio "$(median "${quads[@]}")"
-  record blits_ratio "$(median "${blits[@]}")"
+  for name in quads blits; do
+    for key in ratio cpu_ratio window_ratio; do
+      # shellcheck disable=SC2086
+      record "${name}_$key" "$(median ${values[${name}_$key]})"
+    done
+  done
   row quads_ratio "5,000 atlas quads / raw GL" "<=" 1.05
+  row quads_cpu_ratio "  in processor time" - -
+  row quads_window_ratio "  / raw GL drawing into the window" - -
   row blits_ratio "5,000 sprite blits / raw GL" "<=" 1.05
+  row blits_cpu_ratio "  in processor time" - -
+  row blits_window_ratio "  / raw GL drawing into the window" - -
 }
 
 run_trace() {

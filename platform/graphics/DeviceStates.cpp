@@ -212,7 +212,8 @@ StageSetup DeviceStates::Stages() const
     return setup;
 }
 
-void DeviceStates::Apply(GlStateCache& gl, FixedFunctionProgram& program)
+void DeviceStates::Apply(GlStateCache& gl, FixedFunctionProgram& program,
+                         const VertexColours& colours)
 {
     ApplyBlend(gl);
     gl.ColorMask(Render(RenderState::ColorWriteEnable));
@@ -226,7 +227,9 @@ void DeviceStates::Apply(GlStateCache& gl, FixedFunctionProgram& program)
         combined_ = world_ * view_ * projection_;
         transformChanged_ = false;
     }
-    program.Apply(gl, Stages(), Render(RenderState::SpecularEnable) != 0, combined_);
+    const ProgramInputs inputs{Render(RenderState::SpecularEnable) != 0 && colours.specularUsed,
+                               colours.diffuse};
+    program.Apply(gl, Stages(), inputs, combined_);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/FixedFunctionProgram.h"
 #include "platform/graphics/GraphicsTypes.h"
+#include "platform/graphics/VertexColours.h"
 
 #include <array>
 
@@ -29,7 +30,8 @@ public:
     bool SetSamplerState(uint32_t sampler, SamplerState state, uint32_t value);
     bool SetTransform(TransformState state, const Matrix& matrix);
 
-    void Apply(GlStateCache& gl, FixedFunctionProgram& program);
+    // For a draw of vertices with `colours`.
+    void Apply(GlStateCache& gl, FixedFunctionProgram& program, const VertexColours& colours);
 
 private:
     uint32_t Render(RenderState state) const { return render_[static_cast<uint32_t>(state)]; }

@@ -11,7 +11,8 @@ namespace {
 
 // Positions arrive in the engine's clip space (y up the screen, z from 0 to
 // w); flipping y keeps row 0 of every target at the top, as lock and read
-// back see it, and z is moved into GL's -w..w.
+// back see it, and z is moved into GL's -w..w. The header defines
+// INTERPOLATION and DIFFUSE_INTERPOLATION, the qualifiers of the outputs.
 constexpr const char* kVertexShader = R"(
 uniform mat4 uTransform;
 layout(location = 0) in vec3 aPosition;
@@ -19,10 +20,10 @@ layout(location = 1) in vec4 aDiffuse;
 layout(location = 2) in vec4 aSpecular;
 layout(location = 3) in vec2 aTexCoord0;
 layout(location = 4) in vec2 aTexCoord1;
-out vec4 vDiffuse;
-out vec4 vSpecular;
-out vec2 vTexCoord0;
-out vec2 vTexCoord1;
+DIFFUSE_INTERPOLATION out vec4 vDiffuse;
+INTERPOLATION out vec4 vSpecular;
+INTERPOLATION out vec2 vTexCoord0;
+INTERPOLATION out vec2 vTexCoord1;
 
 void main()
 {
@@ -40,19 +41,25 @@ void main()
 // A disabled alpha operation passes the alpha on. The header defines STAGES,
 // the number of stages in use, COLOR_OPn and ALPHA_OPn, each stage's
 // (operation, first, second) as constants the compiler folds away, and
-// SPECULAR, whether the specular colour is added.
+// SPECULAR, whether the specular colour is added, and WHITE_DIFFUSE, whether
+// every vertex's diffuse colour is opaque white.
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D uTexture0;
 uniform sampler2D uTexture1;
-in vec4 vDiffuse;
-in vec4 vSpecular;
-in vec2 vTexCoord0;
-in vec2 vTexCoord1;
+DIFFUSE_INTERPOLATION in vec4 vDiffuse;
+INTERPOLATION in vec4 vSpecular;
+INTERPOLATION in vec2 vTexCoord0;
+INTERPOLATION in vec2 vTexCoord1;
 out vec4 fragColor;
+
+vec4 Diffuse()
+{
+    return WHITE_DIFFUSE ? vec4(1.0) : vDiffuse;
+}
 
 vec4 Argument(int code, vec4 current, vec4 texel)
 {
-    return code == 2 ? texel : (code == 0 ? vDiffuse : current);
+    return code == 2 ? texel : (code == 0 ? Diffuse() : current);
 }
 
 vec4 Operate(ivec3 op, vec4 current, vec4 texel)
@@ -74,7 +81,7 @@ vec4 Stage(ivec3 colorOp, ivec3 alphaOp, vec4 current, vec4 texel)
 
 void main()
 {
-    vec4 current = vDiffuse;
+    vec4 current = Diffuse();
 #if STAGES >= 1
     current = Stage(COLOR_OP0, ALPHA_OP0, current, texture(uTexture0, vTexCoord0));
 #endif
@@ -88,11 +95,16 @@ void main()
 }
 )";
 
+std::string Define(const std::string& name, const std::string& value)
+{
+    return "#define " + name + " " + value + "\n";
+}
+
 std::string Constant(const char* name, uint32_t stage, const StageOperation& operation)
 {
-    return "#define " + std::string(name) + std::to_string(stage) + " ivec3(" +
-           std::to_string(operation.op) + ", " + std::to_string(operation.arg1) + ", " +
-           std::to_string(operation.arg2) + ")\n";
+    return Define(name + std::to_string(stage), "ivec3(" + std::to_string(operation.op) + ", " +
+                                                    std::to_string(operation.arg1) + ", " +
+                                                    std::to_string(operation.arg2) + ")");
 }
 
 GLuint Compile(GLenum type, const std::string& header, const char* body)
@@ -123,10 +135,20 @@ uint32_t StagesInUse(const StageSetup& stages)
     return count;
 }
 
-std::string Header(uint32_t stageCount, const StageSetup& stages, bool specular)
+// A diffuse colour that all the vertices share comes from one of them
+// (flat), unchanged; with w at 1 everywhere, interpolation needs no
+// perspective divide.
+std::string Header(uint32_t stageCount, const StageSetup& stages, const ProgramInputs& inputs,
+                   bool affine)
 {
-    std::string header = "#version 330 core\n#define STAGES " + std::to_string(stageCount) +
-                         "\n#define SPECULAR " + (specular ? "1" : "0") + "\n";
+    const std::string interpolation = affine ? "noperspective" : "smooth";
+    const bool varies = inputs.diffuse == DiffuseInput::Varies;
+    const bool white = inputs.diffuse == DiffuseInput::White;
+    std::string header = "#version 330 core\n" + Define("STAGES", std::to_string(stageCount)) +
+                         Define("SPECULAR", inputs.specular ? "1" : "0") +
+                         Define("WHITE_DIFFUSE", white ? "true" : "false") +
+                         Define("INTERPOLATION", interpolation) +
+                         Define("DIFFUSE_INTERPOLATION", varies ? interpolation : "flat");
     for (uint32_t stage = 0; stage < kStageCount; ++stage) {
         header += Constant("COLOR_OP", stage, stages.color[stage]);
         header += Constant("ALPHA_OP", stage, stages.alpha[stage]);
@@ -157,11 +179,19 @@ GLuint Link(const std::string& header)
     return program;
 }
 
+// The row-vector layout keeps w's coefficients in the last column.
+bool KeepsWAtOne(const Matrix& m)
+{
+    return m.m[0][3] == 0.0f && m.m[1][3] == 0.0f && m.m[2][3] == 0.0f && m.m[3][3] == 1.0f;
+}
+
 } // namespace
 
-FixedFunctionProgram::Key FixedFunctionProgram::KeyOf(const StageSetup& stages, bool specular)
+FixedFunctionProgram::Key FixedFunctionProgram::KeyOf(const StageSetup& stages,
+                                                      const ProgramInputs& inputs,
+                                                      const Matrix& transform)
 {
-    Key key{StagesInUse(stages), stages, specular};
+    Key key{StagesInUse(stages), stages, inputs, KeepsWAtOne(transform)};
     for (uint32_t stage = key.stageCount; stage < kStageCount; ++stage) {
         key.stages.color[stage] = StageOperation{};
         key.stages.alpha[stage] = StageOperation{};
@@ -175,7 +205,7 @@ FixedFunctionProgram::Variant FixedFunctionProgram::MakeVariant(const Key& key)
 {
     Variant variant;
     variant.key = key;
-    variant.program = Link(Header(key.stageCount, key.stages, key.specular));
+    variant.program = Link(Header(key.stageCount, key.stages, key.inputs, key.affine));
     if (variant.program == 0) {
         return variant;
     }
@@ -225,10 +255,10 @@ void FixedFunctionProgram::Destroy()
     lastUsed_ = 0;
 }
 
-void FixedFunctionProgram::Apply(GlStateCache& gl, const StageSetup& stages, bool specular,
-                                 const Matrix& transform)
+void FixedFunctionProgram::Apply(GlStateCache& gl, const StageSetup& stages,
+                                 const ProgramInputs& inputs, const Matrix& transform)
 {
-    Variant& v = Find(KeyOf(stages, specular));
+    Variant& v = Find(KeyOf(stages, inputs, transform));
     // A program made just now is current in GL but not in the cache, whose
     // name it cannot share, so the cache sends it again.
     gl.UseProgram(v.program);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/GraphicsTypes.h"
+#include "platform/graphics/VertexColours.h"
 
 #include <array>
 #include <cstddef>
@@ -25,26 +26,39 @@ struct StageSetup {
     bool operator==(const StageSetup&) const = default;
 };
 
-// The shader programs of the device: one for each stage setup and specular
-// sum in use, made on first use, with the operations and arguments compiled
-// in as constants. A program that picked them from uniforms would pay for
-// every operation on every pixel, which a software rasteriser feels.
+// What a draw asks of the program besides the stage setup.
+struct ProgramInputs {
+    bool specular = false; // the specular colour is added
+    DiffuseInput diffuse = DiffuseInput::Shared;
+    bool operator==(const ProgramInputs&) const = default;
+};
+
+// The shader programs of the device: one for each stage setup, set of
+// inputs and kind of transform in use, made on first use, with the
+// operations and arguments compiled in as constants. A program that picked
+// them from uniforms would pay for every operation on every pixel, which a
+// software rasteriser feels.
 class FixedFunctionProgram {
 public:
     // Makes the program of the default setup; false when GL cannot compile it.
     bool Create();
     void Destroy();
 
-    // Uses the program for `stages` and brings its transform up to date.
-    void Apply(GlStateCache& gl, const StageSetup& stages, bool specular, const Matrix& transform);
+    // Uses the program for `stages` and `inputs` and brings its transform up
+    // to date.
+    void Apply(GlStateCache& gl, const StageSetup& stages, const ProgramInputs& inputs,
+               const Matrix& transform);
 
 private:
     // What selects a program: the stages in use and their setup, the
-    // stages after them cleared so that they do not tell programs apart.
+    // stages after them cleared so that they do not tell programs apart; the
+    // inputs; whether the transform keeps w at 1, so that interpolating
+    // without the perspective divide gives the same values for less.
     struct Key {
         uint32_t stageCount = 0;
         StageSetup stages;
-        bool specular = false;
+        ProgramInputs inputs;
+        bool affine = false;
         bool operator==(const Key&) const = default;
     };
     struct Variant {
@@ -54,7 +68,8 @@ private:
         Matrix transform;
     };
 
-    static Key KeyOf(const StageSetup& stages, bool specular);
+    static Key KeyOf(const StageSetup& stages, const ProgramInputs& inputs,
+                     const Matrix& transform);
     static Variant MakeVariant(const Key& key);
     Variant& Find(const Key& key);
 

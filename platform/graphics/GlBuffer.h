@@ -27,6 +27,8 @@ public:
     void Release(GlStateCache& gl);
 
     uint32_t Size() const { return static_cast<uint32_t>(data_.size()); }
+    // The copy in memory, as the locks left it.
+    const uint8_t* Data() const { return data_.data(); }
     uint32_t Name() const { return name_; }
 
 private:

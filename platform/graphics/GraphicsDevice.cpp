@@ -397,22 +397,16 @@ bool GraphicsDevice::Clear(const Rect* rect, uint32_t flags, uint32_t color, flo
     if (lost_ || area.right <= area.left || area.bottom <= area.top) {
         return true;
     }
-    BindTarget();
-    gl_.Scissor(true, area.left, area.top, area.right - area.left, area.bottom - area.top);
-    GLbitfield buffers = 0;
+    // Draws never test or write depth, so nothing reads it: clearing it would
+    // cost a pass over the buffer and show nothing.
     if (flags & ClearFlags::Target) {
+        BindTarget();
+        gl_.Scissor(true, area.left, area.top, area.right - area.left, area.bottom - area.top);
         gl_.ColorMask(ColorWrite::All);
         glClearColor(Channel(color, 16), Channel(color, 8), Channel(color, 0), Channel(color, 24));
-        buffers |= GL_COLOR_BUFFER_BIT;
+        glClear(GL_COLOR_BUFFER_BIT);
+        gl_.Scissor(false);
     }
-    if (wantsDepth) {
-        glClearDepth(z);
-        buffers |= GL_DEPTH_BUFFER_BIT;
-    }
-    if (buffers != 0) {
-        glClear(buffers);
-    }
-    gl_.Scissor(false);
     return true;
 }
 
@@ -437,7 +431,7 @@ bool GraphicsDevice::DrawPrimitive(PrimitiveType type, uint32_t startVertex,
         return false;
     }
     if (!lost_) {
-        PrepareDraw();
+        PrepareDraw(startVertex, vertices);
         glDrawArrays(primitive->mode, static_cast<GLint>(startVertex),
                      static_cast<GLsizei>(vertices));
         ++drawCalls_;
@@ -459,7 +453,7 @@ bool GraphicsDevice::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex
         return false;
     }
     if (!lost_) {
-        PrepareDraw();
+        PrepareDraw(static_cast<uint32_t>(baseVertex) + minIndex, vertexCount);
         indices_->buffer_.Sync(gl_);
         glDrawRangeElementsBaseVertex(primitive->mode, minIndex, minIndex + vertexCount - 1,
                                       static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
@@ -486,13 +480,15 @@ void GraphicsDevice::BindStageTextures()
     }
 }
 
-void GraphicsDevice::PrepareDraw()
+void GraphicsDevice::PrepareDraw(uint32_t firstVertex, uint32_t vertexCount)
 {
     BindTarget();
     gl_.Viewport(int32_t(viewport_.x), int32_t(viewport_.y), int32_t(viewport_.width),
                  int32_t(viewport_.height));
     gl_.DepthRange(viewport_.minZ, viewport_.maxZ);
-    states_.Apply(gl_, program_);
+    const uint8_t* first =
+        stream_->buffer_.Data() + streamOffset_ + size_t{firstVertex} * streamStride_;
+    states_.Apply(gl_, program_, ScanVertexColours(first, streamStride_, *layout_, vertexCount));
     BindStageTextures();
     stream_->buffer_.Sync(gl_);
     VertexLayout layout = *layout_;

@@ -77,8 +77,8 @@ public:
     bool SetIndices(IndexBuffer* buffer);
 
     // Rect null clears the viewport, else the part of it inside rect; the
-    // colour write mask does not apply. Clearing depth needs a depth surface;
-    // there is no stencil.
+    // colour write mask does not apply. Clearing depth needs a depth surface
+    // and leaves it as it is, as no draw reads depth; there is no stencil.
     bool Clear(const Rect* rect, uint32_t flags, uint32_t color, float z, uint32_t stencil);
     // Inside a scene only; while lost they draw nothing and report success.
     bool DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount);
@@ -109,7 +109,7 @@ private:
     void Unregister(DeviceResource* resource);
 
     bool CanDraw(uint32_t vertexCount, uint32_t firstVertex) const;
-    void PrepareDraw();
+    void PrepareDraw(uint32_t firstVertex, uint32_t vertexCount);
     void BindStageTextures();
     void BindTarget();
 

@@ -2,13 +2,13 @@
 // from the target so that the parents lead from the start in walking order.
 #include "units/navigation/PathMap.h"
 
+#include "units/navigation/OpenList.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -29,6 +29,20 @@ struct SearchCell {
     uint8_t linked;
 };
 
+// The cost of each grid step out of a cell, by the cell's pass: worked out
+// once rather than divided at every step.
+using StepCosts = std::array<int32_t, 8>;
+constexpr std::array<StepCosts, 256> kStepCosts = [] {
+    std::array<StepCosts, 256> costs{};
+    for (int32_t pass = 0; pass < 256; ++pass) {
+        for (int32_t j = 0; j < 8; ++j) {
+            costs[static_cast<size_t>(pass)][static_cast<size_t>(j)] =
+                PathMap::StepCost(PathMap::IsDiagonalStep(j), pass);
+        }
+    }
+    return costs;
+}();
+
 // Zero from the start: the border is never written.
 std::array<SearchCell, kSearchCellCount> g_cells;
 std::array<int32_t, kSearchCellCount> g_arrivalRef;
@@ -36,7 +50,6 @@ std::array<int32_t, kSearchCellCount> g_arrivalRef;
 // An open cell as one number in the order the search takes them: the lowest
 // key first, among equal keys the latest inserted; the cell's index in the low
 // bits. Eight bytes an entry keep the heap's moves cheap.
-using OpenEntry = uint64_t;
 constexpr int kIndexBits = 16;
 constexpr int kInsertionBits = 20;
 constexpr int kKeyShift = kIndexBits + kInsertionBits;
@@ -45,11 +58,10 @@ constexpr uint32_t kLastInsertion = (uint32_t{1} << kInsertionBits) - 1;
 constexpr uint64_t kKeyLimit = (uint64_t{1} << (64 - kKeyShift)) - 1;
 static_assert(kSearchCellCount <= (1 << kIndexBits));
 
-// The open list of every search, a binary heap kept between searches for its
-// storage. A cell whose cost drops is inserted again; its older entries sort
-// after the new one, so they come up once the cell is closed and are passed
-// over.
-std::vector<OpenEntry> g_openList;
+// The open list of every search. A cell whose cost drops is inserted again;
+// its older entries sort after the new one, so they come up once the cell is
+// closed and are passed over.
+OpenList g_openList;
 uint32_t g_inserted = 0;
 
 // Keys past the limit (never reached on a 102 x 76 grid) share the last one.
@@ -62,18 +74,15 @@ void InsertOpen(int32_t key, int32_t index)
 {
     // A search inserts far fewer cells than the insertion field holds.
     const uint64_t insertion = kLastInsertion - std::min(g_inserted++, kLastInsertion);
-    g_openList.push_back(OpenKey(key) << kKeyShift | insertion << kIndexBits |
-                         static_cast<uint64_t>(index));
-    std::push_heap(g_openList.begin(), g_openList.end(), std::greater<>());
+    g_openList.Push(OpenKey(key) << kKeyShift | insertion << kIndexBits |
+                    static_cast<uint64_t>(index));
 }
 
 // The next open cell; -1 when none is left.
 int32_t TakeOpen()
 {
-    while (!g_openList.empty()) {
-        std::pop_heap(g_openList.begin(), g_openList.end(), std::greater<>());
-        const auto index = static_cast<int32_t>(g_openList.back() & kIndexMask);
-        g_openList.pop_back();
+    while (!g_openList.Empty()) {
+        const auto index = static_cast<int32_t>(g_openList.Pop() & kIndexMask);
         if (g_cells[static_cast<size_t>(index)].pass != 0) {
             return index;
         }
@@ -154,18 +163,16 @@ bool PathMap::FindPath(IntPoint from, IntPoint to, const uint8_t* flags, Array<R
     bool found = false;
     for (int32_t taken = 0; !found && (taken = TakeOpen()) >= 0;) {
         SearchCell& cell = g_cells[static_cast<size_t>(taken)];
-        const int32_t straight = StepCost(false, cell.pass);
-        const int32_t diagonal = StepCost(true, cell.pass);
+        const StepCosts& step = kStepCosts[cell.pass];
         cell.pass = 0;
-        for (int32_t j = 0; j < 8 && !found; ++j) {
-            found = Reach(taken + kStepOffset[j], taken,
-                          cell.cost + (IsDiagonalStep(j) ? diagonal : straight), -1, goal);
+        for (size_t j = 0; j < 8 && !found; ++j) {
+            found = Reach(taken + kStepOffset[j], taken, cell.cost + step[j], -1, goal);
         }
         if (cell.linked != 0 && !found) {
             found = ReachOverLinks(taken, start, goal, unit);
         }
     }
-    g_openList.clear();
+    g_openList.Clear();
     if (found) {
         KeepRoute(cells, start, goal);
         if (route != nullptr) {
