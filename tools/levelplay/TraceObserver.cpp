@@ -382,9 +382,6 @@ void TraceObserver::ReadCounters(Game::Level& level, Counters& into)
 
 TraceObserver::EntryView& TraceObserver::ViewOf(const Handle& handle)
 {
-    if (m_entries.empty()) {
-        m_entries.resize(ObjectTable::kEntryCount);
-    }
     EntryView& view = m_entries[static_cast<size_t>(handle.Index())];
     const uint32_t serial = ObjectTable::Instance->entries[handle.Index()].serial;
     if (!view.known || view.serial != serial) {
@@ -403,6 +400,9 @@ void TraceObserver::TakeRoll(Game::Level& level)
     m_added.clear();
     m_dialogsSeen.clear();
     m_tokensSeen.clear();
+    if (m_entries.empty()) {
+        m_entries.resize(ObjectTable::kEntryCount);
+    }
     for (const Handle& handle : level.objects) {
         Game::GameObject* object = Game::ObjectOf(handle);
         if (object == nullptr) {
@@ -573,7 +573,9 @@ void TraceObserver::PrintObjectChanges(const std::string& time, size_t known, st
         }
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {
-        std::swap(m_objects[i].state, m_now[i]);
+        if (!(m_now[i] == m_objects[i].state)) {
+            std::swap(m_objects[i].state, m_now[i]);
+        }
     }
 }
 

@@ -113,7 +113,8 @@ private:
     };
 
     static ObjectKey KeyOf(const Game::GameObject& object);
-    // The view of the handle's entry, made anew for an object not seen there before.
+    // The view of the handle's entry (m_entries holds every entry), made anew
+    // for an object not seen there before.
     EntryView& ViewOf(const Handle& handle);
     static Work WorkOf(float progress);
     static const char* WorkName(Work work);
