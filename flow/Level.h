@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/ClassAbsence.h"
 #include "flow/GameScreen.h"
 #include "framework/core/Array.h"
 #include "framework/core/HandleOf.h"
@@ -22,6 +23,7 @@ class GUI;
 class LevelEditor;
 class LevelInfo;
 class ObjectInfo;
+class RoadObstacle;
 class WaterSurface;
 
 // The gameplay screen of one level: its files read in a fixed order into the
@@ -201,6 +203,8 @@ public:
     Handle mapPoint;
 
 private:
+    // Most levels have no road obstacle, which the pit pass of every step looks for.
+    ClassAbsence<RoadObstacle> noRoadObstacles;
     // The demolition icons and the refusal sign.
     void LoadSigns();
     void LoadDescription(const String& number);

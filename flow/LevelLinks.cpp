@@ -129,6 +129,9 @@ void Level::LinkBuildPlaces()
 
 void Level::LinkRoadPits()
 {
+    if (noRoadObstacles.NoneIn(objects)) {
+        return;
+    }
     for (int32_t i = 0; i < objects.Count(); ++i) {
         const Handle& pit = objects.At(i);
         auto* obstacle = ObjectAs<RoadObstacle>(pit);

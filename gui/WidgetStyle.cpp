@@ -7,6 +7,7 @@
 #include "framework/media/Resources.h"
 #include "framework/media/SoundInstance.h"
 #include "framework/media/SoundSample.h"
+#include "framework/render/FormattedText.h"
 #include "framework/render/Math.h"
 #include "framework/render/Tween.h"
 
@@ -17,6 +18,20 @@ namespace Game {
 ResourceRef<Font> MainFont()
 {
     return gGame->defaultFont;
+}
+
+void LayOutLine(Handle& line, WString& words, WString text)
+{
+    if (!IsLaidOutInMainFont(line) || !(text == words)) {
+        line = NewFormattedText(text, MainFont(), -1, false);
+        words = std::move(text);
+    }
+}
+
+bool IsLaidOutInMainFont(const Handle& line)
+{
+    const auto* laidOut = ObjectAs<FormattedText>(line);
+    return laidOut != nullptr && laidOut->font == MainFont();
 }
 
 ResourceRef<Font> FontNamed(const char* name)

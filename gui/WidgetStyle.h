@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Handle.h"
 #include "framework/core/ResourceRef.h"
 #include "framework/core/WString.h"
 #include "framework/render/Color.h"
@@ -17,6 +18,12 @@ namespace Game {
 ResourceRef<Font> MainFont();
 // A font through the font cache.
 ResourceRef<Font> FontNamed(const char* name);
+// The text as one line in the main font, laid out into line unless line
+// already holds those words (kept in words) in that font: a caption asked
+// for every step is laid out once.
+void LayOutLine(Handle& line, WString& words, WString text);
+// The line is a laid-out text in the main font.
+bool IsLaidOutInMainFont(const Handle& line);
 // The localised text of a key of the string table.
 WString LocalText(const char* key);
 // The click of buttons, check boxes and sliders.

@@ -116,19 +116,19 @@ void GoalItem::Init(int32_t goalKind)
     token = NewAnimation("data\\images\\gui\\menu_achieve\\goal_token");
 }
 
-const GoalInfo& GoalItem::Record() const
+const GoalInfo& GoalItem::Record(const LevelInfo* row) const
 {
-    return Level::CurrentRow().Goals.At(kind);
+    return (row != nullptr ? *row : Level::CurrentRow()).Goals.At(kind);
 }
 
-bool GoalItem::Used() const
+bool GoalItem::Used(const LevelInfo* row) const
 {
-    return ownTarget >= 1 || Record().Amount != 0;
+    return ownTarget >= 1 || Record(row).Amount != 0;
 }
 
-int32_t GoalItem::GetTarget() const
+int32_t GoalItem::GetTarget(const LevelInfo* row) const
 {
-    return ownTarget > 0 ? ownTarget : Record().Amount;
+    return ownTarget > 0 ? ownTarget : Record(row).Amount;
 }
 
 int32_t GoalItem::GetGoalId() const
@@ -190,15 +190,15 @@ void GoalItem::OnGoalCompletedAnimationEnd(Handle)
     confirmed = true;
 }
 
-bool GoalItem::IsCompleted()
+bool GoalItem::IsCompleted(const LevelInfo* row)
 {
     if (completed && confirmed) {
         return true;
     }
-    if (!Used()) {
+    if (!Used(row)) {
         return false;
     }
-    completed = Done() >= GetTarget();
+    completed = Done() >= GetTarget(row);
     return completed && confirmed;
 }
 
@@ -226,15 +226,18 @@ WString GoalItem::CaptionText() const
 
 void GoalItem::UpdateCaption()
 {
-    // A shown goal asks for its caption every step: the one laid out last
-    // serves while its words and font are the same.
-    WString text = CaptionText();
-    const ResourceRef<Font> font = MainFont();
-    const auto* laidOut = ObjectAs<FormattedText>(caption);
-    if (laidOut == nullptr || !(laidOut->font == font) || !(text == captionText)) {
-        caption = NewFormattedText(text, font, -1, false);
-        captionText = std::move(text);
+    // A shown goal asks for its caption every step: the words are made again
+    // only when what they are made from has changed.
+    const int32_t done = Done();
+    const int32_t target = GetTarget();
+    if (IsLaidOutInMainFont(caption) && textKey == captionKey && done == captionDone &&
+        target == captionTarget) {
+        return;
     }
+    captionKey = textKey;
+    captionDone = done;
+    captionTarget = target;
+    LayOutLine(caption, captionText, CaptionText());
 }
 
 void GoalItem::Reset()

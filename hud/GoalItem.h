@@ -13,6 +13,7 @@
 namespace Game {
 
 class GoalInfo;
+class LevelInfo;
 
 // The live state of one goal kind while a level runs: progress towards the
 // target, reached (its completion effect flying to the goal line) and then
@@ -27,7 +28,9 @@ public:
 
     void Init(int32_t goalKind);
     // The own target when above 0, else the level's amount for the kind.
-    int32_t GetTarget() const;
+    // row: the current level's row when the caller holds it (a pass over
+    // every goal looks it up once); else it is looked up when needed.
+    int32_t GetTarget(const LevelInfo* row = nullptr) const;
     // Used and no goal of its group short of its target.
     bool CanProgress() const;
     // Counts only while the group allows it (else the amount is lost);
@@ -35,15 +38,16 @@ public:
     // first time the target is reached the completion effect starts at the
     // source.
     void AddProgress(int32_t amount, Handle source);
-    // Reached and confirmed; whether it is reached is worked out anew.
-    bool IsCompleted();
+    // Reached and confirmed; whether it is reached is worked out anew. row:
+    // as for GetTarget.
+    bool IsCompleted(const LevelInfo* row = nullptr);
     // Every goal of the group completed; true for an empty group.
     bool IsGroupCompleted();
     // The key by which the goal line is ordered.
     int32_t GetGoalId() const;
     // "name" or "name: done/target" for targets above 1.
     WString CaptionText() const;
-    // The caption laid out anew from its text.
+    // The caption laid out anew from its text when the words would differ.
     void UpdateCaption();
     // Counting from nothing again; the own target stays.
     void Reset();
@@ -68,6 +72,11 @@ public:
     Handle caption;
     // The words the caption was laid out from.
     WString captionText;
+    // What the words were last made from: the text key, the progress and
+    // the target (the string table stays while the game runs).
+    String captionKey;
+    int32_t captionDone = 0;
+    int32_t captionTarget = 0;
     bool wasShown = false;
     // Decided each frame by the goals panel.
     bool shown = false;
@@ -80,9 +89,9 @@ public:
     int32_t ownTarget = -1;
 
 private:
-    // The kind's record in the current level's row.
-    const GoalInfo& Record() const;
-    bool Used() const;
+    // The kind's record in the row (the current level's, looked up when null).
+    const GoalInfo& Record(const LevelInfo* row = nullptr) const;
+    bool Used(const LevelInfo* row = nullptr) const;
     int32_t Done() const { return current - base; }
     void StartCompletion(const Handle& source);
     // The token's bounding rectangle in the sprite index.

@@ -22,7 +22,6 @@ namespace Game {
 namespace {
 
 constexpr int32_t kGoalItemLayer = 101;
-constexpr int32_t kShownGoals = 3;
 constexpr float kGoalSpacing = 40.0f;
 // The first goal stands this far from the screen's left edge, or further
 // when the summary before it is longer.
@@ -136,53 +135,58 @@ void GoalsPanel::OnRemove(Handle screen)
 void GoalsPanel::Update(float dt)
 {
     Control::Update(dt);
-    ChooseShownGoals();
+    const ShownGoals shownGoals = ChooseShownGoals();
     auto& level = *ObjectAs<Level>(gGame->currentLevel);
     if (!level.completed) {
         level.completed = pending == 0 && finished > 0;
     }
     UpdateSummary();
-    PlaceShownGoals();
+    PlaceShownGoals(shownGoals);
     // The time bar is on the screen, which updates it once a frame already.
 }
 
-void GoalsPanel::ChooseShownGoals()
+GoalsPanel::ShownGoals GoalsPanel::ChooseShownGoals()
 {
     pending = finished = 0;
-    int32_t chosen = 0;
+    ShownGoals shownGoals{};
+    size_t chosen = 0;
+    // Every goal reads the level's row: looked up once for the pass.
+    const LevelInfo& row = Level::CurrentRow();
     for (const Handle& handle : items) {
         GoalItem& item = GoalsPanelItemOf(handle);
-        const bool used = item.GetTarget() >= 1;
-        const bool done = item.IsCompleted();
+        const bool used = item.GetTarget(&row) >= 1;
+        const bool done = item.IsCompleted(&row);
         if (used) {
             ++(done ? finished : pending);
         }
-        item.shown = !done && used && chosen < kShownGoals && item.IsGroupCompleted();
-        chosen += item.shown ? 1 : 0;
+        item.shown = !done && used && chosen < shownGoals.size() && item.IsGroupCompleted();
+        if (item.shown) {
+            shownGoals[chosen++] = &item;
+        }
     }
+    return shownGoals;
 }
 
-void GoalsPanel::PlaceShownGoals()
+void GoalsPanel::PlaceShownGoals(const ShownGoals& shownGoals)
 {
     float slot = 0.0f;
-    for (const Handle& handle : items) {
-        GoalItem& item = GoalsPanelItemOf(handle);
-        if (!item.shown) {
-            continue;
+    for (GoalItem* item : shownGoals) {
+        if (item == nullptr) {
+            break;
         }
-        if (item.position.end != slot) {
-            item.position.Restart(item.position.GetValue(), slot, item.position.duration,
-                                  item.position.mode);
+        if (item->position.end != slot) {
+            item->position.Restart(item->position.GetValue(), slot, item->position.duration,
+                                   item->position.mode);
         }
-        slot += float(ObjectAs<FormattedText>(item.caption)->width) + kGoalSpacing;
+        slot += float(ObjectAs<FormattedText>(item->caption)->width) + kGoalSpacing;
     }
     const float start = std::max(kGoalLineStart, SummaryWidth() + kSummaryGap);
-    for (const Handle& handle : items) {
-        GoalItem& item = GoalsPanelItemOf(handle);
-        if (item.shown) {
-            item.position.Restart(item.position.GetValue(), item.position.end + start,
-                                  item.position.duration, item.position.mode);
+    for (GoalItem* item : shownGoals) {
+        if (item == nullptr) {
+            break;
         }
+        item->position.Restart(item->position.GetValue(), item->position.end + start,
+                               item->position.duration, item->position.mode);
     }
 }
 
@@ -199,12 +203,19 @@ void GoalsPanel::UpdateSummary()
         summary = Handle();
         return;
     }
+    // Asked for every step: the words are made again only when the counts
+    // change, since the level's title and the string table stay.
+    if (IsLaidOutInMainFont(summary) && finished == summaryFinished && pending == summaryPending) {
+        return;
+    }
+    summaryFinished = finished;
+    summaryPending = pending;
     const auto& level = *ObjectAs<Level>(gGame->currentLevel);
     const WString text = level.GetTitle() + WString(u" | ") +
                          gGame->stringsInfo.GetString(String("goals summary")) + WString(u" ") +
                          WString::FromInt(finished) + WString(u"/") +
                          WString::FromInt(finished + pending) + WString(u": ");
-    summary = NewFormattedText(text, MainFont(), -1, false);
+    LayOutLine(summary, summaryText, text);
 }
 
 float GoalsPanel::SummaryWidth() const

@@ -9,6 +9,7 @@
 #include "hud/TimePanel.h"
 #include "objects/Animation.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Game {
@@ -56,16 +57,22 @@ public:
     int32_t finished = 0;
     // Drawn at the screen's left edge; none without a pending goal.
     Handle summary;
+    // The words the summary was laid out from, and the counts they were made for.
+    WString summaryText;
+    int32_t summaryFinished = 0;
+    int32_t summaryPending = 0;
 
 private:
     // Kinds outside the goal kinds leave the groups of the current row.
     static void DropUnknownGroupKinds();
-    void ChooseShownGoals();
+    // The goals shown in the goal line (at most three), in its order; the rest null.
+    using ShownGoals = std::array<GoalItem*, 3>;
+    ShownGoals ChooseShownGoals();
     // The summary while goals are pending: the level's title and the count
     // of finished goals, before the first goal.
     void UpdateSummary();
     float SummaryWidth() const;
-    void PlaceShownGoals();
+    void PlaceShownGoals(const ShownGoals& shownGoals);
 };
 
 } // namespace Game

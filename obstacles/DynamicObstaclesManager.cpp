@@ -28,18 +28,6 @@ constexpr int32_t kChanceRange = 100;
 constexpr float kMinQuake = 3.0f;
 constexpr float kMaxQuake = 5.0f;
 
-// Every dynamic obstacle of the level, in list order.
-std::vector<DynamicObstacle*> DynamicObstaclesOf(const Level& level)
-{
-    std::vector<DynamicObstacle*> found;
-    for (const Handle& object : level.objects) {
-        if (auto* obstacle = ObjectAs<DynamicObstacle>(object)) {
-            found.push_back(obstacle);
-        }
-    }
-    return found;
-}
-
 // Each candidate moved to a place drawn from what is left.
 void ShuffleCandidates(std::vector<Handle>& candidates)
 {
@@ -60,6 +48,20 @@ bool IsStoneKind(const DynamicObstacle& obstacle)
 }
 
 } // namespace
+
+std::vector<DynamicObstacle*> DynamicObstaclesManager::ObstaclesOf(const Level& level)
+{
+    std::vector<DynamicObstacle*> found;
+    if (noObstacles.NoneIn(level.objects)) {
+        return found;
+    }
+    for (const Handle& object : level.objects) {
+        if (auto* obstacle = ObjectAs<DynamicObstacle>(object)) {
+            found.push_back(obstacle);
+        }
+    }
+    return found;
+}
 
 DynamicObstaclesManager::DynamicObstaclesManager()
 {
@@ -84,7 +86,7 @@ void DynamicObstaclesManager::Update(float dt)
     }
     if (countdown > 0.0f) {
         if (countdown < kWarningTime && !warned) {
-            for (DynamicObstacle* obstacle : DynamicObstaclesOf(*level)) {
+            for (DynamicObstacle* obstacle : ObstaclesOf(*level)) {
                 if (!obstacle->armed) {
                     obstacle->Warn();
                 }
@@ -105,7 +107,7 @@ void DynamicObstaclesManager::Roll()
         Spawn(Settings().Value);
         return;
     }
-    for (DynamicObstacle* obstacle : DynamicObstaclesOf(*Level::Current())) {
+    for (DynamicObstacle* obstacle : ObstaclesOf(*Level::Current())) {
         obstacle->StopWarning();
     }
 }

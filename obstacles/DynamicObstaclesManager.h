@@ -1,14 +1,17 @@
 #pragma once
 
+#include "flow/ClassAbsence.h"
 #include "framework/core/HandleOf.h"
 #include "metadata/wrappers/Wrapper.h"
 #include "objects/GameObject.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Game {
 
 class DynamicObstacle;
+class Level;
 
 // Brings the level's hidden dynamic obstacles out while the player plays: a
 // cycle of the level's stone-fall Time, a warning three seconds before its
@@ -41,10 +44,15 @@ public:
 
 private:
     const MetadataNative::StoneFallSettings& Settings() const { return *settings->record; }
+    // Every dynamic obstacle of the level, in list order.
+    std::vector<DynamicObstacle*> ObstaclesOf(const Level& level);
     // Whether the spawn mode lets this obstacle out.
     bool Eligible(const DynamicObstacle& obstacle) const;
     // The cycle's roll: a spawn, or the warnings stopped.
     void Roll();
+
+    // Most levels have none, and without a Time the cycle ends every step.
+    ClassAbsence<DynamicObstacle> noObstacles;
 };
 
 } // namespace Game

@@ -16,5 +16,6 @@ struct ColorTween {
 
     Color GetValue() const;
     void Advance(float dt) { t = Tween::AdvanceProgress(t, duration, dt); }
+    bool Rests(float dt) const { return Tween::StaysAtEnd(t, duration, dt); }
     void Restart(Color newStart, Color newEnd, float newDuration, int32_t newMode);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 // One eased float between two ends; the owner advances it every update step.
 struct Tween {
@@ -20,6 +21,14 @@ struct Tween {
     // Exactly from at f = 0 and exactly to at f = 1.
     static float EaseOut(float from, float to, float f);
     static float EaseInOut(float from, float to, float f);
+    // A step of dt leaves the tween at its end: it is there, its duration is
+    // not negative and the step is a finite one forward.
+    bool Rests(float dt) const { return StaysAtEnd(t, duration, dt); }
+    static bool StaysAtEnd(float t, float duration, float dt)
+    {
+        return t == 1.0f && duration >= 0.0f && dt >= 0.0f &&
+               dt <= std::numeric_limits<float>::max();
+    }
     // Progress after dt seconds, capped at 1; a tween without duration is done.
     static float AdvanceProgress(float t, float duration, float dt)
     {

@@ -17,9 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                      "MESA_SHADER_CACHE_DISABLE", "SDL_VIDEODRIVER",
-                                      "SDL_AUDIODRIVER"};
+constexpr const char* kVariables[] = {
+    "XDG_DATA_HOME",   "XDG_CACHE_HOME",  "MESA_SHADER_CACHE_DISABLE",
+    "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_AUTO_UPDATE_JOYSTICKS"};
 
 fs::path MakeHome(const fs::path& back)
 {
@@ -57,6 +57,9 @@ PlaySession::PlaySession(const fs::path& gameFolder)
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // SDL would look for joysticks plugged in at every pump of the events, a
+    // system call each step; the engine updates the joysticks it reads itself.
+    setenv("SDL_AUTO_UPDATE_JOYSTICKS", "0", 0);
     platform::SetDefaultSoundOutput(platform::SoundOutput::Clock);
     std::fflush(stdout);
     m_stdout = dup(STDOUT_FILENO);

@@ -1,8 +1,9 @@
 #pragma once
 
 // A game folder made ready for a headless run: its own user and cache
-// folders, the game folder as the working folder, the offscreen drivers and
-// the sound that follows the game clock without an output. Standard output
+// folders, the game folder as the working folder, the offscreen drivers
+// without SDL's watch for joysticks plugged in, and the sound that follows
+// the game clock without an output. Standard output
 // goes to standard error meanwhile, since the engine prints its console
 // lines there and the callers' output is theirs. Everything is as it was
 // afterwards.

@@ -7,6 +7,7 @@
 #include "flow/Level.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/media/SoundManager.h"
+#include "gamedata/LevelInfo.h"
 #include "gui/AnimatedInfoIcon.h"
 #include "gui/Dialog.h"
 #include "gui/GUI.h"
@@ -74,25 +75,11 @@ Game::GameObject* ObjectAt(int32_t index)
         static_cast<__BaseClass__*>(ObjectTable::Instance->entries[index].block));
 }
 
-bool Lists(const Array<Handle>& list, int32_t index)
+// On the walk map's list of blockers (in index order) with cells in the set
+// the walk grid takes.
+bool IsBlocking(const Game::GameObject& object, const std::vector<int32_t>& blockers)
 {
-    return std::any_of(list.begin(), list.end(),
-                       [index](const Handle& entry) { return entry.Index() == index; });
-}
-
-const char* WorkState(float progress)
-{
-    if (progress < 0.0f) {
-        return "idle";
-    }
-    return progress == 0.0f ? "queued" : "working";
-}
-
-// On the walk map's list of blockers with cells in the set the walk grid takes.
-bool IsBlocking(const Game::GameObject& object, const Game::Level& level)
-{
-    const auto* map = Game::ObjectAs<Game::LevelMap>(level.levelMap);
-    if (map == nullptr || !Lists(map->blockers, object.ownIndex)) {
+    if (!std::binary_search(blockers.begin(), blockers.end(), object.ownIndex)) {
         return false;
     }
     const Array<IntPoint>* points = Game::LevelMap::BlockedPoints(object);
@@ -203,14 +190,28 @@ TraceObserver::ObjectKey TraceObserver::KeyOf(const Game::GameObject& object)
     return {object.ownIndex, ObjectTable::Instance->entries[object.ownIndex].serial};
 }
 
+TraceObserver::Work TraceObserver::WorkOf(float progress)
+{
+    if (progress < 0.0f) {
+        return Work::Idle;
+    }
+    return progress == 0.0f ? Work::Queued : Work::Working;
+}
+
+const char* TraceObserver::WorkName(Work work)
+{
+    constexpr const char* kNames[] = {"", "idle", "queued", "working"};
+    return kNames[static_cast<size_t>(work)];
+}
+
 TraceObserver::ObjectState TraceObserver::StateOf(const Game::GameObject& object, uint64_t classes,
-                                                  const Game::Level& level)
+                                                  const std::vector<int32_t>& blockers)
 {
     ObjectState state;
     if (const auto* mapObject = As<Game::MapObject>(object, classes)) {
         state.mapObject = true;
-        state.work = WorkState(mapObject->workProgress);
-        state.blocking = IsBlocking(object, level);
+        state.work = WorkOf(mapObject->workProgress);
+        state.blocking = IsBlocking(object, blockers);
         state.interactive = mapObject->selectable;
         if (mapObject->canBurn) {
             state.burning = mapObject->IsOnFire();
@@ -336,58 +337,101 @@ TraceObserver::ObjectState TraceObserver::StateOf(const Game::GameObject& object
     return state;
 }
 
-TraceObserver::Counters TraceObserver::CountersOf(Game::Level& level)
+void TraceObserver::ReadBlockers(const Game::Level& level, std::vector<int32_t>& into)
 {
-    Counters counters;
-    counters.resources = level.ResourceAmounts();
-    counters.people = PeopleOf(level);
-    const auto* end = Game::ObjectAs<Game::LevelCompletedManager>(level.completedManager);
-    counters.lost = end != nullptr && end->failed;
-    counters.won = level.completed && !counters.lost;
-    counters.paused = level.paused;
-    const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
-    if (hud == nullptr || !hud->goalsPanel) {
-        return counters;
-    }
-    for (const Handle& entry : hud->goalsPanel->items) {
-        const auto* goal = Game::ObjectAs<Game::GoalItem>(entry);
-        if (goal != nullptr && goal->GetTarget() >= 1) {
-            counters.goals[goal->kind] = Goal{goal->current - goal->base, goal->GetTarget()};
+    into.clear();
+    if (const auto* map = Game::ObjectAs<Game::LevelMap>(level.levelMap)) {
+        for (const Handle& blocker : map->blockers) {
+            into.push_back(blocker.Index());
         }
     }
-    if (hud->goalsPanel->timePanel) {
-        counters.stars = hud->goalsPanel->timePanel->GetStars();
-    }
-    return counters;
+    std::sort(into.begin(), into.end());
 }
 
-std::vector<size_t> TraceObserver::TakeRoll(Game::Level& level)
+void TraceObserver::ReadCounters(Game::Level& level, Counters& into)
 {
+    into.resources = level.ResourceAmounts();
+    into.people = PeopleOf(level);
+    const auto* end = Game::ObjectAs<Game::LevelCompletedManager>(level.completedManager);
+    into.lost = end != nullptr && end->failed;
+    into.won = level.completed && !into.lost;
+    into.paused = level.paused;
+    into.goals.clear();
+    into.stars = 0;
+    const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
+    if (hud == nullptr || !hud->goalsPanel) {
+        return;
+    }
+    const Game::LevelInfo& row = Game::Level::CurrentRow();
+    for (const Handle& entry : hud->goalsPanel->items) {
+        const auto* goal = Game::ObjectAs<Game::GoalItem>(entry);
+        const int32_t target = goal != nullptr ? goal->GetTarget(&row) : 0;
+        if (target < 1) {
+            continue;
+        }
+        const auto kind = static_cast<size_t>(goal->kind);
+        if (kind >= into.goals.size()) {
+            into.goals.resize(kind + 1);
+        }
+        into.goals[kind] = Goal{goal->current - goal->base, target};
+    }
+    if (hud->goalsPanel->timePanel) {
+        into.stars = hud->goalsPanel->timePanel->GetStars();
+    }
+}
+
+TraceObserver::EntryView& TraceObserver::ViewOf(const Handle& handle)
+{
+    EntryView& view = m_entries[static_cast<size_t>(handle.Index())];
+    const uint32_t serial = ObjectTable::Instance->entries[handle.Index()].serial;
+    if (!view.known || view.serial != serial) {
+        view = EntryView{serial, true, Game::ObjectAs<Game::Dialog>(handle) != nullptr,
+                         Game::ObjectAs<Game::Treasure>(handle) != nullptr, -1};
+    }
+    return view;
+}
+
+void TraceObserver::TakeRoll(Game::Level& level)
+{
+    ReadBlockers(level, m_blockers);
     for (Tracked& tracked : m_objects) {
         tracked.present = false;
     }
-    std::vector<size_t> added;
+    m_added.clear();
+    m_dialogsSeen.clear();
+    m_tokensSeen.clear();
+    if (m_entries.empty()) {
+        m_entries.resize(ObjectTable::kEntryCount);
+    }
     for (const Handle& handle : level.objects) {
         Game::GameObject* object = Game::ObjectOf(handle);
+        if (object == nullptr) {
+            continue;
+        }
+        EntryView& view = ViewOf(handle);
+        if (view.dialog) {
+            m_dialogsSeen.push_back(Game::ObjectAs<Game::Dialog>(handle));
+        }
+        if (view.token) {
+            m_tokensSeen.push_back(Game::ObjectAs<Game::Treasure>(handle));
+        }
         // The pieces that objects make for themselves (icons, rings) have no named kind.
-        if (object == nullptr || object->typeDescriptor == nullptr ||
-            object->typeDescriptor->Name.Length() == 0) {
+        if (object->typeDescriptor == nullptr || object->typeDescriptor->Name.Length() == 0) {
+            continue;
+        }
+        if (view.tracked >= 0) {
+            m_objects[static_cast<size_t>(view.tracked)].present = true;
             continue;
         }
         const ObjectKey key = KeyOf(*object);
-        if (auto found = m_byKey.find(key); found != m_byKey.end()) {
-            m_objects[found->second].present = true;
-            continue;
-        }
         const std::string type = object->typeDescriptor->Name.Chars();
         const int32_t k = m_namesGiven[type]++;
-        m_byKey[key] = m_objects.size();
-        added.push_back(m_objects.size());
+        view.tracked = static_cast<int32_t>(m_objects.size());
+        m_added.push_back(m_objects.size());
         const uint64_t classes = ClassesOf(*object, ReadClasses{});
         m_objects.push_back(Tracked{key.first, key.second, classes, type + "#" + std::to_string(k),
-                                    StateOf(*object, classes, level), true});
+                                    StateOf(*object, classes, m_blockers), true});
     }
-    return added;
 }
 
 void TraceObserver::Start(Game::Level& level)
@@ -396,10 +440,10 @@ void TraceObserver::Start(Game::Level& level)
     for (const Tracked& tracked : m_objects) {
         m_startNames.insert(tracked.name);
     }
-    m_counters = CountersOf(level);
-    m_sounds = PlayingSounds();
+    ReadCounters(level, m_counters);
+    ReadPlayingSounds(m_sounds);
     std::ostringstream ignored;
-    PrintDialogs(level, "", ignored);
+    PrintDialogs("", ignored);
 }
 
 void TraceObserver::PrintStart(std::ostream& out) const
@@ -419,7 +463,8 @@ void TraceObserver::AfterStep(Game::Level& level, uint32_t timeMs, std::ostream&
 {
     const std::string time = FormatTime(timeMs);
     const size_t known = m_objects.size();
-    for (size_t added : TakeRoll(level)) {
+    TakeRoll(level);
+    for (size_t added : m_added) {
         out << time << ' ' << m_objects[added].name << " new\n";
     }
     for (const Tracked& tracked : m_objects) {
@@ -427,30 +472,29 @@ void TraceObserver::AfterStep(Game::Level& level, uint32_t timeMs, std::ostream&
             PrintLeaving(time, tracked, out);
         }
     }
-    std::vector<ObjectState> now(m_objects.size());
+    m_now.resize(m_objects.size());
     for (size_t i = 0; i < m_objects.size(); ++i) {
         const Tracked& tracked = m_objects[i];
-        now[i] = tracked.present ? StateOf(*ObjectAt(tracked.index), tracked.classes, level)
-                                 : tracked.state;
+        m_now[i] = tracked.present ? StateOf(*ObjectAt(tracked.index), tracked.classes, m_blockers)
+                                   : tracked.state;
     }
-    PrintObjectChanges(time, now, known, out);
+    PrintObjectChanges(time, known, out);
     ForgetGone();
-    const Counters counters = CountersOf(level);
-    PrintEconomy(time, counters, &m_counters, out);
+    ReadCounters(level, m_nextCounters);
+    PrintEconomy(time, m_nextCounters, &m_counters, out);
     PrintSounds(time, out);
-    PrintDialogs(level, time, out);
-    PrintTokens(level, time, out);
-    PrintResult(time, counters, &m_counters, out);
-    m_counters = counters;
+    PrintDialogs(time, out);
+    PrintTokens(time, out);
+    PrintResult(time, m_nextCounters, &m_counters, out);
+    std::swap(m_counters, m_nextCounters);
 }
 
 // A token that has come to rest, once, with the screen point to click.
-void TraceObserver::PrintTokens(Game::Level& level, const std::string& time, std::ostream& out)
+void TraceObserver::PrintTokens(const std::string& time, std::ostream& out)
 {
-    for (const Handle& handle : level.objects) {
-        const auto* token = Game::ObjectAs<Game::Treasure>(handle);
-        if (token == nullptr || token->bounces < Game::Treasure::kBounces ||
-            token->y <= token->startY || !m_tokensAtRest.insert(KeyOf(*token)).second) {
+    for (const Game::Treasure* token : m_tokensSeen) {
+        if (token->bounces < Game::Treasure::kBounces || token->y <= token->startY ||
+            !m_tokensAtRest.insert(KeyOf(*token)).second) {
             continue;
         }
         const FloatRect area = token->TouchArea();
@@ -460,70 +504,78 @@ void TraceObserver::PrintTokens(Game::Level& level, const std::string& time, std
     }
 }
 
-void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<ObjectState>& now,
-                                       size_t known, std::ostream& out)
+void TraceObserver::PrintObjectChanges(const std::string& time, size_t known, std::ostream& out)
 {
-    // One kind after the other, each over the objects in the order they were named.
-    const auto changed = [&](size_t i) { return i < known && m_objects[i].present; };
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (changed(i) && now[i].work != m_objects[i].state.work) {
-            out << time << ' ' << m_objects[i].name << " work " << now[i].work << '\n';
+    const std::vector<ObjectState>& now = m_now;
+    // Most steps change nothing: only the objects named before whose state
+    // differs are looked at again.
+    m_changed.clear();
+    for (size_t i = 0; i < known; ++i) {
+        if (m_objects[i].present && !(now[i] == m_objects[i].state)) {
+            m_changed.push_back(i);
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (changed(i) && now[i].mapObject && now[i].blocking != m_objects[i].state.blocking) {
+    // One kind after the other, each over the objects in the order they were named.
+    for (size_t i : m_changed) {
+        if (now[i].work != m_objects[i].state.work) {
+            out << time << ' ' << m_objects[i].name << " work " << WorkName(now[i].work) << '\n';
+        }
+    }
+    for (size_t i : m_changed) {
+        if (now[i].mapObject && now[i].blocking != m_objects[i].state.blocking) {
             out << time << ' ' << m_objects[i].name << " blocking " << now[i].blocking << '\n';
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (changed(i) && now[i].mapObject &&
-            now[i].interactive != m_objects[i].state.interactive) {
+    for (size_t i : m_changed) {
+        if (now[i].mapObject && now[i].interactive != m_objects[i].state.interactive) {
             out << time << ' ' << m_objects[i].name << " interactive " << now[i].interactive
                 << '\n';
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (changed(i) && now[i].burning && now[i].burning != m_objects[i].state.burning) {
+    for (size_t i : m_changed) {
+        if (now[i].burning && now[i].burning != m_objects[i].state.burning) {
             out << time << ' ' << m_objects[i].name << " burning " << *now[i].burning << '\n';
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (changed(i) && now[i].shown && now[i].shown != m_objects[i].state.shown) {
+    for (size_t i : m_changed) {
+        if (now[i].shown && now[i].shown != m_objects[i].state.shown) {
             out << time << ' ' << m_objects[i].name << " shown " << *now[i].shown << '\n';
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (changed(i) && now[i].active && now[i].active != m_objects[i].state.active) {
+    for (size_t i : m_changed) {
+        if (now[i].active && now[i].active != m_objects[i].state.active) {
             out << time << ' ' << m_objects[i].name << " active " << *now[i].active << '\n';
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (changed(i) && now[i].stage && now[i].stage != m_objects[i].state.stage) {
+    for (size_t i : m_changed) {
+        if (now[i].stage && now[i].stage != m_objects[i].state.stage) {
             out << time << ' ' << m_objects[i].name << " stage " << *now[i].stage << '\n';
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (changed(i) && now[i].present && now[i].present != m_objects[i].state.present) {
+    for (size_t i : m_changed) {
+        if (now[i].present && now[i].present != m_objects[i].state.present) {
             out << time << ' ' << m_objects[i].name << " present " << *now[i].present << '\n';
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (changed(i) && now[i].questIcon && now[i].questIcon != m_objects[i].state.questIcon) {
+    for (size_t i : m_changed) {
+        if (now[i].questIcon && now[i].questIcon != m_objects[i].state.questIcon) {
             out << time << ' ' << m_objects[i].name << " quest " << *now[i].questIcon << '\n';
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (changed(i) && now[i].dark && now[i].dark != m_objects[i].state.dark) {
+    for (size_t i : m_changed) {
+        if (now[i].dark && now[i].dark != m_objects[i].state.dark) {
             out << time << ' ' << m_objects[i].name << " dark " << *now[i].dark << '\n';
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (changed(i) && now[i].task != m_objects[i].state.task) {
+    for (size_t i : m_changed) {
+        if (now[i].task != m_objects[i].state.task) {
             out << time << ' ' << m_objects[i].name << " task " << now[i].task << '\n';
         }
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {
-        m_objects[i].state = now[i];
+        if (!(m_now[i] == m_objects[i].state)) {
+            std::swap(m_objects[i].state, m_now[i]);
+        }
     }
 }
 
@@ -532,8 +584,8 @@ void TraceObserver::PrintObjectChanges(const std::string& time, std::vector<Obje
 void TraceObserver::PrintLeaving(const std::string& time, const Tracked& tracked, std::ostream& out)
 {
     const ObjectState& last = tracked.state;
-    if (last.mapObject && last.work != WorkState(-1.0f)) {
-        out << time << ' ' << tracked.name << " work " << WorkState(-1.0f) << '\n';
+    if (last.mapObject && last.work != Work::Idle) {
+        out << time << ' ' << tracked.name << " work " << WorkName(Work::Idle) << '\n';
     }
     if (last.mapObject && last.blocking) {
         out << time << ' ' << tracked.name << " blocking 0\n";
@@ -543,12 +595,18 @@ void TraceObserver::PrintLeaving(const std::string& time, const Tracked& tracked
 
 void TraceObserver::ForgetGone()
 {
+    for (const Tracked& tracked : m_objects) {
+        // The entry may hold a new object already, named in this roll.
+        EntryView& view = m_entries[static_cast<size_t>(tracked.index)];
+        if (!tracked.present && view.serial == tracked.serial) {
+            view.tracked = -1;
+        }
+    }
     if (std::erase_if(m_objects, [](const Tracked& tracked) { return !tracked.present; }) == 0) {
         return;
     }
-    m_byKey.clear();
     for (size_t i = 0; i < m_objects.size(); ++i) {
-        m_byKey[{m_objects[i].index, m_objects[i].serial}] = i;
+        m_entries[static_cast<size_t>(m_objects[i].index)].tracked = static_cast<int32_t>(i);
     }
 }
 
@@ -565,9 +623,11 @@ void TraceObserver::PrintEconomy(const std::string& time, const Counters& now,
     if (before != nullptr && now.paused != before->paused) {
         out << time << " - paused " << now.paused << '\n';
     }
-    for (const auto& [kind, goal] : now.goals) {
-        const auto old = before != nullptr ? before->goals.find(kind) : now.goals.end();
-        if (before == nullptr || old == before->goals.end() || !(old->second == goal)) {
+    for (size_t kind = 0; kind < now.goals.size(); ++kind) {
+        const Goal& goal = now.goals[kind];
+        const bool same =
+            before != nullptr && kind < before->goals.size() && before->goals[kind] == goal;
+        if (goal.target >= 1 && !same) {
             out << time << " - goal " << kind << ' ' << goal.current << '/' << goal.target << '\n';
         }
     }
@@ -587,17 +647,17 @@ void TraceObserver::PrintResult(const std::string& time, const Counters& now,
     }
 }
 
-std::set<const SoundInstance*> TraceObserver::PlayingSounds()
+void TraceObserver::ReadPlayingSounds(std::vector<const SoundInstance*>& into)
 {
-    std::set<const SoundInstance*> playing;
+    into.clear();
     if (SoundManager::Instance != nullptr) {
         for (const EngineRef<SoundInstance>& instance : SoundManager::Instance->Instances()) {
             if (instance && instance->sound != nullptr) {
-                playing.insert(instance.Get());
+                into.push_back(instance.Get());
             }
         }
     }
-    return playing;
+    std::sort(into.begin(), into.end());
 }
 
 // The sound manager keeps every play it started until the play ends, and the
@@ -605,25 +665,24 @@ std::set<const SoundInstance*> TraceObserver::PlayingSounds()
 // still listed after it.
 void TraceObserver::PrintSounds(const std::string& time, std::ostream& out)
 {
-    std::set<const SoundInstance*> playing = PlayingSounds();
+    ReadPlayingSounds(m_nextSounds);
+    const auto in = [](const std::vector<const SoundInstance*>& sounds, const SoundInstance* s) {
+        return std::binary_search(sounds.begin(), sounds.end(), s);
+    };
     for (const EngineRef<SoundInstance>& instance : SoundManager::Instance->Instances()) {
-        if (playing.count(instance.Get()) > 0 && m_sounds.count(instance.Get()) == 0) {
+        if (in(m_nextSounds, instance.Get()) && !in(m_sounds, instance.Get())) {
             out << time << " - sound " << SoundName(*instance.Get()) << '\n';
         }
     }
-    m_sounds = std::move(playing);
+    std::swap(m_sounds, m_nextSounds);
 }
 
-void TraceObserver::PrintDialogs(Game::Level& level, const std::string& time, std::ostream& out)
+void TraceObserver::PrintDialogs(const std::string& time, std::ostream& out)
 {
     for (auto& [key, dialog] : m_dialogs) {
         dialog.present = false;
     }
-    for (const Handle& handle : level.objects) {
-        auto* dialog = Game::ObjectAs<Game::Dialog>(handle);
-        if (dialog == nullptr) {
-            continue;
-        }
+    for (const Game::Dialog* dialog : m_dialogsSeen) {
         DialogState& state = m_dialogs[KeyOf(*dialog)];
         state.present = true;
         if (dialog->shown != state.shown) {

@@ -13,11 +13,14 @@
 #include <utility>
 #include <vector>
 
+class Handle;
 class SoundInstance;
 
 namespace Game {
+class Dialog;
 class GameObject;
 class Level;
+class Treasure;
 } // namespace Game
 
 namespace levelplay {
@@ -38,9 +41,11 @@ public:
     bool Knows(const std::string& name) const;
 
 private:
+    // A map object's job; others have none.
+    enum class Work : uint8_t { None, Idle, Queued, Working };
     struct ObjectState {
         bool mapObject = false;
-        std::string work;
+        Work work = Work::None;
         bool blocking = false;
         bool interactive = false;
         // Road obstacles: not covered by something else.
@@ -63,6 +68,7 @@ private:
         std::optional<bool> burning;
         bool unit = false;
         std::string task;
+        bool operator==(const ObjectState&) const = default;
     };
     struct Tracked {
         int32_t index = 0;
@@ -81,7 +87,8 @@ private:
     struct Counters {
         std::array<int32_t, 4> resources{};
         std::pair<int32_t, int32_t> people{};
-        std::map<int32_t, Goal> goals;
+        // By kind; a target of 0 marks a goal the level does not set.
+        std::vector<Goal> goals;
         int32_t stars = 0;
         bool won = false;
         bool lost = false;
@@ -94,16 +101,33 @@ private:
         bool present = true;
     };
     using ObjectKey = std::pair<int32_t, uint32_t>;
+    // What the roll knows of the object an object-table entry holds: its
+    // serial, whether it is a dialog or a token (a class never changes), and
+    // its place in m_objects while it is named there (-1 otherwise).
+    struct EntryView {
+        uint32_t serial = 0;
+        bool known = false;
+        bool dialog = false;
+        bool token = false;
+        int32_t tracked = -1;
+    };
 
     static ObjectKey KeyOf(const Game::GameObject& object);
+    // The view of the handle's entry (m_entries holds every entry), made anew
+    // for an object not seen there before.
+    EntryView& ViewOf(const Handle& handle);
+    static Work WorkOf(float progress);
+    static const char* WorkName(Work work);
     static ObjectState StateOf(const Game::GameObject& object, uint64_t classes,
-                               const Game::Level& level);
-    static Counters CountersOf(Game::Level& level);
-    // Marks what is on the level and names what is new; the new ones.
-    std::vector<size_t> TakeRoll(Game::Level& level);
+                               const std::vector<int32_t>& blockers);
+    // The walk map's blockers, in index order.
+    static void ReadBlockers(const Game::Level& level, std::vector<int32_t>& into);
+    static void ReadCounters(Game::Level& level, Counters& into);
+    // One pass over the level's objects: marks what is on the level, names
+    // what is new (m_added) and notes the dialogs and the tokens.
+    void TakeRoll(Game::Level& level);
     // The changes of the objects named before this step; the new states kept.
-    void PrintObjectChanges(const std::string& time, std::vector<ObjectState>& now, size_t known,
-                            std::ostream& out);
+    void PrintObjectChanges(const std::string& time, size_t known, std::ostream& out);
     // The work and blocking that end with an object's removal, then "gone".
     static void PrintLeaving(const std::string& time, const Tracked& tracked, std::ostream& out);
     void ForgetGone();
@@ -114,18 +138,30 @@ private:
     static void PrintResult(const std::string& time, const Counters& now, const Counters* before,
                             std::ostream& out);
     void PrintSounds(const std::string& time, std::ostream& out);
-    void PrintDialogs(Game::Level& level, const std::string& time, std::ostream& out);
-    void PrintTokens(Game::Level& level, const std::string& time, std::ostream& out);
-    static std::set<const SoundInstance*> PlayingSounds();
+    // The dialogs and tokens that the last roll found.
+    void PrintDialogs(const std::string& time, std::ostream& out);
+    void PrintTokens(const std::string& time, std::ostream& out);
+    // In address order.
+    static void ReadPlayingSounds(std::vector<const SoundInstance*>& into);
 
     std::vector<Tracked> m_objects;
-    std::map<ObjectKey, size_t> m_byKey;
+    // By object-table entry.
+    std::vector<EntryView> m_entries;
     std::map<std::string, int32_t> m_namesGiven;
     std::set<std::string> m_startNames;
     Counters m_counters;
-    std::set<const SoundInstance*> m_sounds;
+    std::vector<const SoundInstance*> m_sounds;
     std::map<ObjectKey, DialogState> m_dialogs;
     std::set<ObjectKey> m_tokensAtRest;
+    // What one step reads, kept between steps so that their room is reused.
+    std::vector<size_t> m_added;
+    std::vector<const Game::Dialog*> m_dialogsSeen;
+    std::vector<const Game::Treasure*> m_tokensSeen;
+    std::vector<int32_t> m_blockers;
+    std::vector<ObjectState> m_now;
+    std::vector<size_t> m_changed;
+    Counters m_nextCounters;
+    std::vector<const SoundInstance*> m_nextSounds;
 };
 
 } // namespace levelplay

@@ -108,6 +108,26 @@ TEST_F(TraceObserverTest, ObjectsComeAndGoUnderNamesThatStay)
     EXPECT_FALSE(observer.Knows("Objects\\stump#1"));
 }
 
+// An object made in the table entry of one that has just gone is another.
+TEST_F(TraceObserverTest, AnObjectInTheEntryOfOneThatWentIsNamedAnew)
+{
+    HandleOf<Clickable> first = Put<Clickable>(kStump);
+    const int32_t entry = first.Index();
+    StartTrace();
+
+    // Off the level, its links let go and its entry free.
+    Game::GameScreen::Remove(gGame->currentLevel, first);
+    first->Unlink();
+    first.Release();
+    ASSERT_EQ(ObjectTable::Instance->entries[entry].block, nullptr);
+    ObjectTable::Instance->cursor = entry;
+    HandleOf<Clickable> second = Put<Clickable>(kStump);
+    ASSERT_EQ(second.Index(), entry);
+    EXPECT_EQ(TraceStep(), "0.017 Objects\\stump#1 new\n"
+                           "0.017 Objects\\stump#0 gone\n");
+    EXPECT_EQ(observer.Find("Objects\\stump#1"), second.Get());
+}
+
 // Cleared and taken off the level in one step, as road obstacles are: the
 // job's end and the freed cells come before the going.
 TEST_F(TraceObserverTest, AnObjectRemovedWhileWorkedOnStopsWorkingAndBlockingFirst)
