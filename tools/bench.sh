@@ -4,8 +4,8 @@
 # program pinned to two cores. Usage:
 #   tools/bench.sh [GROUP...]   groups: startup readers draw trace route memory (all when none)
 # Environment: KELVORS_BENCH_CPUS (the two cores, default 0,1), KELVORS_BENCH_RUNS
-# (runs of the start-up, the draw path and the level player whose median
-# counts, default 5), KELVORS_BENCH_JOBS (build jobs, default 3),
+# (runs of the start-up, the draw path, the level player and the route search
+# whose median counts, default 5), KELVORS_BENCH_JOBS (build jobs, default 3),
 # KELVORS_BENCH_SAVE (a file to which the figures are written as a new
 # baseline). The baselines are bench/baseline.txt.
 set -euo pipefail
@@ -131,12 +131,21 @@ run_trace() {
   row trace_cpu_speed "  per second of processor time" - -
 }
 
+# The route search's ratios, each the median of its best-of-five ratio over
+# the runs.
 run_route() {
   local report kind
-  report=$(taskset -c "$cpus" "$bin/bench_route_search" --benchmark_filter='FindPath|PlainAStar' \
-    --benchmark_repetitions=5 2>/dev/null | grep '^route search')
+  declare -A ratios=()
+  for _ in $(seq "$runs"); do
+    report=$(taskset -c "$cpus" "$bin/bench_route_search" --benchmark_filter='FindPath|PlainAStar' \
+      --benchmark_repetitions=5 2>/dev/null | grep '^route search')
+    for kind in Maze Failing Link; do
+      ratios[$kind]+=" $(sed -n "s/^route search \/ plain A\*, $kind: //p" <<<"$report")"
+    done
+  done
   for kind in Maze Failing Link; do
-    record "route_${kind,,}" "$(sed -n "s/^route search \/ plain A\*, $kind: //p" <<<"$report")"
+    # shellcheck disable=SC2086
+    record "route_${kind,,}" "$(median ${ratios[$kind]})"
     row "route_${kind,,}" "route search / plain A*, ${kind,,}" "<=" 0.5
   done
 }
