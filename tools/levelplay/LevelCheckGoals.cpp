@@ -14,7 +14,10 @@ namespace {
 
 std::string GoalName(int32_t kind)
 {
-    return "\"" + std::string(Game::LevelsInfo::GoalColumns()[size_t(kind)]) + "\"";
+    std::string name = "\"";
+    name += Game::LevelsInfo::GoalColumns()[size_t(kind)];
+    name += '"';
+    return name;
 }
 
 bool HoldsGoal(const Game::LevelInfo& row, int32_t kind)
