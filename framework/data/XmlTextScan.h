@@ -90,14 +90,12 @@ size_t ScanEight(const char16_t* units, size_t at, size_t end, Marks marks, Foun
     while (end - at >= 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
         const auto [ends, looks] = marks(v);
-        const auto endMask = static_cast<uint32_t>(_mm_movemask_epi8(ends));
         const auto lookMask = static_cast<uint32_t>(_mm_movemask_epi8(looks));
-        if ((endMask | lookMask) != 0) {
-            // The lanes up to the first end, that end included.
-            const uint32_t upToEnd = endMask ^ (endMask - 1);
-            found = (lookMask & upToEnd) == 0 ? Found::End : Found::Look;
-            const uint32_t first = found == Found::End ? endMask : lookMask;
-            return at + static_cast<size_t>(std::countr_zero(first)) / 2;
+        const uint32_t marked = static_cast<uint32_t>(_mm_movemask_epi8(ends)) | lookMask;
+        if (marked != 0) {
+            const int lane = std::countr_zero(marked);
+            found = ((lookMask >> lane) & 1) != 0 ? Found::Look : Found::End;
+            return at + static_cast<size_t>(lane) / 2;
         }
         at += 8;
     }
