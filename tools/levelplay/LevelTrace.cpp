@@ -7,6 +7,7 @@
 #include "framework/core/ObjectTable.h"
 #include "framework/main/GameMain.h"
 #include "objects/GameObject.h"
+#include "screens/MainMenu.h"
 #include "tools/levelplay/FrameShot.h"
 #include "tools/levelplay/HeadlessGame.h"
 #include "tools/levelplay/PlaySession.h"
@@ -126,17 +127,30 @@ void WriteShots(const std::vector<std::string>& files, std::ostream& err)
     }
 }
 
-void PassMenus(int32_t level)
+void ShowFrames()
 {
-    constexpr int32_t kFramesEach = 30;
-    for (const int32_t code : {Game::ScreenCode::Start, Game::ScreenCode::MainMenu,
-                               Game::ScreenCode::ChapterMap, level}) {
-        gGame->SetScreen(code);
-        for (int32_t frame = 0; frame < kFramesEach; ++frame) {
-            Step(true);
-        }
+    constexpr int32_t kFrames = 30;
+    for (int32_t frame = 0; frame < kFrames; ++frame) {
+        Step(true);
     }
 }
+
+} // namespace
+
+void PassMenus(int32_t level)
+{
+    for (const int32_t code : {Game::ScreenCode::Start, Game::ScreenCode::MainMenu}) {
+        gGame->SetScreen(code);
+        ShowFrames();
+    }
+    // Play lets go of the main menu, which a switch of screens alone keeps.
+    Game::MainMenu::Current()->OnPlay(Handle());
+    ShowFrames();
+    gGame->SetScreen(level);
+    ShowFrames();
+}
+
+namespace {
 
 int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
 {

@@ -38,4 +38,9 @@ struct TraceRequest {
 // 1 when the game cannot start or the level fails to load.
 int TraceLevel(const TraceRequest& request, std::ostream& out, std::ostream& err);
 
+// Shows the start screen and the main menu, leaves the menu by Play for the
+// chapter map and opens the level's briefing, each for a moment, as a player
+// reaches a level.
+void PassMenus(int32_t level);
+
 } // namespace levelplay
