@@ -4,8 +4,7 @@
 // headless driver. A menu screen draws 600 frames; a level is reached through
 // the start screen, the main menu, the chapter map and its briefing, then
 // plays its winning replay (content/replays) with a frame drawn every two game
-// seconds, each read back as a shot to /dev/null (the read-back adds its 3 MB
-// for a moment).
+// seconds.
 // Each figure stands beside the budget of 150 MB.
 #include "LevelRun.h"
 
@@ -15,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,7 +33,7 @@ constexpr int32_t kMostLevels = 44;
 // The replays' seed and longest run, as the replay tests play them.
 constexpr uint32_t kReplaySeed = 5;
 constexpr uint32_t kLongestRunMs = 900000;
-constexpr uint32_t kShotEveryMs = 2000;
+constexpr uint32_t kDrawEveryMs = 2000;
 
 // The process's peak resident memory in MB, from its status.
 double PeakMb()
@@ -47,8 +47,34 @@ double PeakMb()
     return 0.0;
 }
 
+// The resident pages of the GL driver's own code, in MB: the software
+// renderer's compiler and rasterizer, which a hardware driver keeps far
+// smaller. Its pages, once touched, stay for the run.
+double DriverCodeMb()
+{
+    std::ifstream maps("/proc/self/smaps");
+    bool driver = false;
+    double kb = 0.0;
+    for (std::string line; std::getline(maps, line);) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+            line.find('-') < line.find(' ')) {
+            driver = line.find("/dri/") != std::string::npos ||
+                     line.find("libLLVM") != std::string::npos ||
+                     line.find("libgallium") != std::string::npos;
+        } else if (driver && line.starts_with("Rss:")) {
+            kb += std::stod(line.substr(4));
+        }
+    }
+    return kb / 1024.0;
+}
+
+struct ChildPeak {
+    double peakMb;
+    double driverCodeMb;
+};
+
 // Runs run() in a child process and gives its peak; nothing when it failed.
-template <class Run> std::optional<double> PeakOfChild(Run run)
+template <class Run> std::optional<ChildPeak> PeakOfChild(Run run)
 {
     int channel[2];
     if (pipe(channel) != 0) {
@@ -57,34 +83,35 @@ template <class Run> std::optional<double> PeakOfChild(Run run)
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        const double peak = run() ? PeakMb() : -1.0;
+        const ChildPeak peak = run() ? ChildPeak{PeakMb(), DriverCodeMb()} : ChildPeak{-1.0, 0.0};
         const ssize_t written = write(channel[1], &peak, sizeof peak);
         _exit(written == sizeof peak ? 0 : 1);
     }
     close(channel[1]);
-    double peak = -1.0;
+    ChildPeak peak{-1.0, 0.0};
     const bool read = child > 0 && ::read(channel[0], &peak, sizeof peak) == sizeof peak;
     close(channel[0]);
     int status = 0;
     if (child > 0) {
         waitpid(child, &status, 0);
     }
-    return read && peak >= 0.0 ? std::optional<double>(peak) : std::nullopt;
+    return read && peak.peakMb >= 0.0 ? std::optional<ChildPeak>(peak) : std::nullopt;
 }
 
-void Report(benchmark::State& state, const std::optional<double>& peak)
+void Report(benchmark::State& state, const std::optional<ChildPeak>& peak)
 {
     if (!peak) {
         state.SkipWithError("the run failed");
         return;
     }
-    state.counters["peak_rss_mb"] = *peak;
-    state.counters["peak_of_budget"] = *peak / kPeakBudgetMb;
+    state.counters["peak_rss_mb"] = peak->peakMb;
+    state.counters["peak_of_budget"] = peak->peakMb / kPeakBudgetMb;
+    state.counters["driver_code_mb"] = peak->driverCodeMb;
 }
 
 void BM_MenuScreenMemory(benchmark::State& state)
 {
-    std::optional<double> peak;
+    std::optional<ChildPeak> peak;
     for (auto _ : state) {
         peak = PeakOfChild([&] {
             levelrun::RunScreen(static_cast<int32_t>(state.range(0)), nullptr);
@@ -101,7 +128,7 @@ fs::path ReplayFile(int32_t level)
     return fs::path(KELVORS_REPLAY_DIR) / name;
 }
 
-// The replay's actions and a shot every two game seconds.
+// The replay's actions, with frames drawn.
 levelplay::TraceRequest ReplayRequest(int32_t level)
 {
     levelplay::TraceRequest request;
@@ -111,6 +138,7 @@ levelplay::TraceRequest ReplayRequest(int32_t level)
     request.durationMs = kLongestRunMs;
     request.untilWon = true;
     request.throughMenus = true;
+    request.drawEveryMs = kDrawEveryMs;
     std::ifstream in(ReplayFile(level));
     for (std::string line; std::getline(in, line);) {
         std::string error;
@@ -120,16 +148,13 @@ levelplay::TraceRequest ReplayRequest(int32_t level)
             }
         }
     }
-    for (uint32_t at = kShotEveryMs; at <= kLongestRunMs; at += kShotEveryMs) {
-        request.actions.push_back({at, levelplay::ActionKind::Shot, "/dev/null"});
-    }
     return request;
 }
 
 void BM_LevelMemory(benchmark::State& state)
 {
     const auto level = static_cast<int32_t>(state.range(0));
-    std::optional<double> peak;
+    std::optional<ChildPeak> peak;
     for (auto _ : state) {
         peak = PeakOfChild([&] {
             std::ostringstream out;

@@ -164,8 +164,8 @@ screen_name() {
 }
 
 run_memory() {
-  local name peak kind arg
-  while read -r name peak; do
+  local name peak driver kind arg most=0
+  while read -r name peak driver; do
     kind=${name%%/*}
     arg=${name#*/}
     arg=${arg%%/*}
@@ -176,8 +176,11 @@ run_memory() {
       record "mem_level_$arg" "$peak"
       row "mem_level_$arg" "peak MB, level $arg" "<=" 150
     fi
-  done < <(bench_csv bench_memory | awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); if ($i == "peak_rss_mb") c = i } }
-    NR > 1 { gsub(/"/, "", $1); print $1, $c }')
+    most=$(awk -v a="$most" -v b="$driver" 'BEGIN { print (b > a) ? b : a }')
+  done < <(bench_csv bench_memory | awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); if ($i == "peak_rss_mb") c = i; if ($i == "driver_code_mb") d = i } }
+    NR > 1 { gsub(/"/, "", $1); print $1, $c, $d }')
+  record mem_driver_code "$most"
+  row mem_driver_code "  of a peak, the GL driver's code, MB (most)" - -
 }
 
 for group in "${groups[@]}"; do

@@ -188,7 +188,7 @@ int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
                 shots.push_back(actions[next].argument);
             }
         }
-        Step(!shots.empty());
+        Step(!shots.empty() || (request.drawEveryMs != 0 && time % request.drawEveryMs < kStepMs));
         WriteShots(shots, err);
         if (gGame->currentLevel.IsNull()) {
             err << "the level ended at " << FormatTime(time) << '\n';

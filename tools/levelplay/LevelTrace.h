@@ -28,6 +28,10 @@ struct TraceRequest {
     // the main menu, the chapter map and its briefing, each drawn for a
     // moment; what they leave cached stays for the level, as in the game.
     bool throughMenus = false;
+    // A frame is drawn every so many milliseconds of play, as well as for
+    // each shot (0: only for shots), so that the pictures in use reach the
+    // renderer as in play without being read back.
+    uint32_t drawEveryMs = 0;
     // In the order given; those of one step happen in this order.
     std::vector<TraceAction> actions;
 };
