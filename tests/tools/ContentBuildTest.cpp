@@ -326,9 +326,10 @@ TEST(ContentBuild, AnimationsNameFramesWithTheirHitMasks)
     }
 }
 
-// The title screen's valley and the game's sign as frame images, and the
-// splash logos as JPEG, which the image builder writes through libjpeg: the
-// engine reads each at its size and the logos' dark fields in their colours.
+// The title screen's valley (its top left piece) and the game's sign as frame
+// images, and the splash logos as JPEG, which the image builder writes through
+// libjpeg: the engine reads each at its size and the logos' dark fields in
+// their colours.
 TEST(ContentBuild, ScreenPicturesDecodeAtTheirSizes)
 {
     struct Case {
@@ -338,7 +339,7 @@ TEST(ContentBuild, ScreenPicturesDecodeAtTheirSizes)
         uint8_t corner[3];
     };
     for (const Case& c :
-         {Case{"data/images/startscreen/startscreen_00.png", 2048, 1024, false, {0x5f, 0x9a, 0xd6}},
+         {Case{"data/images/startscreen/startscreen_00.png", 1024, 512, false, {0x5f, 0x9a, 0xd6}},
           Case{"data/images/gui/logo/logo_00.png", 512, 256, true, {0, 0, 0}},
           Case{"data/logo/dunmeli.jpg", 1366, 768, false, {0x10, 0x14, 0x1c}},
           Case{"data/logo/publisher.jpg", 1366, 768, false, {0x1c, 0x14, 0x10}}}) {
