@@ -324,9 +324,18 @@ XMLParser::Step XMLParser::ReadNode()
         if (unit == '\n') {
             ++m_line;
         }
-        if (unit == '<' && m_type == XmlBinTextNode::None) {
-            if (const Step step = ReadTag(); step != Step::Next) {
-                return step;
+        if (m_type == XmlBinTextNode::None) {
+            // The white space between nodes and the tags in their common
+            // forms are taken at once.
+            if (xmltext::IsAsciiSpace(unit)) {
+                m_spaceBefore = true;
+                SkipSpaces();
+                continue;
+            }
+            if (unit == '<') {
+                if (const Step step = ReadTag(); step != Step::Next) {
+                    return step;
+                }
             }
         }
         const Step step = Handle(unit);
