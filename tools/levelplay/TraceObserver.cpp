@@ -385,8 +385,16 @@ TraceObserver::EntryView& TraceObserver::ViewOf(const Handle& handle)
     EntryView& view = m_entries[static_cast<size_t>(handle.Index())];
     const uint32_t serial = ObjectTable::Instance->entries[handle.Index()].serial;
     if (!view.known || view.serial != serial) {
-        view = EntryView{serial, true, Game::ObjectAs<Game::Dialog>(handle) != nullptr,
-                         Game::ObjectAs<Game::Treasure>(handle) != nullptr, -1};
+        const Game::GameObject* object = Game::ObjectOf(handle);
+        // The pieces that objects make for themselves (icons, rings) have no named kind.
+        const bool named =
+            object->typeDescriptor != nullptr && object->typeDescriptor->Name.Length() > 0;
+        view = EntryView{serial,
+                         true,
+                         Game::ObjectAs<Game::Dialog>(handle) != nullptr,
+                         Game::ObjectAs<Game::Treasure>(handle) != nullptr,
+                         named,
+                         -1};
     }
     return view;
 }
@@ -415,8 +423,7 @@ void TraceObserver::TakeRoll(Game::Level& level)
         if (view.token) {
             m_tokensSeen.push_back(Game::ObjectAs<Game::Treasure>(handle));
         }
-        // The pieces that objects make for themselves (icons, rings) have no named kind.
-        if (object->typeDescriptor == nullptr || object->typeDescriptor->Name.Length() == 0) {
+        if (!view.named) {
             continue;
         }
         if (view.tracked >= 0) {
