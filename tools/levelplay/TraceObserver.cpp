@@ -579,10 +579,12 @@ void TraceObserver::PrintObjectChanges(const std::string& time, size_t known, st
             out << time << ' ' << m_objects[i].name << " task " << now[i].task << '\n';
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (!(m_now[i] == m_objects[i].state)) {
-            std::swap(m_objects[i].state, m_now[i]);
-        }
+    // An object gone keeps its state; one named in this step takes its own.
+    for (size_t i : m_changed) {
+        std::swap(m_objects[i].state, m_now[i]);
+    }
+    for (size_t i = known; i < m_objects.size(); ++i) {
+        std::swap(m_objects[i].state, m_now[i]);
     }
 }
 
