@@ -14,10 +14,9 @@ namespace {
 // on the 1024-point screen.
 bool OffScreen(GameObject& object)
 {
-    if (PooledCast<Control>(&object) != nullptr) {
-        return false;
-    }
-    return object.x + object.w < 0.0f || object.x > float(kVirtualWidth);
+    // The place first: most objects are on the screen, and it costs no cast.
+    const bool outside = object.x + object.w < 0.0f || object.x > float(kVirtualWidth);
+    return outside && PooledCast<Control>(&object) == nullptr;
 }
 
 // The object captured by the touch of id, when there is such a touch.

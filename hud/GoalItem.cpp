@@ -116,19 +116,9 @@ void GoalItem::Init(int32_t goalKind)
     token = NewAnimation("data\\images\\gui\\menu_achieve\\goal_token");
 }
 
-const GoalInfo& GoalItem::Record(const LevelInfo* row) const
+const LevelInfo& GoalItem::CurrentRow()
 {
-    return (row != nullptr ? *row : Level::CurrentRow()).Goals.At(kind);
-}
-
-bool GoalItem::Used(const LevelInfo* row) const
-{
-    return ownTarget >= 1 || Record(row).Amount != 0;
-}
-
-int32_t GoalItem::GetTarget(const LevelInfo* row) const
-{
-    return ownTarget > 0 ? ownTarget : Record(row).Amount;
+    return Level::CurrentRow();
 }
 
 int32_t GoalItem::GetGoalId() const

@@ -5,15 +5,13 @@
 #include "framework/core/String.h"
 #include "framework/core/WString.h"
 #include "framework/render/Tween.h"
+#include "gamedata/LevelInfo.h"
 #include "gui/Control.h"
 #include "objects/Animation.h"
 
 #include <cstdint>
 
 namespace Game {
-
-class GoalInfo;
-class LevelInfo;
 
 // The live state of one goal kind while a level runs: progress towards the
 // target, reached (its completion effect flying to the goal line) and then
@@ -30,7 +28,10 @@ public:
     // The own target when above 0, else the level's amount for the kind.
     // row: the current level's row when the caller holds it (a pass over
     // every goal looks it up once); else it is looked up when needed.
-    int32_t GetTarget(const LevelInfo* row = nullptr) const;
+    int32_t GetTarget(const LevelInfo* row = nullptr) const
+    {
+        return ownTarget > 0 ? ownTarget : Record(row).Amount;
+    }
     // Used and no goal of its group short of its target.
     bool CanProgress() const;
     // Counts only while the group allows it (else the amount is lost);
@@ -61,15 +62,25 @@ public:
     void Update(float dt) override;
     void Draw(Renderer* renderer) override;
 
+    // What every step reads comes first, together: the goals panel and the
+    // screen pass over every goal kind in each step.
     int32_t kind = 0;
+    // -1 while the level's amount applies.
+    int32_t ownTarget = -1;
     // The target has been reached; the progress no longer changes.
     bool completed = false;
+    // The completion effect has arrived.
+    bool confirmed = false;
+    bool wasShown = false;
+    // Decided each frame by the goals panel.
+    bool shown = false;
     int32_t base = 0;
     int32_t current = 0;
     // The caption's x in the goal line, and the visibility.
     Tween position;
     Tween fade;
     Handle caption;
+    HandleOf<Animation> token;
     // The words the caption was laid out from.
     WString captionText;
     // What the words were last made from: the text key, the progress and
@@ -77,21 +88,23 @@ public:
     String captionKey;
     int32_t captionDone = 0;
     int32_t captionTarget = 0;
-    bool wasShown = false;
-    // Decided each frame by the goals panel.
-    bool shown = false;
     String textKey;
-    // The completion effect has arrived.
-    bool confirmed = false;
     bool completionStarted = false;
-    HandleOf<Animation> token;
-    // -1 while the level's amount applies.
-    int32_t ownTarget = -1;
 
 private:
     // The kind's record in the row (the current level's, looked up when null).
-    const GoalInfo& Record(const LevelInfo* row = nullptr) const;
-    bool Used(const LevelInfo* row = nullptr) const;
+    // Inline, as GetTarget and Used: a pass over every goal kind asks for them
+    // several times a goal in each step.
+    const GoalInfo& Record(const LevelInfo* row = nullptr) const
+    {
+        return (row != nullptr ? *row : CurrentRow()).Goals.At(kind);
+    }
+    bool Used(const LevelInfo* row = nullptr) const
+    {
+        return ownTarget >= 1 || Record(row).Amount != 0;
+    }
+    // The current level's row.
+    static const LevelInfo& CurrentRow();
     int32_t Done() const { return current - base; }
     void StartCompletion(const Handle& source);
     // The token's bounding rectangle in the sprite index.

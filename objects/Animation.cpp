@@ -93,12 +93,15 @@ void Animation::UpdateFrame()
     }
     const int32_t mode = n <= 1 ? Forward : (playMode == 0 ? Forward : playMode);
     const int32_t period = (mode == PingPong || mode == ReversePingPong) ? 2 * n - 2 : n;
-    int64_t i = FramesPlayed(elapsed, frameTime);
-    if (cycleLimit >= 1 && i >= int64_t{cycleLimit} * period) {
-        i = int64_t{cycleLimit} * period - 1;
+    int64_t played = FramesPlayed(elapsed, frameTime);
+    if (cycleLimit >= 1 && played >= int64_t{cycleLimit} * period) {
+        played = int64_t{cycleLimit} * period - 1;
     }
-    cycles = static_cast<int32_t>(i / period);
-    const auto r = static_cast<int32_t>(i % period);
+    // The limit only lowers the count, which stays a 32-bit one: divided as
+    // such, which costs a fraction of the 64-bit division in every step.
+    const auto i = static_cast<int32_t>(played);
+    cycles = i / period;
+    const int32_t r = i % period;
     if (mode >= Forward && mode <= ReversePingPong) {
         frame = FrameOf(mode, r, period, n);
     }

@@ -385,8 +385,16 @@ TraceObserver::EntryView& TraceObserver::ViewOf(const Handle& handle)
     EntryView& view = m_entries[static_cast<size_t>(handle.Index())];
     const uint32_t serial = ObjectTable::Instance->entries[handle.Index()].serial;
     if (!view.known || view.serial != serial) {
-        view = EntryView{serial, true, Game::ObjectAs<Game::Dialog>(handle) != nullptr,
-                         Game::ObjectAs<Game::Treasure>(handle) != nullptr, -1};
+        const Game::GameObject* object = Game::ObjectOf(handle);
+        // The pieces that objects make for themselves (icons, rings) have no named kind.
+        const bool named =
+            object->typeDescriptor != nullptr && object->typeDescriptor->Name.Length() > 0;
+        view = EntryView{serial,
+                         true,
+                         Game::ObjectAs<Game::Dialog>(handle) != nullptr,
+                         Game::ObjectAs<Game::Treasure>(handle) != nullptr,
+                         named,
+                         -1};
     }
     return view;
 }
@@ -415,8 +423,7 @@ void TraceObserver::TakeRoll(Game::Level& level)
         if (view.token) {
             m_tokensSeen.push_back(Game::ObjectAs<Game::Treasure>(handle));
         }
-        // The pieces that objects make for themselves (icons, rings) have no named kind.
-        if (object->typeDescriptor == nullptr || object->typeDescriptor->Name.Length() == 0) {
+        if (!view.named) {
             continue;
         }
         if (view.tracked >= 0) {
@@ -572,10 +579,12 @@ void TraceObserver::PrintObjectChanges(const std::string& time, size_t known, st
             out << time << ' ' << m_objects[i].name << " task " << now[i].task << '\n';
         }
     }
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (!(m_now[i] == m_objects[i].state)) {
-            std::swap(m_objects[i].state, m_now[i]);
-        }
+    // An object gone keeps its state; one named in this step takes its own.
+    for (size_t i : m_changed) {
+        std::swap(m_objects[i].state, m_now[i]);
+    }
+    for (size_t i = known; i < m_objects.size(); ++i) {
+        std::swap(m_objects[i].state, m_now[i]);
     }
 }
 

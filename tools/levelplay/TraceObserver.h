@@ -102,13 +102,15 @@ private:
     };
     using ObjectKey = std::pair<int32_t, uint32_t>;
     // What the roll knows of the object an object-table entry holds: its
-    // serial, whether it is a dialog or a token (a class never changes), and
+    // serial, whether it is a dialog or a token (a class never changes),
+    // whether it has a named kind (its descriptor is set as it is made), and
     // its place in m_objects while it is named there (-1 otherwise).
     struct EntryView {
         uint32_t serial = 0;
         bool known = false;
         bool dialog = false;
         bool token = false;
+        bool named = false;
         int32_t tracked = -1;
     };
 
