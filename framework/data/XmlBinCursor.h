@@ -77,9 +77,9 @@ inline bool XmlBinCursor::Text(char16_t* out, uint32_t& units)
 #if defined(__SSE2__)
     // Units are stored little-endian, as the machine holds them: texts copy
     // eight units at a time, the block that holds the 0 unit included.
-    while (m_end - at >= 16) {
+    for (char16_t* to = out; m_end - at >= 16; at += 16, to += 8) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (at - m_at) / 2), block);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
         const auto zeros =
             static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, _mm_setzero_si128())));
         if (zeros != 0) {
@@ -88,7 +88,6 @@ inline bool XmlBinCursor::Text(char16_t* out, uint32_t& units)
             m_at = at + 2;
             return true;
         }
-        at += 16;
     }
 #endif
     while (m_end - at >= 2 && (at[0] != 0 || at[1] != 0)) {

@@ -17,8 +17,10 @@ constexpr size_t kSmallestAttribute = 4;
 // no more room than its name id, its type and its 0 unit.
 constexpr size_t kPoolSlack = 3 + 8;
 
-// The value bytes of each number type.
+// The value bytes of each number type, and the bytes of the longest number
+// attribute with its name id and type.
 constexpr size_t kValueBytes[] = {0, 2, 4, 4, 2, 1};
+constexpr size_t kLongestNumber = 3 + 4;
 
 } // namespace
 
@@ -41,9 +43,7 @@ void XmlBinDocument::Clear()
     m_records.reset();
     m_recordCount = 0;
     m_attributes.reset();
-    m_attributeCount = 0;
     m_textPool.reset();
-    m_textUnits = 0;
     m_damageOffset = 0;
 }
 
@@ -70,53 +70,109 @@ const char* XmlBinDocument::ReadNames(XmlBinCursor& cursor)
     return nullptr;
 }
 
-// The arrays that the records fill and how far they are filled, held apart
-// from the document while the records are read so that the counts and the
-// cursor stay in registers.
+// The arrays that the records fill and where each goes on, held apart from
+// the document while the records are read so that they and the cursor stay
+// in registers.
 struct XmlBinDocument::Fill {
     XmlBinCursor cursor;
+    // Where the next whole record's attributes go.
     PackedAttribute* attributes;
-    uint32_t attributeCount;
     char16_t* pool;
     uint32_t textUnits;
 
-    // Counts the record and its attributes in only when it is whole. Here and
+    // Moves on past the record's attributes only when it is whole. Here and
     // for the attributes, the fields are told apart by branches rather than
     // sizes computed from the bytes, so that the processor can run on to the
     // next record before the bytes have come.
     const char* Record(XmlBinElementReader& record)
     {
-        uint8_t count = 0;
         const uint8_t* at = cursor.Here();
         if (cursor.Remaining() < 4) {
-            uint8_t endFlag = 0;
-            if (!cursor.U16(record.nameId) || !cursor.U8(endFlag) ||
-                (endFlag == 0 && !cursor.U8(count))) {
-                return "an element record is cut off";
-            }
-            record.endFlag = endFlag != 0 ? 1 : 0;
-        } else if (at[2] != 0) {
-            record.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
-            record.endFlag = 1;
-            cursor.Skip(3);
-        } else {
-            record.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
-            record.endFlag = 0;
-            count = at[3];
-            cursor.Skip(4);
+            return CheckedRecord(record);
         }
+        record.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
+        if (at[2] != 0) {
+            record.endFlag = 1;
+            record.attributeCount = 0;
+            cursor.Skip(3);
+            return nullptr;
+        }
+        const uint8_t count = at[3];
+        record.endFlag = 0;
         record.attributeCount = count;
-        PackedAttribute* const first = attributes + attributeCount;
-        for (uint32_t a = 0; a < count; ++a) {
-            if (const char* damage = Attribute(first[a])) {
+        cursor.Skip(4);
+        return Attributes(count);
+    }
+
+    // Near the end: each field checked.
+    const char* CheckedRecord(XmlBinElementReader& record)
+    {
+        uint8_t endFlag = 0;
+        uint8_t count = 0;
+        if (!cursor.U16(record.nameId) || !cursor.U8(endFlag) ||
+            (endFlag == 0 && !cursor.U8(count))) {
+            return "an element record is cut off";
+        }
+        record.endFlag = endFlag != 0 ? 1 : 0;
+        record.attributeCount = count;
+        return Attributes(count);
+    }
+
+    const char* Attributes(uint8_t count)
+    {
+        PackedAttribute* const end = attributes + count;
+        for (PackedAttribute* attribute = attributes; attribute != end; ++attribute) {
+            if (const char* damage = Attribute(*attribute)) {
                 return damage;
             }
         }
-        attributeCount += count;
+        attributes = end;
         return nullptr;
     }
 
+    // Far enough from the end for the longest number, the fields are read
+    // without a check each; the type picks the value's width in one jump.
     const char* Attribute(PackedAttribute& attribute)
+    {
+        if (cursor.Remaining() < kLongestNumber) {
+            return CheckedAttribute(attribute);
+        }
+        const uint8_t* at = cursor.Here();
+        const uint8_t type = at[2];
+        const uint32_t bits = static_cast<uint32_t>(at[3]) | (static_cast<uint32_t>(at[4]) << 8) |
+                              (static_cast<uint32_t>(at[5]) << 16) |
+                              (static_cast<uint32_t>(at[6]) << 24);
+        attribute.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
+        attribute.type = type;
+        switch (type) {
+        case XmlBinText:
+            cursor.Skip(3);
+            return Text(attribute);
+        case XmlBinU16:
+            attribute.value = bits & 0xFFFF;
+            cursor.Skip(5);
+            return nullptr;
+        case XmlBinI16:
+            attribute.value = static_cast<uint32_t>(static_cast<int16_t>(bits & 0xFFFF));
+            cursor.Skip(5);
+            return nullptr;
+        case XmlBinU8:
+            attribute.value = bits & 0xFF;
+            cursor.Skip(4);
+            return nullptr;
+        case XmlBinI32:
+        case XmlBinF32:
+            attribute.value = bits;
+            cursor.Skip(7);
+            return nullptr;
+        default:
+            cursor.Skip(3);
+            return "an attribute has an unknown type";
+        }
+    }
+
+    // Near the end: each field checked, the value's bytes one by one.
+    const char* CheckedAttribute(PackedAttribute& attribute)
     {
         uint8_t type = 0;
         if (!cursor.U16(attribute.nameId) || !cursor.U8(type)) {
@@ -129,37 +185,6 @@ struct XmlBinDocument::Fill {
         if (type > XmlBinU8) {
             return "an attribute has an unknown type";
         }
-        if (cursor.Remaining() < 4) {
-            return ShortNumber(attribute, type);
-        }
-        const uint8_t* at = cursor.Here();
-        const uint32_t bits = static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) |
-                              (static_cast<uint32_t>(at[2]) << 16) |
-                              (static_cast<uint32_t>(at[3]) << 24);
-        switch (type) {
-        case XmlBinU16:
-            attribute.value = bits & 0xFFFF;
-            cursor.Skip(2);
-            break;
-        case XmlBinI16:
-            attribute.value = static_cast<uint32_t>(static_cast<int16_t>(bits & 0xFFFF));
-            cursor.Skip(2);
-            break;
-        case XmlBinU8:
-            attribute.value = bits & 0xFF;
-            cursor.Skip(1);
-            break;
-        default:
-            attribute.value = bits;
-            cursor.Skip(4);
-            break;
-        }
-        return nullptr;
-    }
-
-    // Too near the end to read four bytes at once: the bytes one by one.
-    const char* ShortNumber(PackedAttribute& attribute, uint8_t type)
-    {
         if (cursor.Remaining() < kValueBytes[type]) {
             return "an attribute value is cut off";
         }
@@ -205,16 +230,18 @@ const char* XmlBinDocument::ReadRecords(XmlBinCursor& cursor)
     m_attributes = std::make_unique_for_overwrite<PackedAttribute[]>(rest / kSmallestAttribute);
     m_textPool = std::make_unique_for_overwrite<char16_t[]>(rest / 2 + kPoolSlack);
     std::fill_n(m_textPool.get(), kNumberText + 1, 0);
-    Fill fill{cursor, m_attributes.get(), 0, m_textPool.get(), kNumberText + 1};
+    // A cursor of its own over the records, whose start need not be kept
+    // while they are read.
+    Fill fill{XmlBinCursor(cursor.Here(), rest), m_attributes.get(), m_textPool.get(),
+              kNumberText + 1};
     XmlBinElementReader* const records = m_records.get();
-    int32_t read = 0;
+    XmlBinElementReader* const end = records + count;
+    XmlBinElementReader* record = records;
     const char* damage = nullptr;
-    while (read < count && (damage = fill.Record(records[read])) == nullptr) {
-        ++read;
+    while (record != end && (damage = fill.Record(*record)) == nullptr) {
+        ++record;
     }
-    cursor = fill.cursor;
-    m_recordCount = read;
-    m_attributeCount = fill.attributeCount;
-    m_textUnits = fill.textUnits;
+    cursor.Skip(static_cast<size_t>(fill.cursor.Here() - cursor.Here()));
+    m_recordCount = static_cast<int32_t>(record - records);
     return damage;
 }

@@ -74,10 +74,8 @@ private:
     std::unique_ptr<XmlBinElementReader[]> m_records;
     int32_t m_recordCount = 0;
     std::unique_ptr<PackedAttribute[]> m_attributes;
-    uint32_t m_attributeCount = 0;
     // The texts one after the other, each after its count of units (two
     // units, the low half first), from the empty text of the numbers on.
     std::unique_ptr<char16_t[]> m_textPool;
-    uint32_t m_textUnits = 0;
     size_t m_damageOffset = 0;
 };
