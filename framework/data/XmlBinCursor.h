@@ -74,24 +74,26 @@ private:
 inline bool XmlBinCursor::Text(char16_t* out, uint32_t& units)
 {
     const uint8_t* at = m_at;
+    char16_t* to = out;
 #if defined(__SSE2__)
     // Units are stored little-endian, as the machine holds them: texts copy
     // eight units at a time, the block that holds the 0 unit included.
-    for (char16_t* to = out; m_end - at >= 16; at += 16, to += 8) {
+    for (size_t blocks = Remaining() / 16; blocks > 0; --blocks, at += 16, to += 8) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
         const auto zeros =
             static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, _mm_setzero_si128())));
         if (zeros != 0) {
-            at += std::countr_zero(zeros);
-            units = static_cast<uint32_t>(at - m_at) / 2;
-            m_at = at + 2;
+            const auto zero = static_cast<size_t>(std::countr_zero(zeros));
+            const uint8_t* const start = m_at;
+            m_at = at + zero + 2;
+            units = static_cast<uint32_t>(at + zero - start) / 2;
             return true;
         }
     }
 #endif
     while (m_end - at >= 2 && (at[0] != 0 || at[1] != 0)) {
-        out[(at - m_at) / 2] = UnitAt(at);
+        *to++ = UnitAt(at);
         at += 2;
     }
     if (m_end - at < 2) {

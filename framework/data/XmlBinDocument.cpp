@@ -18,7 +18,7 @@ constexpr size_t kSmallestAttribute = 4;
 constexpr size_t kPoolSlack = 3 + 8;
 
 // The value bytes of each number type, and the bytes of the longest number
-// attribute with its name id and type.
+// attribute with its name id and type, more than a record head takes.
 constexpr size_t kValueBytes[] = {0, 2, 4, 4, 2, 1};
 constexpr size_t kLongestNumber = 3 + 4;
 
@@ -75,6 +75,8 @@ const char* XmlBinDocument::ReadNames(XmlBinCursor& cursor)
 // in registers.
 struct XmlBinDocument::Fill {
     XmlBinCursor cursor;
+    // Before here every record head and number attribute can be read whole.
+    const uint8_t* roomy;
     // Where the next whole record's attributes go.
     PackedAttribute* attributes;
     char16_t* pool;
@@ -87,7 +89,7 @@ struct XmlBinDocument::Fill {
     const char* Record(XmlBinElementReader& record)
     {
         const uint8_t* at = cursor.Here();
-        if (cursor.Remaining() < 4) {
+        if (at >= roomy) {
             return CheckedRecord(record);
         }
         record.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
@@ -131,44 +133,44 @@ struct XmlBinDocument::Fill {
     }
 
     // Far enough from the end for the longest number, the fields are read
-    // without a check each; the type picks the value's width in one jump.
+    // without a check each.
     const char* Attribute(PackedAttribute& attribute)
     {
-        if (cursor.Remaining() < kLongestNumber) {
+        const uint8_t* at = cursor.Here();
+        if (at >= roomy) {
             return CheckedAttribute(attribute);
         }
-        const uint8_t* at = cursor.Here();
         const uint8_t type = at[2];
         const uint32_t bits = static_cast<uint32_t>(at[3]) | (static_cast<uint32_t>(at[4]) << 8) |
                               (static_cast<uint32_t>(at[5]) << 16) |
                               (static_cast<uint32_t>(at[6]) << 24);
         attribute.nameId = static_cast<uint16_t>(at[0] | (at[1] << 8));
         attribute.type = type;
-        switch (type) {
-        case XmlBinText:
-            cursor.Skip(3);
-            return Text(attribute);
-        case XmlBinU16:
-            attribute.value = bits & 0xFFFF;
-            cursor.Skip(5);
-            return nullptr;
-        case XmlBinI16:
-            attribute.value = static_cast<uint32_t>(static_cast<int16_t>(bits & 0xFFFF));
-            cursor.Skip(5);
-            return nullptr;
-        case XmlBinU8:
-            attribute.value = bits & 0xFF;
-            cursor.Skip(4);
-            return nullptr;
-        case XmlBinI32:
-        case XmlBinF32:
+        // Conditional branches, the four-byte numbers first: a jump through a
+        // table on the type measured slower.
+        if (type == XmlBinI32 || type == XmlBinF32) {
             attribute.value = bits;
             cursor.Skip(7);
             return nullptr;
-        default:
-            cursor.Skip(3);
-            return "an attribute has an unknown type";
         }
+        if (type == XmlBinText) {
+            cursor.Skip(3);
+            return Text(attribute);
+        }
+        if (type == XmlBinU8) {
+            attribute.value = bits & 0xFF;
+            cursor.Skip(4);
+            return nullptr;
+        }
+        if (type == XmlBinU16 || type == XmlBinI16) {
+            attribute.value = type == XmlBinU16
+                                  ? bits & 0xFFFF
+                                  : static_cast<uint32_t>(static_cast<int16_t>(bits & 0xFFFF));
+            cursor.Skip(5);
+            return nullptr;
+        }
+        cursor.Skip(3);
+        return "an attribute has an unknown type";
     }
 
     // Near the end: each field checked, the value's bytes one by one.
@@ -232,7 +234,9 @@ const char* XmlBinDocument::ReadRecords(XmlBinCursor& cursor)
     std::fill_n(m_textPool.get(), kNumberText + 1, 0);
     // A cursor of its own over the records, whose start need not be kept
     // while they are read.
-    Fill fill{XmlBinCursor(cursor.Here(), rest), m_attributes.get(), m_textPool.get(),
+    const uint8_t* const here = cursor.Here();
+    const uint8_t* const roomy = rest >= kLongestNumber ? here + rest - kLongestNumber + 1 : here;
+    Fill fill{XmlBinCursor(here, rest), roomy, m_attributes.get(), m_textPool.get(),
               kNumberText + 1};
     XmlBinElementReader* const records = m_records.get();
     XmlBinElementReader* const end = records + count;
