@@ -179,6 +179,23 @@ TEST(XMLParser, InvalidUtf8Forms)
     EXPECT_EQ(ParseAll("\xEF\xBB\xBF<a>\xF0\x9F\x98\x80</a>")[1], "3 a|\\u62976|");
 }
 
+TEST(XMLParser, Utf8UnitsAtEveryPlaceOfTheAsciiStepsAndAroundARunEnd)
+{
+    // ASCII is widened many bytes at a time within a run of 16384 units.
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < 40; ++i) {
+        offsets.push_back(i);
+        offsets.push_back(16360 + i);
+    }
+    for (const size_t before : offsets) {
+        const std::string bytes = "\xEF\xBB\xBF<a>" + std::string(before, 'x') + "\xD0\x96" +
+                                  std::string(40, 'y') + "</a>";
+        const std::string text =
+            "3 a|" + std::string(before, 'x') + "\\u1046" + std::string(40, 'y') + "|";
+        EXPECT_EQ(ParseAll(bytes), (Nodes{"1 |a|", text, "2 a|a|"})) << before;
+    }
+}
+
 TEST(XMLParser, CountsLines)
 {
     const std::string bytes = "<a>\n<b/>\r\n</a>\n";
