@@ -305,12 +305,18 @@ void XMLParser::BeginNode()
     m_type = XmlBinTextNode::None;
     m_nodePathLength = m_pathLength;
     m_name = m_declaration = m_pendingName = m_pendingValue = Span{};
-    m_lastEntry = -1;
     m_slashDroppedEntry = UINT32_MAX;
     m_inQuote = m_wordBreak = m_attributesStarted = m_inValue = m_valueClosed = false;
+    ClearEntries();
+}
+
+void XMLParser::ClearEntries()
+{
     m_entries.clear();
     m_order.clear();
+    m_lastEntry = -1;
     m_indexed = false;
+    m_namesMet = 0;
 }
 
 XMLParser::Step XMLParser::ReadNode()
@@ -397,10 +403,7 @@ XMLParser::Step XMLParser::ReadStartTag()
     // joined its value on the earlier listings, which only reading unit by
     // unit gives.
     if (at >= m_end || (valueSlash && repeated)) {
-        m_entries.clear();
-        m_order.clear();
-        m_lastEntry = -1;
-        m_indexed = false;
+        ClearEntries();
         return Step::Next;
     }
     // Only now that the tag is read: undone, the units are read again.
@@ -417,7 +420,8 @@ XMLParser::Step XMLParser::ReadStartTag()
 // name="value" at units[at], added to the node's attributes (its value's
 // entities not yet decoded): where it ends, or m_end when it is not one or its
 // name holds entities. Repeated tells whether the name was met before.
-inline size_t XMLParser::QuickAttribute(size_t at, int32_t& lines, bool& repeated)
+[[gnu::always_inline]] inline size_t XMLParser::QuickAttribute(size_t at, int32_t& lines,
+                                                               bool& repeated)
 {
     const char16_t* units = m_units.get();
     const size_t nameStart = at;
@@ -711,11 +715,17 @@ XMLParser::Step XMLParser::FinishEnd()
     const std::u16string_view component(m_path.data() + componentStart,
                                         m_pathLength - componentStart);
     if (!xmltext::Same(component, View(m_name))) {
-        return Fail(String("End '") + Narrow(View(m_name)) + String("' Doesn't Match Start '") +
-                    Narrow(component) + String("'"));
+        return FailEnd(component);
     }
     m_pathLength = componentStart > 0 ? componentStart - 1 : 0;
     return Step::Complete;
+}
+
+// Kept apart so that the message's building does not weigh on every end.
+[[gnu::noinline]] XMLParser::Step XMLParser::FailEnd(std::u16string_view component)
+{
+    return Fail(String("End '") + Narrow(View(m_name)) + String("' Doesn't Match Start '") +
+                Narrow(component) + String("'"));
 }
 
 void XMLParser::AppendToPath(Span name)
@@ -792,15 +802,14 @@ inline void XMLParser::AddAttribute(Span name, Span value)
 // The map of the node's attributes by 8-bit name gets the value (a repeated
 // name, found as entry, replaces the earlier value); the list in document
 // order gets the name's entry again, so every listing shows the last value.
-inline void XMLParser::AddEntry(Span name, Span value, int32_t entry)
+[[gnu::always_inline]] inline void XMLParser::AddEntry(Span name, Span value, int32_t entry)
 {
     if (entry >= 0) {
         m_entries[static_cast<size_t>(entry)].value = value;
     } else {
         entry = static_cast<int32_t>(m_entries.size());
-        Entry& added = m_entries.emplace_back();
-        added.name = name;
-        added.value = value;
+        m_entries.push_back(Entry{name, value, 0});
+        m_namesMet |= NameBit(name);
         if (static_cast<size_t>(entry) >= kListedSearch) {
             IndexEntry(static_cast<uint32_t>(entry));
         }
@@ -820,13 +829,20 @@ inline void XMLParser::DecodeEntities(Span& span)
     }
 }
 
-inline int32_t XMLParser::FindEntry(Span name) const
+[[gnu::always_inline]] inline int32_t XMLParser::FindEntry(Span name) const
+{
+    return (m_namesMet & NameBit(name)) == 0 ? -1 : SearchEntry(name);
+}
+
+int32_t XMLParser::SearchEntry(Span name) const
 {
     if (m_indexed) {
         return FindIndexedEntry(name);
     }
+    const uint32_t length = name.length;
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (SameName(m_entries[i].name, name)) {
+        const Span other = m_entries[i].name;
+        if (other.length == length && SameLowBytes(other.start, name.start, length)) {
             return static_cast<int32_t>(i);
         }
     }
@@ -878,13 +894,24 @@ uint32_t XMLParser::Key(Span name) const
     return XmlNameIds::Hash(View(name));
 }
 
+// Names of the same 8-bit form have the same bit: one not yet set was not met.
+inline uint64_t XMLParser::NameBit(Span name) const
+{
+    const uint32_t first = name.length > 0 ? m_units[name.start] & 0xFF : 0;
+    return uint64_t{1} << ((name.length * 7 + first) & 63);
+}
+
 inline bool XMLParser::SameName(Span a, Span b) const
 {
-    if (a.length != b.length) {
-        return false;
-    }
-    for (uint32_t i = 0; i < a.length; ++i) {
-        if ((m_units[a.start + i] & 0xFF) != (m_units[b.start + i] & 0xFF)) {
+    return a.length == b.length && SameLowBytes(a.start, b.start, a.length);
+}
+
+// Names compare as the 8-bit names they become.
+inline bool XMLParser::SameLowBytes(uint32_t a, uint32_t b, uint32_t length) const
+{
+    const char16_t* units = m_units.get();
+    for (uint32_t i = 0; i < length; ++i) {
+        if (((units[a + i] ^ units[b + i]) & 0xFF) != 0) {
             return false;
         }
     }
