@@ -310,7 +310,7 @@ void XMLParser::BeginNode()
     ClearEntries();
 }
 
-void XMLParser::ClearEntries()
+inline void XMLParser::ClearEntries()
 {
     m_entries.clear();
     m_order.clear();
@@ -355,7 +355,7 @@ XMLParser::Step XMLParser::ReadNode()
 // whose attributes are all name="value" apart by white space, all within the
 // units decoded so far. The node is the same as read unit by unit; anything
 // else is left to that (Next), with nothing changed.
-XMLParser::Step XMLParser::ReadTag()
+inline XMLParser::Step XMLParser::ReadTag()
 {
     return m_read < m_end && m_units[m_read] == '/' ? ReadEndTag() : ReadStartTag();
 }
@@ -366,7 +366,7 @@ XMLParser::Step XMLParser::ReadStartTag()
     bool entities = false;
     size_t at = xmltext::NameEnd(units, m_read, m_end, entities);
     const Span name{static_cast<uint32_t>(m_read), static_cast<uint32_t>(at - m_read), entities};
-    if (name.length == 0 || units[m_read] == '?' || View(name) == u"!--") {
+    if (name.length == 0 || units[m_read] == '?' || (name.length == 3 && View(name) == u"!--")) {
         return Step::Next;
     }
     int32_t lines = 0;
@@ -663,7 +663,7 @@ void XMLParser::TakeRun(Span& span, size_t until)
 }
 
 // More white space changes nothing once one unit of it has been taken.
-void XMLParser::SkipSpaces()
+inline void XMLParser::SkipSpaces()
 {
     m_read = xmltext::SpacesEnd(m_units.get(), m_read, m_end, m_line);
 }
