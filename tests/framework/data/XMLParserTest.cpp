@@ -54,6 +54,8 @@ TEST(XMLParser, AttributesQuotedUnquotedAndBare)
     EXPECT_EQ(ParseAll("<a b=\"1\"c=\"2\">")[0], "1 |a| b=1c2");
     // A repeated name is listed twice, both times with the last value.
     EXPECT_EQ(ParseAll("<a k=1 j k=2>")[0], "1 |a| k=2 j= k=2");
+    // Names are the same when their 8-bit forms are: U+016B narrows to 'k'.
+    EXPECT_EQ(ParseAll("\xEF\xBB\xBF<a k=\"1\" \xC5\xAB=\"2\">")[0], "1 |a| k=2 k=2");
     // Many attributes, then one that is not quoted: the tag is read again
     // unit by unit, its repeated name found among them.
     std::string tag = "<a";
