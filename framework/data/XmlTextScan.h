@@ -51,9 +51,11 @@ inline bool IsSpace(char16_t unit)
     return (CharClassTable::Lookup(unit).classBits & CharClassTable::Space) != 0;
 }
 
+// The same units as kSpace marks, without a table look-up.
 inline bool IsAsciiSpace(char16_t unit)
 {
-    return unit < 0x80 && (kAscii.bits[unit] & kSpace) != 0;
+    constexpr uint64_t kSpaces = uint64_t{1} << ' ' | uint64_t{0x1F} << 0x09;
+    return unit <= ' ' && ((kSpaces >> unit) & 1) != 0;
 }
 
 // White space as the C runtime classifies it.
