@@ -809,7 +809,6 @@ inline void XMLParser::AddAttribute(Span name, Span value)
     } else {
         entry = static_cast<int32_t>(m_entries.size());
         m_entries.push_back(Entry{name, value, 0});
-        m_namesMet |= NameBit(name);
         if (static_cast<size_t>(entry) >= kListedSearch) {
             IndexEntry(static_cast<uint32_t>(entry));
         }
@@ -829,9 +828,13 @@ inline void XMLParser::DecodeEntities(Span& span)
     }
 }
 
-[[gnu::always_inline]] inline int32_t XMLParser::FindEntry(Span name) const
+// Also marks the name met: its entry is added next.
+[[gnu::always_inline]] inline int32_t XMLParser::FindEntry(Span name)
 {
-    return (m_namesMet & NameBit(name)) == 0 ? -1 : SearchEntry(name);
+    const uint64_t bit = NameBit(name);
+    const bool met = (m_namesMet & bit) != 0;
+    m_namesMet |= bit;
+    return met ? SearchEntry(name) : -1;
 }
 
 int32_t XMLParser::SearchEntry(Span name) const

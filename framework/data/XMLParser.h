@@ -134,7 +134,7 @@ private:
     void AddEntry(Span name, Span value, int32_t entry);
     void DecodeEntities(Span& span);
     void ClearEntries();
-    int32_t FindEntry(Span name) const;
+    int32_t FindEntry(Span name);
     int32_t SearchEntry(Span name) const;
     int32_t FindIndexedEntry(Span name) const;
     void IndexEntry(uint32_t entry);
