@@ -705,6 +705,17 @@ XMLParser::Step XMLParser::CloseStartTag(bool slash, bool plainName)
 
 XMLParser::Step XMLParser::FinishEnd()
 {
+    // Most ends close the whole name the path ends with, after a '/' or from
+    // its start: when that name holds no '/', it is the last component.
+    const size_t length = m_name.length;
+    if (length > 0 && length <= m_pathLength) {
+        const size_t start = m_pathLength - length;
+        if ((start == 0 || m_path[start - 1] == '/') &&
+            xmltext::SameWithoutSlash({m_path.data() + start, length}, View(m_name))) {
+            m_pathLength = start > 0 ? start - 1 : 0;
+            return Step::Complete;
+        }
+    }
     size_t componentStart = m_pathLength;
     while (componentStart > 0 && m_path[componentStart - 1] != '/') {
         --componentStart;

@@ -89,6 +89,33 @@ inline bool Same(std::u16string_view a, std::u16string_view b)
     return true;
 }
 
+// Whether two texts hold the same units, none of them a '/'.
+inline bool SameWithoutSlash(std::u16string_view a, std::u16string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    constexpr uint64_t kOnes = 0x0001000100010001ull;
+    size_t i = 0;
+    for (; i + 4 <= a.size(); i += 4) {
+        uint64_t x = 0;
+        uint64_t y = 0;
+        std::memcpy(&x, a.data() + i, sizeof x);
+        std::memcpy(&y, b.data() + i, sizeof y);
+        // A '/' leaves a zero unit, whose borrow sets its top bit.
+        const uint64_t slashes = x ^ (kOnes * '/');
+        if (x != y || ((slashes - kOnes) & ~slashes & (kOnes << 15)) != 0) {
+            return false;
+        }
+    }
+    for (; i < a.size(); ++i) {
+        if (a[i] != b[i] || a[i] == '/') {
+            return false;
+        }
+    }
+    return true;
+}
+
 inline bool IsPlain(char16_t unit)
 {
     return unit < 0x80 ? (kAscii.bits[unit] & kPlain) != 0 : !IsSpace(unit);

@@ -131,6 +131,10 @@ TEST(XMLParser, ErrorsStopTheParse)
         const char* error;
     } cases[] = {
         {"<a></b>", "End 'b' Doesn't Match Start 'a'"},
+        // A '/' in a name splits the path: the end matches the last part only.
+        {"<abcd/efgh></abcd/efgh>", "End 'abcd/efgh' Doesn't Match Start 'efgh'"},
+        {"<abcde/f></abcde/f>", "End 'abcde/f' Doesn't Match Start 'f'"},
+        {"<r><abcdef/gh></gh><x></x></r>", "End 'r' Doesn't Match Start 'abcdef'"},
         {"</a>", "Unexpected End"},
         {"<a <b>", "Unexpected '<'"},
         {"x>", "Unexpected '>'"},
