@@ -305,12 +305,18 @@ void XMLParser::BeginNode()
     m_type = XmlBinTextNode::None;
     m_nodePathLength = m_pathLength;
     m_name = m_declaration = m_pendingName = m_pendingValue = Span{};
-    m_lastEntry = -1;
     m_slashDroppedEntry = UINT32_MAX;
     m_inQuote = m_wordBreak = m_attributesStarted = m_inValue = m_valueClosed = false;
+    ClearEntries();
+}
+
+inline void XMLParser::ClearEntries()
+{
     m_entries.clear();
     m_order.clear();
+    m_lastEntry = -1;
     m_indexed = false;
+    m_namesMet = 0;
 }
 
 XMLParser::Step XMLParser::ReadNode()
@@ -349,7 +355,7 @@ XMLParser::Step XMLParser::ReadNode()
 // whose attributes are all name="value" apart by white space, all within the
 // units decoded so far. The node is the same as read unit by unit; anything
 // else is left to that (Next), with nothing changed.
-XMLParser::Step XMLParser::ReadTag()
+inline XMLParser::Step XMLParser::ReadTag()
 {
     return m_read < m_end && m_units[m_read] == '/' ? ReadEndTag() : ReadStartTag();
 }
@@ -360,7 +366,7 @@ XMLParser::Step XMLParser::ReadStartTag()
     bool entities = false;
     size_t at = xmltext::NameEnd(units, m_read, m_end, entities);
     const Span name{static_cast<uint32_t>(m_read), static_cast<uint32_t>(at - m_read), entities};
-    if (name.length == 0 || units[m_read] == '?' || View(name) == u"!--") {
+    if (name.length == 0 || units[m_read] == '?' || (name.length == 3 && View(name) == u"!--")) {
         return Step::Next;
     }
     int32_t lines = 0;
@@ -397,10 +403,7 @@ XMLParser::Step XMLParser::ReadStartTag()
     // joined its value on the earlier listings, which only reading unit by
     // unit gives.
     if (at >= m_end || (valueSlash && repeated)) {
-        m_entries.clear();
-        m_order.clear();
-        m_lastEntry = -1;
-        m_indexed = false;
+        ClearEntries();
         return Step::Next;
     }
     // Only now that the tag is read: undone, the units are read again.
@@ -417,7 +420,8 @@ XMLParser::Step XMLParser::ReadStartTag()
 // name="value" at units[at], added to the node's attributes (its value's
 // entities not yet decoded): where it ends, or m_end when it is not one or its
 // name holds entities. Repeated tells whether the name was met before.
-inline size_t XMLParser::QuickAttribute(size_t at, int32_t& lines, bool& repeated)
+[[gnu::always_inline]] inline size_t XMLParser::QuickAttribute(size_t at, int32_t& lines,
+                                                               bool& repeated)
 {
     const char16_t* units = m_units.get();
     const size_t nameStart = at;
@@ -659,7 +663,7 @@ void XMLParser::TakeRun(Span& span, size_t until)
 }
 
 // More white space changes nothing once one unit of it has been taken.
-void XMLParser::SkipSpaces()
+inline void XMLParser::SkipSpaces()
 {
     m_read = xmltext::SpacesEnd(m_units.get(), m_read, m_end, m_line);
 }
@@ -701,6 +705,17 @@ XMLParser::Step XMLParser::CloseStartTag(bool slash, bool plainName)
 
 XMLParser::Step XMLParser::FinishEnd()
 {
+    // Most ends close the whole name the path ends with, after a '/' or from
+    // its start: when that name holds no '/', it is the last component.
+    const size_t length = m_name.length;
+    if (length > 0 && length <= m_pathLength) {
+        const size_t start = m_pathLength - length;
+        if ((start == 0 || m_path[start - 1] == '/') &&
+            xmltext::SameWithoutSlash({m_path.data() + start, length}, View(m_name))) {
+            m_pathLength = start > 0 ? start - 1 : 0;
+            return Step::Complete;
+        }
+    }
     size_t componentStart = m_pathLength;
     while (componentStart > 0 && m_path[componentStart - 1] != '/') {
         --componentStart;
@@ -711,11 +726,17 @@ XMLParser::Step XMLParser::FinishEnd()
     const std::u16string_view component(m_path.data() + componentStart,
                                         m_pathLength - componentStart);
     if (!xmltext::Same(component, View(m_name))) {
-        return Fail(String("End '") + Narrow(View(m_name)) + String("' Doesn't Match Start '") +
-                    Narrow(component) + String("'"));
+        return FailEnd(component);
     }
     m_pathLength = componentStart > 0 ? componentStart - 1 : 0;
     return Step::Complete;
+}
+
+// Kept apart so that the message's building does not weigh on every end.
+[[gnu::noinline]] XMLParser::Step XMLParser::FailEnd(std::u16string_view component)
+{
+    return Fail(String("End '") + Narrow(View(m_name)) + String("' Doesn't Match Start '") +
+                Narrow(component) + String("'"));
 }
 
 void XMLParser::AppendToPath(Span name)
@@ -792,15 +813,13 @@ inline void XMLParser::AddAttribute(Span name, Span value)
 // The map of the node's attributes by 8-bit name gets the value (a repeated
 // name, found as entry, replaces the earlier value); the list in document
 // order gets the name's entry again, so every listing shows the last value.
-inline void XMLParser::AddEntry(Span name, Span value, int32_t entry)
+[[gnu::always_inline]] inline void XMLParser::AddEntry(Span name, Span value, int32_t entry)
 {
     if (entry >= 0) {
         m_entries[static_cast<size_t>(entry)].value = value;
     } else {
         entry = static_cast<int32_t>(m_entries.size());
-        Entry& added = m_entries.emplace_back();
-        added.name = name;
-        added.value = value;
+        m_entries.push_back(Entry{name, value, 0});
         if (static_cast<size_t>(entry) >= kListedSearch) {
             IndexEntry(static_cast<uint32_t>(entry));
         }
@@ -820,13 +839,24 @@ inline void XMLParser::DecodeEntities(Span& span)
     }
 }
 
-inline int32_t XMLParser::FindEntry(Span name) const
+// Also marks the name met: its entry is added next.
+[[gnu::always_inline]] inline int32_t XMLParser::FindEntry(Span name)
+{
+    const uint64_t bit = NameBit(name);
+    const bool met = (m_namesMet & bit) != 0;
+    m_namesMet |= bit;
+    return met ? SearchEntry(name) : -1;
+}
+
+int32_t XMLParser::SearchEntry(Span name) const
 {
     if (m_indexed) {
         return FindIndexedEntry(name);
     }
+    const uint32_t length = name.length;
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (SameName(m_entries[i].name, name)) {
+        const Span other = m_entries[i].name;
+        if (other.length == length && SameLowBytes(other.start, name.start, length)) {
             return static_cast<int32_t>(i);
         }
     }
@@ -878,13 +908,24 @@ uint32_t XMLParser::Key(Span name) const
     return XmlNameIds::Hash(View(name));
 }
 
+// Names of the same 8-bit form have the same bit: one not yet set was not met.
+inline uint64_t XMLParser::NameBit(Span name) const
+{
+    const uint32_t first = name.length > 0 ? m_units[name.start] & 0xFF : 0;
+    return uint64_t{1} << ((name.length * 7 + first) & 63);
+}
+
 inline bool XMLParser::SameName(Span a, Span b) const
 {
-    if (a.length != b.length) {
-        return false;
-    }
-    for (uint32_t i = 0; i < a.length; ++i) {
-        if ((m_units[a.start + i] & 0xFF) != (m_units[b.start + i] & 0xFF)) {
+    return a.length == b.length && SameLowBytes(a.start, b.start, a.length);
+}
+
+// Names compare as the 8-bit names they become.
+inline bool XMLParser::SameLowBytes(uint32_t a, uint32_t b, uint32_t length) const
+{
+    const char16_t* units = m_units.get();
+    for (uint32_t i = 0; i < length; ++i) {
+        if (((units[a + i] ^ units[b + i]) & 0xFF) != 0) {
             return false;
         }
     }

@@ -127,16 +127,21 @@ private:
     Step FinishStart();
     Step CloseStartTag(bool slash, bool plainName);
     Step FinishEnd();
+    Step FailEnd(std::u16string_view component);
     void CompleteNode();
     void AddPending();
     void AddAttribute(Span name, Span value);
     void AddEntry(Span name, Span value, int32_t entry);
     void DecodeEntities(Span& span);
-    int32_t FindEntry(Span name) const;
+    void ClearEntries();
+    int32_t FindEntry(Span name);
+    int32_t SearchEntry(Span name) const;
     int32_t FindIndexedEntry(Span name) const;
     void IndexEntry(uint32_t entry);
     uint32_t Key(Span name) const;
+    uint64_t NameBit(Span name) const;
     bool SameName(Span a, Span b) const;
+    bool SameLowBytes(uint32_t a, uint32_t b, uint32_t length) const;
     Step EndSelfClosed();
     void PushBackEndTag();
     void AppendToPath(Span name);
@@ -206,4 +211,5 @@ private:
     // Entries by key once a tag has many attributes; -1 marks a free slot.
     std::vector<int32_t> m_entryIndex;
     bool m_indexed = false;
+    uint64_t m_namesMet = 0; // the entries' NameBit
 };

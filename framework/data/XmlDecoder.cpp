@@ -47,6 +47,16 @@ size_t Utf8Sequence(const uint8_t* bytes, size_t size, char16_t& unit)
     return follow + 1;
 }
 
+#if defined(__SSE2__)
+// Sixteen ASCII bytes as sixteen units.
+inline void Widen(__m128i bytes, char16_t* out)
+{
+    auto* to = reinterpret_cast<__m128i*>(out);
+    _mm_storeu_si128(to, _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    _mm_storeu_si128(to + 1, _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+}
+#endif
+
 } // namespace
 
 void XmlDecoder::SetKind(int32_t kind)
@@ -113,16 +123,26 @@ XmlDecoder::Run XmlDecoder::DecodeUtf8(const uint8_t* bytes, size_t size, char16
     size_t at = 0;
     size_t units = 0;
     while (units < maxUnits) {
-        // ASCII comes sixteen or eight bytes at a time.
+        // ASCII comes thirty-two, sixteen or eight bytes at a time.
 #if defined(__SSE2__)
+        while (size - at >= 32 && maxUnits - units >= 32) {
+            const auto* from = reinterpret_cast<const __m128i*>(bytes + at);
+            const __m128i low = _mm_loadu_si128(from);
+            const __m128i high = _mm_loadu_si128(from + 1);
+            if (_mm_movemask_epi8(_mm_or_si128(low, high)) != 0) {
+                break;
+            }
+            Widen(low, out + units);
+            Widen(high, out + units + 16);
+            at += 32;
+            units += 32;
+        }
         while (size - at >= 16 && maxUnits - units >= 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
             if (_mm_movemask_epi8(v) != 0) {
                 break;
             }
-            auto* to = reinterpret_cast<__m128i*>(out + units);
-            _mm_storeu_si128(to, _mm_unpacklo_epi8(v, _mm_setzero_si128()));
-            _mm_storeu_si128(to + 1, _mm_unpackhi_epi8(v, _mm_setzero_si128()));
+            Widen(v, out + units);
             at += 16;
             units += 16;
         }

@@ -51,9 +51,11 @@ inline bool IsSpace(char16_t unit)
     return (CharClassTable::Lookup(unit).classBits & CharClassTable::Space) != 0;
 }
 
+// The same units as kSpace marks, without a table look-up.
 inline bool IsAsciiSpace(char16_t unit)
 {
-    return unit < 0x80 && (kAscii.bits[unit] & kSpace) != 0;
+    constexpr uint64_t kSpaces = uint64_t{1} << ' ' | uint64_t{0x1F} << 0x09;
+    return unit <= ' ' && ((kSpaces >> unit) & 1) != 0;
 }
 
 // White space as the C runtime classifies it.
@@ -63,11 +65,55 @@ inline bool IsCSpace(char16_t unit)
 }
 
 // Whether two texts hold the same units; quicker than the standard
-// comparison, which goes unit by unit.
+// comparison, which goes unit by unit, and for short names than a call.
 inline bool Same(std::u16string_view a, std::u16string_view b)
 {
-    return a.size() == b.size() &&
-           std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+    if (a.size() != b.size()) {
+        return false;
+    }
+    size_t i = 0;
+    for (; i + 4 <= a.size(); i += 4) {
+        uint64_t x = 0;
+        uint64_t y = 0;
+        std::memcpy(&x, a.data() + i, sizeof x);
+        std::memcpy(&y, b.data() + i, sizeof y);
+        if (x != y) {
+            return false;
+        }
+    }
+    for (; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether two texts hold the same units, none of them a '/'.
+inline bool SameWithoutSlash(std::u16string_view a, std::u16string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    constexpr uint64_t kOnes = 0x0001000100010001ull;
+    size_t i = 0;
+    for (; i + 4 <= a.size(); i += 4) {
+        uint64_t x = 0;
+        uint64_t y = 0;
+        std::memcpy(&x, a.data() + i, sizeof x);
+        std::memcpy(&y, b.data() + i, sizeof y);
+        // A '/' leaves a zero unit, whose borrow sets its top bit.
+        const uint64_t slashes = x ^ (kOnes * '/');
+        if (x != y || ((slashes - kOnes) & ~slashes & (kOnes << 15)) != 0) {
+            return false;
+        }
+    }
+    for (; i < a.size(); ++i) {
+        if (a[i] != b[i] || a[i] == '/') {
+            return false;
+        }
+    }
+    return true;
 }
 
 inline bool IsPlain(char16_t unit)
@@ -85,7 +131,8 @@ enum class Found { None, End, Look };
 // closer look) marks a unit: that unit's index, or where the steps ended.
 // Telling the two kinds apart here spares loading the unit again.
 template <class Marks>
-size_t ScanEight(const char16_t* units, size_t at, size_t end, Marks marks, Found& found)
+[[gnu::always_inline]] inline size_t ScanEight(const char16_t* units, size_t at, size_t end,
+                                               Marks marks, Found& found)
 {
     while (end - at >= 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
@@ -110,7 +157,8 @@ inline __m128i Equal(__m128i v, char16_t unit)
 #endif
 
 // Where a run of name units from at ends: ordinary units outside quotes.
-inline size_t NameEnd(const char16_t* units, size_t at, size_t end, bool& entities)
+[[gnu::always_inline]] inline size_t NameEnd(const char16_t* units, size_t at, size_t end,
+                                             bool& entities)
 {
     for (;;) {
 #if defined(__SSE2__)
@@ -120,15 +168,16 @@ inline size_t NameEnd(const char16_t* units, size_t at, size_t end, bool& entiti
             [](__m128i v) {
                 // Control characters and white space (up to 0x20), and the
                 // units that act in a tag, end it; '&' and non-ASCII units
-                // are looked at.
-                const __m128i low =
-                    _mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(0x20)), _mm_setzero_si128());
-                const __m128i ascii =
-                    _mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(0x7F)), _mm_setzero_si128());
-                const __m128i high = _mm_andnot_si128(ascii, _mm_cmpeq_epi16(v, v));
-                const __m128i ends = _mm_or_si128(
-                    _mm_or_si128(low, Equal(v, u'"')),
-                    _mm_or_si128(_mm_or_si128(Equal(v, u'<'), Equal(v, u'>')), Equal(v, u'=')));
+                // are looked at. Compared as signed, units from 0x8000 are
+                // below 0x21 too, and looked at all the same.
+                const __m128i low = _mm_cmplt_epi16(v, _mm_set1_epi16(0x21));
+                const __m128i tagMark = _mm_and_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16(0x3B)),
+                                                      _mm_cmplt_epi16(v, _mm_set1_epi16(0x3F)));
+                const __m128i ends = _mm_or_si128(_mm_or_si128(low, Equal(v, u'"')), tagMark);
+                // Unsigned, as signed with the top bits flipped.
+                const __m128i sign = _mm_set1_epi16(static_cast<short>(0x8000));
+                const __m128i high = _mm_cmpgt_epi16(_mm_xor_si128(v, sign),
+                                                     _mm_xor_si128(_mm_set1_epi16(0x7F), sign));
                 return std::pair{ends, _mm_or_si128(Equal(v, u'&'), high)};
             },
             found);
@@ -153,8 +202,8 @@ inline size_t NameEnd(const char16_t* units, size_t at, size_t end, bool& entiti
 
 // Where a quoted value from at ends: at its closing quote, or at a '=' (which
 // inside a tag starts a value again, even quoted).
-inline size_t QuotedEnd(const char16_t* units, size_t at, size_t end, int32_t& lines,
-                        bool& entities)
+[[gnu::always_inline]] inline size_t QuotedEnd(const char16_t* units, size_t at, size_t end,
+                                               int32_t& lines, bool& entities)
 {
     for (;;) {
 #if defined(__SSE2__)

@@ -54,6 +54,8 @@ TEST(XMLParser, AttributesQuotedUnquotedAndBare)
     EXPECT_EQ(ParseAll("<a b=\"1\"c=\"2\">")[0], "1 |a| b=1c2");
     // A repeated name is listed twice, both times with the last value.
     EXPECT_EQ(ParseAll("<a k=1 j k=2>")[0], "1 |a| k=2 j= k=2");
+    // Names are the same when their 8-bit forms are: U+016B narrows to 'k'.
+    EXPECT_EQ(ParseAll("\xEF\xBB\xBF<a k=\"1\" \xC5\xAB=\"2\">")[0], "1 |a| k=2 k=2");
     // Many attributes, then one that is not quoted: the tag is read again
     // unit by unit, its repeated name found among them.
     std::string tag = "<a";
@@ -129,6 +131,10 @@ TEST(XMLParser, ErrorsStopTheParse)
         const char* error;
     } cases[] = {
         {"<a></b>", "End 'b' Doesn't Match Start 'a'"},
+        // A '/' in a name splits the path: the end matches the last part only.
+        {"<abcd/efgh></abcd/efgh>", "End 'abcd/efgh' Doesn't Match Start 'efgh'"},
+        {"<abcde/f></abcde/f>", "End 'abcde/f' Doesn't Match Start 'f'"},
+        {"<r><abcdef/gh></gh><x></x></r>", "End 'r' Doesn't Match Start 'abcdef'"},
         {"</a>", "Unexpected End"},
         {"<a <b>", "Unexpected '<'"},
         {"x>", "Unexpected '>'"},
@@ -177,6 +183,23 @@ TEST(XMLParser, InvalidUtf8Forms)
     }
     // A code point above U+FFFF keeps its low 16 bits.
     EXPECT_EQ(ParseAll("\xEF\xBB\xBF<a>\xF0\x9F\x98\x80</a>")[1], "3 a|\\u62976|");
+}
+
+TEST(XMLParser, Utf8UnitsAtEveryPlaceOfTheAsciiStepsAndAroundARunEnd)
+{
+    // ASCII is widened many bytes at a time within a run of 16384 units.
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < 40; ++i) {
+        offsets.push_back(i);
+        offsets.push_back(16360 + i);
+    }
+    for (const size_t before : offsets) {
+        const std::string bytes = "\xEF\xBB\xBF<a>" + std::string(before, 'x') + "\xD0\x96" +
+                                  std::string(40, 'y') + "</a>";
+        const std::string text =
+            "3 a|" + std::string(before, 'x') + "\\u1046" + std::string(40, 'y') + "|";
+        EXPECT_EQ(ParseAll(bytes), (Nodes{"1 |a|", text, "2 a|a|"})) << before;
+    }
 }
 
 TEST(XMLParser, CountsLines)
