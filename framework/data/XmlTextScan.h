@@ -64,33 +64,10 @@ inline bool IsCSpace(char16_t unit)
     return unit == ' ' || (unit >= 0x09 && unit <= 0x0D);
 }
 
-// Whether two texts hold the same units; quicker than the standard
-// comparison, which goes unit by unit, and for short names than a call.
-inline bool Same(std::u16string_view a, std::u16string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    size_t i = 0;
-    for (; i + 4 <= a.size(); i += 4) {
-        uint64_t x = 0;
-        uint64_t y = 0;
-        std::memcpy(&x, a.data() + i, sizeof x);
-        std::memcpy(&y, b.data() + i, sizeof y);
-        if (x != y) {
-            return false;
-        }
-    }
-    for (; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Whether two texts hold the same units, none of them a '/'.
-inline bool SameWithoutSlash(std::u16string_view a, std::u16string_view b)
+// Whether two texts hold the same units (with noSlash, none of them a '/');
+// quicker than the standard comparison, which goes unit by unit, and for
+// short names than a call.
+template <bool noSlash> bool SameUnits(std::u16string_view a, std::u16string_view b)
 {
     if (a.size() != b.size()) {
         return false;
@@ -104,16 +81,26 @@ inline bool SameWithoutSlash(std::u16string_view a, std::u16string_view b)
         std::memcpy(&y, b.data() + i, sizeof y);
         // A '/' leaves a zero unit, whose borrow sets its top bit.
         const uint64_t slashes = x ^ (kOnes * '/');
-        if (x != y || ((slashes - kOnes) & ~slashes & (kOnes << 15)) != 0) {
+        if (x != y || (noSlash && ((slashes - kOnes) & ~slashes & (kOnes << 15)) != 0)) {
             return false;
         }
     }
     for (; i < a.size(); ++i) {
-        if (a[i] != b[i] || a[i] == '/') {
+        if (a[i] != b[i] || (noSlash && a[i] == '/')) {
             return false;
         }
     }
     return true;
+}
+
+inline bool Same(std::u16string_view a, std::u16string_view b)
+{
+    return SameUnits<false>(a, b);
+}
+
+inline bool SameWithoutSlash(std::u16string_view a, std::u16string_view b)
+{
+    return SameUnits<true>(a, b);
 }
 
 inline bool IsPlain(char16_t unit)
