@@ -33,33 +33,31 @@ std::string NumberText(const WString& text)
     return ascii;
 }
 
-bool IsHexDigit(char c)
+bool IsDigit(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return c >= '0' && c <= '9';
 }
 
-// "0x" or "0X" and a hexadecimal digit, or a point and one, start a
-// hexadecimal number; "0x" alone is the number 0.
-bool IsHexNumber(const char* first, const char* last)
+// A decimal number starts here: a digit, or a point and one. Words such as
+// "inf" and "nan" and hexadecimal forms are no number.
+bool StartsDecimal(const char* first, const char* last)
 {
-    if (last - first < 3 || first[0] != '0' || (first[1] != 'x' && first[1] != 'X')) {
-        return false;
-    }
-    return IsHexDigit(first[2]) || (first[2] == '.' && last - first > 3 && IsHexDigit(first[3]));
+    return first != last &&
+           (IsDigit(*first) || (*first == '.' && last - first > 1 && IsDigit(first[1])));
 }
 
 // Whether a number that is out of a double's range is too large (not too
-// small): its digits count `weight` units of magnitude each, its exponent
-// (after `mark`) one.
-bool Overflows(const char* first, const char* last, char mark, long weight)
+// small): each digit before the point counts one unit of magnitude, each zero
+// right after it minus one, and the exponent its value.
+bool Overflows(const char* first, const char* last)
 {
-    long magnitude = 0; // digits before the point, or minus the zeros after it
+    long magnitude = 0;
     bool point = false;
     bool significant = false;
     for (const char* p = first; p != last; ++p) {
         if (*p == '.') {
             point = true;
-        } else if ((*p | 0x20) == mark) {
+        } else if ((*p | 0x20) == 'e') {
             long exponent = 0;
             const char* digits = p + 1 + (p[1] == '+' ? 1 : 0);
             if (std::from_chars(digits, last, exponent).ec != std::errc()) {
@@ -69,11 +67,11 @@ bool Overflows(const char* first, const char* last, char mark, long weight)
         } else if (!point) {
             if (significant || *p != '0') {
                 significant = true;
-                magnitude += weight;
+                ++magnitude;
             }
         } else if (!significant) {
             significant = *p != '0';
-            magnitude -= significant ? 0 : weight;
+            magnitude -= significant ? 0 : 1;
         }
     }
     return magnitude > 0;
@@ -129,18 +127,13 @@ double ToFloat(const WString& text)
     if (first != last && (*first == '-' || *first == '+')) {
         ++first;
     }
-    if (first == last || *first == '-' || *first == '+') {
+    if (!StartsDecimal(first, last)) {
         return 0.0;
     }
-    const bool hex = IsHexNumber(first, last);
-    if (hex) {
-        first += 2;
-    }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(
-        first, last, value, hex ? std::chars_format::hex : std::chars_format::general);
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        value = Overflows(first, end, hex ? 'p' : 'e', hex ? 4 : 1) ? HUGE_VAL : 0.0;
+        value = Overflows(first, end) ? HUGE_VAL : 0.0;
     } else if (error != std::errc()) {
         return 0.0;
     }

@@ -14,8 +14,9 @@ String ToString(const WString& text);
 // "true"/"1" or "false"/"0" in any letter case; any other text is a ProgramError.
 bool ToBool(const WString& text);
 // The first ',' reads as '.'; leading white space is skipped and the longest
-// number at the start is read, decimal or hexadecimal after "0x" (with a
-// binary exponent after 'p'); 0 when there is none. Never fails.
+// decimal number at the start is read (sign, digits, one point, exponent);
+// 0 when there is none, so "inf", "nan" and "0x1A" give 0, 0 and 0. Never
+// fails.
 double ToFloat(const WString& text);
 // Seven decimals, then trailing zeros and a trailing '.' dropped: 1 gives "1",
 // 0.5 gives "0.5".

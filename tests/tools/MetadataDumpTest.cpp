@@ -108,6 +108,24 @@ TEST_F(MetadataDump, MissingFilesReadAsEmptyOnes)
     EXPECT_NE(err.str().find("metadata-dump FILE [LEVELFILE...]"), std::string::npos);
 }
 
+// Only a decimal number is a number: the words of infinity and "not a
+// number" read as none, 0, so a bonus always ends.
+TEST_F(MetadataDump, InfinityAndNanWordsReadAsNoNumber)
+{
+    const std::string root =
+        temp.Write("metadata.xml", "<m><field name=\"Objects\"><field name=\"BonusesSettings\">"
+                                   "<field name=\"FreezeTime\"><simplefield name=\"Duration\" "
+                                   "value=\"inf\"/></field></field></field></m>")
+            .string();
+    const std::string level =
+        temp.Write("level.xml", "<level><simplefield name=\"BonusBarMaxTime\" "
+                                "value=\"nan\"/></level>")
+            .string();
+    ASSERT_EQ(Run({root, level}), 0) << err.str();
+    EXPECT_TRUE(Has("Objects.BonusesSettings.FreezeTime.Duration = 0")) << out.str();
+    EXPECT_TRUE(Has("Level.BonusBarMaxTime = 0"));
+}
+
 TEST_F(MetadataDump, TheDemoSettingsReadAsTheGameReadsThem)
 {
     const std::filesystem::path settings =

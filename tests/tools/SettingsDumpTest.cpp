@@ -254,6 +254,23 @@ TEST_F(SettingsDump, TheLanguageFileChoosesTheColumn)
               "\xD0\xB5\xD0\xB2");
 }
 
+TEST_F(SettingsDump, FloatCellsReadOnlyDecimalNumbers)
+{
+    using namespace odstest;
+    const std::string content = Content(
+        {Sheet("objects", {Row({Text("table_start"), Text("time_cost"), Text("time_update")}),
+                           Row({Text("bush"), Text("infinity"), Text("1,5e1")})}),
+         Sheet("levels", {Row({Text("table_start"), Text("time1"), Text("time2")}),
+                          Row({Text("1"), Text("nan"), Text("0x10")})})});
+    WriteZip(temp / "data" / "settings" / "settings.ods", {{"content.xml", content}});
+    ASSERT_EQ(Run({"settings-dump", temp.Path().string()}), 0) << err.str();
+    const std::string bush = LineOf(out.str(), "bush");
+    EXPECT_NE(bush.find("\ttime_cost=0\t"), std::string::npos) << bush;
+    EXPECT_NE(bush.find("\ttime_update=15\t"), std::string::npos) << bush;
+    const std::string level = LineOf(out.str(), "0");
+    EXPECT_NE(level.find("\ttime1=0\ttime2=0\t"), std::string::npos) << level;
+}
+
 TEST_F(SettingsDump, FaultsGoToStandardErrorWithAStatus)
 {
     EXPECT_EQ(Run({"settings-dump", (temp / "missing").string()}), 1);

@@ -25,33 +25,21 @@ TEST(Convert, ToBoolTakesFourWordsInAnyCase)
     }
 }
 
-TEST(Convert, ToFloatReadsTheLongestNumberAtTheStart)
+TEST(Convert, ToFloatReadsTheLongestDecimalNumberAtTheStart)
 {
     const struct {
         const char16_t* text;
         double value;
     } cases[] = {
-        {u"1,5", 1.5},
-        {u"1,5,7", 1.5},
-        {u"", 0.0},
-        {u"  -2.25x", -2.25},
-        {u"+3e2", 300.0},
-        {u"abc", 0.0},
-        {u".5", 0.5},
-        {u"\t7", 7.0},
-        {u"+-1", 0.0},
-        {u"1e999", HUGE_VAL},
-        {u"-1e999", -HUGE_VAL},
-        {u"1e-999", 0.0},
-        {u"12\u00A0", 12.0},
-        {u"0x1A", 26.0},
-        {u" -0X1ag", -26.0},
-        {u"0x1,8p1", 3.0},
-        {u"0x.8", 0.5},
-        {u"0x", 0.0},
-        {u"0xg", 0.0},
-        {u"0x1p99999", HUGE_VAL},
-        {u"0x1p-99999", 0.0},
+        {u"1,5", 1.5},        {u"1,5,7", 1.5},        {u"", 0.0},
+        {u"  -2.25x", -2.25}, {u"+3e2", 300.0},       {u"abc", 0.0},
+        {u".5", 0.5},         {u"\t7", 7.0},          {u"+-1", 0.0},
+        {u"1e999", HUGE_VAL}, {u"-1e999", -HUGE_VAL}, {u"1e-999", 0.0},
+        {u"12\u00A0", 12.0},  {u"1.5e+1", 15.0},      {u"2E-1x", 0.2},
+        {u"3e", 3.0},         {u"4e+", 4.0},          {u"0x1A", 0.0},
+        {u" -0X1ag", -0.0},   {u"inf", 0.0},          {u"-Infinity", 0.0},
+        {u"nan", 0.0},        {u"NAN(1)", 0.0},       {u"+.5", 0.5},
+        {u".", 0.0},          {u"-.e1", 0.0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Convert::ToFloat(W(c.text)), c.value) << WStringToString(W(c.text)).Chars();
