@@ -1,7 +1,9 @@
 #include "engine/sound/CFileOGG.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -11,40 +13,104 @@
 #include "engine/files/cFileBase.h"
 #include "engine/files/cFileManager.h"
 
+// The file as vorbisfile sees it: it ends where the stream's last whole page
+// does, so junk after the stream is never read.
+struct OggView {
+    cFileBase* file;
+    long end;
+};
+
 namespace {
 
 // A damaged page costs one hole; more than this in one read means the
 // stream is beyond repair there.
 constexpr int kHoleRetries = 8;
+// How far back from the file's end the last page is looked for, and how much
+// junk after a page ends the walk through the pages.
+constexpr long kPageWindow = 64 * 1024;
+constexpr long kScanChunk = 16 * 1024;
 
-cFileBase* Source(void* source)
+OggView* View(void* source)
 {
-    return static_cast<cFileBase*>(source);
+    return static_cast<OggView*>(source);
+}
+
+// The end of the last whole page between from and to, or -1. Bytes that are
+// no page are passed over; a stretch of more than junkLimit of them after the
+// last page (or from) ends the scan.
+long LastPageEnd(cFileBase* file, long from, long to, long junkLimit)
+{
+    if (!FileSeek(file, from)) {
+        return -1;
+    }
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    ogg_page page;
+    long at = from;
+    long read = from;
+    long lastEnd = -1;
+    while (at - std::max(lastEnd, from) <= junkLimit) {
+        const long seek = ogg_sync_pageseek(&sync, &page);
+        if (seek != 0) {
+            at += std::labs(seek);
+            lastEnd = seek > 0 ? at : lastEnd;
+            continue;
+        }
+        const long want = std::min(kScanChunk, to - read);
+        char* buffer = want > 0 ? ogg_sync_buffer(&sync, want) : nullptr;
+        const long got =
+            buffer != nullptr ? static_cast<long>(FileRead(file, buffer, size_t(want))) : 0;
+        if (got <= 0) {
+            break;
+        }
+        ogg_sync_wrote(&sync, got);
+        read += got;
+    }
+    ogg_sync_clear(&sync);
+    return lastEnd;
+}
+
+// Where the stream ends. vorbisfile looks for the last page itself by
+// stepping back from the file's end, rereading ever more of the junk that
+// may follow the stream, which takes minutes for a long damaged tail; here
+// the last page is looked for in the file's tail, else by walking the pages
+// from the start until a stretch of junk.
+long StreamEnd(cFileBase* file)
+{
+    const long size = FileGetSize(file);
+    long end = LastPageEnd(file, std::max(0L, size - kPageWindow), size, size);
+    if (end < 0) {
+        end = LastPageEnd(file, 0, size, kPageWindow);
+    }
+    FileSeek(file, 0);
+    return std::max(end, 0L);
 }
 
 size_t ReadCallback(void* ptr, size_t size, size_t count, void* source)
 {
-    if (size == 0) {
+    OggView* view = View(source);
+    const long left = view->end - view->file->Tell();
+    if (size == 0 || left <= 0) {
         return 0;
     }
-    return FileRead(Source(source), ptr, size * count) / size;
+    return FileRead(view->file, ptr, std::min(size * count, size_t(left))) / size;
 }
 
 // vorbisfile's convention: 0 on success, -1 on failure.
 int SeekCallback(void* source, ogg_int64_t offset, int whence)
 {
-    cFileBase* file = Source(source);
+    OggView* view = View(source);
     long low = static_cast<int32_t>(static_cast<uint32_t>(offset));
     bool ok = false;
     switch (whence) {
     case SEEK_SET:
-        ok = FileSeek(file, low);
+        ok = FileSeek(view->file, low);
         break;
     case SEEK_CUR:
-        ok = file->Skip(low);
+        ok = view->file->Skip(low);
         break;
     case SEEK_END:
-        ok = FileSeek(file, FileGetSize(file) + low);
+        ok = FileSeek(view->file, view->end + low);
         break;
     default:
         break;
@@ -52,18 +118,13 @@ int SeekCallback(void* source, ogg_int64_t offset, int whence)
     return ok ? 0 : -1;
 }
 
-int CloseCallback(void* source)
-{
-    Source(source)->Close();
-    return 0;
-}
-
 long TellCallback(void* source)
 {
-    return static_cast<long>(Source(source)->Tell());
+    return View(source)->file->Tell();
 }
 
-const ov_callbacks kCallbacks = {ReadCallback, SeekCallback, CloseCallback, TellCallback};
+// No close: CFileOGG::Close closes the file, also after a failed open.
+const ov_callbacks kCallbacks = {ReadCallback, SeekCallback, nullptr, TellCallback};
 
 } // namespace
 
@@ -82,7 +143,8 @@ int CFileOGG::Open(const char* path)
         return 1;
     }
     std::memset(m_stream.get(), 0, sizeof(OggVorbis_File));
-    if (ov_open_callbacks(m_file, m_stream.get(), nullptr, 0, kCallbacks) != 0) {
+    m_view = std::make_unique<OggView>(OggView{m_file, StreamEnd(m_file)});
+    if (ov_open_callbacks(m_view.get(), m_stream.get(), nullptr, 0, kCallbacks) != 0) {
         return Close(2);
     }
     m_streamOpen = true;
@@ -163,6 +225,7 @@ int CFileOGG::Close(int value)
         }
         FileClose(m_file);
         m_file = nullptr;
+        m_view.reset();
     }
     return value;
 }

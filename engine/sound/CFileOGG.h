@@ -7,6 +7,7 @@
 
 class cFileBase;
 struct OggVorbis_File;
+struct OggView;
 
 // 16-bit PCM decoded from an Ogg Vorbis file, read through the engine's files
 // so that sounds inside the resource pack play like loose files.
@@ -28,4 +29,5 @@ private:
     std::unique_ptr<OggVorbis_File> m_stream;
     bool m_streamOpen = false;
     cFileBase* m_file = nullptr;
+    std::unique_ptr<OggView> m_view;
 };

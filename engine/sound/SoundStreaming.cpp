@@ -2,6 +2,7 @@
 // ring buffer of a streamed voice.
 #include "engine/config/Log.h"
 #include "engine/files/DecodedFiles.h"
+#include "engine/files/cFileManager.h"
 #include "engine/sound/EngineSound.h"
 #include "engine/sound/SoundList.h"
 #include "engine/sound/SoundSystem.h"
@@ -168,6 +169,15 @@ bool DeviceGone(const SoundVoice& voice)
                                      probe) != platform::kSoundOk;
 }
 
+// A file that is there but cannot be read is named once; a missing one is
+// left silent without a word.
+void ReportUnreadable(const char* file)
+{
+    if (FileExists(file) && sndState().unreadable.insert(file).second) {
+        LogPrintf("Sound %s is damaged or of an unknown kind: it stays silent", file);
+    }
+}
+
 } // namespace
 
 void sndOpenAndCreate(EngineSound& sound, SoundVoice& voice)
@@ -180,6 +190,7 @@ void sndOpenAndCreate(EngineSound& sound, SoundVoice& voice)
     }
     voice.reader = CFileSND::Create(voice.file.c_str());
     if (!voice.reader || voice.reader->Open(voice.file.c_str()) != 0) {
+        ReportUnreadable(voice.file.c_str());
         return;
     }
     const WaveFormat format = voice.reader->Format();

@@ -112,6 +112,7 @@ void sndDone()
         state.device->SetCooperativeLevel(nullptr, platform::kSoundCoopNormal);
         state.device.reset();
     }
+    state.unreadable.clear();
 }
 
 bool sndHasDevice()

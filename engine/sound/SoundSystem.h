@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "engine/text/gSynchMutex.h"
@@ -29,6 +31,8 @@ struct SoundSystemState {
     // Indexed by the two bits of a sound's group, so every value has one.
     std::array<float, 4> groupVolumes{1.0f, 1.0f, 1.0f, 1.0f};
     uint32_t chooserState = 125423;
+    // The files found damaged, each reported once.
+    std::set<std::string> unreadable;
 
     std::thread thread;
     std::mutex stopMutex;

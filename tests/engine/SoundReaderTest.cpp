@@ -1,5 +1,7 @@
 #include <dirent.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +232,38 @@ TEST_F(SoundReader, OggRejectsWhatIsNotVorbis)
     EXPECT_EQ(reader.Open(File("").c_str()), 2);
     uint32_t count = 0;
     EXPECT_EQ(ReadBytes(reader, 8, false, &count), std::string(8, '\0'));
+}
+
+// Junk after the stream, however long, changes nothing of the sound, and the
+// open passes over it at once.
+TEST_F(SoundReader, OggJunkAfterTheStreamIsPassedOverAtOnce)
+{
+    const std::string ogg = Ogg(1, 22050, Tone(1, 22050, 22050, 441, 12000));
+    CFileOGG reader;
+    ASSERT_EQ(reader.Open(File(ogg).c_str()), 0);
+    const uint32_t size = reader.DataSize();
+    uint32_t count = 0;
+    const std::string clean = ReadBytes(reader, size, false, &count);
+    const struct {
+        const char* name;
+        std::string tail;
+        uintmax_t zeros;
+    } tails[] = {
+        {"a short tail", "OggS and words that are no page", 0},
+        {"64 MB of zeros", "", uintmax_t{64} << 20},
+        {"the head of a page, then 64 MB of zeros", ogg.substr(0, 40), uintmax_t{64} << 20},
+    };
+    for (const auto& tail : tails) {
+        const std::string path = File(ogg + tail.tail);
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) + tail.zeros);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(reader.Open(path.c_str()), 0) << tail.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << tail.name;
+        EXPECT_EQ(reader.DataSize(), size) << tail.name;
+        EXPECT_EQ(ReadBytes(reader, size, false, &count), clean) << tail.name;
+        reader.Rewind();
+        EXPECT_EQ(ReadBytes(reader, size, true, &count), clean) << tail.name << ", looped";
+    }
 }
 
 // A damaged page is skipped and decoding goes on after it; the samples it

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "SoundEngineTest.h"
 #include "ZipFixture.h"
 #include "engine/config/Config.h"
@@ -338,15 +339,27 @@ TEST_F(SoundSystem, NullAndForeignHandlesDoNothing)
 
 // A sound whose file is missing stays silent and leaves the device and the
 // other sounds alone.
-TEST_F(SoundSystem, MissingFileIsSilentWithoutHarmingTheDevice)
+// A damaged file is named in the log once, however often it is played; a
+// missing one is silent without a word.
+TEST_F(SoundSystem, MissingOrDamagedFileIsSilentWithoutHarmingTheDevice)
 {
+    LogCapture log;
     EngineSound* tone = sndLoad(PutTone("data/tone.wav", 1000, 5000).c_str(), kSndGroupEffects);
     sndPlay(tone, 1);
-    EngineSound* missing = sndLoad("data/missing.wav", kSndGroupEffects);
-    ASSERT_NE(missing, nullptr);
-    sndPlay(missing, 0);
-    EXPECT_FALSE(sndIsPlaying(missing));
-    EXPECT_EQ(sndGetDuration(missing), 0.0f);
+    const std::string damaged = Put("data/damaged.ogg", "OggS but nothing after it");
+    const std::string cut = Put("data/cut.wav", "RIFF\x10\0\0\0WAVEfmt ");
+    for (const char* name : {"data/missing.wav", damaged.c_str(), cut.c_str()}) {
+        for (int play = 0; play < 3; ++play) {
+            EngineSound* silent = sndLoad(name, kSndGroupEffects);
+            ASSERT_NE(silent, nullptr) << name;
+            sndPlay(silent, 0);
+            EXPECT_FALSE(sndIsPlaying(silent)) << name;
+            EXPECT_EQ(sndGetDuration(silent), 0.0f) << name;
+        }
+    }
+    EXPECT_EQ(log.Text(), "Sound data/damaged.ogg is damaged or of an unknown kind: it stays "
+                          "silent\nSound data/cut.wav is damaged or of an unknown kind: it stays "
+                          "silent\n");
     EXPECT_TRUE(sndHasDevice());
     EXPECT_TRUE(sndIsPlaying(tone));
     EXPECT_NEAR(Rms(Step(100), 0), SineRms(5000, 0), 30);
