@@ -9,7 +9,7 @@ packages=(
   zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev libstb-dev
   libogg-dev libvorbis-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev lld
-  libcairo2-dev libfreetype-dev fonts-dejavu-core unicode-data
+  libcairo2-dev libfreetype-dev fonts-dejavu-core unicode-data xvfb
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -73,6 +74,34 @@ uint32_t SdlIconFlag(uint32_t flags)
     }
 }
 
+// SDL turns a request to end into an event that nothing reads while a box
+// waits for its answer: for that time the request ends the process as it
+// would without SDL.
+class EndOnRequest {
+public:
+    EndOnRequest()
+    {
+        struct sigaction end {};
+        end.sa_handler = SIG_DFL;
+        sigemptyset(&end.sa_mask);
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], &end, &m_saved[i]);
+        }
+    }
+    ~EndOnRequest()
+    {
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], &m_saved[i], nullptr);
+        }
+    }
+    EndOnRequest(const EndOnRequest&) = delete;
+    EndOnRequest& operator=(const EndOnRequest&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGTERM, SIGINT};
+    struct sigaction m_saved[std::size(kSignals)]{};
+};
+
 std::optional<int> ShowSdlBox(std::string_view text, std::string_view caption, uint32_t flags)
 {
     const ButtonSet& set = Buttons(flags);
@@ -93,6 +122,7 @@ std::optional<int> ShowSdlBox(std::string_view text, std::string_view caption, u
                             buttons.data(),
                             nullptr};
     int chosen = -1;
+    const EndOnRequest ending;
     if (SDL_ShowMessageBox(&data, &chosen) != 0) {
         return std::nullopt;
     }

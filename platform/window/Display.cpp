@@ -1,5 +1,7 @@
 #include "platform/window/Display.h"
 
+#include "platform/window/DisplayLoss.h"
+
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -21,6 +23,7 @@ bool EnsureVideo()
         std::fprintf(stderr, "video start failed: %s\n", SDL_GetError());
         return false;
     }
+    EndProcessWhenDisplayLost();
     // Kept for the whole run, so the OpenGL driver is not loaded and dropped
     // with every window; without one, windows are made without OpenGL.
     SDL_GL_LoadLibrary(nullptr);

@@ -1,0 +1,188 @@
+// The program as a child process on a display server of the test's own
+// (Xvfb): it ends when asked to with SIGTERM, even while a message box waits
+// for its answer, and it ends by itself soon after its display goes away.
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace programend {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+bool OnPath(const std::string& program)
+{
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "";
+    size_t start = 0;
+    while (start <= folders.size()) {
+        const size_t end = std::min(folders.find(':', start), folders.size());
+        if (access((folders.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// A child process with its output in a file; killed when still running at the end.
+class Child {
+public:
+    Child(const std::vector<std::string>& args, const fs::path& folder,
+          const std::vector<std::string>& variables, const fs::path& output)
+    {
+        m_pid = fork();
+        if (m_pid != 0) {
+            return;
+        }
+        const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, STDOUT_FILENO);
+        dup2(fd, STDERR_FILENO);
+        if (chdir(folder.c_str()) != 0) {
+            _exit(127);
+        }
+        for (const std::string& variable : variables) {
+            putenv(const_cast<char*>(variable.c_str()));
+        }
+        std::vector<char*> argv;
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    ~Child()
+    {
+        if (Running()) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool Running()
+    {
+        if (m_ended || m_pid <= 0) {
+            return false;
+        }
+        m_ended = waitpid(m_pid, &m_status, WNOHANG) == m_pid;
+        return !m_ended;
+    }
+    // True when the process ended within the limit.
+    bool EndsWithin(Clock::duration limit)
+    {
+        const Clock::time_point until = Clock::now() + limit;
+        while (Running() && Clock::now() < until) {
+            std::this_thread::sleep_for(20ms);
+        }
+        return !Running();
+    }
+    void Signal(int number) const { kill(m_pid, number); }
+
+private:
+    pid_t m_pid = -1;
+    bool m_ended = false;
+    int m_status = 0;
+};
+
+class ProgramEndTest : public testsupport::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        if (!OnPath("Xvfb")) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        // Xvfb picks a free display itself and writes its number to the pipe.
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        server = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen",
+                                     "0", "1024x768x24", "-nolisten", "tcp"},
+            temp.Path(), std::vector<std::string>{}, temp.Path() / "xvfb.log");
+        close(pipeFds[1]);
+        std::string number;
+        char c = 0;
+        while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        close(pipeFds[0]);
+        ASSERT_FALSE(number.empty()) << testsupport::TempDir::Read(temp.Path() / "xvfb.log");
+        display = ":" + number;
+    }
+
+    void StartGame()
+    {
+        std::error_code error;
+        fs::create_directories(temp.Path() / "user", error);
+        game = std::make_unique<Child>(
+            std::vector<std::string>{KELVORS_PROGRAM}, fs::path(KELVORS_GAME_DIR),
+            std::vector<std::string>{
+                "DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                "XDG_DATA_HOME=" + (temp.Path() / "user").string(),
+                "XDG_CACHE_HOME=" + (temp.Path() / "cache").string(),
+                "MESA_SHADER_CACHE_DISABLE=true", "ASAN_OPTIONS=detect_leaks=0"},
+            temp.Path() / "game.log");
+    }
+
+    // Waits until the file exists, or the game ended, or the limit passed.
+    bool WaitFor(const fs::path& file, Clock::duration limit)
+    {
+        const Clock::time_point until = Clock::now() + limit;
+        while (!fs::exists(file) && game->Running() && Clock::now() < until) {
+            std::this_thread::sleep_for(50ms);
+        }
+        return fs::exists(file);
+    }
+
+    std::string GameLog() const { return testsupport::TempDir::Read(temp.Path() / "game.log"); }
+
+    std::unique_ptr<Child> server;
+    std::unique_ptr<Child> game;
+    std::string display;
+};
+
+// The profiles file is kept aside before the box tells of it: once the copy
+// is there, the box is up or about to be.
+TEST_F(ProgramEndTest, SigtermEndsTheProgramWhileTheDamagedProfileBoxWaits)
+{
+    const fs::path user = temp.Path() / "user" / "Kelvors";
+    fs::create_directories(user);
+    const std::string damaged = R"(<Players CurrentPlayer="Ann"><Player Name="Ann" Sel)";
+    temp.Write("user/Kelvors/players.xml", damaged);
+    StartGame();
+    ASSERT_TRUE(WaitFor(user / "players.xml.bad", 120s)) << GameLog();
+    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(game->Running()) << "the box waits for an answer\n" << GameLog();
+
+    game->Signal(SIGTERM);
+    EXPECT_TRUE(game->EndsWithin(5s)) << GameLog();
+    EXPECT_EQ(testsupport::TempDir::Read(user / "players.xml.bad"), damaged);
+}
+
+TEST_F(ProgramEndTest, TheProgramEndsSoonAfterItsDisplayIsLost)
+{
+    StartGame();
+    // Well into the logos by then.
+    std::this_thread::sleep_for(6s);
+    ASSERT_TRUE(game->Running()) << GameLog();
+
+    server->Signal(SIGKILL);
+    EXPECT_TRUE(game->EndsWithin(5s)) << "still running after its display went away\n" << GameLog();
+}
+
+} // namespace programend
