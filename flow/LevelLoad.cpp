@@ -68,6 +68,16 @@ HandleOf<Animation> LevelPicture(const String& path)
     return picture;
 }
 
+// The level's pictures are described in the file named after its folder.
+void LogGroundMissing(const String& folder)
+{
+    const String inner = folder.Substring(0, folder.Length() - 1);
+    const String file = folder + inner.SubstringFrom(inner.LastIndexOf('\\') + 1) + String(".xml");
+    LogPrintf("Level ground: %s describes no \"ground\" (missing or damaged); the ground stays "
+              "black",
+              file.Chars());
+}
+
 const char* Presence(const String& path)
 {
     return FileExists(path.Chars()) ? "" : " (missing)";
@@ -170,6 +180,7 @@ void Level::LoadGround(const String& folder)
         groundImage = LevelPicture(folder + String("ground"));
     } catch (const std::exception&) {
         groundImage.Release();
+        LogGroundMissing(folder);
         return;
     }
     // The tiles up to the first missing one.

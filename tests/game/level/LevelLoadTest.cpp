@@ -206,6 +206,27 @@ TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)
     EXPECT_EQ(LoadLevel(46).groundTiles.Count(), 0) << "without the ground no tile is tried";
 }
 
+// A level whose picture description is missing, or emptied, loads without
+// its ground, and the log names the file once.
+TEST_F(LevelLoadTest, AGroundThatIsNotDescribedIsNamed)
+{
+    AddLevelRows(48);
+    WriteWork("data/images/levels/level_48/level_48.xml", "");
+    LoadSpriteAnimationFile(String("data\\images\\levels\\level_48\\level_48.xml"));
+    for (int32_t number : {47, 48}) {
+        const std::string file = "data\\images\\levels\\level_" + std::to_string(number) +
+                                 "\\level_" + std::to_string(number) + ".xml";
+        Log();
+        EXPECT_FALSE(LoadLevel(number).groundImage);
+        const std::string log = Log();
+        EXPECT_EQ(Count(log, "Level ground: "), 1u) << log;
+        EXPECT_NE(log.find("Level ground: " + file + " describes no \"ground\""), std::string::npos)
+            << log;
+    }
+    EXPECT_TRUE(LoadLevel(1).groundImage);
+    EXPECT_EQ(Count(Log(), "Level ground: "), 0u);
+}
+
 TEST_F(LevelLoadTest, NightWinsOverFogAndAlchemyOverPlague)
 {
     AddLevelRows(9);
