@@ -1,6 +1,6 @@
 // The object factory: one table from type id to the creator of its class.
-// Rows whose class has not been built yet name it and make nothing, with a
-// log line, as do creators that refuse the kind; ids without a row make
+// Creators that refuse the kind make nothing with a log line, as do ids that
+// name no class; the kinds that other objects make have no row and make
 // nothing, silently.
 #include "factory/ObjectFactory.h"
 #include "buildings/AirShip.h"
@@ -24,6 +24,7 @@
 #include "buildings/ShuttleStation.h"
 #include "buildings/TotemOfRain.h"
 #include "buildings/Tree.h"
+#include "descriptors/EditorsManager.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
@@ -47,6 +48,7 @@
 #include "environment/Wave.h"
 #include "environment/Wisps.h"
 #include "flow/GameScreen.h"
+#include "flow/Level.h"
 #include "flow/LevelMapPoint.h"
 #include "framework/core/New.h"
 #include "hud/LevelCompletedWorkerZone.h"
@@ -339,6 +341,13 @@ Handle MakeTotemOfRain(const FactoryArgs&)
 template <class T> Handle MakeNew(const FactoryArgs&)
 {
     return New<T>();
+}
+
+// A level's map point; the chapter map makes its level points itself, so its
+// point placements make nothing.
+Handle MakeLevelMapPoint(const FactoryArgs& args)
+{
+    return ObjectAs<Level>(args.screen) != nullptr ? New<LevelMapPoint>() : Handle();
 }
 
 // The chapter map's attractions.
@@ -789,7 +798,7 @@ constexpr FactoryRow kRows[] = {
     {19, "Game::Fire", MakeFire},                               // type, instance
     {20, "Game::RoadPit", MakeRoadPit},                         // type
     {21, "Game::RoadPuddle", MakeRoadPuddle},                   // type
-    {23, "Game::LevelMapPoint", MakeNew<LevelMapPoint>},        // none
+    {23, "Game::LevelMapPoint", MakeLevelMapPoint},             // none; in levels only
     {24, "Game::EditParticlesObject", MakeEditParticlesObject}, // type, instance
     {25, "Game::Geyser", MakeGeyser},                           // type
     {26, "Game::ShuttleStation", MakeShuttleStation},           // type, instance
@@ -944,6 +953,17 @@ void Bind(GameObject& object, ObjectEditor* type, GameObjectEditor* instance)
     object.UpdateBounds();
 }
 
+// Kinds with a descriptor class but no row are made elsewhere (houses,
+// workers, rats); an id with neither comes from no descriptor file.
+void LogUnknownType(const ObjectEditor& type)
+{
+    const int32_t id = type.GetType();
+    if (gEditorsManager == nullptr || gEditorsManager->Creators.IndexOfKey(id) < 0) {
+        LogPrintf("Object factory: \"%s\" has type id %d, which names no class; made nothing",
+                  type.Name.Chars(), id);
+    }
+}
+
 } // namespace
 
 const char* FactoryClassOf(const ObjectEditor& type)
@@ -965,6 +985,7 @@ Handle GameScreen::CreateObject(ObjectEditor* type, GameObjectEditor* instance)
     }
     const FactoryRow* row = RowOf(*type);
     if (row == nullptr) {
+        LogUnknownType(*type);
         return {};
     }
     Handle object = row->create(FactoryArgs{Handle(ownIndex), type, instance});
