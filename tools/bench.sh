@@ -2,9 +2,9 @@
 # Builds the benchmarks (release build in build/bench) and prints the figures
 # the game is held to, each beside its baseline and its target, with every
 # program pinned to two cores. Usage:
-#   tools/bench.sh [GROUP...]   groups: startup readers draw trace route memory (all when none)
+#   tools/bench.sh [GROUP...]   groups: startup shutdown readers draw trace route memory (all when none)
 # Environment: KELVORS_BENCH_CPUS (the two cores, default 0,1), KELVORS_BENCH_RUNS
-# (runs of the start-up, the draw path, the level player and the route search
+# (runs of the start-up, the shut-down, the draw path, the level player and the route search
 # whose median counts, default 5), KELVORS_BENCH_JOBS (build jobs, default 3),
 # KELVORS_BENCH_SAVE (a file to which the figures are written as a new
 # baseline). The baselines are bench/baseline.txt.
@@ -15,7 +15,7 @@ runs=${KELVORS_BENCH_RUNS:-5}
 jobs=${KELVORS_BENCH_JOBS:-3}
 baseline_file=bench/baseline.txt
 groups=("$@")
-[ ${#groups[@]} -gt 0 ] || groups=(startup readers draw trace route memory)
+[ ${#groups[@]} -gt 0 ] || groups=(startup shutdown readers draw trace route memory)
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORS_TESTS=OFF \
   -DKELVORS_BENCH=ON >/dev/null
@@ -76,6 +76,17 @@ run_startup() {
     record "$step" "$(median ${steps[$step]})"
     row "$step" "  $(sed 's/^step_[0-9]*_//; s/_ms$//; s/_/ /g' <<<"$step"), ms" - -
   done
+}
+
+# From the game's quit flag, raised in the main menu, to the end of its process.
+run_shutdown() {
+  local csv times=()
+  for _ in $(seq "$runs"); do
+    csv=$(bench_csv bench_shut_down)
+    times+=("$(csv_value "$csv" shut_down_ms)")
+  done
+  record shutdown_ms "$(median "${times[@]}")"
+  row shutdown_ms "quit flag to the end of the process, ms" "<=" 250
 }
 
 run_readers() {
