@@ -19,6 +19,10 @@
 #include "units/tasks/GlobalTask.h"
 #include "units/tasks/GlobalTaskManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace Game {
 
 namespace {
@@ -33,6 +37,13 @@ constexpr const char* kNoResourceLines[] = {"no_food", "no_wood", "no_stone", "n
 std::array<ValueObject*, 4> ResourceCounters(const GUI& hud)
 {
     return {hud.food.Get(), hud.wood.Get(), hud.stone.Get(), hud.silver.Get()};
+}
+
+// The counter's amount, held in range whatever the stock and the gains.
+int32_t CounterAmount(const ValueObject& counter)
+{
+    const double amount = double(counter.base) + std::trunc(double(counter.delta.end));
+    return static_cast<int32_t>(std::clamp(amount, double(INT32_MIN), double(INT32_MAX)));
 }
 
 // A new target restarts the ease from the number shown now.
@@ -170,7 +181,7 @@ std::array<int32_t, 4> Level::ResourceAmounts() const
     std::array<int32_t, 4> amounts{};
     const std::array<ValueObject*, 4> counters = ResourceCounters(*ObjectAs<GUI>(hud));
     for (size_t r = 0; r < amounts.size(); ++r) {
-        amounts[r] = counters[r]->base + static_cast<int32_t>(counters[r]->delta.end);
+        amounts[r] = CounterAmount(*counters[r]);
     }
     return amounts;
 }
@@ -180,7 +191,7 @@ void Level::SetAllResources(int32_t amount)
     const std::array<int32_t, 4> amounts = ResourceAmounts();
     const std::array<ValueObject*, 4> counters = ResourceCounters(*ObjectAs<GUI>(hud));
     for (size_t r = 0; r < counters.size(); ++r) {
-        ChangeResourceCounter(*counters[r], static_cast<float>(amount - amounts[r]));
+        ChangeResourceCounter(*counters[r], static_cast<float>(int64_t{amount} - amounts[r]));
     }
 }
 

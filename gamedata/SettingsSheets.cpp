@@ -10,11 +10,19 @@
 #include "gamedata/StringsInfo.h"
 #include "objects/ObjectsInfo.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace Game {
 
 namespace {
+
+// A start stock past this is a slip of the sheet, not a level: it keeps the
+// counters and their sums far from the 32-bit range.
+constexpr int32_t kStartStockLimit = 1000000;
+constexpr int32_t LevelInfo::*kStartStocks[] = {&LevelInfo::WoodStart, &LevelInfo::StoneStart,
+                                                &LevelInfo::SilverStart, &LevelInfo::FoodStart};
 
 [[noreturn]] void Rethrow(const std::string& where, const ProgramError& error)
 {
@@ -112,6 +120,22 @@ LanguageColumn ChooseLanguageColumn(const OdsTable& sheet, const std::optional<S
     return {position, position < sheet.ColumnCount() ? sheet.columnNames.At(position) : String()};
 }
 
+void RefuseHugeStartStocks(const std::string& place, LevelInfo& level)
+{
+    for (const LevelsInfo::Column& column : LevelsInfo::FieldColumns()) {
+        if (std::find(std::begin(kStartStocks), std::end(kStartStocks), column.intField) ==
+            std::end(kStartStocks)) {
+            continue;
+        }
+        int32_t& stock = level.*column.intField;
+        if (stock > kStartStockLimit || stock < -kStartStockLimit) {
+            LogPrintf("%s, column \"%s\": the start stock %d is past %d; the level starts with 0",
+                      place.c_str(), column.name, stock, kStartStockLimit);
+            stock = 0;
+        }
+    }
+}
+
 } // namespace
 
 const OdsTable* FindSheet(const Spreadsheet& sheets, const char* name)
@@ -187,6 +211,7 @@ void UpdateLevels(const Spreadsheet& sheets, LevelsInfo& table)
                 table.Add(fresh);
             }
             ParseLevelRow(row, table, table.At(k));
+            RefuseHugeStartStocks(RowPlace("levels", *sheet, k), table.At(k));
         });
     }
     RemoveStale(table, [&](int32_t i) -> LevelInfo& { return table.At(i); });

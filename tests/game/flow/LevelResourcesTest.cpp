@@ -33,6 +33,24 @@ TEST_F(LevelResources, TheAmountTruncatesTheChangeTowardZero)
     EXPECT_FALSE(Level().CanAfford(&row, 3)) << "kind 3 and up are never affordable";
 }
 
+TEST_F(LevelResources, AmountsStayInRangeAtTheEdgesOfTheCount)
+{
+    SetStock(INT32_MAX, INT32_MIN, 0, 0);
+    Game::ObjectInfo row;
+    row.FoodProfit = 5;
+    row.WoodCost = 1;
+    Level().AddResources(&row);
+    WoodCounter().delta.end = -3.0f;
+    EXPECT_EQ(Level().ResourceAmounts()[0], INT32_MAX) << "a gain on a full count";
+    EXPECT_EQ(Level().ResourceAmounts()[1], INT32_MIN) << "a loss on an empty one";
+    EXPECT_FALSE(Level().CanAfford(&row, 0));
+    SetStock(INT32_MAX, 0, 0, 0);
+    Level().AddResources(&row);
+    row.WoodCost = 0;
+    row.FoodCost = INT32_MAX;
+    EXPECT_TRUE(Level().CanAfford(&row, 0)) << "the whole count, after a gain";
+}
+
 TEST_F(LevelResources, PayingStacksItsTextsDownFromTheObjectsTopCentre)
 {
     SetStock(5, 0, 0, 2);
