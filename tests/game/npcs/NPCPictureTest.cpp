@@ -7,9 +7,11 @@
 #include "descriptors/ObjectEditor.h"
 #include "framework/media/Resources.h"
 #include "framework/render/SpriteAnimation.h"
+#include "gui/AnimatedInfoIcon.h"
 #include "npcs/Druid1.h"
 #include "npcs/Indian17.h"
 #include "npcs/NPC.h"
+#include "objects/ObjectSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +26,14 @@ struct PlacedCharacter {
     int y;
 };
 
-// Two rows, far enough apart that no picture reaches a neighbour's.
+// Three rows, far enough apart that no picture reaches a neighbour's.
 constexpr PlacedCharacter kCharacters[] = {
     {"Objects\\druid_1", 120, 330},          {"Objects\\druid_5", 300, 330},
     {"Objects\\druid_16", 480, 330},         {"Objects\\Preacher", 660, 330},
     {"Objects\\indian_priest_40", 840, 330}, {"Objects\\Indian_npc", 120, 690},
     {"Objects\\Indian", 300, 690},           {"Objects\\indian_boss", 480, 690},
     {"Objects\\head_hunter", 660, 690},      {"Objects\\burned_quest_indian", 840, 690},
+    {"Objects\\Trader_quest_9", 120, 510},   {"Objects\\indian_38", 300, 510},
 };
 
 // The box round the pixels that the drawing lit on black.
@@ -109,6 +112,49 @@ TEST_F(NPCPictureTest, TheMiddleOfEachCharactersPictureHoversIt)
         EXPECT_EQ(Level().hovered, Handle(npc->ownIndex))
             << "picture " << ink.left << ".." << ink.right << ", touch from " << npc->TouchArea().x;
         EXPECT_TRUE(npc->isHovered);
+    }
+}
+
+// The touch area, the quest mark and the ring sit on each figure as it is
+// drawn: the area round the figure, the mark's foot on its head, the ring
+// round its feet.
+TEST_F(NPCPictureTest, TouchAreaMarkAndRingFollowTheDrawnFigure)
+{
+    constexpr int kSlack = 6;
+    const std::vector<Game::NPC*> characters = ObjectsOf<Game::NPC>();
+    for (Game::NPC* npc : characters) {
+        Wake(*npc);
+    }
+    Step(1);
+    const FloatPoint camera = Level().CameraOffset();
+    for (Game::NPC* npc : characters) {
+        SCOPED_TRACE(npc->typeDescriptor->Name.Chars());
+        const InkBox figure = InkOf(DrawnAlone([npc](Renderer* renderer) { npc->Draw(renderer); }));
+        ASSERT_FALSE(figure.Empty());
+        const FloatRect area = npc->TouchArea();
+        EXPECT_NEAR(area.y - camera.y, figure.top, kSlack) << "the area's top on the head";
+        EXPECT_NEAR(area.y + area.height - camera.y, figure.bottom, kSlack) << "down to the feet";
+        EXPECT_NEAR(area.x + area.width / 2.0f - camera.x, figure.Middle().x, kSlack);
+
+        Game::AnimatedInfoIcon& mark = *npc->questIcon;
+        mark.shown = true;
+        mark.alpha = mark.pop = 1.0f;
+        const InkBox drawnMark =
+            InkOf(DrawnAlone([&mark](Renderer* renderer) { mark.Draw(renderer); }));
+        ASSERT_FALSE(drawnMark.Empty());
+        EXPECT_NEAR(drawnMark.bottom, figure.top, 2 * kSlack) << "the mark just over the head";
+
+        Game::ObjectSelection& ring = *npc->selectionRing;
+        ring.glow = 1.0f;
+        ring.ringTime = 0.0f;
+        ring.colourFades = {1.0f, 1.0f, 1.0f, 1.0f};
+        const InkBox drawnRing =
+            InkOf(DrawnAlone([&ring](Renderer* renderer) { ring.Draw(renderer); }));
+        ASSERT_FALSE(drawnRing.Empty());
+        EXPECT_NEAR(drawnRing.Middle().y, figure.bottom, kSlack) << "the ring round the feet";
+        EXPECT_NEAR(drawnRing.Middle().x, figure.Middle().x, kSlack);
+        EXPECT_LT(drawnRing.right - drawnRing.left, 2 * (figure.bottom - figure.top))
+            << "a ring of the figure's size";
     }
 }
 
