@@ -292,6 +292,8 @@ void Tree::Update(float dt)
 {
     if (present) {
         MapObject::Update(dt);
+        // A tree's hot spot is its foot; its signs belong on the crown.
+        CentreIcons({x + w / 2.0f, y + h / 2.0f});
         shakeClock += dt;
         swayClock += dt;
         if (fallProgress > 0.0f) {

@@ -315,6 +315,9 @@ protected:
     // Layout next to the object, for dt < 0 (just made) the snap to full
     // strength, then the centring of the first rows.
     void FinishRows(PopUpWindow& popUp, int32_t rows, float dt);
+    // The accept tick and the refusal cross centred on the point (the hot
+    // spot unless a kind says otherwise).
+    void CentreIcons(const FloatPoint& centre);
 
 private:
     static bool PopUpShown(const HandleOf<PopUpWindow>& popUp);

@@ -108,13 +108,10 @@ int32_t MapObject::RingState(bool demolition)
 void MapObject::UpdateIcons()
 {
     const Handle self(ownIndex);
-    const FloatPoint hotSpot = GetHotSpot();
-    const FloatPoint centre{x + hotSpot.x, y + hotSpot.y};
     acceptTick->SyncAttachedDepth(self, 1.0f);
     if (MapIconAtRest(*acceptTick) && workProgress != 0.0f) {
         acceptTick->Disappear(0.0f);
     }
-    CentreMapIcon(*acceptTick, centre);
     refusalCross->SyncAttachedDepth(self, 1.0f);
     const bool refused = PopUpShown(noResourcesPopUp) || PopUpShown(noUpgradeResourcesPopUp) ||
                          PopUpShown(noUnitsPopUp) || PopUpShown(noDemolitionResourcesPopUp) ||
@@ -122,12 +119,19 @@ void MapObject::UpdateIcons()
     if (refusalCross->shown && !refused) {
         refusalCross->Disappear(0.0f);
     }
-    CentreMapIcon(*refusalCross, centre);
+    const FloatPoint hotSpot = GetHotSpot();
+    CentreIcons({x + hotSpot.x, y + hotSpot.y});
     const bool overlap = typeDescriptor != nullptr && typeDescriptor->SelectionOverlap;
     selectionRing->SyncAttachedDepth(self, overlap ? 1.0f : -1.0f);
     if (workProgress < 0.0f || workProgress == 1.0f) {
         selectionRing->suppressed = false;
     }
+}
+
+void MapObject::CentreIcons(const FloatPoint& centre)
+{
+    CentreMapIcon(*acceptTick, centre);
+    CentreMapIcon(*refusalCross, centre);
 }
 
 void MapObject::UpdatePulses(float dt)

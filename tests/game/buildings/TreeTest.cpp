@@ -13,6 +13,8 @@
 #include "environment/ParticlesObject.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/render/Random.h"
+#include "framework/render/SpriteAnimation.h"
+#include "gui/InfoIcon.h"
 #include "obstacles/ForestFirePatch.h"
 #include "scenarios/ForestFireManager.h"
 
@@ -281,6 +283,22 @@ protected:
     HandleOf<Game::Tree> oak;
     std::deque<Game::GameObjectEditor> placements;
 };
+
+// A tree's foot is its hot spot; its accept and refusal signs stand in the
+// middle of the whole tree instead, where the player looks.
+TEST_F(TreeTest, TheAcceptAndRefusalSignsStandInTheMiddleOfTheTree)
+{
+    Game::Tree& tree = *oak;
+    Step(1);
+    const Game::ObjectEditor& kind = *tree.typeDescriptor;
+    ASSERT_GT(kind.HotSpotY, 0.75f) << "the oak's hot spot at its foot";
+    for (Game::InfoIcon* icon : {tree.acceptTick.Get(), tree.refusalCross.Get()}) {
+        const Game::Animation& image = *icon->image;
+        const AnimationSprite& frame = image.sprite->frames.At(image.frame).At(0);
+        EXPECT_NEAR(icon->x + frame.x + frame.width / 2.0f, tree.x + tree.w / 2.0f, 0.5f);
+        EXPECT_NEAR(icon->y + frame.y + frame.height / 2.0f, tree.y + tree.h / 2.0f, 0.5f);
+    }
+}
 
 TEST_F(TreeTest, TheChoppingPlanPicksTheFruitFirstUnlessTheTreeIsBurnt)
 {
