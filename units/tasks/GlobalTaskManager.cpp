@@ -6,6 +6,7 @@
 #include "buildings/StagedCrossing.h"
 #include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
+#include "flow/GameScreen.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
@@ -22,6 +23,8 @@
 #include "units/people/Human.h"
 #include "units/tasks/GlobalTask.h"
 #include "units/tasks/Task.h"
+
+#include <cmath>
 
 namespace Game {
 
@@ -263,10 +266,48 @@ void GlobalTaskManager::RefundTask(GlobalTask& job)
     ShowResourceTexts(amounts, RefundAnchor(job), kRefundColour);
 }
 
+namespace {
+
+// A float text of an earlier stack that is still to be seen.
+bool StillShowing(const FloatText& text)
+{
+    return text.life >= 0.0f && (text.active || text.alpha > 0.0f);
+}
+
+// How far below the point a new stack starts: past the rows of earlier stacks
+// at that point that are still to be seen, so that two orders paid in quick
+// succession stay readable.
+float FreeOffset(const FloatPoint& top, float step)
+{
+    const auto* screen = ObjectAs<GameScreen>(gGame->currentScreen);
+    if (screen == nullptr) {
+        return 0.0f;
+    }
+    float row = top.y;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Handle& object : screen->objects) {
+            const auto* text = ObjectAs<FloatText>(object);
+            if (text == nullptr || !StillShowing(*text) ||
+                std::abs(text->x + text->w / 2.0f - top.x) >= text->w) {
+                continue;
+            }
+            const float middle = text->y + text->h / 2.0f;
+            if (std::abs(middle - row) < step) {
+                row = middle + step;
+                moved = true;
+            }
+        }
+    }
+    return row - top.y;
+}
+
+} // namespace
+
 void ShowResourceTexts(const std::array<int32_t, 4>& amounts, const FloatPoint& top, Color colour)
 {
     const float step = static_cast<float>(gGame->defaultFont->lineHeight) + 5.0f;
-    float offset = 0.0f;
+    float offset = FreeOffset(top, step);
     for (size_t r = 0; r < amounts.size(); ++r) {
         if (amounts[r] == 0) {
             continue;

@@ -3,12 +3,17 @@
 // only, departures staggered, queued once.
 #include "../../objects/MapObjectLevel.h"
 
+#include "flow/Game.h"
 #include "framework/core/ObjectTable.h"
+#include "framework/media/Font.h"
 #include "gui/FloatText.h"
 #include "npcs/IndianPriest40.h"
 #include "units/tasks/WorkOrder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace mapobjecttest {
 namespace {
@@ -85,6 +90,33 @@ TEST_F(PaidOrderOnADemoLevel, TheSpentAmountsRiseOverTheMainBuilding)
     const Game::GameObject& home = *Game::ObjectOf(level.mainBuilding);
     EXPECT_NEAR(spent.x + spent.w / 2, home.x + home.w / 2, 1.0f);
     EXPECT_NEAR(spent.y + spent.h / 2, home.y, 1.0f);
+}
+
+// Two orders paid a third of a second apart at the main building: the second
+// order's texts go right under the first's, each a main-font line + 5 from
+// the next, none on another.
+TEST_F(PaidOrderOnADemoLevel, TwoQuickOrdersStackTheirTextsReadably)
+{
+    Game::Level& level = LoadLevel(4);
+    Step(kStepsPerSecond);
+    Game::ObjectInfo row;
+    row.FoodCost = 5;
+    row.WoodCost = 2;
+    const size_t before = ObjectsOf<Game::FloatText>().size();
+    level.SpendResources(&row, 0, level.mainBuilding);
+    Step(kStepsPerSecond / 3);
+    level.SpendResources(&row, 0, level.mainBuilding);
+    std::vector<Game::FloatText*> texts = ObjectsOf<Game::FloatText>();
+    ASSERT_EQ(texts.size(), before + 4);
+    texts.erase(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(before));
+    std::sort(texts.begin(), texts.end(), [](const Game::FloatText* a, const Game::FloatText* b) {
+        return a->y + a->h / 2 < b->y + b->h / 2;
+    });
+    const float step = static_cast<float>(gGame->defaultFont->lineHeight) + 5.0f;
+    for (size_t i = 1; i < texts.size(); ++i) {
+        const float gap = (texts[i]->y + texts[i]->h / 2) - (texts[i - 1]->y + texts[i - 1]->h / 2);
+        EXPECT_NEAR(gap, step, 1.0f) << "rows " << i - 1 << " and " << i;
+    }
 }
 
 } // namespace
