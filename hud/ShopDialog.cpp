@@ -44,6 +44,8 @@ constexpr float kShopOffsetX = 7.5f;
 constexpr float kShopOffsetY = 30.0f;
 constexpr float kShopTabSpacing = 10.0f;
 constexpr float kShopCloseInset = 28.0f;
+// The description window's gap above its tile, room for its arrow.
+constexpr float kDescriptionLift = 10.0f;
 constexpr float kShopInfoFadeTime = 0.0625f;
 constexpr float kProblemBarTime = 3.0f;
 constexpr int32_t kShopOpenCurve = 18;
@@ -330,6 +332,7 @@ void ShopDialog::AddCloseButton()
     close->y = 3.0f;
     close->onClick = Delegate(ownIndex, &ShopDialog::Close);
     children.Add(close);
+    closeButton = close;
 }
 
 void ShopDialog::Close(Handle)
@@ -550,11 +553,27 @@ void ShopDialog::ShowItemDescription(Handle item)
     }
     const String key = String("shop ") + record.infoKey;
     descriptionWindow = New<ShopItemDescriptionWindow>(LocalText(key.Chars()));
-    const auto& button = *ObjectAs<ShopButton>(record.itemControl);
-    descriptionWindow->ShowAt({button.x + x + (button.w - descriptionWindow->w) / 2.0f,
-                               button.y + y - descriptionWindow->h - 10.0f});
+    descriptionWindow->ShowAt(
+        DescriptionPlace(*ObjectAs<ShopButton>(record.itemControl), *descriptionWindow));
     descriptionWindow->shown = true;
     descriptionWindow->fade = 0.0f;
+}
+
+FloatPoint ShopDialog::DescriptionPlace(const ShopButton& button, const GameObject& window) const
+{
+    FloatPoint place{button.x + x + (button.w - window.w) / 2.0f,
+                     button.y + y - window.h - kDescriptionLift};
+    // Centred over the top right tile the window would hide half the close
+    // button: it moves left of it, its arrow still over the tile.
+    if (closeButton) {
+        const float closeTop = y + closeButton->y;
+        const float closeLeft = x + closeButton->x;
+        if (place.x + window.w > closeLeft && place.y < closeTop + closeButton->h &&
+            place.y + window.h + kDescriptionLift > closeTop) {
+            place.x = closeLeft - window.w;
+        }
+    }
+    return place;
 }
 
 void ShopDialog::HideItemDescription(Handle)

@@ -10,7 +10,9 @@
 
 namespace Game {
 
+class Button;
 class ObjectShopInfo;
+class ShopButton;
 class ShopItemDescriptionWindow;
 class ShopProblemBar;
 class TabControl;
@@ -58,6 +60,7 @@ public:
     Handle hiddenInfoItem;
     HandleOf<ShopItemDescriptionWindow> descriptionWindow;
     HandleOf<ShopProblemBar> problemBar;
+    HandleOf<Button> closeButton;
     // The pointer left an item while a problem bar was up.
     bool problemBarLeaving = false;
     // A new problem bar waits for its item's info rows to fade out.
@@ -68,6 +71,9 @@ private:
     void AddPageItems(int32_t page, float buttonW, float buttonH);
     void FillInfoRows(ObjectShopInfo& item);
     void AddCloseButton();
+    // Where an item's description opens: over its tile, clear of the close
+    // button.
+    FloatPoint DescriptionPlace(const ShopButton& button, const GameObject& window) const;
     void Close(Handle);
     void ExchangeProblemBar();
     // The level's amounts of people, food, wood, stone and silver.

@@ -354,6 +354,33 @@ TEST_F(ShopDialogTest, DescriptionsOpenAboveTheirTileOnlyAtFullFadeAndNeverForTh
     EXPECT_LT(Level().objects.IndexOf(window), 0);
 }
 
+// Over the top right tile the description keeps the close button in view,
+// its arrow still over its tile; the tiles under it open theirs centred.
+TEST_F(ShopDialogTest, TheTopRightDescriptionLeavesTheCloseButtonInView)
+{
+    OpenOnPlace();
+    ASSERT_EQ(Shop().fade, 1.0f);
+    ASSERT_TRUE(Shop().closeButton);
+    const Game::Button& close = *Shop().closeButton;
+    const float closeLeft = Shop().x + close.x;
+    const float closeBottom = Shop().y + close.y + close.h;
+    for (int index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        Game::ObjectShopInfo& item = Item(Shop(), 0, index);
+        Shop().ShowItemDescription(Handle(item.ownIndex));
+        ASSERT_TRUE(Shop().descriptionWindow);
+        const Game::ShopItemDescriptionWindow& window = *Shop().descriptionWindow;
+        ASSERT_LT(window.y, closeBottom) << "the top row's windows reach the button's height";
+        EXPECT_LE(window.x + window.w, closeLeft) << "clear of the close button";
+        const Game::ShopButton& tile = ButtonOf(item);
+        const float arrow = window.x + window.w / 2.0f;
+        EXPECT_GT(arrow, Shop().x + tile.x);
+        EXPECT_LT(arrow, Shop().x + tile.x + tile.w) << "pointing at its tile";
+        EXPECT_FLOAT_EQ(window.y + window.h + 10.0f, tile.y + Shop().y);
+        Shop().HideItemDescription(Handle(item.ownIndex));
+    }
+}
+
 TEST_F(ShopDialogTest, WithoutFreeWorkersTheBarSaysSoAndTheVoiceDoesNotOverlap)
 {
     Game::ObjectInfo& row = gGame->objectsInfo.House1;
