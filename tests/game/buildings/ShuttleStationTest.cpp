@@ -407,6 +407,33 @@ TEST_F(ShuttleStationTest, TheFerrySoundIsHeldWhileSomeoneIsAboardAndStartsAnewA
     EXPECT_EQ(FerryPlays(), 2) << "the new one, and the old one this test still holds";
 }
 
+// The pause menu holds the ferry's sound where it is and lets the same
+// sound go on when the level goes on.
+TEST_F(ShuttleStationTest, ThePauseMenuHoldsTheFerrySoundAndContinueResumesIt)
+{
+    constexpr int32_t kEscape = 27;
+    Repair(*station);
+    const auto unit = AddWorker({240.0f, 520.0f});
+    ASSERT_TRUE(station->TryBoard(unit));
+    unit->currentSpline = Path(kForward);
+    Step();
+    ASSERT_TRUE(station->ferrySound);
+    const ResourceRef<SoundInstance> crossing = station->ferrySound;
+    ASSERT_TRUE(crossing->IsPlaying());
+
+    gGame->OnKeyDown(kEscape, 0);
+    ASSERT_TRUE(Level().paused) << "the pause menu is open";
+    Step(30);
+    EXPECT_FALSE(crossing->IsPlaying()) << "held while the menu is open";
+
+    gGame->OnKeyDown(kEscape, 0);
+    ASSERT_FALSE(Level().paused);
+    Step();
+    EXPECT_TRUE(crossing->IsPlaying()) << "going on after the menu";
+    EXPECT_EQ(station->ferrySound.Get(), crossing.Get()) << "the same sound, not a new one";
+    EXPECT_EQ(FerryPlays(), 1);
+}
+
 // The whole way with clicks: two workers repair the landing, which opens the
 // island; one is sent to read an island sign and takes the ferry there and
 // back, and the other, told meanwhile to walk to the island, waits on the

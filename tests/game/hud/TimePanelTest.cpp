@@ -18,6 +18,7 @@
 #include "hud/TimePanel.h"
 #include "hud/TimePanelIce.h"
 #include "hud/TimeStarIcon.h"
+#include "scenarios/TicTacToeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -252,28 +253,38 @@ TEST_F(TimePanelTest, TheEndCountHandsTheRemainingStarsInSlotOrder)
     EXPECT_EQ(bar.starsHanded, window.stars) << "as many as the window counts";
 }
 
+// Relax mode has three stars, two once the mini-game is skipped, and the end
+// count hands three result stars either way.
 TEST_F(TimePanelTest, RelaxShowsNothingAndStillHandsThreeStars)
 {
-    LoadIn(Game::Player::Relax);
-    Game::TimePanel& bar = Bar();
-    for (const HandleOf<Game::TimeStarIcon>& marker : bar.starMarkers) {
-        EXPECT_EQ(Level().objects.IndexOf(marker), -1) << "no marker on the screen";
-    }
-    Level().elapsed = 90.0f;
-    Step();
-    EXPECT_EQ(bar.GetStars(), 3);
-    EXPECT_EQ(Played("20sec_to_star"), 0);
-    EndWithResultWindow();
-    std::string handedAt;
-    for (int frame = 1; frame <= 5 * kStepsPerSecond; ++frame) {
-        const int before = bar.starsHanded;
-        Step();
-        if (bar.starsHanded != before) {
-            handedAt += std::to_string(frame) + " ";
+    for (const bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "mini-game skipped" : "no mini-game");
+        LoadIn(Game::Player::Relax);
+        Game::TimePanel& bar = Bar();
+        for (const HandleOf<Game::TimeStarIcon>& marker : bar.starMarkers) {
+            EXPECT_EQ(Level().objects.IndexOf(marker), -1) << "no marker on the screen";
         }
+        if (skipped) {
+            HandleOf<Game::TicTacToeGame> game = New<Game::TicTacToeGame>();
+            game->skipped = true;
+            Level().miniGame = game;
+        }
+        Level().elapsed = 90.0f;
+        Step();
+        EXPECT_EQ(bar.GetStars(), skipped ? 2 : 3);
+        EXPECT_EQ(Played("20sec_to_star"), 0);
+        EXPECT_EQ(EndWithResultWindow().stars, skipped ? 2 : 3);
+        std::string handedAt;
+        for (int frame = 1; frame <= 5 * kStepsPerSecond; ++frame) {
+            const int before = bar.starsHanded;
+            Step();
+            if (bar.starsHanded != before) {
+                handedAt += std::to_string(frame) + " ";
+            }
+        }
+        // A third of 4 s, two thirds and all of it: frames 79, 157 and 236 at 17 ms.
+        EXPECT_EQ(handedAt, "79 157 236 ");
     }
-    // A third of 4 s, two thirds and all of it: frames 79, 157 and 236 at 17 ms.
-    EXPECT_EQ(handedAt, "79 157 236 ");
 }
 
 TEST_F(TimePanelTest, ThePopUpCountsDownAndDropsThePassedStarsRow)

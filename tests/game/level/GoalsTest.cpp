@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,7 +209,9 @@ TEST_F(GoalsTest, TheFirstGoalStandsClearOfTheSummary)
     struct Case {
         int32_t chapter, level;
     };
-    for (const Case& c : {Case{0, 1}, Case{1, 4}, Case{4, 38}}) {
+    // The bonus level's short title leaves the line at 256.
+    int atTheMark = 0;
+    for (const Case& c : {Case{0, 1}, Case{1, 4}, Case{4, 38}, Case{1, 999}}) {
         SCOPED_TRACE(c.level);
         SetGoal(kQuestA, 3, 10);
         SetGoal(kQuestB, 1, 20);
@@ -218,12 +221,13 @@ TEST_F(GoalsTest, TheFirstGoalStandsClearOfTheSummary)
         Step();
         const float summaryEnd = float(ObjectAs<Game::FormattedText>(Panel().summary)->width);
         const float first = Goal(kQuestA).position.end;
-        EXPECT_GE(first, summaryEnd + 16.0f);
-        EXPECT_GE(first, 256.0f);
+        EXPECT_FLOAT_EQ(first, std::max(256.0f, summaryEnd + 16.0f));
+        atTheMark += summaryEnd + 16.0f < 256.0f ? 1 : 0;
         EXPECT_FLOAT_EQ(Goal(kQuestB).position.end,
                         first + float(ObjectAs<Game::FormattedText>(Goal(kQuestA).caption)->width) +
                             40.0f);
     }
+    EXPECT_EQ(atTheMark, 1);
 }
 
 TEST_F(GoalsTest, TheLastPendingGoalHoldsTheTimersAndCompletesTheLevelOnce)

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -286,7 +287,8 @@ TEST_F(PlagueHouseTest, AllInfectedGivesOneFailedEnding)
 }
 
 // Houses placed broken start infected; the level is lost as it loads only
-// when all of them are, not when the first one made is.
+// when all of them are, not when the first one made is, nor when all but
+// the last one made are.
 TEST_F(PlagueHouseTest, OnlyAllPlacedBrokenFailsWhileLoading)
 {
     struct Case {
@@ -294,7 +296,9 @@ TEST_F(PlagueHouseTest, OnlyAllPlacedBrokenFailsWhileLoading)
         std::array<bool, 3> broken;
         bool lost;
     };
-    const Case cases[] = {{2, {true, false, false}, false}, {3, {true, true, true}, true}};
+    const Case cases[] = {{2, {true, false, false}, false},
+                          {3, {true, true, true}, true},
+                          {4, {true, true, false}, false}};
     for (const Case& c : cases) {
         WriteLevel(c.level, std::string(kMainBuilding) + PlagueHouses(c.broken));
         WriteLevelMetadata(c.level, kPlagueOn);
@@ -311,7 +315,9 @@ TEST_F(PlagueHouseTest, OnlyAllPlacedBrokenFailsWhileLoading)
             EXPECT_TRUE(end->failed);
             EXPECT_TRUE(end->started);
         } else {
-            EXPECT_EQ(Plague().infectedHouses, 1) << "counted by the scenario's start";
+            EXPECT_EQ(Plague().infectedHouses,
+                      static_cast<int32_t>(std::count(c.broken.begin(), c.broken.end(), true)))
+                << "counted by the scenario's start";
         }
         Step(kStepsPerSecond);
         EXPECT_EQ(Game::ObjectAs<Game::LevelCompletedManager>(Level().completedManager), end);
