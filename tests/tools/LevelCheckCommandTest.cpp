@@ -158,14 +158,16 @@ TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
 }
 
 // The campaign's rules: from level 4 on the start stock covers at most half of
-// what the goals need, and no level repeats another's goals or walk map.
+// what the goals need, no resource goal is met at the start, and no level
+// repeats another's goals or walk map.
 TEST_F(LevelCheckCommand, FindsALevelThatRepeatsAnotherOrStartsRich)
 {
     WriteSettings({{{"wood_start", "90"}, {"wood goal", "5"}, {"stone goal", "2"}},
                    {{"wood goal", "5"}, {"stone goal", "2"}},
                    {{"food goal", "1"}},
                    {{"wood_start", "16"}, {"wood goal", "30"}},
-                   {{"wood_start", "15"}, {"wood goal", "31"}}});
+                   {{"wood_start", "15"}, {"wood goal", "31"}},
+                   {{"stone_start", "9"}, {"stone goal", "9"}, {"wood goal", "40"}}});
     const fs::path maps = game / "data/images/levels";
     for (const auto& [from, to] :
          {std::pair{"level_04.map", "level_02.map"}, std::pair{"level_01.map", "level_03.map"}}) {
@@ -176,9 +178,11 @@ TEST_F(LevelCheckCommand, FindsALevelThatRepeatsAnotherOrStartsRich)
     const std::string report = out.str();
     ExpectLines(report, {"2 has the goals of level 1\n", "3 has the walk map of level 1\n",
                          "4 starts with 16 0 0 0, more than 50% of what its goals need "
-                         "(30 0 0 0)\n"});
-    for (const char* absent : {"1 starts", "5 starts", "3 has the goals", "2 has the walk map",
-                               "3 has the walk map of level 2"}) {
+                         "(30 0 0 0)\n",
+                         "6 goal \"stone goal\" is met by the start stock\n"});
+    for (const char* absent :
+         {"1 starts", "5 starts", "5 goal", "6 goal \"wood goal\"", "3 has the goals",
+          "2 has the walk map", "3 has the walk map of level 2"}) {
         EXPECT_EQ(report.find(absent), std::string::npos) << absent << " in:\n" << report;
     }
 }

@@ -34,14 +34,6 @@ constexpr MarginBand kBonusBands[] = {{30, 45}, {20, 35}, {15, 25}, {10, 15}};
 constexpr std::array<std::string_view, 4> kResourceGoals = {"wood goal", "stone goal",
                                                             "silver goal", "food goal"};
 
-// The resource a goal kind asks for in stock, -1 for the other goals.
-int32_t ResourceOfGoal(int32_t kind)
-{
-    const std::string_view column = Game::LevelsInfo::GoalColumns()[size_t(kind)];
-    const auto found = std::find(kResourceGoals.begin(), kResourceGoals.end(), column);
-    return found == kResourceGoals.end() ? -1 : int32_t(found - kResourceGoals.begin());
-}
-
 // The row of the building a build goal names ("build house2 goal": house2),
 // null for other goals.
 const Game::ObjectInfo* BuiltRow(std::string_view column)
@@ -193,6 +185,13 @@ std::string StockText(const Stock& stock)
 int32_t Total(const Stock& stock)
 {
     return stock[0] + stock[1] + stock[2] + stock[3];
+}
+
+int32_t ResourceOfGoal(int32_t kind)
+{
+    const std::string_view column = Game::LevelsInfo::GoalColumns()[size_t(kind)];
+    const auto found = std::find(kResourceGoals.begin(), kResourceGoals.end(), column);
+    return found == kResourceGoals.end() ? -1 : int32_t(found - kResourceGoals.begin());
 }
 
 Stock StartStock(const Game::LevelInfo& row)

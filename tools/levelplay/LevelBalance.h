@@ -23,6 +23,9 @@ int32_t Total(const Stock& stock);
 // "W S I F", as the balance table and the level check print a stock.
 std::string StockText(const Stock& stock);
 Stock StartStock(const Game::LevelInfo& row);
+// The resource (an index of Stock) a goal kind asks for in stock, -1 for the
+// other goals.
+int32_t ResourceOfGoal(int32_t kind);
 // The resource goals' amounts plus the first step's build costs of the objects
 // the other goals need, the cheapest of them first. An estimate: upkeep,
 // later steps and what the player chooses to build are not counted.

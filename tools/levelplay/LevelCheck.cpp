@@ -6,6 +6,7 @@
 #include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
+#include "gamedata/LevelsInfo.h"
 #include "hud/GoalTextTable.h"
 #include "metadata/Metadata.h"
 #include "metadata/wrappers/Level.h"
@@ -149,6 +150,14 @@ void LevelProblems::Report(const std::string& problem)
 std::string KindName(const GameObject& object)
 {
     return object.typeDescriptor != nullptr ? Text(object.typeDescriptor->Name) : "object";
+}
+
+std::string GoalName(int32_t kind)
+{
+    std::string name = "\"";
+    name += Game::LevelsInfo::GoalColumns()[size_t(kind)];
+    name += '"';
+    return name;
 }
 
 bool Holds(const FloatRect& rect, FloatPoint point)

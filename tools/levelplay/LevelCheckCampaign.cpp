@@ -46,6 +46,14 @@ void CheckStock(int32_t number, const Game::Level& level, const Game::LevelInfo&
                         std::to_string(kMostStockShare) + "% of what its goals need (" +
                         StockText(needs) + ")");
     }
+    // Resource goals follow the counters, so such a goal shows as done at 0 s.
+    for (int32_t kind = 0; kind < row.Goals.Count(); ++kind) {
+        const int32_t amount = row.Goals.At(kind).Amount;
+        const int32_t resource = ResourceOfGoal(kind);
+        if (amount > 0 && resource >= 0 && start[size_t(resource)] >= amount) {
+            problems.Report("goal " + GoalName(kind) + " is met by the start stock");
+        }
+    }
 }
 
 std::vector<LevelPrint> LevelPrints()

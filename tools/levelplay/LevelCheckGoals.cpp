@@ -12,14 +12,6 @@ namespace levelplay {
 
 namespace {
 
-std::string GoalName(int32_t kind)
-{
-    std::string name = "\"";
-    name += Game::LevelsInfo::GoalColumns()[size_t(kind)];
-    name += '"';
-    return name;
-}
-
 bool HoldsGoal(const Game::LevelInfo& row, int32_t kind)
 {
     return kind >= 0 && kind < row.Goals.Count() && row.Goals.At(kind).Amount > 0;

@@ -34,6 +34,8 @@ private:
 
 // The kind's name as the level places it; "object" without a kind.
 std::string KindName(const Game::GameObject& object);
+// A goal kind's column name in quotes, as the reports name it.
+std::string GoalName(int32_t kind);
 // Whether the point lies in the rectangle, its right and bottom edges left out.
 bool Holds(const FloatRect& rect, FloatPoint point);
 
@@ -53,7 +55,8 @@ void CheckGoals(const Game::Level& level, const Game::LevelInfo& row, LevelProbl
 // A chest whose key counts towards a goal the level's row does not hold.
 void CheckChestKeys(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems);
 
-// A start stock that covers more of the goals' needs than the campaign lets it.
+// A start stock that covers more of the goals' needs than the campaign lets it,
+// or that meets a resource goal on its own.
 void CheckStock(int32_t number, const Game::Level& level, const Game::LevelInfo& row,
                 LevelProblems& problems);
 // What makes a level its own place: its goals' amounts and its walk map's bytes.
