@@ -30,20 +30,20 @@ TEST_F(LevelTraceCommand, TheSameRunTwiceGivesTheSameBytes)
     ASSERT_EQ(Trace({"1", "5", "2", "press:500,300@0.5", "key:Escape@1", "key:Escape@1.2"}), 0);
     EXPECT_EQ(out.str(), first);
     EXPECT_TRUE(
-        first.starts_with("0.000 Objects\\Trees\\Oak#0 init blocking=1 interactive=1\n"
-                          "0.000 Objects\\Trees\\Oak#1 init blocking=1 interactive=1\n"
-                          "0.000 Objects\\Trees\\Oak#2 init blocking=1 interactive=1\n"
-                          "0.000 Objects\\bush#0 init blocking=1 interactive=1\n"
-                          "0.000 Objects\\bush#1 init blocking=1 interactive=1\n"
-                          "0.000 Objects\\MainBuilding#0 init blocking=1 interactive=1\n"
-                          "0.000 Objects\\Bridge_0#0 init blocking=1 interactive=1\n"
-                          "0.000 Objects\\waymark_0#0 init blocking=1 interactive=1\n"
-                          "0.000 Objects\\waymark_1#0 init blocking=1 interactive=1\n"
-                          "0.000 Objects\\Gates\\TutorialEndGate#0 init blocking=1 interactive=1\n"
-                          "0.000 Objects\\Gates\\TurtorialEndGate_decor#0 init blocking=1 "
+        first.starts_with("0.000 Objects\\Trees\\Oak#0 init blocking=6 interactive=1\n"
+                          "0.000 Objects\\Trees\\Oak#1 init blocking=6 interactive=1\n"
+                          "0.000 Objects\\Trees\\Oak#2 init blocking=6 interactive=1\n"
+                          "0.000 Objects\\bush#0 init blocking=3 interactive=1\n"
+                          "0.000 Objects\\bush#1 init blocking=3 interactive=1\n"
+                          "0.000 Objects\\MainBuilding#0 init blocking=42 interactive=1\n"
+                          "0.000 Objects\\Bridge_0#0 init blocking=48 interactive=1\n"
+                          "0.000 Objects\\waymark_0#0 init blocking=2 interactive=1\n"
+                          "0.000 Objects\\waymark_1#0 init blocking=2 interactive=1\n"
+                          "0.000 Objects\\Gates\\TutorialEndGate#0 init blocking=24 interactive=1\n"
+                          "0.000 Objects\\Gates\\TurtorialEndGate_decor#0 init blocking=8 "
                           "interactive=0\n"
                           "0.000 Objects\\BuildingPlace#0 init blocking=0 interactive=1\n"
-                          "0.000 Objects\\Buildings\\House1#0 init blocking=1 interactive=1\n"))
+                          "0.000 Objects\\Buildings\\House1#0 init blocking=18 interactive=1\n"))
         << "the level's map objects in placement order: " << first;
     EXPECT_NE(first.find("0.000 Objects\\BuildingPlace#4 init blocking=0 interactive=0\n"
                          "0.000 Objects\\LevelCompletedWorkerZone#0 init blocking=0 interactive=1\n"
@@ -66,6 +66,8 @@ TEST_F(LevelTraceCommand, RefusesBadScriptsBeforeAnyStep)
         {{"1", "5", "1", "click:-@0.1234"}, "bad time in action: click:-@0.1234"},
         {{"1", "5", "1", "press:5@0"}, "bad argument in action: press:5@0"},
         {{"1", "5", "1", "mode=easy"}, "unknown mode: easy"},
+        {{"1", "5", "1", "width=1600"}, "the width is 1024 to 1366: width=1600"},
+        {{"1", "5", "1", "width=800"}, "the width is 1024 to 1366: width=800"},
         {{"1", "x", "1"}, "whole numbers"},
         {{"99", "5", "1"}, "no level 99 in the level table"},
     };

@@ -1,3 +1,4 @@
+#include "framework/main/VideoMode.h"
 #include "tools/datatool/DataTool.h"
 #include "tools/datatool/ProfilesFile.h"
 #include "tools/levelplay/LevelTrace.h"
@@ -8,9 +9,22 @@ namespace datatool {
 
 namespace {
 
-// An action, or the player's mode; false, with the reason written, for neither.
+constexpr std::string_view kWidthOption = "width=";
+
+// An action, the player's mode or the screen's width; false, with the reason
+// written, for none of them.
 bool TakeArgument(const std::string& arg, levelplay::TraceRequest& request, std::ostream& err)
 {
+    if (arg.starts_with(kWidthOption)) {
+        int32_t width = 0;
+        if (!ParseNumber(arg.substr(kWidthOption.size()), width) || width < kVirtualWidth ||
+            width > kWidestVirtualWidth) {
+            err << "level-trace: the width is 1024 to 1366: " << arg << '\n';
+            return false;
+        }
+        request.screenWidth = width;
+        return true;
+    }
     if (arg.starts_with(kModeOption)) {
         const std::optional<int32_t> mode = ParseModeOption(arg);
         if (!mode) {
@@ -32,7 +46,7 @@ bool TakeArgument(const std::string& arg, levelplay::TraceRequest& request, std:
 
 } // namespace
 
-// DIR LEVEL SEED SECONDS [mode=relax|normal|hardcore] [ACTION@T]...
+// DIR LEVEL SEED SECONDS [mode=relax|normal|hardcore] [width=N] [ACTION@T]...
 int RunLevelTrace(const CommandContext& context)
 {
     const std::vector<std::string>& args = context.args;

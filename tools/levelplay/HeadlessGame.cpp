@@ -11,6 +11,7 @@
 #include "framework/main/GameInput.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/GlobalTables.h"
+#include "framework/main/VideoMode.h"
 #include "framework/render/Widescreen.h"
 #include "metadata/wrappers/Level.h"
 #include "objects/GameObject.h"
@@ -43,6 +44,14 @@ void PostPointer(uint32_t message, uint32_t wParam, int x, int y)
     platform::PostMessage(gAppState.window, message, wParam,
                           static_cast<int32_t>((static_cast<uint32_t>(y) << 16) |
                                                (static_cast<uint32_t>(x) & 0xFFFF)));
+}
+
+int32_t gDesktopWidth = kVirtualWidth;
+
+void WideDesktopSize(int& width, int& height)
+{
+    width = gDesktopWidth;
+    height = 768;
 }
 
 uint32_t WindowId()
@@ -93,6 +102,15 @@ bool StartGame()
     return true;
 }
 
+void WidenScreen(int32_t width)
+{
+    gDesktopWidth = width;
+    gVideoDevice.getDesktopSize = WideDesktopSize;
+    SetFullscreen(true);
+    // The next frame makes the change.
+    Step(true);
+}
+
 void StopGame()
 {
     gAppState.loopRunning = false;
@@ -104,6 +122,7 @@ void StopGame()
     }
     ReleaseGlobalTables();
     platform::UseSystemClock();
+    gVideoDevice.getDesktopSize = appGetDesktopSize;
 }
 
 Game::Level& LoadLevel(int32_t number)

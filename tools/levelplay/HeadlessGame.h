@@ -33,6 +33,10 @@ void KeepBetweenStarts();
 // next start gets none of it; the system clock is back.
 void StopGame();
 
+// Shows the game as full screen on a desktop of that width and 768 points
+// high does, before the first screen that depends on it is made.
+void WidenScreen(int32_t width);
+
 // Makes level n the current screen as the screen switch does (load, then the
 // walk map's refresh); n needs a row in the level table.
 Game::Level& LoadLevel(int32_t number);

@@ -6,6 +6,9 @@
 #include "framework/core/HandleOf.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/main/GameMain.h"
+#include "gui/GUI.h"
+#include "hud/Bonus.h"
+#include "hud/BonusBar.h"
 #include "objects/GameObject.h"
 #include "screens/MainMenu.h"
 #include "tools/levelplay/FrameShot.h"
@@ -44,6 +47,30 @@ ScreenPoint TouchCentre(Game::GameObject* object, const Game::Level& level)
         centre = {centre.x + offset.x, centre.y + offset.y};
     }
     return {static_cast<int>(centre.x), static_cast<int>(centre.y)};
+}
+
+// The centre of the named control of the level's HUD; the middle of the
+// screen for a bonus button the level lacks.
+ScreenPoint ControlCentre(const std::string& name, const Game::Level& level)
+{
+    const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
+    if (hud == nullptr) {
+        return {512, 384};
+    }
+    const Game::GameObject* control = nullptr;
+    if (name == "pickaxe") {
+        control = Game::ObjectOf(hud->demolitionButton);
+    } else if (name == "menu") {
+        control = Game::ObjectOf(hud->menuButton);
+    } else if (const int bonus = BonusButtonNumber(name);
+               hud->bonusBar && bonus > 0 && bonus <= hud->bonusBar->bonuses.Count()) {
+        control = Game::ObjectOf(hud->bonusBar->bonuses.At(bonus - 1)->button);
+    }
+    if (control == nullptr) {
+        return {512, 384};
+    }
+    return {static_cast<int>(control->x + control->w * 0.5f),
+            static_cast<int>(control->y + control->h * 0.5f)};
 }
 
 // Just above the touch area: the pointer leaves the object.
@@ -94,10 +121,13 @@ void Perform(const TraceAction& action, const TraceObserver& observer, const Gam
         PostMove(off.x, off.y);
         break;
     }
-    case ActionKind::Press:
-        PostMove(action.x, action.y);
-        PostClick(action.x, action.y, false);
+    case ActionKind::Press: {
+        const ScreenPoint point = action.PressesControl() ? ControlCentre(action.argument, level)
+                                                          : ScreenPoint{action.x, action.y};
+        PostMove(point.x, point.y);
+        PostClick(point.x, point.y, false);
         break;
+    }
     case ActionKind::Key:
         PostKey(action.argument);
         break;
@@ -160,6 +190,9 @@ int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
     }
     ObjectTable::Instance->randomState = request.seed;
     PlayIn(request.mode);
+    if (request.screenWidth != kVirtualWidth) {
+        WidenScreen(request.screenWidth);
+    }
     if (request.throughMenus) {
         PassMenus(request.level);
         // The level plays as it does without the menus before it.

@@ -4,6 +4,7 @@
 // clock for a stretch of game time, with scripted input, writing what changes
 // as trace lines.
 
+#include "framework/main/VideoMode.h"
 #include "gamedata/Player.h"
 #include "tools/levelplay/TraceScript.h"
 
@@ -22,6 +23,9 @@ struct TraceRequest {
     uint32_t durationMs = 0;
     // The mode the player plays in (Game::Player::Mode).
     int32_t mode = Game::Player::Normal;
+    // The screen's width in points: 1024, or wider as a wide desktop shows
+    // the game in full screen (the HUD keeps to the screen's edges).
+    int32_t screenWidth = kVirtualWidth;
     // The run stops after the step that wins the level.
     bool untilWon = false;
     // The level is reached as a player reaches it, through the start screen,

@@ -59,6 +59,22 @@ bool TraceAction::TargetsObject() const
            kind == ActionKind::Hover || kind == ActionKind::Leave;
 }
 
+bool TraceAction::PressesControl() const
+{
+    return kind == ActionKind::Press &&
+           (argument == "pickaxe" || argument == "menu" || BonusButtonNumber(argument) > 0);
+}
+
+int BonusButtonNumber(std::string_view name)
+{
+    constexpr std::string_view prefix = "bonus";
+    if (!name.starts_with(prefix)) {
+        return 0;
+    }
+    const std::optional<int> number = ParseWholeNumber(name.substr(prefix.size()));
+    return number && *number > 0 ? *number : 0;
+}
+
 std::optional<uint32_t> ParseSeconds(std::string_view text)
 {
     const size_t dot = text.find('.');
@@ -111,8 +127,9 @@ std::optional<TraceAction> ParseAction(std::string_view text, std::string& error
         return std::nullopt;
     }
     action.timeMs = *time;
-    if (action.kind == ActionKind::Press ? !ParsePoint(action.argument, action)
-                                         : action.argument.empty()) {
+    if (action.kind == ActionKind::Press
+            ? !ParsePoint(action.argument, action) && !action.PressesControl()
+            : action.argument.empty()) {
         error = "bad argument in action: " + std::string(text);
         return std::nullopt;
     }

@@ -18,15 +18,22 @@ struct TraceAction {
     uint32_t timeMs = 0;
     ActionKind kind = ActionKind::Click;
     // An object's name (the pointer actions but press), a key name, the
-    // typed characters or a file (shot).
+    // typed characters, a file (shot), or a point or control of the HUD (press).
     std::string argument;
-    // A virtual-screen point (press).
+    // A virtual-screen point (press, unless it names a control).
     int x = 0;
     int y = 0;
 
     // Its argument names an object (or "-", the level).
     bool TargetsObject() const;
+    // A press on a control of the level's HUD by its name, wherever the
+    // screen's width puts it: "pickaxe", "menu", "bonus1" for the first
+    // bonus button and so on.
+    bool PressesControl() const;
 };
+
+// The bonus button's number of a control name ("bonus2": 2), 0 for another name.
+int BonusButtonNumber(std::string_view name);
 
 // Seconds with at most three decimals as whole milliseconds; nothing for a
 // negative, malformed or too large time.

@@ -4,6 +4,7 @@
 
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
+#include "framework/main/VideoMode.h"
 #include "tools/levelplay/Replay.h"
 
 #include <gtest/gtest.h>
@@ -25,48 +26,67 @@ fs::path ReplayFile(int32_t level)
     return levelplay::ReplayPath(KELVORS_REPLAY_DIR, level);
 }
 
+// A replay wins at either screen width: the HUD keeps to the screen's edges.
+struct ReplayRun {
+    int32_t level;
+    int32_t screenWidth;
+};
+
 // The levels that have a replay, by their number's remainder of four: four
-// quarters that run side by side.
+// quarters that run side by side, at each width.
 constexpr int32_t kQuarters = 4;
 
-std::vector<int32_t> ReplayedLevels(int32_t remainder)
+std::vector<ReplayRun> ReplayedLevels(int32_t remainder, int32_t screenWidth)
 {
-    std::vector<int32_t> levels;
+    std::vector<ReplayRun> runs;
     for (int32_t level = 1; level <= kMostLevels; ++level) {
         if (level % kQuarters == remainder && fs::exists(ReplayFile(level))) {
-            levels.push_back(level);
+            runs.push_back({level, screenWidth});
         }
     }
-    return levels;
+    return runs;
 }
 
-class CampaignReplay : public testing::TestWithParam<int32_t> {};
+class CampaignReplay : public testing::TestWithParam<ReplayRun> {};
 
 TEST_P(CampaignReplay, WinsItsLevelWithItsStars)
 {
-    const int32_t level = GetParam();
+    const ReplayRun run = GetParam();
     std::string error;
-    const auto replay = levelplay::ReadReplay(ReplayFile(level), error);
+    const auto replay = levelplay::ReadReplay(ReplayFile(run.level), error);
     ASSERT_TRUE(replay) << error;
+    levelplay::TraceRequest request =
+        levelplay::ReplayRequest(KELVORS_GAME_DIR, run.level, *replay);
+    request.screenWidth = run.screenWidth;
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(
-        levelplay::TraceLevel(levelplay::ReplayRequest(KELVORS_GAME_DIR, level, *replay), out, err),
-        0)
-        << level << ": " << err.str();
-    EXPECT_EQ(levelplay::Outcome(out.str()), replay->expected) << ReplayFile(level) << '\n'
-                                                               << out.str();
+    ASSERT_EQ(levelplay::TraceLevel(request, out, err), 0) << run.level << ": " << err.str();
+    EXPECT_EQ(levelplay::Outcome(out.str()), replay->expected)
+        << ReplayFile(run.level) << " at " << run.screenWidth << "x768\n"
+        << out.str();
 }
 
-std::string LevelName(const testing::TestParamInfo<int32_t>& info)
+std::string LevelName(const testing::TestParamInfo<ReplayRun>& info)
 {
-    return "Level" + std::to_string(info.param);
+    return "Level" + std::to_string(info.param.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(First, CampaignReplay, testing::ValuesIn(ReplayedLevels(1)), LevelName);
-INSTANTIATE_TEST_SUITE_P(Second, CampaignReplay, testing::ValuesIn(ReplayedLevels(2)), LevelName);
-INSTANTIATE_TEST_SUITE_P(Third, CampaignReplay, testing::ValuesIn(ReplayedLevels(3)), LevelName);
-INSTANTIATE_TEST_SUITE_P(Fourth, CampaignReplay, testing::ValuesIn(ReplayedLevels(0)), LevelName);
+INSTANTIATE_TEST_SUITE_P(First, CampaignReplay, testing::ValuesIn(ReplayedLevels(1, kVirtualWidth)),
+                         LevelName);
+INSTANTIATE_TEST_SUITE_P(Second, CampaignReplay,
+                         testing::ValuesIn(ReplayedLevels(2, kVirtualWidth)), LevelName);
+INSTANTIATE_TEST_SUITE_P(Third, CampaignReplay, testing::ValuesIn(ReplayedLevels(3, kVirtualWidth)),
+                         LevelName);
+INSTANTIATE_TEST_SUITE_P(Fourth, CampaignReplay,
+                         testing::ValuesIn(ReplayedLevels(0, kVirtualWidth)), LevelName);
+INSTANTIATE_TEST_SUITE_P(FirstWide, CampaignReplay,
+                         testing::ValuesIn(ReplayedLevels(1, kWidestVirtualWidth)), LevelName);
+INSTANTIATE_TEST_SUITE_P(SecondWide, CampaignReplay,
+                         testing::ValuesIn(ReplayedLevels(2, kWidestVirtualWidth)), LevelName);
+INSTANTIATE_TEST_SUITE_P(ThirdWide, CampaignReplay,
+                         testing::ValuesIn(ReplayedLevels(3, kWidestVirtualWidth)), LevelName);
+INSTANTIATE_TEST_SUITE_P(FourthWide, CampaignReplay,
+                         testing::ValuesIn(ReplayedLevels(0, kWidestVirtualWidth)), LevelName);
 
 class CampaignReplayFiles : public leveltest::LevelFixture {};
 

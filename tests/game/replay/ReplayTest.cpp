@@ -250,4 +250,39 @@ TEST(Replay, ALevelReachedThroughTheMenusPlaysAsOneLoadedAtOnce)
     EXPECT_NE(atOnce.find("task axe"), std::string::npos) << atOnce;
 }
 
+// The HUD keeps to the screen's edges, so a control is pressed by its name:
+// the narrow screen's point of the pickaxe misses it on a wide screen.
+TEST(Replay, AControlPressedByItsNameIsFoundAtEitherWidth)
+{
+    const auto clicked = [](int32_t width, const char* press) {
+        levelplay::TraceRequest request;
+        request.gameFolder = KELVORS_GAME_DIR;
+        request.level = 3;
+        request.durationMs = 4100;
+        request.screenWidth = width;
+        std::string error;
+        request.actions.push_back(*levelplay::ParseAction(press, error));
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(levelplay::TraceLevel(request, out, err), 0) << err.str();
+        return out.str().find("4.012 - sound button_click") != std::string::npos;
+    };
+    EXPECT_TRUE(clicked(1024, "press:990,24@4"));
+    EXPECT_FALSE(clicked(1366, "press:990,24@4"));
+    EXPECT_TRUE(clicked(1024, "press:pickaxe@4"));
+    EXPECT_TRUE(clicked(1366, "press:pickaxe@4"));
+}
+
+TEST(Replay, APressNamesAPointOrAControl)
+{
+    for (const char* good : {"press:pickaxe@1", "press:menu@1", "press:bonus2@1", "press:5,6@1"}) {
+        std::string error;
+        EXPECT_TRUE(levelplay::ParseAction(good, error)) << good << ": " << error;
+    }
+    for (const char* bad : {"press:shovel@1", "press:bonus0@1", "press:bonus@1", "press:5@1"}) {
+        std::string error;
+        EXPECT_FALSE(levelplay::ParseAction(bad, error)) << bad;
+    }
+}
+
 } // namespace
