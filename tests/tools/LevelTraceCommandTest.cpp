@@ -141,10 +141,10 @@ TEST_F(LevelTraceCommand, AShotWritesTheDrawnFrameAsPng)
 
 // Shots draw frames the run would not draw otherwise: the run stays the same,
 // and a shot during a talk holds its comic panel. Level 39's Indian talks
-// from about 6.7 s.
+// from about 6.7 s for about 9.4 s.
 TEST_F(LevelTraceCommand, ShotsDuringATalkLeaveTheRunAsItWas)
 {
-    const std::vector<std::string> run = {"39", "5", "16", "click:Objects\\Indian_npc#0@0.8"};
+    const std::vector<std::string> run = {"39", "5", "18", "click:Objects\\Indian_npc#0@0.8"};
     ASSERT_EQ(Trace(run), 0) << err.str();
     const std::string plain = out.str();
     ASSERT_NE(plain.find(" - dialog NPCDialogDunmeli npc_indian_speech_0 closed\n"),

@@ -27,7 +27,7 @@ Point Along(Point from, double angle, double length)
 }
 
 struct Colors {
-    Rgba skin, tunic, trousers, boots, hat;
+    Rgba skin, tunic, trousers, boots, hat, hair;
 };
 
 // A working pose: the arms raised forward from hanging (radians; the walk
@@ -179,11 +179,13 @@ void Settler::DrawHead(Point hip) const
     cairo_new_sub_path(cr);
     cairo_arc(cr, head.x + 10 * u, head.y + 2 * u, 2.5 * u, 0, 2 * M_PI);
     PaintSilhouette(cr, {c.skin, {}, kInk, 1.2 * u});
-    cairo_save(cr); // hair at the back, inside the head
+    cairo_save(cr); // hair at the back, inside the head, and on top when bare-headed
     cairo_arc(cr, head.x, head.y, 10 * u, 0, 2 * M_PI);
     cairo_clip(cr);
     cairo_arc(cr, head.x - 8 * u, head.y - 2 * u, 7 * u, 0, 2 * M_PI);
-    PaintPath(cr, {Rgba{0.42, 0.26, 0.14, 1}, {}, {}, 0});
+    if (c.hat.a == 0)
+        cairo_rectangle(cr, head.x - 11 * u, head.y - 11 * u, 22 * u, 5 * u);
+    PaintPath(cr, {c.hair, {}, {}, 0});
     cairo_restore(cr);
     if (facing != Facing::NorthEast) {
         cairo_arc(cr, head.x + 5 * u, head.y - 0.5 * u, 1.3 * u, 0, 2 * M_PI); // eye
@@ -348,7 +350,7 @@ void Settler::DrawRoundHead(Point head) const
     } else {
         cairo_rectangle(cr, head.x - 11 * u, head.y - 11 * u, 22 * u, 5 * u);
     }
-    PaintPath(cr, {Rgba{0.42, 0.26, 0.14, 1}, {}, {}, 0});
+    PaintPath(cr, {c.hair, {}, {}, 0});
     cairo_restore(cr);
     if (!back) {
         for (double side : {-1.0, 1.0}) {
@@ -365,6 +367,8 @@ void Settler::DrawRoundHead(Point head) const
 
 void Settler::DrawHat(Point head, double brimHalfWidth) const
 {
+    if (c.hat.a == 0) // a transparent hat is none: the bare head's hair shows
+        return;
     double brim = head.y - 6.5 * u;
     cairo_move_to(cr, head.x - 7 * u, brim);
     cairo_curve_to(cr, head.x - 7 * u, brim - 11 * u, head.x + 7 * u, brim - 11 * u, head.x + 7 * u,
@@ -401,12 +405,13 @@ std::optional<double> SweptAngle(const Command& command, const std::string& key,
 } // namespace
 
 // settler X Y HEIGHT [phase=] [facing=n|ne|e|se|s|sw|w|nw] [stand=1] [arm=] [other=]
-// [lean=] [tool=] [load=bundle] [spin=] [tunic=] [trousers=] [hat=] [skin=] [boots=]:
+// [lean=] [tool=] [load=bundle] [spin=] [tunic=] [trousers=] [hat=] [skin=] [boots=] [hair=]:
 // a settler walking (or standing) towards the facing (to the right unless
 // given; the west side mirrors the east), feet at X, Y, at the given walk
 // phase (0..1). `arm` (the working hand, holding `tool`) and `other` raise the
 // arms forward and `lean` bends the body, in degrees, "A:B" sweeping over the
-// phase; `spin` turns the whole figure about its middle.
+// phase; `spin` turns the whole figure about its middle. A transparent `hat`
+// leaves the head bare.
 void DrawSettler(cairo_t* cr, const Command& command)
 {
     static const std::map<std::string, std::pair<Facing, bool>> facings = {
@@ -421,7 +426,8 @@ void DrawSettler(cairo_t* cr, const Command& command)
                   ColorOption(command, "tunic", {0.25, 0.5, 0.75, 1}),
                   ColorOption(command, "trousers", {0.45, 0.33, 0.23, 1}),
                   ColorOption(command, "boots", {0.26, 0.17, 0.11, 1}),
-                  ColorOption(command, "hat", {0.9, 0.76, 0.42, 1})};
+                  ColorOption(command, "hat", {0.9, 0.76, 0.42, 1}),
+                  ColorOption(command, "hair", {0.42, 0.26, 0.14, 1})};
     const double phase = command.Option("phase", 0);
     Pose pose{SweptAngle(command, "arm", phase), SweptAngle(command, "other", phase),
               SweptAngle(command, "lean", phase).value_or(0), command.Text("tool", ""),

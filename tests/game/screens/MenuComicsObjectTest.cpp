@@ -6,15 +6,47 @@
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
+#include "framework/render/Widescreen.h"
 #include "screens/MenuComicsObject.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace screenstest {
 namespace {
 
+// The pixels in which two frames differ.
+struct PixelBox {
+    int left = 1 << 30;
+    int top = 1 << 30;
+    int right = -1;
+    int bottom = -1;
+};
+
+PixelBox ChangedPixels(const platform::PixelImage& a, const platform::PixelImage& b)
+{
+    PixelBox box;
+    for (int y = 0; y < static_cast<int>(a.height); ++y) {
+        for (int x = 0; x < static_cast<int>(a.width); ++x) {
+            if (!leveltest::Near(leveltest::Pixel(a, x, y), leveltest::Pixel(b, x, y), 8)) {
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                       std::max(box.bottom, y)};
+            }
+        }
+    }
+    return box;
+}
+
 class MenuComicsObjectTest : public leveltest::LevelFixture {
 protected:
+    void TearDown() override
+    {
+        gWidescreen = false;
+        gWidescreenOffset = 0;
+        LevelFixture::TearDown();
+    }
+
     Game::MenuComicsObject& AddPicture(int32_t index, bool shown)
     {
         if (!Game::ObjectAs<Game::GameScreen>(gGame->currentScreen)) {
@@ -66,14 +98,49 @@ TEST_F(MenuComicsObjectTest, AShownPictureTakesPressesAtOnceALockedOneNever)
 {
     Game::MenuComicsObject& shown = AddPicture(0, true);
     EXPECT_EQ(shown.imageAlpha, 1.0f);
-    EXPECT_EQ(shown.x, 30.0f) << "the kind's touch rectangle on the widest screen";
-    EXPECT_EQ(shown.y, 100.0f);
+    EXPECT_EQ(shown.x, 30.0f) << "the kind's touch rectangle from the widest screen's edge";
+    EXPECT_EQ(shown.y, 180.0f);
     EXPECT_EQ(shown.w, 128.0f);
     EXPECT_TRUE(PressRequests(shown, 4001));
     Game::MenuComicsObject& locked = AddPicture(4, false);
     locked.Update(1.0f);
     EXPECT_EQ(locked.imageAlpha, 0.0f);
     EXPECT_FALSE(PressRequests(locked, 4005));
+}
+
+// The picture is found where its pixels are drawn (a locked picture draws
+// nothing, a shown one its board), on the narrow screen and on the widest;
+// a press there plays the comic, a press beside it nothing.
+TEST_F(MenuComicsObjectTest, APressWhereThePictureIsDrawnPlaysTheComicOnEitherWidth)
+{
+    for (const int offset : {0, 171}) {
+        SCOPED_TRACE(testing::Message() << offset << " offset");
+        gWidescreen = offset != 0;
+        gWidescreenOffset = offset;
+        gGame->currentScreen = New<Game::GameScreen>();
+        Game::MenuComicsObject& picture = AddPicture(0, false);
+        Step();
+        const platform::PixelImage locked = DrawFrame();
+        picture.unlocked = true;
+        picture.imageAlpha = 1.0f;
+        Step();
+        const PixelBox drawn = ChangedPixels(locked, DrawFrame());
+        ASSERT_GE(drawn.right, 0) << "the picture shows";
+        EXPECT_GT(drawn.right - drawn.left, 100);
+        EXPECT_GT(drawn.bottom - drawn.top, 100);
+        const int middleY = (drawn.top + drawn.bottom) / 2;
+        for (const int x :
+             {drawn.left + 8, (drawn.left + drawn.right) / 2, drawn.right - 8, drawn.right + 40}) {
+            // From the read-back pixel to the virtual screen's point.
+            MoveTo(x - offset, middleY);
+            Step();
+            Click(x - offset, middleY);
+            Step();
+            EXPECT_EQ(gGame->pendingScreen == 4001, x < drawn.right) << "pressed at " << x;
+            gGame->pendingScreen = Game::Game::kNoScreen;
+            gGame->fade = -1.0f;
+        }
+    }
 }
 
 TEST_F(MenuComicsObjectTest, TheLightComesUpAtFourPerSecondUnderThePointer)

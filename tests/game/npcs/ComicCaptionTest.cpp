@@ -1,0 +1,140 @@
+// The comics the game plays over a level or between chapters: their words
+// stand in the comic's caption box or bubble and stay whole long enough to
+// be read.
+#include "../support/LevelFixture.h"
+
+#include "flow/Game.h"
+#include "framework/anim/CGlobalTextContainer.h"
+#include "framework/anim/KeyframeAnimation.h"
+#include "framework/anim/N_Animation.h"
+#include "framework/main/GameMain.h"
+#include "framework/media/Resources.h"
+#include "npcs/NPC.h"
+#include "npcs/NPCDialogDunmeli.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using leveltest::Rgb;
+
+// Reading speed: letters a second.
+constexpr float kLettersPerSecond = 15.0f;
+constexpr float kSampleStep = 0.01f;
+
+// The node's alpha with its parents'.
+float ChainAlpha(const N_Animation& node, float t)
+{
+    float alpha = 1.0f;
+    for (const N_Animation* at = &node; at != nullptr; at = at->parent) {
+        if (!at->tracks[N_Animation::kAlpha].empty()) {
+            alpha *= at->EvaluateTrack(N_Animation::kAlpha, t);
+        }
+    }
+    return alpha;
+}
+
+// The longest stretch in which the text node shows its whole text at full
+// strength, in seconds.
+float LongestWholeShow(const N_Animation& node, float duration)
+{
+    float longest = 0.0f;
+    float run = 0.0f;
+    for (float t = 0.0f; t <= duration; t += kSampleStep) {
+        const bool whole =
+            node.EvaluateTrack(N_Animation::kFrame, t) >= 1.0f && ChainAlpha(node, t) >= 0.99f;
+        run = whole ? run + kSampleStep : 0.0f;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+void ExpectReadable(const N_Animation& node, float duration, const std::string& clip)
+{
+    if (node.textIndex >= 0) {
+        const char16_t* text = CGlobalTextContainer::Instance()->GetText(node.textIndex);
+        ASSERT_NE(text, nullptr) << clip << " " << node.textKey << " has no text";
+        const float letters = static_cast<float>(std::u16string(text).size());
+        EXPECT_GE(LongestWholeShow(node, duration), letters / kLettersPerSecond)
+            << clip << " " << node.textKey << ": " << letters << " letters";
+    }
+    for (const auto& child : node.children) {
+        ExpectReadable(*child, duration, clip);
+    }
+}
+
+// The first text node of the tree.
+const N_Animation* TextNode(const N_Animation& node)
+{
+    if (node.textIndex >= 0) {
+        return &node;
+    }
+    for (const auto& child : node.children) {
+        if (const N_Animation* found = TextNode(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class ComicCaptionTest : public leveltest::LevelFixture {};
+
+// Every comic clip the game has (talks, scenario comics, chapter comics):
+// each caption stays whole, at full strength, at least as long as its letters
+// take to read.
+TEST_F(ComicCaptionTest, EveryCaptionStaysWholeLongEnoughToBeRead)
+{
+    int clips = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KELVORS_GAME_DIR "/data/comics")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".anm2") {
+            continue;
+        }
+        const EngineRef<KeyframeAnimation> comic =
+            Resources::GetKeyframeAnimation(String(("data\\comics\\" + name).c_str()));
+        ASSERT_TRUE(comic) << name;
+        ExpectReadable(*comic->root, comic->duration, name);
+        ++clips;
+    }
+    EXPECT_GT(clips, 30);
+}
+
+// Level 20's first plague comic: once its words are typed, they stand inside
+// the caption box over the panel's top (400 by 260 about (512, 344), the box
+// its top 64 points less 8 at the sides), and nothing of them below the panel.
+TEST_F(ComicCaptionTest, AScenarioComicsWordsStandInItsCaptionBox)
+{
+    LoadLevel(20);
+    const HandleOf<Game::NPCDialogDunmeli> dialog(
+        Game::NewNPCDialogDunmeli(String("plague_nest_unlocked_0.anm2")));
+    Game::GameScreen::Add(gGame->currentLevel, dialog);
+    dialog->Show();
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [&] { return dialog->time >= 0.5f; }));
+    const platform::PixelImage untyped = DrawFrame();
+    const N_Animation* words = TextNode(*dialog->comics->root);
+    ASSERT_NE(words, nullptr);
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] {
+        return words->EvaluateTrack(N_Animation::kFrame, dialog->time) >= 1.0f;
+    }));
+    const platform::PixelImage typed = DrawFrame();
+    ASSERT_TRUE(dialog->shown) << "the words are still shown once typed";
+    int inBox = 0;
+    int below = 0;
+    for (int y = 214; y < 700; ++y) {
+        for (int x = 312; x < 712; ++x) {
+            const bool changed = !leveltest::Near(leveltest::Pixel(untyped, x, y),
+                                                  leveltest::Pixel(typed, x, y), 24);
+            const bool box = x >= 320 && x < 704 && y >= 214 && y < 278;
+            inBox += changed && box ? 1 : 0;
+            below += changed && y >= 474 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inBox, 300) << "the words' letters in the box";
+    EXPECT_LT(below, 10) << "nothing typed under the panel";
+}
+
+} // namespace
