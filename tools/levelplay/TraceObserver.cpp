@@ -75,15 +75,15 @@ Game::GameObject* ObjectAt(int32_t index)
         static_cast<__BaseClass__*>(ObjectTable::Instance->entries[index].block));
 }
 
-// On the walk map's list of blockers (in index order) with cells in the set
-// the walk grid takes.
-bool IsBlocking(const Game::GameObject& object, const std::vector<int32_t>& blockers)
+// The cells the walk grid takes for an object on the walk map's list of
+// blockers (in index order), so that a change of its areas shows.
+int32_t BlockedCells(const Game::GameObject& object, const std::vector<int32_t>& blockers)
 {
     if (!std::binary_search(blockers.begin(), blockers.end(), object.ownIndex)) {
-        return false;
+        return 0;
     }
     const Array<IntPoint>* points = Game::LevelMap::BlockedPoints(object);
-    return points != nullptr && points->Count() > 0;
+    return points != nullptr ? points->Count() : 0;
 }
 
 // The action of the unit's current step; a step without one walks.
@@ -211,7 +211,7 @@ TraceObserver::ObjectState TraceObserver::StateOf(const Game::GameObject& object
     if (const auto* mapObject = As<Game::MapObject>(object, classes)) {
         state.mapObject = true;
         state.work = WorkOf(mapObject->workProgress);
-        state.blocking = IsBlocking(object, blockers);
+        state.blocking = BlockedCells(object, blockers);
         state.interactive = mapObject->selectable;
         if (mapObject->canBurn) {
             state.burning = mapObject->IsOnFire();
@@ -596,7 +596,7 @@ void TraceObserver::PrintLeaving(const std::string& time, const Tracked& tracked
     if (last.mapObject && last.work != Work::Idle) {
         out << time << ' ' << tracked.name << " work " << WorkName(Work::Idle) << '\n';
     }
-    if (last.mapObject && last.blocking) {
+    if (last.mapObject && last.blocking != 0) {
         out << time << ' ' << tracked.name << " blocking 0\n";
     }
     out << time << ' ' << tracked.name << " gone\n";

@@ -46,7 +46,8 @@ private:
     struct ObjectState {
         bool mapObject = false;
         Work work = Work::None;
-        bool blocking = false;
+        // The walk grid's cells taken.
+        int32_t blocking = 0;
         bool interactive = false;
         // Road obstacles: not covered by something else.
         std::optional<bool> shown;

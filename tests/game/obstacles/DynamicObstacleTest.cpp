@@ -518,7 +518,8 @@ TEST_F(DynamicObstacleTest, TheTraceShowsAnObstacleOutAndAStageGrown)
     EXPECT_NE(grown.find(name + " active 1\n"), std::string::npos) << grown;
     const size_t stage = grown.find(name + " stage 0\n");
     EXPECT_NE(stage, std::string::npos) << grown;
-    EXPECT_LT(grown.find(name + " blocking 1\n"), stage) << "blocking from the arming: " << grown;
+    EXPECT_LT(grown.find(name + " blocking 16\n"), stage)
+        << "the cells of its areas from the arming: " << grown;
     EXPECT_EQ(grown.find(name + " blocking 0\n"), std::string::npos) << grown;
     ASSERT_TRUE(Blocked(drift.x + 64.0f, drift.y + 45.0f)) << "as the grid has it";
 
