@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace shiptest {
 namespace {
@@ -89,6 +90,106 @@ TEST_F(LevelEndingShipTest, SixSettlersBoardTheDockedShipWhichSailsAndTheCaption
     Step(5 * kStepsPerSecond - 5);
     EXPECT_EQ(end.phase, 0) << "five seconds after sailing";
     EXPECT_TRUE(StepUntil(10, [&] { return end.phase == 1; }));
+}
+
+// Undocking: six settlers carry their things to the ships at the quay and
+// vanish aboard; the last one aboard sends every ship off with one bell,
+// and the caption comes five seconds later.
+TEST_F(LevelEndingShipTest, SixSettlersBoardTheShipsAtTheQuayWhichAllSailWithOneBell)
+{
+    LoadEnding("ShipsUndock",
+               R"(<editor name="Objects\MainBuilding" type="3" x="423" y="233"/>)" +
+                   Placed("evacuate_ship_ne", 700, 150, 0) +
+                   Placed("evacuate_ship_ne", 150, 150, 1),
+               Path("evacuate_ship_path_0", {{700, 150}, {800, 100}, {900, 50}}) +
+                   Path("evacuate_ship_path_1", {{150, 150}, {100, 100}, {50, 50}}));
+    const std::vector<ShipTransport*> ships = ObjectsOf<ShipTransport>();
+    ASSERT_EQ(ships.size(), 2u);
+    const int bells = Played("ship_bell");
+    Game::LevelCompletedManager& end = Start();
+    EXPECT_EQ(end.workersPending, 6);
+    EXPECT_EQ(ObjectsOf<Game::Worker>().size(), 6u);
+
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return end.workersPending == 1; }));
+    for (const ShipTransport* ship : ships) {
+        EXPECT_FALSE(ship->sailing) << "waiting for the last one";
+    }
+    EXPECT_EQ(Played("ship_bell"), bells);
+    ASSERT_TRUE(StepUntil(20 * kStepsPerSecond, [&] { return end.workersPending <= 0; }));
+    for (const ShipTransport* ship : ships) {
+        EXPECT_TRUE(ship->sailing) << "every ship leaves";
+    }
+    EXPECT_EQ(Played("ship_bell"), bells + 1) << "one bell for all";
+    for (const Game::Worker* worker : ObjectsOf<Game::Worker>()) {
+        EXPECT_FALSE(worker->outside);
+        EXPECT_TRUE(worker->held) << "aboard";
+    }
+    Step(5 * kStepsPerSecond - 5);
+    EXPECT_EQ(end.phase, 0) << "five seconds after sailing";
+    EXPECT_TRUE(StepUntil(10, [&] { return end.phase == 1; }));
+}
+
+// Two evacuation ships: each docking gathers six settlers of its own, sent
+// to either ship, and counts six again; once the count is spent every
+// boarding sends its ship off with the bell and the caption waits five
+// seconds from the last of them.
+TEST_F(LevelEndingShipTest, EachOfTwoDockingShipsGathersSixAndTheLastBoardersSendThemOff)
+{
+    LoadEnding("ShipDock",
+               R"(<editor name="Objects\MainBuilding" type="3" x="423" y="233"/>)" +
+                   Placed("evacuate_ship_ne", 1000, 150, 0) +
+                   Placed("evacuate_ship_ne", 1000, 400, 1),
+               Path("evacuate_ship_path_0", {{860, 150}, {780, 150}, {700, 150}}) +
+                   Path("evacuate_ship_path_undock_0", {{700, 150}, {800, 100}, {900, 50}}) +
+                   Path("evacuate_ship_path_1", {{960, 400}, {900, 400}}) +
+                   Path("evacuate_ship_path_undock_1", {{900, 400}, {950, 450}, {1000, 500}}));
+    const std::vector<ShipTransport*> ships = ObjectsOf<ShipTransport>();
+    ASSERT_EQ(ships.size(), 2u);
+    ShipTransport& near = *ships[1];
+    ShipTransport& far = *ships[0];
+    Game::LevelCompletedManager& end = Start();
+    EXPECT_TRUE(near.sailing && far.sailing) << "both sail in";
+
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return !near.sailing; }));
+    EXPECT_EQ(end.workersPending, 6) << "the first docking's six";
+    EXPECT_TRUE(far.sailing);
+    ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return !far.sailing; }));
+    EXPECT_EQ(end.workersPending, 6) << "counted anew at the second";
+    const size_t gathered = ObjectsOf<Game::Worker>().size();
+    EXPECT_GE(gathered, 11u) << "six more, the hall's one sent again";
+
+    const auto allAboard = [&] {
+        for (const Game::Worker* worker : ObjectsOf<Game::Worker>()) {
+            if (!worker->held) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int lastSent = -1;
+    int lateBoardings = 0;
+    const int bells = Played("ship_bell");
+    for (int frame = 0; frame < 60 * kStepsPerSecond && !allAboard(); ++frame) {
+        const int pending = end.workersPending;
+        Step();
+        if (end.workersPending < pending && end.workersPending <= 0) {
+            lastSent = frame;
+            ++lateBoardings;
+        }
+    }
+    ASSERT_TRUE(allAboard());
+    EXPECT_GE(lateBoardings, 2) << "more boarders than the six counted";
+    EXPECT_LE(end.workersPending, 0);
+    EXPECT_TRUE(near.sailing || far.sailing) << "a boarded ship leaves";
+    EXPECT_GT(Played("ship_bell"), bells) << "with the bell";
+    int waited = 0;
+    while (end.phase == 0 && waited < 10 * kStepsPerSecond) {
+        Step();
+        ++waited;
+    }
+    EXPECT_EQ(end.phase, 1);
+    EXPECT_NEAR(waited, 5 * kStepsPerSecond, 3)
+        << "five seconds after the last boarding, frame " << lastSent;
 }
 
 TEST_F(LevelEndingShipTest, ShipDockWithoutShipsIsLoggedAndTheCaptionStillComes)
