@@ -292,8 +292,10 @@ float FreeOffset(const FloatPoint& top, float step)
                 std::abs(text->x + text->w / 2.0f - top.x) >= text->w) {
                 continue;
             }
+            // Only ever down: in floats a row just set past a text can still
+            // measure less than a step from it.
             const float middle = text->y + text->h / 2.0f;
-            if (std::abs(middle - row) < step) {
+            if (std::abs(middle - row) < step && middle + step > row) {
                 row = middle + step;
                 moved = true;
             }
