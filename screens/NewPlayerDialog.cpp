@@ -74,12 +74,18 @@ bool NewPlayerDialog::IsNewName(const WString& name)
 void NewPlayerDialog::Update(float dt)
 {
     Dialog::Update(dt);
+    FollowName();
+}
+
+void NewPlayerDialog::FollowName()
+{
     okButton->enabled = IsNewName(nameBox->GetText());
 }
 
 void NewPlayerDialog::OnKeyDown(int32_t key, int32_t)
 {
     if (key == kDialogEnterKey) {
+        FollowName();
         CreatePlayer(okButton);
     } else if (key == kDialogEscapeKey && cancelButton) {
         OnCancel(cancelButton);

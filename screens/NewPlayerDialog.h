@@ -29,6 +29,9 @@ public:
     void Update(float dt) override;
     // Enter creates; Esc cancels when there is a cancel button.
     void OnKeyDown(int32_t key, int32_t flags) override;
+    // Ok enabled for the name as it stands, so that an Enter typed in the
+    // same frame as the name is not lost.
+    void FollowName();
 
     void CreatePlayer(Handle button);
     void OnCancel(Handle button);

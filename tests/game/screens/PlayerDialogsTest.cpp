@@ -72,8 +72,8 @@ TEST_F(PlayerDialogsTest, TheFirstProfileFormHasNoCancelIgnoresEscAndSavesNothin
     EXPECT_TRUE(dialog->shown) << "no name, no profile";
     EXPECT_EQ(gGame->players.Count(), 0);
 
+    // Enter in the same frame as the typing: a fast typist's, or a paste's.
     dialog->nameBox->SetText(WString(u"Ada"));
-    Steps(1);
     gGame->OnKeyDown(kEnter, 0);
     EXPECT_FALSE(dialog->shown);
     ASSERT_EQ(gGame->players.Count(), 1);
