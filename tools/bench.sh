@@ -2,7 +2,10 @@
 # Builds the benchmarks (release build in build/bench) and prints the figures
 # the game is held to, each beside its baseline and its target, with every
 # program pinned to two cores. Usage:
-#   tools/bench.sh [GROUP...]   groups: startup shutdown readers draw trace route memory (all when none)
+#   tools/bench.sh [GROUP...]   groups: floor startup shutdown readers draw trace route memory (all when none)
+# The floor is what a bare program pays for the game's window on this machine
+# (bench/floor.cpp); the start-up is held to a multiple of its first present
+# and each peak of memory to a margin over its peak, so it runs before them.
 # Environment: KELVORS_BENCH_CPUS (the two cores, default 0,1), KELVORS_BENCH_RUNS
 # (runs of the start-up, the shut-down, the draw path, the level player and the route search
 # whose median counts, default 5), KELVORS_BENCH_JOBS (build jobs, default 3),
@@ -15,7 +18,7 @@ runs=${KELVORS_BENCH_RUNS:-5}
 jobs=${KELVORS_BENCH_JOBS:-3}
 baseline_file=bench/baseline.txt
 groups=("$@")
-[ ${#groups[@]} -gt 0 ] || groups=(startup shutdown readers draw trace route memory)
+[ ${#groups[@]} -gt 0 ] || groups=(floor startup shutdown readers draw trace route memory)
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORS_TESTS=OFF \
   -DKELVORS_BENCH=ON >/dev/null
@@ -50,9 +53,24 @@ record() {
 }
 
 rows=()
-# row KEY TEXT TARGET-OPERATOR TARGET (the operator: <= or >=; "-" for none)
+# row KEY TEXT TARGET-OPERATOR TARGET [FLOOR-KEY x|+] (the operator: <= or >=;
+# "-" for none). With a floor the target holds for the figure over the
+# floor's: as a multiple of it (x) or as the difference to it (+).
 row() {
-  rows+=("$1|$2|$3|$4")
+  rows+=("$1|$2|$3|$4|${5:-}|${6:-}")
+}
+
+run_floor() {
+  local csv present=() peak=()
+  for _ in $(seq "$runs"); do
+    csv=$(bench_csv bench_floor)
+    present+=("$(csv_value "$csv" present_ms)")
+    peak+=("$(csv_value "$csv" peak_rss_mb)")
+  done
+  record floor_present_ms "$(median "${present[@]}")"
+  row floor_present_ms "floor: window, GL 3.3 context, one present, ms" - -
+  record floor_peak_mb "$(median "${peak[@]}")"
+  row floor_peak_mb "floor: its peak MB" - -
 }
 
 run_startup() {
@@ -68,7 +86,7 @@ run_startup() {
     done
   done
   record startup_ms "$(median "${totals[@]}")"
-  row startup_ms "start-up to the first screen, ms" "<=" 250
+  row startup_ms "start-up to the first screen, ms" "<=" 3 floor_present_ms x
   record startup_cpu_ms "$(median "${cpu[@]}")"
   row startup_cpu_ms "  processor time of all threads, ms" - -
   for step in $(printf '%s\n' "${!steps[@]}" | sort); do
@@ -182,10 +200,10 @@ run_memory() {
     arg=${arg%%/*}
     if [ "$kind" = BM_MenuScreenMemory ]; then
       record "mem_screen_$arg" "$peak"
-      row "mem_screen_$arg" "peak MB, $(screen_name "$arg")" "<=" 150
+      row "mem_screen_$arg" "peak MB, $(screen_name "$arg")" "<=" 75 floor_peak_mb +
     else
       record "mem_level_$arg" "$peak"
-      row "mem_level_$arg" "peak MB, level $arg" "<=" 150
+      row "mem_level_$arg" "peak MB, level $arg" "<=" 75 floor_peak_mb +
     fi
     most=$(awk -v a="$most" -v b="$driver" 'BEGIN { print (b > a) ? b : a }')
   done < <(bench_csv bench_memory | awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); if ($i == "peak_rss_mb") c = i; if ($i == "driver_code_mb") d = i } }
@@ -205,17 +223,31 @@ if [ -f "$baseline_file" ]; then
   done <"$baseline_file"
 fi
 
-printf '%-50s %10s %10s %10s  %s\n' "figure (on cores $cpus)" before now target met
+# The figure over the floor's: "x2.5" or "+80.1"; empty without a floor.
+over_floor() {
+  local value=$1 floor=$2 how=$3
+  [ -n "$how" ] && [ -n "$value" ] && [ -n "$floor" ] || return 0
+  awk -v v="$value" -v f="$floor" -v h="$how" \
+    'BEGIN { if (h == "x") printf "x%.2f", v / f; else printf "+%.1f", v - f }'
+}
+
+printf '%-50s %10s %10s %10s %10s  %s\n' "figure (on cores $cpus)" before now "over floor" target met
 for entry in "${rows[@]}"; do
-  IFS='|' read -r key text operator target <<<"$entry"
+  IFS='|' read -r key text operator target floor_key how <<<"$entry"
   value=${now[$key]:-}
+  floor=""
+  [ -z "$floor_key" ] || floor=${now[$floor_key]:-}
+  relative=$(over_floor "$value" "$floor" "$how")
+  held=${relative#[x+]}
+  [ -n "$how" ] || held=$value
   met=""
-  if [ "$operator" != - ] && [ -n "$value" ]; then
-    met=$(awk -v v="$value" -v t="$target" -v o="$operator" \
+  if [ "$operator" != - ] && [ -n "$held" ]; then
+    met=$(awk -v v="$held" -v t="$target" -v o="$operator" \
       'BEGIN { print ((o == "<=" && v <= t) || (o == ">=" && v >= t)) ? "yes" : "NO" }')
   fi
-  [ "$operator" = - ] && goal="" || goal="$operator $target"
-  printf '%-50s %10s %10s %10s  %s\n' "$text" "${before[$key]:--}" "${value:--}" "$goal" "$met"
+  [ "$operator" = - ] && goal="" || goal="$operator $how$target"
+  printf '%-50s %10s %10s %10s %10s  %s\n' "$text" "${before[$key]:--}" "${value:--}" \
+    "${relative:--}" "$goal" "$met"
 done
 
 if [ -n "${KELVORS_BENCH_SAVE:-}" ]; then
