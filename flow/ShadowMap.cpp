@@ -8,6 +8,8 @@
 #include "framework/render/Random.h"
 #include "framework/render/Renderer.h"
 #include "metadata/Metadata.h"
+#include "metadata/wrappers/Level.h"
+#include "metadata/wrappers/Weather.h"
 #include "objects/Animation.h"
 
 namespace Game {
@@ -141,16 +143,21 @@ void ShadowMap::RenderFog(Renderer& renderer)
     DrawFogControls(renderer);
 }
 
+// Each control through the level's weather, looked up again for each one;
+// its template animation is bound anew from its record on every use.
 void ShadowMap::DrawFogControls(Renderer& renderer)
 {
-    auto& controls = MetadataNative::Metadata::Instance()->Level.Weather.FogControlers;
-    for (int32_t i = 0; i < controls.Count(); ++i) {
-        if (m_controlAnimations.Count() <= i) {
-            m_controlAnimations.Add(New<Animation>(&controls.At(i)->Template));
-        }
-        const auto r = static_cast<float>(controls.At(i)->Range);
-        m_controlAnimations.At(i)->DrawStretched(&renderer, {-r, -r, 2.0f * r, 2.0f * r}, 0.0f,
-                                                 {0.0f, 0.0f}, Color::White);
+    const Level* level = Level::Current();
+    auto* settings = level != nullptr ? ObjectAs<Metadata::Level>(level->metadata) : nullptr;
+    if (settings == nullptr) {
+        return;
+    }
+    const int32_t count = settings->GetWeather()->record->FogControlers.Count();
+    for (int32_t i = 0; i < count; ++i) {
+        const HandleOf<Metadata::FogControler> control = settings->GetWeather()->GetFogControler(i);
+        const auto r = static_cast<float>(control->record->Range);
+        control->GetTemplate()->DrawStretched(&renderer, {-r, -r, 2.0f * r, 2.0f * r}, 0.0f,
+                                              {0.0f, 0.0f}, Color::White);
     }
 }
 

@@ -71,10 +71,7 @@ protected:
 private:
     void RenderFog(Renderer& renderer);
     void RenderNight(Renderer& renderer);
-    void DrawFogControls(Renderer& renderer);
-
-    // The fog controls' animations, made on first use.
-    Array<HandleOf<Animation>> m_controlAnimations;
+    static void DrawFogControls(Renderer& renderer);
 };
 
 } // namespace Game

@@ -27,6 +27,11 @@ HandleOf<Lightning> Weather::GetLightning(int32_t i)
     return CachedItem(m_lightnings, record->Lightnings, i);
 }
 
+HandleOf<FogControler> Weather::GetFogControler(int32_t i)
+{
+    return CachedItem(m_fogControlers, record->FogControlers, i);
+}
+
 HandleOf<WeatherEffectDesc> Weather::GetWeatherEffectDesc(int32_t i)
 {
     return CachedItem(m_weatherEffectManager, record->WeatherEffectManager, i);

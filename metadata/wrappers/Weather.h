@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metadata/wrappers/FogControler.h"
 #include "metadata/wrappers/LeavesShadow.h"
 
 namespace Game::Metadata {
@@ -14,6 +15,7 @@ public:
     HandleOf<LeavesShadow> GetLeavesShadow();
     HandleOf<ForestFire> GetForestFire();
     HandleOf<Lightning> GetLightning(int32_t i);
+    HandleOf<FogControler> GetFogControler(int32_t i);
     // Entry i of the rain and snow timetable.
     HandleOf<WeatherEffectDesc> GetWeatherEffectDesc(int32_t i);
 

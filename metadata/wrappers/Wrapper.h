@@ -36,7 +36,6 @@ using CocoonSettings = Wrapper<MetadataNative::CocoonSettings>;
 using FerrySettings = Wrapper<MetadataNative::FerrySettings>;
 using FireSettings = Wrapper<MetadataNative::FireSettings>;
 using FishSettings = Wrapper<MetadataNative::FishSettings>;
-using FogControler = Wrapper<MetadataNative::FogControler>;
 using ForestFire = Wrapper<MetadataNative::ForestFire>;
 using LevelBonus = Wrapper<MetadataNative::LevelBonus>;
 using Lightning = Wrapper<MetadataNative::Lightning>;

@@ -6,6 +6,7 @@
 #include "metadata/wrappers/BuildingFields.h"
 #include "metadata/wrappers/Level.h"
 #include "metadata/wrappers/TotemSettings.h"
+#include "metadata/wrappers/Weather.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,32 @@ TEST_F(MetadataAnimationsTest, AnAnimationIsBoundAgainOnlyWhenItsRecordsRevision
     HandleOf<Game::Animation> none = Wrappers::NewAnimation(&light.Light);
     EXPECT_TRUE(none->sprite.IsNull()) << "a missing sprite is no error";
     EXPECT_EQ(wrapper->GetColor()->record, &light.Color);
+}
+
+// The fog map draws each fog control through the weather every frame: the
+// control's wrapper is kept, and its template is made once and bound again
+// from its record on later uses.
+TEST_F(MetadataAnimationsTest, AFogControlsTemplateIsKeptAndBoundAgainOnLaterUses)
+{
+    MetadataNative::Weather weather;
+    weather.FogControlers.Append(std::make_unique<MetadataNative::FogControler>());
+    MetadataNative::FogControler& control = *weather.FogControlers.At(0);
+    control.Template.Path = String("Data\\Anim\\Glow");
+    Handle handle;
+    Wrappers::Weather::NewHandle(handle, &weather);
+    const HandleOf<Wrappers::Weather> wrapper(handle);
+    const HandleOf<Wrappers::FogControler> first = wrapper->GetFogControler(0);
+    EXPECT_EQ(first->record, &control);
+    EXPECT_EQ(wrapper->GetFogControler(0), first) << "kept";
+    EXPECT_THROW(wrapper->GetFogControler(1), ProgramError);
+
+    const HandleOf<Game::Animation> glow = first->GetTemplate();
+    EXPECT_EQ(glow->sprite.Get(), Resources::GetSpriteAnimation("data\\anim\\glow").Get());
+    control.Template.Path = String("data\\anim\\flame");
+    control.Template.Revision = 2;
+    const HandleOf<Game::Animation> again = wrapper->GetFogControler(0)->GetTemplate();
+    EXPECT_EQ(again, glow);
+    EXPECT_EQ(again->sprite.Get(), Resources::GetSpriteAnimation("data\\anim\\flame").Get());
 }
 
 TEST_F(MetadataAnimationsTest, BuildingsHandOutTheirLooksLightsAndEffects)
