@@ -60,16 +60,27 @@ row() {
   rows+=("$1|$2|$3|$4|${5:-}|${6:-}")
 }
 
-run_floor() {
-  local csv present=() peak=()
+# record_medians PROGRAM KEY=COLUMN...: the program run $runs times, each
+# key recorded as the median of its column.
+record_medians() {
+  local program=$1 csv pair
+  shift
+  declare -A values=()
   for _ in $(seq "$runs"); do
-    csv=$(bench_csv bench_floor)
-    present+=("$(csv_value "$csv" present_ms)")
-    peak+=("$(csv_value "$csv" peak_rss_mb)")
+    csv=$(bench_csv "$program")
+    for pair in "$@"; do
+      values[${pair%%=*}]+=" $(csv_value "$csv" "${pair#*=}")"
+    done
   done
-  record floor_present_ms "$(median "${present[@]}")"
+  for pair in "$@"; do
+    # shellcheck disable=SC2086
+    record "${pair%%=*}" "$(median ${values[${pair%%=*}]})"
+  done
+}
+
+run_floor() {
+  record_medians bench_floor floor_present_ms=present_ms floor_peak_mb=peak_rss_mb
   row floor_present_ms "floor: window, GL 3.3 context, one present, ms" - -
-  record floor_peak_mb "$(median "${peak[@]}")"
   row floor_peak_mb "floor: its peak MB" - -
 }
 
@@ -98,12 +109,7 @@ run_startup() {
 
 # From the game's quit flag, raised in the main menu, to the end of its process.
 run_shutdown() {
-  local csv times=()
-  for _ in $(seq "$runs"); do
-    csv=$(bench_csv bench_shut_down)
-    times+=("$(csv_value "$csv" shut_down_ms)")
-  done
-  record shutdown_ms "$(median "${times[@]}")"
+  record_medians bench_shut_down shutdown_ms=shut_down_ms
   row shutdown_ms "quit flag to the end of the process, ms" "<=" 250
 }
 
@@ -148,15 +154,8 @@ run_draw() {
 }
 
 run_trace() {
-  local csv speeds=() cpu=()
-  for _ in $(seq "$runs"); do
-    csv=$(bench_csv bench_level_trace)
-    speeds+=("$(csv_value "$csv" game_s_per_wall_s)")
-    cpu+=("$(csv_value "$csv" game_s_per_cpu_s)")
-  done
-  record trace_speed "$(median "${speeds[@]}")"
+  record_medians bench_level_trace trace_speed=game_s_per_wall_s trace_cpu_speed=game_s_per_cpu_s
   row trace_speed "level-trace, game seconds per wall second" ">=" 500
-  record trace_cpu_speed "$(median "${cpu[@]}")"
   row trace_cpu_speed "  per second of processor time" - -
 }
 

@@ -3,7 +3,7 @@
 // translation, the window procedure and the game's input routing: from the
 // title screen into the main menu, where the very first click on Play must
 // open the chapter map, however the pointer got there.
-#include "../engine/EngineFolderTest.h"
+#include "support/WholeProgramTest.h"
 
 #include "engine/app/App.h"
 #include "engine/app/AppState.h"
@@ -155,26 +155,9 @@ int StepFrame()
     return result;
 }
 
-class FirstClickTest : public EngineFolderTest {
+class FirstClickTest : public gametest::WholeProgramTest {
 protected:
-    void SetUp() override
-    {
-        EngineFolderTest::SetUp();
-        platform::UseManualClock(0);
-    }
-    void TearDown() override
-    {
-        platform::UseSystemClock();
-        EngineFolderTest::TearDown();
-    }
-
-    void Run()
-    {
-        testsupport::ScopedCurrentDir folder{fs::path(KELVORS_GAME_DIR)};
-        InitGlobalTables();
-        appMain("", GameCallbacks{GameInit, StepFrame, OnWindowMessage, GameDone});
-        ReleaseGlobalTables();
-    }
+    static void Run() { RunProgram(StepFrame); }
 };
 
 Step TitleClicked()

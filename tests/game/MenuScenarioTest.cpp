@@ -2,7 +2,7 @@
 // the name typed once, then the mouse alone from the title screen through the
 // menu, the map, the first comic, the briefing and the level, and back to the
 // menu and out through the closing screen.
-#include "../engine/EngineFolderTest.h"
+#include "support/WholeProgramTest.h"
 
 #include "engine/app/App.h"
 #include "engine/app/AppState.h"
@@ -120,19 +120,7 @@ int ScenarioFrame()
     return result;
 }
 
-class MenuScenarioTest : public EngineFolderTest {
-protected:
-    void SetUp() override
-    {
-        EngineFolderTest::SetUp();
-        platform::UseManualClock(0);
-    }
-    void TearDown() override
-    {
-        platform::UseSystemClock();
-        EngineFolderTest::TearDown();
-    }
-};
+class MenuScenarioTest : public gametest::WholeProgramTest {};
 
 TEST_F(MenuScenarioTest, ANewcomerPlaysTheFirstLevelAndLeavesWithTheMouse)
 {
@@ -251,14 +239,7 @@ TEST_F(MenuScenarioTest, ANewcomerPlaysTheFirstLevelAndLeavesWithTheMouse)
         {"exit confirmed", AnswerYes},
     };
 
-    int result = -1;
-    {
-        testsupport::ScopedCurrentDir folder{fs::path(KELVORS_GAME_DIR)};
-        InitGlobalTables();
-        result = appMain("", GameCallbacks{GameInit, ScenarioFrame, OnWindowMessage, GameDone});
-        ReleaseGlobalTables();
-    }
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(RunProgram(ScenarioFrame), 0);
     ASSERT_EQ(g_next, g_moves.size()) << "stuck before: " << g_moves[g_next].what;
     EXPECT_LT(g_scenarioFrame, 20000) << "the closing screen ended the program";
 
