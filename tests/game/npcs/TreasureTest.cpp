@@ -160,17 +160,18 @@ TEST_F(TreasureTest, AClickGivesThreeWithATextAtTheTopCentre)
     New<Game::TreasureStone>(OwnerAt(400.0f, 400.0f), 0.0f);
     Treasure& whole = *Newest<Game::TreasureStone>();
     Step(3);
-    // Centres 116.5 and 116, tops 200.5 and 200: both texts land alike.
+    // Centres 116.5 and 416, tops 200.5 and 200: both texts land alike, 300
+    // points apart (apart, so that the second does not stack under the first).
     half.x = 100.5f;
     half.y = 200.5f;
-    whole.x = 100.0f;
+    whole.x = 400.0f;
     whole.y = 200.0f;
     half.OnTouchDown({}, 0);
     const Game::FloatText& halfText = *ObjectsOf<Game::FloatText>().back();
     whole.OnTouchDown({}, 0);
     const Game::FloatText& wholeText = *ObjectsOf<Game::FloatText>().back();
     EXPECT_TRUE(Spells(halfText, u"+3"));
-    EXPECT_EQ(halfText.x, wholeText.x);
+    EXPECT_EQ(halfText.x + 300.0f, wholeText.x);
     EXPECT_EQ(halfText.y, wholeText.y);
     EXPECT_EQ(Level().ResourceAmounts()[2], 6);
     EXPECT_FALSE(half.acceptsTouch) << "a token is taken once";

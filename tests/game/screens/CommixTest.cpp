@@ -50,12 +50,14 @@ TEST_F(CommixTest, NextJumpsToTheFollowingSequenceAndAfterTheLastEndsTheComic)
 {
     Game::Commix& comic = ShowComic(3001);
     ASSERT_EQ(comic.animation->root->playTracks.size(), 2u);
+    const float second = comic.animation->root->playTracks[1]->start;
+    ASSERT_GT(second, 1.0f);
     comic.Update(1.0f);
     ClickButton(comic, "next_animation");
     EXPECT_EQ(comic.track, 1);
-    EXPECT_NEAR(comic.elapsed, 4.0f + kDt, 0.001f) << "the update moved to the second sequence";
+    EXPECT_NEAR(comic.elapsed, second + kDt, 0.001f) << "the update moved to the second sequence";
     DrawFrame();
-    EXPECT_NEAR(comic.elapsed, 4.0f + kDt, 0.001f) << "drawing moves nothing";
+    EXPECT_NEAR(comic.elapsed, second + kDt, 0.001f) << "drawing moves nothing";
     EXPECT_EQ(TakeRequest(), Game::Game::kNoScreen);
     ClickButton(comic, "next_animation");
     EXPECT_EQ(comic.track, -1);
