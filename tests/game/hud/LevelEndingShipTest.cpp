@@ -43,6 +43,20 @@ protected:
         return *end;
     }
 
+    // Every settler aboard and out of sight; the caption five seconds after
+    // the ships sailed.
+    void ExpectAboardThenCaption(const Game::LevelCompletedManager& end)
+    {
+        for (const Game::Worker* worker : ObjectsOf<Game::Worker>()) {
+            EXPECT_FALSE(worker->outside);
+            EXPECT_TRUE(worker->held) << "aboard";
+        }
+        EXPECT_EQ(end.phase, 0);
+        Step(5 * kStepsPerSecond - 5);
+        EXPECT_EQ(end.phase, 0) << "five seconds after sailing";
+        EXPECT_TRUE(StepUntil(10, [&] { return end.phase == 1; }));
+    }
+
     // Nobody boards: the wait ends on its five seconds all the same.
     void ExpectEndsWithoutShips(const char* scenario, const std::string& logged)
     {
@@ -82,14 +96,7 @@ TEST_F(LevelEndingShipTest, SixSettlersBoardTheDockedShipWhichSailsAndTheCaption
     ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] { return end.workersPending <= 0; }));
     EXPECT_TRUE(ship.sailing) << "the last one aboard sends it off";
     EXPECT_EQ(Playing("ship_bell").size(), 1u) << "the bell as it leaves";
-    for (const Game::Worker* worker : ObjectsOf<Game::Worker>()) {
-        EXPECT_FALSE(worker->outside);
-        EXPECT_TRUE(worker->held) << "aboard";
-    }
-    EXPECT_EQ(end.phase, 0);
-    Step(5 * kStepsPerSecond - 5);
-    EXPECT_EQ(end.phase, 0) << "five seconds after sailing";
-    EXPECT_TRUE(StepUntil(10, [&] { return end.phase == 1; }));
+    ExpectAboardThenCaption(end);
 }
 
 // Undocking: six settlers carry their things to the ships at the quay and
@@ -120,13 +127,7 @@ TEST_F(LevelEndingShipTest, SixSettlersBoardTheShipsAtTheQuayWhichAllSailWithOne
         EXPECT_TRUE(ship->sailing) << "every ship leaves";
     }
     EXPECT_EQ(Played("ship_bell"), bells + 1) << "one bell for all";
-    for (const Game::Worker* worker : ObjectsOf<Game::Worker>()) {
-        EXPECT_FALSE(worker->outside);
-        EXPECT_TRUE(worker->held) << "aboard";
-    }
-    Step(5 * kStepsPerSecond - 5);
-    EXPECT_EQ(end.phase, 0) << "five seconds after sailing";
-    EXPECT_TRUE(StepUntil(10, [&] { return end.phase == 1; }));
+    ExpectAboardThenCaption(end);
 }
 
 // Two evacuation ships: each docking gathers six settlers of its own, sent
