@@ -24,6 +24,7 @@ ResourceCache<SoundSample> gSoundCache;
 ResourceCache<MusicStream> gMusicCache;
 // Keys of the images already reported missing, so each is logged once.
 Map<String, uint8_t> gMissingImages;
+Resources::SpriteAnimationSource gSpriteAnimationSource = nullptr;
 
 bool OnlyCached(const ResourceRecord& record)
 {
@@ -89,7 +90,18 @@ EngineRef<MusicStream> Resources::GetMusic(const String& path)
 
 EngineRef<SpriteAnimation> Resources::GetSpriteAnimation(const String& name)
 {
-    return FindCached(gSpriteAnimationMap, Key(name));
+    const String key = Key(name);
+    EngineRef<SpriteAnimation> found = FindCached(gSpriteAnimationMap, key);
+    if (found.IsNull() && gSpriteAnimationSource != nullptr) {
+        gSpriteAnimationSource(key);
+        found = FindCached(gSpriteAnimationMap, key);
+    }
+    return found;
+}
+
+void Resources::SetSpriteAnimationSource(SpriteAnimationSource source)
+{
+    gSpriteAnimationSource = source;
 }
 
 EngineRef<ParticleEffect> Resources::GetParticleEffect(const String& name)
@@ -135,6 +147,7 @@ void Resources::Clear()
 {
     gFontCache.Clear();
     gSpriteAnimationMap.Clear();
+    gSpriteAnimationSource = nullptr;
     ClearNavigationMaps();
     gImageCache.Clear();
     gSoundCache.Clear();

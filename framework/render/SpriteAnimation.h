@@ -108,8 +108,8 @@ private:
     void Normalise(int32_t i, const Image& image);
 };
 
-// Loads every animation of the description files that data\animations.xml
-// lists into the resource caches.
+// Lists the description files that data\animations.xml names; each is read
+// into the resource caches on the first request of a name in its folder.
 void LoadSpriteAnimations();
 // Enters the animations of one description file under its folder (lower
 // case, ending in '\') followed by the animation's name in lower case.

@@ -6,7 +6,10 @@
 #include "framework/render/SpriteAnimation.h"
 #include "framework/render/SpriteAnimationReader.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -106,13 +109,63 @@ std::vector<String> ListedFiles(const String& listPath)
     return paths;
 }
 
+// What a description file's keys begin with: its folder as a key, or the
+// whole key of a file outside any folder.
+String KeyPrefix(const String& path)
+{
+    const String normal = Resources::Key(path);
+    const String folder = normal.Substring(0, normal.LastIndexOf('\\') + 1);
+    return folder.IsEmpty() ? normal : folder;
+}
+
+// The listed description files not read yet, by their key prefix, each with
+// its place in the list.
+using UnreadFiles = std::map<std::string, std::vector<std::pair<size_t, String>>>;
+
+UnreadFiles& Unread()
+{
+    static UnreadFiles unread;
+    return unread;
+}
+
+// A name's animation lies in a file of one of the folders its key passes
+// through (names may hold '\\'); those files are read in the list's order, so
+// that of two descriptions of a name the earlier listed is kept.
+void ReadFilesFor(const String& key)
+{
+    std::vector<std::pair<size_t, String>> files;
+    const std::string text = key.Chars();
+    for (size_t end = text.find('\\'); end != std::string::npos; end = text.find('\\', end + 1)) {
+        const auto found = Unread().find(text.substr(0, end + 1));
+        if (found != Unread().end()) {
+            files.insert(files.end(), found->second.begin(), found->second.end());
+            Unread().erase(found);
+        }
+    }
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& file : files) {
+        LoadSpriteAnimationFile(file.second);
+    }
+}
+
 } // namespace
 
+// Only the list is read now: most descriptions belong to screens and levels
+// met later, and reading them all made the start wait.
 void LoadSpriteAnimations()
 {
-    for (const String& path : ListedFiles(String("data\\animations.xml"))) {
-        LoadSpriteAnimationFile(path);
+    Unread().clear();
+    const std::vector<String> paths = ListedFiles(String("data\\animations.xml"));
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const std::string prefix = KeyPrefix(paths[i]).Chars();
+        if (prefix.ends_with('\\')) {
+            Unread()[prefix].emplace_back(i, paths[i]);
+        } else {
+            LoadSpriteAnimationFile(paths[i]);
+        }
     }
+    Resources::SetSpriteAnimationSource(ReadFilesFor);
 }
 
 void LoadSpriteAnimationFile(const String& path)
@@ -121,8 +174,6 @@ void LoadSpriteAnimationFile(const String& path)
     if (key && AddKept(*key, path)) {
         return;
     }
-    const String normal = Resources::Key(path);
-    const String folder = normal.Substring(0, normal.LastIndexOf('\\') + 1);
     const int32_t dot = path.LastIndexOf('.');
     const String base = dot >= 0 ? path.Substring(0, dot) : path;
     AnimationXmlReader reader;
@@ -130,7 +181,7 @@ void LoadSpriteAnimationFile(const String& path)
     read->path = path;
     try {
         reader.Load(path, false);
-        ReadAnimations(reader, folder.IsEmpty() ? normal : folder, base, *read);
+        ReadAnimations(reader, KeyPrefix(path), base, *read);
     } catch (const ProgramError& error) {
         LogPrintf("Sprite animations: \"%s\" stopped at a bad value (%s); the animations "
                   "before it are kept",

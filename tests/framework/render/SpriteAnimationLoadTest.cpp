@@ -190,4 +190,23 @@ TEST_F(SpriteAnimationLoadTest, ADuplicateNameKeepsTheFirst)
     EXPECT_NE(Log().find("\"data\\twice\" is described twice"), std::string::npos);
 }
 
+// The start lists the descriptions; each is read when a name of its folder
+// is first asked for, and of two descriptions of one name (one through a
+// name holding '\\') the one listed first is kept, as when all were read at once.
+TEST_F(SpriteAnimationLoadTest, DescriptionsAreReadOnTheFirstRequestOfTheirFolder)
+{
+    WriteWork("data/animations.xml", "<list><animation filename=\"data\\anim\\Worker.xml\"/>"
+                                     "<animation filename=\"data\\anim\\sub\\deep.xml\"/></list>");
+    LoadSpriteAnimations();
+    TestDocument worker = WorkerDescription();
+    worker.Start("animation", {Text("name", u"sub\\Run")}).End();
+    WriteWork("data/anim/Worker.xml", worker.Xml());
+    WriteWork("data/anim/sub/deep.xml", DeepDescription().Xml());
+    const EngineRef<SpriteAnimation> run = Resources::GetSpriteAnimation("data\\anim\\sub\\run");
+    ASSERT_FALSE(run.IsNull());
+    EXPECT_EQ(run->FrameCount(), 0);
+    EXPECT_NE(Log().find("\"data\\anim\\sub\\run\" is described twice"), std::string::npos);
+    EXPECT_FALSE(Resources::GetSpriteAnimation("data\\anim\\walk").IsNull());
+}
+
 } // namespace
