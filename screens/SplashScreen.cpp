@@ -33,9 +33,16 @@ void SplashScreen::Init()
     fade = 0.0f;
     for (const char* file : kSplashLogoFiles) {
         if (FileExists(file)) {
-            logos.Add(ResourceRef<Image>(Resources::GetImage(String(file))));
+            logos.Add(String(file));
         }
     }
+    ShowFirstLogo();
+}
+
+void SplashScreen::ShowFirstLogo()
+{
+    shown = logos.Count() > 0 ? ResourceRef<Image>(Resources::GetImage(logos.At(0)))
+                              : ResourceRef<Image>();
 }
 
 void SplashScreen::Update(float dt)
@@ -63,6 +70,7 @@ void SplashScreen::DropFirstLogo()
     if (logos.Count() > 0) {
         logos.RemoveAt(0);
     }
+    ShowFirstLogo();
 }
 
 void SplashScreen::Draw(Renderer* renderer)
@@ -71,7 +79,7 @@ void SplashScreen::Draw(Renderer* renderer)
     if (logos.Count() == 0) {
         return;
     }
-    const ResourceRef<Image>& logo = logos.At(0);
+    const ResourceRef<Image>& logo = shown;
     const FloatRect target{-kWidescreenMaxOffset, 0.0f, float(logo->width), float(logo->height)};
     // The square root keeps the logo bright through most of both fades.
     renderer->DrawSprite(logo, target, {0.0f, 0.0f, 1.0f, 1.0f}, WhiteAlpha(Math::Sqrt(fade)));

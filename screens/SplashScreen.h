@@ -3,6 +3,7 @@
 #include "flow/GameScreen.h"
 #include "framework/core/Array.h"
 #include "framework/core/ResourceRef.h"
+#include "framework/core/String.h"
 
 class Image;
 
@@ -19,8 +20,11 @@ public:
     // Releases the first logo and takes it off the list.
     void DropFirstLogo();
 
-    // The logos still to show; the first is on the screen.
-    Array<ResourceRef<Image>> logos;
+    // The files of the logos still to show; the first is on the screen.
+    Array<String> logos;
+    // The first logo's picture, read as it comes on: the later ones are
+    // not needed for seconds, and reading them held up the first frame.
+    ResourceRef<Image> shown;
     // Seconds spent at full brightness.
     float hold = 0.0f;
     // Brightness of the current logo.
@@ -28,6 +32,7 @@ public:
 
 private:
     void Init();
+    void ShowFirstLogo();
 };
 
 } // namespace Game

@@ -100,6 +100,9 @@ TEST_F(SplashScreenTest, TheLogoBrightensWithTheSquareRootOfItsFade)
         << quarter.r << " " << quarter.g << " " << quarter.b;
     EXPECT_TRUE(Near(emblemAt(0.0f), {0, 0, 0}, 2));
     splash.DropFirstLogo();
+    // The publisher's emblem, in its own blue, once the maker's has gone.
+    const Rgb blue = emblemAt(1.0f);
+    EXPECT_TRUE(Near(blue, {0x80, 0xb0, 0xd8}, 24)) << blue.r << " " << blue.g << " " << blue.b;
     splash.DropFirstLogo();
     splash.fade = 1.0f;
     EXPECT_TRUE(Near(Pixel(DrawFrame(), 547, 270), {0, 0, 0}, 2)) << "no logo left";
