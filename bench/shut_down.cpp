@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kShutDownBudgetMs = 250.0;
+constexpr double kShutDownBudgetMs = 200.0;
 // Frames of the main menu, its fade done, before the flag goes up.
 constexpr int kMenuFrames = 60;
 

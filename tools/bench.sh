@@ -110,7 +110,7 @@ run_startup() {
 # From the game's quit flag, raised in the main menu, to the end of its process.
 run_shutdown() {
   record_medians bench_shut_down shutdown_ms=shut_down_ms
-  row shutdown_ms "quit flag to the end of the process, ms" "<=" 250
+  row shutdown_ms "quit flag to the end of the process, ms" "<=" 200
 }
 
 run_readers() {
