@@ -5,11 +5,15 @@
 
 #include "flow/Game.h"
 #include "flow/ScreenCodes.h"
+#include "framework/anim/KeyframeAnimation.h"
+#include "framework/anim/N_Animation.h"
 #include "framework/main/GameMain.h"
 #include "gui/Button.h"
 #include "screens/Commix.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace screenstest {
 namespace {
@@ -92,6 +96,87 @@ TEST_F(CommixTest, SkipAsksForTheNextScreenOnceWhateverFollows)
         comic.Update(0.017f);
         EXPECT_EQ(TakeRequest(), Game::Game::kNoScreen)
             << c.code << ": a second skip, then the end";
+    }
+}
+
+// The text nodes of the tree, in drawing order.
+void CollectTexts(N_Animation& node, std::vector<N_Animation*>& texts)
+{
+    if (node.textIndex >= 0) {
+        texts.push_back(&node);
+    }
+    for (const auto& child : node.children) {
+        CollectTexts(*child, texts);
+    }
+}
+
+// The first time from `from` on at which the text node is typed out whole;
+// a negative time when it never is before `to`.
+float TypedFrom(const N_Animation& node, float from, float to)
+{
+    for (float t = from; t < to; t += 0.01f) {
+        if (node.EvaluateTrack(N_Animation::kFrame, t) >= 1.0f &&
+            node.EvaluateTrack(N_Animation::kAlpha, t) >= 0.99f) {
+            return t;
+        }
+    }
+    return -1.0f;
+}
+
+// The comic before the fourth chapter and the ending tell their story in
+// sequences of their own panels: "next" steps from one to the following,
+// each sequence's panel differs from the one before, its caption once typed
+// stands whole inside the caption box over the panels' top (384 by 64 about
+// (512, 226)) and nowhere else, and "next" in the last leads to the map.
+TEST_F(CommixTest, StoryComicsStepThroughTheirPanelsWithTheWordsInTheCaptionBox)
+{
+    for (const int32_t code : {3004, 3005}) {
+        Game::Commix& comic = ShowComic(code);
+        const auto& tracks = comic.animation->root->playTracks;
+        ASSERT_GE(tracks.size(), 3u) << code;
+        std::vector<N_Animation*> texts;
+        CollectTexts(*comic.animation->root, texts);
+        ASSERT_EQ(texts.size(), tracks.size()) << code << ": a caption a sequence";
+        platform::PixelImage before;
+        for (size_t track = 0; track < tracks.size(); ++track) {
+            if (track > 0) {
+                ClickButton(comic, "next_animation");
+                EXPECT_EQ(comic.track, static_cast<int>(track)) << code;
+                EXPECT_NEAR(comic.elapsed, tracks[track]->start + kDt, 0.001f) << code;
+            }
+            const float end =
+                track + 1 < tracks.size() ? tracks[track + 1]->start : comic.animation->duration;
+            const float typed = TypedFrom(*texts[track], tracks[track]->start, end);
+            ASSERT_GT(typed, 0.0f) << code << " sequence " << track;
+            ASSERT_TRUE(StepUntil(60 * kStepsPerSecond, [&] { return comic.elapsed >= typed; }));
+            EXPECT_EQ(TakeRequest(), Game::Game::kNoScreen) << code << " sequence " << track;
+            const platform::PixelImage words = DrawFrame();
+            const int index = texts[track]->textIndex;
+            texts[track]->textIndex = -1;
+            const platform::PixelImage bare = DrawFrame();
+            texts[track]->textIndex = index;
+            int inBox = 0;
+            int outside = 0;
+            for (int y = 0; y < 768; ++y) {
+                for (int x = 0; x < 1024; ++x) {
+                    const bool changed = !leveltest::Near(leveltest::Pixel(words, x, y),
+                                                          leveltest::Pixel(bare, x, y), 24);
+                    const bool box = x >= 320 && x < 704 && y >= 194 && y < 258;
+                    (box ? inBox : outside) += changed ? 1 : 0;
+                }
+            }
+            EXPECT_GT(inBox, 300) << code << " sequence " << track << ": the words in the box";
+            EXPECT_EQ(outside, 0) << code << " sequence " << track;
+            if (track > 0) {
+                EXPECT_GT(leveltest::DifferentPixels(before, bare, 24), 1024 * 768 / 10)
+                    << code << " sequence " << track << " shows a panel of its own";
+            }
+            before = bare;
+        }
+        ClickButton(comic, "next_animation");
+        EXPECT_EQ(comic.track, -1) << code;
+        Step();
+        EXPECT_EQ(TakeRequest(), Game::ScreenCode::ChapterMap) << code;
     }
 }
 
