@@ -77,7 +77,7 @@ TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
 {
     WriteSettings({{{"load cargo ship", "2"}, {"tree goal", "1"}},
                    {{"wood goal", "5"}},
-                   {{"tree goal", "1"}},
+                   {{"tree goal", "1"}, {"restore trees", "1"}},
                    {{"find compass", "1"}}},
                   {{{"tree", "time_cost", "0"}}});
     // Level 1: a secret chest on the goal strip, a cargo ship waiting under
@@ -106,11 +106,17 @@ TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
                   R"(</field></list></field></level>)");
     // Level 3: the forest fire with a patch of group 2 listed first, then a
     // burning fir of group 1, which gathers the patches listed so far, a
-    // patch of group 1 after it, and an oak placed burning.
+    // patch of group 1 after it, and an oak placed burning. The patch of
+    // group 3 lies by a fir that a restorator heals; nothing heals group 1,
+    // and group 2's oak cannot burn.
     WriteGameFile("data/settings/levels/level_03.bin",
                   R"(<level><editor name="Levels\level_03" type="1">)"
                   R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
                   R"(<editor name="Objects\ForestFirePatch_1" type="3" x="320" y="60" order="2"/>)"
+                  R"(<editor name="Objects\ForestFirePatch_2" type="3" x="860" y="420" order="3"/>)"
+                  R"(<editor name="Objects\Trees\BlueFir" type="3" x="860" y="300" order="3"/>)"
+                  R"(<editor name="Objects\ForestRestorator" type="3" x="760" y="420")"
+                  R"( range="200"/>)"
                   R"(<editor name="Objects\Trees\BlueFir" type="3" x="660" y="40" order="1")"
                   R"( burning="1"/>)"
                   R"(<editor name="Objects\ForestFirePatch" type="3" x="760" y="200" order="1"/>)"
@@ -149,10 +155,12 @@ TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
          "3 Objects\\Trees\\Oak is placed burning, but its kind cannot burn\n",
          "3 ground fire patch Objects\\ForestFirePatch (group 1) comes after what burns in its "
          "group: the fire does not count it\n",
+         "3 ground fire patch Objects\\ForestFirePatch (group 1) glows to the end: no forest "
+         "restorator heals its group\n",
          "4 Objects\\Chests\\TreasureChestNormal: its key counts towards goal \"find gate key\", "
          "which the level does not hold\n"});
     for (const char* absent : {"1 Objects\\Trees\\Oak: its touch area", "300,", "2 walk map",
-                               "group 2", "\"find compass\""}) {
+                               "group 2", "group 3", "\"find compass\""}) {
         EXPECT_EQ(report.find(absent), std::string::npos) << absent << " in:\n" << report;
     }
 }

@@ -1,6 +1,8 @@
 #include "buildings/Tree.h"
 #include "descriptors/GameObjectEditor.h"
 #include "flow/Level.h"
+#include "hud/GoalItem.h"
+#include "npcs/ForestRestorator.h"
 #include "objects/MapObject.h"
 #include "obstacles/ForestFirePatch.h"
 #include "scenarios/ForestFireManager.h"
@@ -71,12 +73,63 @@ void CheckPatches(const Game::Level& level, LevelProblems& problems)
     }
 }
 
+// The groups a restorator heals: those of its trees, once the level's goals
+// let a druid wake it. A restorator gathers its trees on its first update,
+// which a loaded level has not run yet.
+std::set<int32_t> HealedGroups(const Game::Level& level)
+{
+    std::set<int32_t> healed;
+    for (const Handle& handle : level.objects) {
+        auto* restorator = Game::ObjectAs<Game::ForestRestorator>(handle);
+        const auto* goal =
+            restorator != nullptr ? Game::ObjectAs<Game::GoalItem>(restorator->goalLink) : nullptr;
+        if (goal == nullptr || goal->GetTarget() <= 0) {
+            continue;
+        }
+        restorator->CollectTrees();
+        for (const Handle& tree : restorator->treesInRange) {
+            if (const Game::GameObject* object = Game::ObjectOf(tree)) {
+                healed.insert(PlacedGroup(*object));
+            }
+        }
+    }
+    return healed;
+}
+
+// A patch glows while its group burns and only a restorator's healing dims
+// it again: a group that can catch fire and that no restorator heals keeps
+// its glow to the level's end.
+void CheckUnhealedPatches(const Game::Level& level, LevelProblems& problems)
+{
+    if (Game::ObjectAs<Game::ForestFireManager>(level.forestFire) == nullptr) {
+        return;
+    }
+    std::set<int32_t> burnable;
+    for (const Handle& handle : level.objects) {
+        const auto* object = Game::ObjectAs<Game::MapObject>(handle);
+        if (object != nullptr && (object->canBurn || object->burning)) {
+            burnable.insert(PlacedGroup(*object));
+        }
+    }
+    const std::set<int32_t> healed = HealedGroups(level);
+    for (const Handle& handle : level.objects) {
+        const auto* patch = Game::ObjectAs<Game::ForestFirePatch>(handle);
+        const int32_t group = patch != nullptr ? PlacedGroup(*patch) : -1;
+        if (patch != nullptr && burnable.count(group) > 0 && healed.count(group) == 0) {
+            problems.Report("ground fire patch " + KindName(*patch) + " (group " +
+                            std::to_string(group) +
+                            ") glows to the end: no forest restorator heals its group");
+        }
+    }
+}
+
 } // namespace
 
 void CheckFire(const Game::Level& level, LevelProblems& problems)
 {
     CheckPlacedFires(level, problems);
     CheckPatches(level, problems);
+    CheckUnhealedPatches(level, problems);
 }
 
 } // namespace levelplay
