@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,18 @@ const N_Animation* TextNode(const N_Animation& node)
     return nullptr;
 }
 
+// The pictures of the tree shown whole at that time, but the caption box.
+void ShownPanels(const N_Animation& node, float t, std::vector<std::string>& panels)
+{
+    if (!node.imageName.empty() && node.imageName.find("caption_box") == std::string::npos &&
+        !node.tracks[N_Animation::kAlpha].empty() && ChainAlpha(node, t) >= 0.99f) {
+        panels.push_back(node.imageName);
+    }
+    for (const auto& child : node.children) {
+        ShownPanels(*child, t, panels);
+    }
+}
+
 class ComicCaptionTest : public leveltest::LevelFixture {};
 
 // Every comic clip the game has (talks, scenario comics, chapter comics):
@@ -101,6 +115,33 @@ TEST_F(ComicCaptionTest, EveryCaptionStaysWholeLongEnoughToBeRead)
         ++clips;
     }
     EXPECT_GT(clips, 30);
+}
+
+// The chapter comics tell their story in panels drawn for them: halfway
+// through each sequence that "next" steps to, a panel shows whole that no
+// other sequence of any chapter comic shows; the comics between the
+// chapters have three sequences at least.
+TEST_F(ComicCaptionTest, EveryChapterComicsSequenceShowsAPanelOfItsOwn)
+{
+    std::map<std::string, std::string> shownIn;
+    for (int number = 1; number <= 5; ++number) {
+        const std::string name = "0" + std::to_string(number) + "_01.anm2";
+        const EngineRef<KeyframeAnimation> comic =
+            Resources::GetKeyframeAnimation(String(("data\\comics\\" + name).c_str()));
+        ASSERT_TRUE(comic) << name;
+        const auto& sequences = comic->root->playTracks;
+        EXPECT_GE(sequences.size(), number == 1 ? 2u : 3u) << name;
+        for (const auto& sequence : sequences) {
+            const std::string where = name + " " + sequence->first;
+            std::vector<std::string> panels;
+            ShownPanels(*comic->root, (sequence->start + sequence->end) / 2.0f, panels);
+            EXPECT_FALSE(panels.empty()) << where << " shows no panel whole";
+            for (const std::string& panel : panels) {
+                const auto [earlier, fresh] = shownIn.emplace(panel, where);
+                EXPECT_TRUE(fresh) << where << " shows " << panel << " as " << earlier->second;
+            }
+        }
+    }
 }
 
 // Level 20's first plague comic: once its words are typed, they stand inside

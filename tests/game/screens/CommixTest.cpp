@@ -7,6 +7,7 @@
 #include "flow/ScreenCodes.h"
 #include "framework/anim/KeyframeAnimation.h"
 #include "framework/anim/N_Animation.h"
+#include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "gui/Button.h"
 #include "screens/Commix.h"
@@ -73,7 +74,9 @@ TEST_F(CommixTest, NextJumpsToTheFollowingSequenceAndAfterTheLastEndsTheComic)
 
 TEST_F(CommixTest, WithoutSequencesNextEndsTheComic)
 {
-    Game::Commix& comic = ShowComic(3002);
+    gGame->currentScreen =
+        New<Game::Commix>(String("data\\comics\\intro.anm2"), Game::ScreenCode::ChapterMap);
+    Game::Commix& comic = *Game::ObjectAs<Game::Commix>(gGame->currentScreen);
     ASSERT_TRUE(comic.animation->root->playTracks.empty());
     comic.OnNextAnimation(Handle());
     EXPECT_EQ(comic.elapsed, comic.animation->duration);
@@ -123,14 +126,14 @@ float TypedFrom(const N_Animation& node, float from, float to)
     return -1.0f;
 }
 
-// The comic before the fourth chapter and the ending tell their story in
+// The comics before the later chapters and the ending tell their story in
 // sequences of their own panels: "next" steps from one to the following,
 // each sequence's panel differs from the one before, its caption once typed
 // stands whole inside the caption box over the panels' top (384 by 64 about
 // (512, 226)) and nowhere else, and "next" in the last leads to the map.
 TEST_F(CommixTest, StoryComicsStepThroughTheirPanelsWithTheWordsInTheCaptionBox)
 {
-    for (const int32_t code : {3004, 3005}) {
+    for (const int32_t code : {3002, 3003, 3004, 3005}) {
         Game::Commix& comic = ShowComic(code);
         const auto& tracks = comic.animation->root->playTracks;
         ASSERT_GE(tracks.size(), 3u) << code;

@@ -1,17 +1,23 @@
 // The main menu's comics pictures: the first appearance, presses, the hover
-// light, and a locked picture.
+// light, a locked picture, and what each picture shows.
 #include "../support/LevelFixture.h"
 
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
+#include "framework/anim/KeyframeAnimation.h"
+#include "framework/anim/N_Animation.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
+#include "framework/media/Resources.h"
 #include "framework/render/Widescreen.h"
 #include "screens/MenuComicsObject.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace screenstest {
 namespace {
@@ -36,6 +42,26 @@ PixelBox ChangedPixels(const platform::PixelImage& a, const platform::PixelImage
         }
     }
     return box;
+}
+
+// The mean colour of a rectangle of a frame.
+leveltest::Rgb MeanColour(const platform::PixelImage& frame, int left, int top, int width,
+                          int height)
+{
+    leveltest::Rgb sum{0, 0, 0};
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const leveltest::Rgb pixel = leveltest::Pixel(frame, x, y);
+            sum = {sum.r + pixel.r, sum.g + pixel.g, sum.b + pixel.b};
+        }
+    }
+    const int count = width * height;
+    return {sum.r / count, sum.g / count, sum.b / count};
+}
+
+int Distance(const leveltest::Rgb& a, const leveltest::Rgb& b)
+{
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
 class MenuComicsObjectTest : public leveltest::LevelFixture {
@@ -154,6 +180,43 @@ TEST_F(MenuComicsObjectTest, TheLightComesUpAtFourPerSecondUnderThePointer)
     picture.OnMouseLeave();
     picture.Update(0.25f);
     EXPECT_EQ(picture.lightLevel, 0.0f);
+}
+
+// Each picture shows its comic's first panel painted small in its board:
+// the board's middle takes the colours of the panel under the comic's
+// caption box, nearer to its own comic's panel than to any other's.
+TEST_F(MenuComicsObjectTest, EachPictureShowsItsOwnComicsFirstPanel)
+{
+    constexpr int kComics = 5;
+    std::vector<leveltest::Rgb> panels;
+    std::vector<leveltest::Rgb> pictures;
+    for (int index = 0; index < kComics; ++index) {
+        const std::string file = "data\\comics\\0" + std::to_string(index + 1) + "_01.anm2";
+        const EngineRef<KeyframeAnimation> comic =
+            Resources::GetKeyframeAnimation(String(file.c_str()));
+        ASSERT_TRUE(comic && !comic->root->playTracks.empty()) << file;
+        const PlayTrack& first = *comic->root->playTracks.front();
+        const platform::PixelImage shown = DrawnAlone([&](Renderer* renderer) {
+            comic->Draw(*renderer, (first.start + first.end) / 2.0f, {512.0f, 384.0f}, -1);
+        });
+        // The panel's lower part, which the caption box leaves free.
+        panels.push_back(MeanColour(shown, 322, 270, 380, 200));
+        gGame->currentScreen = New<Game::GameScreen>();
+        Game::MenuComicsObject& picture = AddPicture(index, true);
+        Step();
+        // The same part of the panel in the board's picture area.
+        pictures.push_back(MeanColour(DrawFrame(), static_cast<int>(picture.x) + 25,
+                                      static_cast<int>(picture.y) + 33, 76, 40));
+    }
+    for (int index = 0; index < kComics; ++index) {
+        SCOPED_TRACE(testing::Message() << "comic " << index + 1);
+        EXPECT_LT(Distance(pictures[index], panels[index]), 60);
+        for (int other = 0; other < kComics; ++other) {
+            EXPECT_TRUE(other == index || Distance(pictures[index], panels[index]) <
+                                              Distance(pictures[index], panels[other]))
+                << "nearer to comic " << other + 1 << "'s panel";
+        }
+    }
 }
 
 } // namespace
