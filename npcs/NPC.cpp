@@ -71,15 +71,34 @@ void NPC::SetUpTalker(const char* name)
     LoadSpeechClip();
 }
 
+namespace {
+
+bool IsAnimationFile(const String& title)
+{
+    for (const String& path : gGame->animationFiles) {
+        if (FileTitle(path) == title) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// A character placed on several levels may have words for one of them: that
+// level's clip, named after it, comes before the character's own.
 void NPC::LoadSpeechClip()
 {
     speechClips.Clear();
-    const String candidate = dialogueName + String("_speech_") + String::FromInt(speechNumber);
-    for (const String& path : gGame->animationFiles) {
-        if (FileTitle(path) == candidate) {
-            speechClips.Add(WString(candidate + String(".anm2")));
-            return;
+    String clip = dialogueName + String("_speech_") + String::FromInt(speechNumber);
+    if (const Level* level = Level::Current()) {
+        const String own = clip + String("_level_") + String::FromInt(level->levelNumber, 2);
+        if (IsAnimationFile(own)) {
+            clip = own;
         }
+    }
+    if (IsAnimationFile(clip)) {
+        speechClips.Add(WString(clip + String(".anm2")));
     }
 }
 

@@ -9,7 +9,9 @@ namespace Game {
 struct BriefingPageLayout {
     // The framed page.
     FloatRect page;
-    float descriptionBottom = 0.0f;
+    // The parchment the description is written on, and the description.
+    FloatRect parchment;
+    FloatRect description;
     // Where the goals part starts: its rule and header.
     float separatorTop = 0.0f;
     // The goal lines' block, tokens included; empty when nothing is listed.
@@ -18,8 +20,9 @@ struct BriefingPageLayout {
     float barTop = 0.0f;
 };
 
-// The description ends above the goals, and the goal lines stay above the
-// loading bar and inside the frame.
+// The description stays inside its parchment, clear of the parchment's
+// border, and the goal lines stay above the loading bar and inside the
+// frame.
 bool BriefingPageFits(const BriefingPageLayout& layout);
 
 } // namespace Game

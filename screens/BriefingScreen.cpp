@@ -150,7 +150,9 @@ void BriefingScreen::BuildPageOf(const PageVariant& variant)
     description->SetText(BriefingTextWithNumber("briefing level", levelNumber),
                          static_cast<int32_t>(wrapWidth));
     AddCentred(description, page.y + o2);
-    layout.descriptionBottom = description->y + description->h;
+    layout.description = {description->x, description->y, description->w, description->h};
+    layout.parchment = {backImagePosition.x, backImagePosition.y, backImage->GetWidth(),
+                        backImage->GetHeight()};
 
     float o3 = backImagePosition.y - page.y + backImage->GetHeight() + 5;
     separator = NewAnimation("data\\images\\gui\\briefing\\separator");

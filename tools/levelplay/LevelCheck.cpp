@@ -181,6 +181,7 @@ int CheckLevels(const std::string& gameFolder, std::ostream& out, std::ostream& 
             for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
                 found += CheckLevel(number, prints, lines, err);
             }
+            found += CheckSharedTalks(lines);
             StopGame();
             status = found > 0 ? 1 : 0;
         }

@@ -68,5 +68,8 @@ struct LevelPrint {
 std::vector<LevelPrint> LevelPrints();
 // The goals or the walk map of an earlier level of the table (prints from level 1).
 void CheckOwnPlace(int32_t number, const std::vector<LevelPrint>& prints, LevelProblems& problems);
+// A character's talk clip that two levels play; reported at the later level,
+// their count.
+int CheckSharedTalks(std::ostream& out);
 
 } // namespace levelplay

@@ -1,7 +1,8 @@
 // The demo levels' tutorials: level 1's tip list plays every kind, the
-// zones of levels 1, 11 and 15 lie over the objects their tips mean, and the
-// tutorial's pictures load in their sizes on canvases the renderer draws
-// whole.
+// zones of levels 1, 11 and 15 lie over the objects their tips mean, the
+// tips that hold every click come before the player's first one, level 2's
+// night shows which of its trees take orders, and the tutorial's pictures
+// load in their sizes on canvases the renderer draws whole.
 #include "../support/LevelFixture.h"
 
 #include "buildings/Bridge.h"
@@ -10,6 +11,7 @@
 #include "buildings/MainBuilding.h"
 #include "buildings/Ruins.h"
 #include "buildings/Tree.h"
+#include "descriptors/GameObjectEditor.h"
 #include "environment/Fire.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
@@ -17,11 +19,15 @@
 #include "framework/render/SpriteAnimation.h"
 #include "gamedata/Player.h"
 #include "hud/Bonus.h"
+#include "hud/TutorialItemDemolition.h"
+#include "hud/TutorialItemGoals.h"
 #include "hud/TutorialManager.h"
 #include "hud/TutorialZone.h"
 #include "metadata/Metadata.h"
+#include "metadata/wrappers/Wrapper.h"
 #include "npcs/Door.h"
 #include "npcs/DoorLever.h"
+#include "npcs/Gate.h"
 #include "npcs/IndianPriest40.h"
 #include "objects/Animation.h"
 #include "units/marks/Waymark.h"
@@ -30,6 +36,7 @@
 
 #include <functional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -58,6 +65,28 @@ protected:
         return nullptr;
     }
     static bool IsPowerOfTwo(int32_t n) { return n > 0 && (n & (n - 1)) == 0; }
+    static Game::TutorialManager& Tips()
+    {
+        return *Game::ObjectAs<Game::TutorialManager>(Level().tutorial);
+    }
+    static std::string HeadText()
+    {
+        const auto* tip = Game::ObjectAs<Game::Metadata::TutorialTip>(Tips().queue.At(0));
+        return tip->record->Text.Chars();
+    }
+    // The object of the kind placed at the point.
+    static Game::GameObject* PlacedAt(const char* kind, int32_t x, int32_t y)
+    {
+        for (const Handle& handle : Level().objects) {
+            Game::GameObject* object = Game::ObjectOf(handle);
+            const Game::GameObjectEditor* placed = object->instanceDescriptor;
+            if (object->typeDescriptor != nullptr && placed != nullptr && placed->X == x &&
+                placed->Y == y && std::string(object->typeDescriptor->Name.Chars()) == kind) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(TutorialDemoContentTest, TheTipListPlaysEveryKindInAFollowableOrder)
@@ -242,6 +271,100 @@ TEST_F(TutorialDemoContentTest, TheTreeTipEndsWithAClickOnItsOak)
     Step(3);
     EXPECT_GE(tree->workProgress, 0.0f);
     EXPECT_FALSE(tips.IsActive());
+}
+
+// The gate's tip tells of the two settlers it takes while the player still
+// has one, not once the gate can be clicked.
+TEST_F(TutorialDemoContentTest, TheGreatGatesTipComesBeforeThePlayerCanTryIt)
+{
+    LoadTutorial(Game::Player::Normal);
+    Game::TutorialManager& tips = Tips();
+    while (HeadText() != "tutorial_01_gate") {
+        tips.queue.RemoveAt(0);
+    }
+    ASSERT_GT(tips.queue.Count(), 1);
+    tips.ShowNext();
+    ASSERT_TRUE(StepUntil(150, [&] { return tips.IsActive(); }));
+    const auto* gate = Game::ObjectAs<Game::Gate>(tips.Target());
+    ASSERT_NE(gate, nullptr);
+    EXPECT_FALSE(gate->reachable);
+    tips.current->Close();
+    ASSERT_TRUE(StepUntil(60, [&] { return HeadText() == "bonus tip"; }));
+}
+
+// Level 3's ruins tip and the demolition button's, which takes no click but
+// the button's, are over before the player's first click on the wood.
+TEST_F(TutorialDemoContentTest, LevelThreesHoldingTipsOpenAsTheLevelDoes)
+{
+    LoadTutorial(Game::Player::Normal, 3);
+    Game::TutorialManager& tips = Tips();
+    ASSERT_TRUE(StepUntil(30, [&] { return tips.IsActive(); }));
+    EXPECT_EQ(HeadText(), "tutorial_03_ruins");
+    tips.current->Close();
+    ASSERT_TRUE(StepUntil(60, [&] { return tips.IsActive(); }));
+    EXPECT_NE(Game::ObjectAs<Game::TutorialItemDemolition>(tips.current), nullptr);
+}
+
+// Repairs in stages are told of on the goals as the level opens, before the
+// first stage leaves its goal at nought.
+TEST_F(TutorialDemoContentTest, StagedRepairsAreToldOfAsTheLevelOpens)
+{
+    for (const int32_t number : {4, 16}) {
+        LoadTutorial(Game::Player::Normal, number);
+        Game::TutorialManager& tips = Tips();
+        ASSERT_TRUE(StepUntil(30, [&] { return tips.IsActive(); })) << "level " << number;
+        EXPECT_NE(Game::ObjectAs<Game::TutorialItemGoals>(tips.current), nullptr);
+        EXPECT_EQ(HeadText(),
+                  (number < 10 ? "tutorial_0" : "tutorial_") + std::to_string(number) + "_stages");
+    }
+}
+
+// Level 2's night: the firs of the wood, lit by its watch fire, take the
+// pointer, the snow-laden trees and the nest in the dark do not; the tip
+// points at a fir to fell, not at a fire.
+TEST_F(TutorialDemoContentTest, LevelTwosNightLetsOnlyWhatItLightsTakeOrders)
+{
+    LoadTutorial(Game::Player::Normal, 2);
+    Step(180);
+    struct Case {
+        const char* kind;
+        int32_t x;
+        int32_t y;
+        bool lit;
+    };
+    const Case cases[] = {
+        {"Objects\\Trees\\BlueFir", -10, 60, true},
+        {"Objects\\Trees\\BlueFir", 40, 190, true},
+        {"Objects\\Trees\\Pine", 96, 40, true},
+        {"Objects\\Trees\\Pine", 230, 50, true},
+        {"Objects\\Trees\\FruitTree", 820, 50, true},
+        {"Objects\\Trees\\BlueFirWinter", -100, 480, false},
+        {"Objects\\Trees\\OakWinter", 1050, 450, false},
+        {"Objects\\Trees\\Tree4Winter", 1080, 300, false},
+        {"Objects\\Trees\\PineWinter", 1030, 200, false},
+        {"Objects\\nest", 940, 150, false},
+    };
+    Game::TutorialManager& tips = Tips();
+    ASSERT_TRUE(tips.IsActive());
+    const auto* fir = Game::ObjectAs<Game::Tree>(tips.Target());
+    ASSERT_NE(fir, nullptr);
+    EXPECT_TRUE(fir->acceptsTouch);
+    // Its window stays clear of the bonus buttons and goals at the foot.
+    Step(30);
+    const Game::GameObject* window = Game::ObjectOf(tips.current->window);
+    ASSERT_NE(window, nullptr);
+    EXPECT_LE(window->y + window->h, 660.0f);
+    tips.current->Close();
+    Step(60);
+    for (const Case& c : cases) {
+        Game::GameObject* object = PlacedAt(c.kind, c.x, c.y);
+        ASSERT_NE(object, nullptr) << c.kind << " at " << c.x << "," << c.y;
+        MoveTo(static_cast<int>(object->x + object->w / 2),
+               static_cast<int>(object->y + object->h * 0.5f));
+        Step();
+        EXPECT_EQ(Game::ObjectOf(Level().hovered) == object, c.lit)
+            << c.kind << " at " << c.x << "," << c.y;
+    }
 }
 
 } // namespace

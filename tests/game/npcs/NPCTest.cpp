@@ -79,6 +79,25 @@ TEST_F(NPCTest, ClipTitlesMatchExactly)
     EXPECT_EQ(Game::FileTitle(String("a\\b/c.d.e")), String("c"));
 }
 
+// A character placed on several levels speaks the words its level has for
+// it, and its own where the level has none; another level's are not taken.
+TEST_F(NPCTest, ALevelsOwnClipComesBeforeTheCharactersOwn)
+{
+    preacher->dialogueName = String("npc_indian");
+    const String own =
+        String("npc_indian_speech_0_level_") + String::FromInt(Level().levelNumber, 2);
+    gGame->animationFiles.Clear();
+    gGame->animationFiles.Add(String("data\\comics\\npc_indian_speech_0.anm2"));
+    gGame->animationFiles.Add(String("data\\comics\\npc_indian_speech_0_level_99.anm2"));
+    preacher->LoadSpeechClip();
+    ASSERT_EQ(preacher->speechClips.Count(), 1);
+    EXPECT_EQ(preacher->speechClips.At(0), WString(String("npc_indian_speech_0.anm2")));
+    gGame->animationFiles.Add(String("data\\comics\\") + own + String(".anm2"));
+    preacher->LoadSpeechClip();
+    ASSERT_EQ(preacher->speechClips.Count(), 1);
+    EXPECT_EQ(preacher->speechClips.At(0), WString(own + String(".anm2")));
+}
+
 // Paid, queued as one "talk" step with no idle; the dialog opens over the
 // paused level when it ends; "skip" hides it, advances goal 80 and leaves
 // the preacher silent.

@@ -167,29 +167,35 @@ TEST_F(BriefingScreenTest, GoalsOfAmountOneOrMoreWithoutAGroupShareOneLeftEdge)
     EXPECT_EQ(labels[5]->y, labels[4]->y + labels[4]->h + 5);
 }
 
-// The page as the small page lays it out: description, goals from 517, the
-// loading bar at 679.
-TEST(BriefingPageFitTest, TheDescriptionAndGoalsStayAboveWhatFollowsAndInsideTheFrame)
+// The page as the small page lays it out: the parchment from 260 to 480,
+// goals from 517, the loading bar at 679.
+TEST(BriefingPageFitTest, TheDescriptionStaysOnItsParchmentAndTheGoalsAboveTheBar)
 {
     struct Case {
         const char* what;
-        float descriptionBottom;
+        FloatRect description;
         FloatRect goals;
         bool fits;
     };
+    const FloatRect story{272, 330, 480, 140};
+    const FloatRect goals{400, 517, 200, 150};
     const Case cases[] = {
-        {"all in place", 400, {400, 517, 200, 150}, true},
-        {"no goal listed", 400, {}, true},
-        {"goals ending on the bar's top", 400, {400, 517, 200, 162}, true},
-        {"goals under the bar", 400, {400, 517, 200, 163}, false},
-        {"description over the goals", 486, {400, 517, 200, 150}, false},
-        {"a line past the frame's left", 400, {191, 517, 200, 150}, false},
-        {"a line past the frame's right", 400, {700, 517, 133, 150}, false},
+        {"all in place", story, goals, true},
+        {"no goal listed", story, {}, true},
+        {"goals ending on the bar's top", story, {400, 517, 200, 162}, true},
+        {"goals under the bar", story, {400, 517, 200, 163}, false},
+        {"description over the goals", {272, 330, 480, 160}, goals, false},
+        {"description on the parchment's border", {272, 330, 480, 143}, goals, false},
+        {"description ending inside the border", {272, 330, 480, 142}, goals, true},
+        {"a description line past the parchment's side", {255, 330, 514, 100}, goals, false},
+        {"a line past the frame's left", story, {191, 517, 200, 150}, false},
+        {"a line past the frame's right", story, {700, 517, 133, 150}, false},
     };
     for (const Case& c : cases) {
         Game::BriefingPageLayout layout;
         layout.page = {192, 175, 640, 550};
-        layout.descriptionBottom = c.descriptionBottom;
+        layout.parchment = {252, 260, 520, 220};
+        layout.description = c.description;
         layout.separatorTop = 485;
         layout.goals = c.goals;
         layout.barTop = 679;
@@ -212,7 +218,10 @@ TEST_F(BriefingScreenTest, ItsLayoutIsWhereThePageWentAndTwelveGoalsDoNotFit)
     const Game::BriefingPageLayout& fitting = one.Layout();
     const std::vector<Label*> labels = Labels(one);
     EXPECT_EQ(fitting.page, one.page);
-    EXPECT_EQ(fitting.descriptionBottom, labels[2]->y + labels[2]->h);
+    EXPECT_EQ(fitting.description,
+              (FloatRect{labels[2]->x, labels[2]->y, labels[2]->w, labels[2]->h}));
+    EXPECT_EQ(fitting.parchment.y, one.backImagePosition.y);
+    EXPECT_EQ(fitting.parchment.height, one.backImage->GetHeight());
     EXPECT_EQ(fitting.separatorTop, one.separatorPosition.y);
     EXPECT_EQ(fitting.goals.y, labels[4]->y);
     EXPECT_EQ(fitting.goals.y + fitting.goals.height, labels[4]->y + labels[4]->h);
