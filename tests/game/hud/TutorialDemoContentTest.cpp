@@ -325,7 +325,8 @@ TEST_F(TutorialDemoContentTest, StagedRepairsAreToldOfAsTheLevelOpens)
 TEST_F(TutorialDemoContentTest, LevelTwosNightLetsOnlyWhatItLightsTakeOrders)
 {
     LoadTutorial(Game::Player::Normal, 2);
-    Step(180);
+    ASSERT_TRUE(StepUntil(30, [] { return Tips().IsActive(); })) << "before the first click";
+    Step(150);
     struct Case {
         const char* kind;
         int32_t x;
