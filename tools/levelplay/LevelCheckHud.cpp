@@ -1,10 +1,19 @@
 #include "buildings/ShipTransport.h"
+#include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
+#include "engine/graphics/Drawing.h"
+#include "engine/graphics/Graphics.h"
+#include "flow/Game.h"
 #include "flow/Level.h"
+#include "flow/ScreenTransforms.h"
+#include "framework/main/GameMain.h"
+#include "framework/main/VideoMode.h"
+#include "framework/render/Renderer.h"
 #include "framework/render/Widescreen.h"
 #include "gui/GUI.h"
 #include "npcs/EndingGate.h"
 #include "objects/MapObject.h"
+#include "platform/graphics/GraphicsDevice.h"
 #include "tools/levelplay/LevelChecks.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/Spline.h"
@@ -33,6 +42,38 @@ constexpr ScreenWidth kScreenWidths[] = {{1366, 171}, {1024, 0}};
 // before the player has to hunt for the rest.
 constexpr float kMostHidden = 0.25f;
 
+// The level points of an object's picture that a control may hide: a tree's
+// tip or a roof's ridge behind the HUD goes unnoticed, a roof cut off does not.
+constexpr float kLeastHiddenPicture = 200.0f;
+
+// How far an object's picture may reach past its rectangle: a building's flag.
+constexpr float kPictureReach = 64.0f;
+
+// A screen width, what it shows of the level and the HUD's controls on it.
+struct Screen {
+    int width;
+    FloatRect rect;
+    std::vector<Game::GUI::CoveringControl> controls;
+};
+
+std::vector<Screen> ScreensOf(Game::GUI& hud)
+{
+    const bool widescreen = gWidescreen;
+    const int offset = gWidescreenOffset;
+    std::vector<Screen> screens;
+    for (const ScreenWidth& screen : kScreenWidths) {
+        gWidescreen = screen.offset > 0;
+        gWidescreenOffset = screen.offset;
+        screens.push_back(
+            {screen.width,
+             {-float(screen.offset), 0.0f, 1024.0f + 2.0f * float(screen.offset), 768.0f},
+             hud.CoveringControls()});
+    }
+    gWidescreen = widescreen;
+    gWidescreenOffset = offset;
+    return screens;
+}
+
 std::string Describe(FloatPoint point)
 {
     return std::to_string(std::lround(point.x)) + ',' + std::to_string(std::lround(point.y));
@@ -56,6 +97,22 @@ FloatRect Overlap(const FloatRect& a, const FloatRect& b)
 float Area(const FloatRect& rect)
 {
     return rect.width * rect.height;
+}
+
+// Whether the object's picture may reach under a control on any screen, so
+// that it is worth drawing.
+bool NearControls(const GameObject& object, FloatPoint camera, const std::vector<Screen>& screens)
+{
+    const FloatRect reach{object.x + camera.x - kPictureReach, object.y + camera.y - kPictureReach,
+                          object.w + 2.0f * kPictureReach, object.h + 2.0f * kPictureReach};
+    for (const Screen& screen : screens) {
+        for (const Game::GUI::CoveringControl& control : screen.controls) {
+            if (Area(Overlap(reach, control.rect)) > 0.0f) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // An object that takes a touch now or has work to order once it wakes (a
@@ -113,9 +170,130 @@ std::vector<Place> PlacesOf(GameObject& object, const Level& level)
     return places;
 }
 
-void CheckPlace(const Place& place, const FloatRect& screen, int width,
-                const std::vector<Game::GUI::CoveringControl>& controls, LevelProblems& problems)
+// The frame pixels an object's picture covers at least half, found by
+// drawing the object alone on black and on white over the widest screen,
+// shrunk to fit the frame.
+class Ink {
+public:
+    Ink(GameObject& object, FloatPoint camera);
+
+    // In level points; empty when nothing is drawn on the widest screen.
+    const FloatRect& Bounds() const { return m_bounds; }
+    // The level points of the picture inside the rectangle.
+    float AreaIn(const FloatRect& rect) const;
+
+private:
+    platform::PixelImage DrawnOn(GameObject& object, const Transform2D& place, Color background);
+    FloatPoint PointOf(int column, int row) const;
+
+    float m_scale = 1.0f;
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    std::vector<bool> m_covered;
+    FloatRect m_bounds;
+};
+
+Ink::Ink(GameObject& object, FloatPoint camera)
 {
+    m_scale =
+        std::min(float(gRenderer->width) / (float(kVirtualWidth) + 2.0f * kWidescreenMaxOffset),
+                 float(gRenderer->height) / float(kVirtualHeight));
+    Transform2D place = Game::Then(Game::Translation(camera.x + kWidescreenMaxOffset, camera.y),
+                                   Transform2D::Scale(m_scale));
+    if (object.instanceDescriptor != nullptr && object.instanceDescriptor->Flip) {
+        const float axis = object.x + object.w / 2.0f;
+        place = Game::Then(
+            Transform2D{{-1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 2.0f * axis, 0.0f, 1.0f}, false},
+            place);
+    }
+    const platform::PixelImage dark = DrawnOn(object, place, Color::Black);
+    const platform::PixelImage light = DrawnOn(object, place, Color::White);
+    const auto width = int(std::min(dark.width, light.width));
+    const auto height = int(std::min(dark.height, light.height));
+    int right = -1;
+    int bottom = -1;
+    std::vector<bool> covered(size_t(width) * size_t(height));
+    m_left = width;
+    m_top = height;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            // What the background still shows through, in the green channel.
+            const int through = light.At(column, row)[1] - dark.At(column, row)[1];
+            if (through < 128) {
+                covered[size_t(row * width + column)] = true;
+                m_left = std::min(m_left, column);
+                m_top = std::min(m_top, row);
+                right = std::max(right, column);
+                bottom = std::max(bottom, row);
+            }
+        }
+    }
+    if (right < 0) {
+        return;
+    }
+    m_width = right + 1 - m_left;
+    for (int row = m_top; row <= bottom; ++row) {
+        const auto start = covered.begin() + row * width;
+        m_covered.insert(m_covered.end(), start + m_left, start + right + 1);
+    }
+    const FloatPoint first = PointOf(m_left, m_top);
+    const FloatPoint last = PointOf(right + 1, bottom + 1);
+    m_bounds = {first.x, first.y, last.x - first.x, last.y - first.y};
+}
+
+platform::PixelImage Ink::DrawnOn(GameObject& object, const Transform2D& place, Color background)
+{
+    if (!gRenderer->BeginFrame()) {
+        return {};
+    }
+    gRenderer->SetTransform(Game::Game::ScreenMatrix(*gRenderer));
+    grClearRenderTarget(nullptr, background.ToArgb());
+    const Transform2D kept = gRenderer->transform2D;
+    gRenderer->transform2D = place;
+    object.Draw(gRenderer);
+    gRenderer->transform2D = kept;
+    gRenderer->EndFrame(false);
+    grPresent(nullptr, nullptr);
+    return grGetDevice()->ReadBackBuffer();
+}
+
+FloatPoint Ink::PointOf(int column, int row) const
+{
+    return {float(column) / m_scale - kWidescreenMaxOffset, float(row) / m_scale};
+}
+
+float Ink::AreaIn(const FloatRect& rect) const
+{
+    int count = 0;
+    const auto rows = int(m_covered.size()) / std::max(m_width, 1);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < m_width; ++column) {
+            const FloatPoint middle = PointOf(m_left + column, m_top + row);
+            const FloatPoint centre{middle.x + 0.5f / m_scale, middle.y + 0.5f / m_scale};
+            count += m_covered[size_t(row * m_width + column)] && Holds(rect, centre) ? 1 : 0;
+        }
+    }
+    return float(count) / (m_scale * m_scale);
+}
+
+void CheckPicture(const std::string& name, const Ink& ink, const Screen& screen,
+                  LevelProblems& problems)
+{
+    for (const Game::GUI::CoveringControl& control : screen.controls) {
+        if (ink.AreaIn(control.rect) >= kLeastHiddenPicture) {
+            problems.Report(name + ": its picture (" + Describe(ink.Bounds()) +
+                            ") is drawn under the " + control.name + " (" + Describe(control.rect) +
+                            ") at " + std::to_string(screen.width) + "x768");
+        }
+    }
+}
+
+void CheckPlace(const Place& place, const Screen& on, LevelProblems& problems)
+{
+    const FloatRect& screen = on.rect;
+    const std::vector<Game::GUI::CoveringControl>& controls = on.controls;
+    const int width = on.width;
     const float shown = Area(Overlap(place.touch, screen));
     std::string hidden;
     float covered = 0.0f;
@@ -150,26 +328,30 @@ void CheckHud(Level& level, LevelProblems& problems)
     if (hud == nullptr) {
         return;
     }
-    const bool widescreen = gWidescreen;
-    const int offset = gWidescreenOffset;
-    for (const ScreenWidth& screen : kScreenWidths) {
-        gWidescreen = screen.offset > 0;
-        gWidescreenOffset = screen.offset;
-        const std::vector<Game::GUI::CoveringControl> controls = hud->CoveringControls();
-        const FloatRect shown{-float(screen.offset), 0.0f, 1024.0f + 2.0f * float(screen.offset),
-                              768.0f};
+    const std::vector<Screen> screens = ScreensOf(*hud);
+    for (const Screen& screen : screens) {
         for (const Handle& handle : level.objects) {
             GameObject* object = Game::ObjectOf(handle);
-            if (object == nullptr || !Watched(*object)) {
-                continue;
-            }
-            for (const Place& place : PlacesOf(*object, level)) {
-                CheckPlace(place, shown, screen.width, controls, problems);
+            if (object != nullptr && Watched(*object)) {
+                for (const Place& place : PlacesOf(*object, level)) {
+                    CheckPlace(place, screen, problems);
+                }
             }
         }
     }
-    gWidescreen = widescreen;
-    gWidescreenOffset = offset;
+    for (const Handle& handle : level.objects) {
+        GameObject* object = Game::ObjectOf(handle);
+        if (object == nullptr || !Watched(*object) || object->flaggedForRemoval) {
+            continue;
+        }
+        const FloatPoint camera = object->IsInCameraSpace() ? level.CameraOffset() : FloatPoint{};
+        if (NearControls(*object, camera, screens)) {
+            const Ink ink(*object, camera);
+            for (const Screen& screen : screens) {
+                CheckPicture(KindName(*object), ink, screen, problems);
+            }
+        }
+    }
 }
 
 } // namespace levelplay
