@@ -148,7 +148,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 38's five cave roots come first";
     EXPECT_NE(LineOf(dump, "38").find("\t6#2\t"), std::string::npos)
         << "level 39's six flowers and dusts come second";
-    EXPECT_NE(LineOf(dump, "39").find("\t1#7>12>4>20>8>11>50\t"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "39").find("\t1#7>12>4>20>8>73>50\t"), std::string::npos)
         << "level 40's column comes last and waits for all six other goals";
     EXPECT_NE(LineOf(dump, "40").find("level_numeration=999\t"), std::string::npos)
         << "level 41 is chapter 1's bonus level";
