@@ -195,6 +195,27 @@ TEST_F(LevelCheckCommand, FindsALevelThatRepeatsAnotherOrStartsRich)
     }
 }
 
+// A character that two levels place opens both with one talk: the later
+// level is told; a level with no talker is not.
+TEST_F(LevelCheckCommand, FindsATalkClipTwoLevelsOpenWith)
+{
+    WriteSettings({{{"wood goal", "5"}}, {{"wood goal", "5"}}, {{"wood goal", "5"}}});
+    for (const char* level : {"01", "02"}) {
+        WriteGameFile(
+            std::string("data/settings/levels/level_") + level + ".bin",
+            std::string(R"(<level><editor name="Levels\level_)") + level +
+                R"(" type="1"><editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
+                R"(<editor name="Objects\Preacher" type="3" x="400" y="420"/>)"
+                R"(</editor></level>)");
+    }
+
+    ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
+    const std::string report = out.str();
+    ExpectLines(report, {"2 talk clip npc_preacher_speech_0.anm2 is level 1's as well\n"});
+    EXPECT_EQ(report.find("1 talk clip"), std::string::npos) << report;
+    EXPECT_EQ(report.find("3 talk clip"), std::string::npos) << report;
+}
+
 TEST_F(LevelCheckCommand, RefusesAFolderWithoutAGame)
 {
     EXPECT_EQ(Run({"level-check", (temp / "nothing").string()}), 2);
