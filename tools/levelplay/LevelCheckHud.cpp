@@ -194,19 +194,27 @@ private:
     FloatRect m_bounds;
 };
 
+// Where the level draws the object, on the widest screen shrunk by scale
+// with its left edge at the frame's; a mirrored placement turned about the
+// object's middle as the level turns it.
+Transform2D DrawingPlace(const GameObject& object, FloatPoint camera, float scale)
+{
+    const Transform2D place = Game::Then(
+        Game::Translation(camera.x + kWidescreenMaxOffset, camera.y), Transform2D::Scale(scale));
+    if (object.instanceDescriptor == nullptr || !object.instanceDescriptor->Flip) {
+        return place;
+    }
+    const float axis = object.x + object.w / 2.0f;
+    return Game::Then(
+        Transform2D{{-1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 2.0f * axis, 0.0f, 1.0f}, false}, place);
+}
+
 Ink::Ink(GameObject& object, FloatPoint camera)
 {
     m_scale =
         std::min(float(gRenderer->width) / (float(kVirtualWidth) + 2.0f * kWidescreenMaxOffset),
                  float(gRenderer->height) / float(kVirtualHeight));
-    Transform2D place = Game::Then(Game::Translation(camera.x + kWidescreenMaxOffset, camera.y),
-                                   Transform2D::Scale(m_scale));
-    if (object.instanceDescriptor != nullptr && object.instanceDescriptor->Flip) {
-        const float axis = object.x + object.w / 2.0f;
-        place = Game::Then(
-            Transform2D{{-1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 2.0f * axis, 0.0f, 1.0f}, false},
-            place);
-    }
+    const Transform2D place = DrawingPlace(object, camera, m_scale);
     const platform::PixelImage dark = DrawnOn(object, place, Color::Black);
     const platform::PixelImage light = DrawnOn(object, place, Color::White);
     const auto width = int(std::min(dark.width, light.width));
