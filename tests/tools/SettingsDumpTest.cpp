@@ -193,7 +193,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
-    // twenty-four tip texts, "disable tips" and "tutor skip"; the road stones',
+    // thirty tip texts, "disable tips" and "tutor skip"; the road stones',
     // drifts' and ice's three tooltips; the pits', puddles', thorns' and
     // woods' twelve; the quest items' five and the characters' four names;
     // the fence's name; the webs', spider's and magic acorn's four names and
@@ -214,7 +214,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 44u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 4u + 7u + 5u + 4u + 7u + 16u +
                                       6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 53u + 3u +
-                                      9u + 38u + 6u + 26u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
+                                      9u + 38u + 6u + 32u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'
                                       // nine texts and goals, and the gate key's goal.

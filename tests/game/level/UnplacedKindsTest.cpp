@@ -39,6 +39,10 @@ bool MadeByCode(const Game::ObjectEditor& kind)
 const std::set<std::string> kNotYetPlaced = {
     // A placed group of wisps, which never shows by design.
     "Objects\\Particles\\Decoration\\Wisps",
+    // The rock over the second cave level's hidden room: the campaign's
+    // level 39 holds no such room, and over level 36's keep it floated
+    // where no rock is.
+    "Objects\\CaveDoor\\room_top_39",
 };
 
 // The classes of the road obstacles, the characters, the quest objects, the
