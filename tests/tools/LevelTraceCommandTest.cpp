@@ -147,7 +147,7 @@ TEST_F(LevelTraceCommand, ShotsDuringATalkLeaveTheRunAsItWas)
     const std::vector<std::string> run = {"39", "5", "18", "click:Objects\\Indian_npc#0@0.8"};
     ASSERT_EQ(Trace(run), 0) << err.str();
     const std::string plain = out.str();
-    ASSERT_NE(plain.find(" - dialog NPCDialogDunmeli npc_indian_speech_0 closed\n"),
+    ASSERT_NE(plain.find(" - dialog NPCDialogDunmeli npc_indian_speech_0_level_39 closed\n"),
               std::string::npos)
         << plain;
     const std::string file = (temp / "talk.png").string();

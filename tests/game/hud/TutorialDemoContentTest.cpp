@@ -340,7 +340,7 @@ TEST_F(TutorialDemoContentTest, LevelTwosNightLetsOnlyWhatItLightsTakeOrders)
         {"Objects\\Trees\\Pine", 230, 50, true},
         {"Objects\\Trees\\FruitTree", 820, 50, true},
         {"Objects\\Trees\\BlueFirWinter", -100, 480, false},
-        {"Objects\\Trees\\OakWinter", 1050, 450, false},
+        {"Objects\\Trees\\OakWinter", 1050, 420, false},
         {"Objects\\Trees\\Tree4Winter", 1080, 300, false},
         {"Objects\\Trees\\PineWinter", 1030, 200, false},
         {"Objects\\nest", 940, 150, false},
