@@ -110,8 +110,8 @@ bool CheckFiles(int32_t number, LevelProblems& problems)
     return present;
 }
 
-int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, std::ostream& out,
-               std::ostream& err)
+int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUse& use,
+               std::ostream& out, std::ostream& err)
 {
     LevelProblems problems(number, out);
     const LevelInfo& row = gGame->levelsInfo.At(number - 1);
@@ -121,6 +121,7 @@ int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, std::ostre
     if (CheckFiles(number, problems)) {
         try {
             Level& level = LoadLevel(number);
+            use.Note(level);
             AddLevelKeys(level, keys);
             CheckGoals(level, row, problems);
             CheckChestKeys(level, row, problems);
@@ -177,10 +178,12 @@ int CheckLevels(const std::string& gameFolder, std::ostream& out, std::ostream& 
             err << "the game could not start in " << gameFolder << '\n';
         } else {
             const std::vector<LevelPrint> prints = LevelPrints();
+            CampaignUse use;
             int found = 0;
             for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
-                found += CheckLevel(number, prints, lines, err);
+                found += CheckLevel(number, prints, use, lines, err);
             }
+            found += CheckUnused(use, lines);
             found += CheckSharedTalks(lines);
             StopGame();
             status = found > 0 ? 1 : 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,17 @@ struct LevelPrint {
 std::vector<LevelPrint> LevelPrints();
 // The goals or the walk map of an earlier level of the table (prints from level 1).
 void CheckOwnPlace(int32_t number, const std::vector<LevelPrint>& prints, LevelProblems& problems);
+// What the levels of the campaign place and set, noted level by level.
+struct CampaignUse {
+    std::set<std::string> kinds;
+    std::set<std::string> switches;
+    std::set<int32_t> endings;
+
+    void Note(const Game::Level& level);
+};
+// The factory's kinds that no level places (bar those the game makes by code),
+// and the level switches and endings that no level sets; their count.
+int CheckUnused(const CampaignUse& use, std::ostream& out);
 // A character's talk clip that two levels play; reported at the later level,
 // their count.
 int CheckSharedTalks(std::ostream& out);
