@@ -98,7 +98,7 @@ TEST_F(HarbourLevelTest, LoadsItsPicturesHallAndPlacements)
                                                  {"Objects\\RopeBridge_0", {675, 290, -1}},
                                                  {"Objects\\empty_ship_place", {170, 540, 0}},
                                                  {"Objects\\ship_sw_invisible", {300, 550, 0}},
-                                                 {"Objects\\evacuate_ship_ne", {-400, 700, 0}}};
+                                                 {"Objects\\evacuate_ship_ne", {300, 900, 0}}};
     std::map<std::string, int32_t> count;
     for (int32_t i = 0; i < level.description->Objects.Count(); ++i) {
         const Game::GameObjectEditor& placed = *level.description->Objects.At(i);
@@ -129,9 +129,9 @@ TEST_F(HarbourLevelTest, ShipWaysAreFoundByNameWithTheirLengths)
         std::vector<IntPoint> points;
     };
     const std::vector<Way> ways{
-        {"ship_path_0", {{300, 550}, {200, 635}, {100, 720}}},
-        {"evacuate_ship_path_0", {{-400, 700}, {-100, 680}, {120, 650}}},
-        {"evacuate_ship_path_undock_0", {{120, 650}, {-100, 700}, {-400, 740}}},
+        {"ship_path_0", {{300, 550}, {330, 660}, {360, 900}}},
+        {"evacuate_ship_path_0", {{300, 900}, {280, 780}, {200, 665}}},
+        {"evacuate_ship_path_undock_0", {{200, 665}, {280, 780}, {300, 900}}},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -168,9 +168,10 @@ TEST_F(HarbourLevelTest, TheWalkMapIsLandAndWaterWithTheCrossingsOpen)
         {"river", {{350, 250}, 0}},
         {"strait", {{745, 400}, 0}},
         {"sea off the west land", {{270, 600}, 0}},
-        {"sea below the west land", {{100, 700}, 0}},
+        {"bay's mouth", {{450, 720}, 0}},
         {"sea below the middle land", {{550, 530}, 0}},
-        {"sea below the east land", {{900, 540}, 0}},
+        {"west land down the left edge", {{100, 700}, 1}},
+        {"east land down the right edge", {{900, 540}, 1}},
         {"west land", {kWestLand, 1}},
         {"west land's south shore", {{250, 650}, 1}},
         {"middle land", {kMiddleLand, 1}},

@@ -288,8 +288,9 @@ TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
     EXPECT_NE(ObjectAs<Game::MainBuilding>(night.mainBuilding), nullptr);
     EXPECT_TRUE(PlacedBoards().empty());
     // The dark lets the pointer onto an object only inside a fire's light:
-    // every object to work stands in one but the nest in the far north-east,
-    // which shows what the dark does.
+    // every object to work stands in one but the nest in the far north-east
+    // and the snow-laden trees out in the margins, which show what the dark
+    // does.
     Step();
     int worked = 0;
     for (Game::MapObject* object : ObjectsOf<Game::MapObject>()) {
@@ -299,12 +300,13 @@ TEST_F(LevelLoadTest, TheDemoLevelsTwoAndThreeLoadAtNightAndInFog)
         }
         const FloatRect area = object->TouchArea();
         night.OnMouseMove({area.x + area.width / 2.0f, area.y + area.height / 2.0f});
-        const bool dark = ObjectAs<Game::Nest>(Handle(object->ownIndex)) != nullptr;
+        const bool dark = ObjectAs<Game::Nest>(Handle(object->ownIndex)) != nullptr ||
+                          object->x < -50.0f || object->x >= 1024.0f;
         EXPECT_EQ(night.hovered == Handle(object->ownIndex), !dark)
             << object->x << "," << object->y;
         worked += dark ? 0 : 1;
     }
-    EXPECT_GE(worked, 12);
+    EXPECT_GE(worked, 8);
 
     Game::Level& level = LoadLevel(3);
     const auto* fog = ObjectAs<Game::ShadowMap>(level.weatherShade);
