@@ -37,8 +37,9 @@ TEST_F(LevelCheckCommand, ReportsEachKindOfProblemOnceAndExitsWithOne)
         everyGoal.emplace_back(goal, "1");
     }
     WriteSettings({{{"tree goal", "2"}, {"bridge goal", "1"}}, everyGoal, {{"wood goal", "5"}}});
-    // Level 1: a hall, one oak under the bonus bar and one in the open, and a
-    // tip whose text the translation lacks.
+    // Level 1: a hall, one oak under the bonus bar and one in the open, a
+    // tip whose text the translation lacks, and no ending or mini game of its
+    // own.
     WriteGameFile("data/settings/levels/level_01.bin",
                   R"(<level><editor name="Levels\level_01" type="1">)"
                   R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
@@ -55,6 +56,8 @@ TEST_F(LevelCheckCommand, ReportsEachKindOfProblemOnceAndExitsWithOne)
     const std::string report = out.str();
     ExpectLines(report, {"1 goal \"bridge goal\" has no object that can advance it\n",
                          "1 text key \"tip_nobody_wrote\" has no translation\n",
+                         "1 names no EndingScenario: it keeps the level before's\n",
+                         "1 names no MiniGame: it keeps the level before's\n",
                          "2 briefing does not fit its page\n",
                          "3 has no file Data\\settings\\Levels\\level_03.bin\n"});
     EXPECT_EQ(report.find("1 goal \"tree goal\""), std::string::npos) << "the oaks serve it";

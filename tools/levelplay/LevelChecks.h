@@ -69,6 +69,8 @@ struct LevelPrint {
 std::vector<LevelPrint> LevelPrints();
 // The goals or the walk map of an earlier level of the table (prints from level 1).
 void CheckOwnPlace(int32_t number, const std::vector<LevelPrint>& prints, LevelProblems& problems);
+// A level file that leaves its ending or mini game to the level before.
+void CheckOwnSettings(int32_t number, LevelProblems& problems);
 // What the levels of the campaign place and set, noted level by level.
 struct CampaignUse {
     std::set<std::string> kinds;
