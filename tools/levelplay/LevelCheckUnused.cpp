@@ -40,6 +40,8 @@ struct Unplaceable {
 constexpr Unplaceable kUnplaceable[] = {
     {"Objects\\Particles\\Decoration\\Wisps",
      "a totem sends its own wisps; placed ones never show"},
+    {"Objects\\CaveDoor\\room_top_39",
+     "the rock over a second hidden room, and the demo's one room in rock (level 13) has its own"},
 };
 
 struct LevelSwitch {

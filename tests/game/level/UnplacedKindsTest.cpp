@@ -43,11 +43,6 @@ const std::set<std::string> kNotYetPlaced = {
     // level 39 holds no such room, and over level 36's keep it floated
     // where no rock is.
     "Objects\\CaveDoor\\room_top_39",
-    // The second lily level's three ways: the campaign has no water wide
-    // enough for three ways where a totem stands to wake them.
-    "Objects\\level_36\\level_36_secret_path_0",
-    "Objects\\level_36\\level_36_secret_path_1",
-    "Objects\\level_36\\level_36_secret_path_2",
 };
 
 // The classes of the road obstacles, the characters, the quest objects, the
