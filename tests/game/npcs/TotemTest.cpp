@@ -322,8 +322,8 @@ TEST_F(TotemTest, TheClickQueuesOneCastPerDruidAndALitTotemRefuses)
     EXPECT_EQ(Game::ObjectAs<Game::GlobalTaskManager>(Level().druidTasks)->queue.Count(), jobs);
 }
 
-// --- Level 36 as the demo has it: the blue totem by the druids' hut and the
-// fire totem behind the east wall.
+// --- Level 36 as the demo has it: the blue, fire and air totems in a row on
+// the meadow's west edge, far from the cave door in the keep.
 
 class TotemOnLevelThirtySix : public leveltest::LevelFixture {};
 
@@ -332,14 +332,16 @@ TEST_F(TotemOnLevelThirtySix, OnlyTheFireTotemsRangeReachesOverTheWallAndSinksTh
     LoadLevel(36);
     Step();
     std::vector<Totem*> totems = ObjectsOf<Totem>();
-    ASSERT_EQ(totems.size(), 2u);
+    ASSERT_EQ(totems.size(), 3u);
     std::sort(totems.begin(), totems.end(), [](const Totem* a, const Totem* b) {
         return a->instanceDescriptor->Order < b->instanceDescriptor->Order;
     });
     const std::vector<Game::CaveDoor*> doors = ObjectsOf<Game::CaveDoor>();
     ASSERT_EQ(doors.size(), 1u);
     totems[0]->RevealNearbyObjects();
-    EXPECT_EQ(doors[0]->opening, 0) << "the blue totem stands far from the door";
+    totems[2]->RevealNearbyObjects();
+    EXPECT_EQ(doors[0]->opening, 0)
+        << "the blue and the air totem reach no further than the meadow";
     totems[1]->RevealNearbyObjects();
     EXPECT_NE(doors[0]->opening, 0) << "the fire totem's range reaches the door";
 }
