@@ -121,7 +121,7 @@ int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUs
     if (CheckFiles(number, problems)) {
         try {
             Level& level = LoadLevel(number);
-            use.Note(level);
+            use.Note(level, problems);
             AddLevelKeys(level, keys);
             CheckGoals(level, row, problems);
             CheckChestKeys(level, row, problems);
@@ -130,7 +130,6 @@ int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUs
             CheckCostRows(level, problems);
             CheckWalkMap(level, problems);
             CheckStock(number, level, row, problems);
-            CheckOwnSettings(number, problems);
         } catch (const std::exception& error) {
             err << "level " << number << ": " << error.what() << '\n';
             problems.Report("does not load");
@@ -185,7 +184,7 @@ int CheckLevels(const std::string& gameFolder, std::ostream& out, std::ostream& 
                 found += CheckLevel(number, prints, use, lines, err);
             }
             found += CheckUnused(use, lines);
-            found += CheckSharedTalks(lines);
+            found += CheckSharedTalks(use, lines);
             StopGame();
             status = found > 0 ? 1 : 0;
         }

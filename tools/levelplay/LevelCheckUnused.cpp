@@ -1,12 +1,17 @@
 // What the demo campaign never shows: the kinds the object factory makes that
 // no level places, and the level switches and endings that no level sets.
+// Read from each level's own file, which must name its ending and mini game:
+// one that leaves them out takes the values of the level loaded before, and
+// so ends as another level does (ships sent for that are not there to come).
 
 #include "buildings/StagedCrossing.h"
 #include "descriptors/EditorsManager.h"
 #include "descriptors/ObjectEditor.h"
 #include "factory/ObjectFactory.h"
+#include "flow/Game.h"
 #include "flow/Level.h"
 #include "metadata/Metadata.h"
+#include "npcs/NPC.h"
 #include "obstacles/SuperRoadSnow.h"
 #include "tools/levelplay/LevelChecks.h"
 
@@ -83,9 +88,20 @@ bool NeedsNoLevel(const Game::ObjectEditor& kind)
     return !Game::FactoryMakes(kind);
 }
 
-// A crossing built in stages takes its "_b" and "_c" kinds as the stages are
-// done; a growing puddle or heap takes the kinds of its stages as it grows.
-void NoteKinds(const Handle& handle, const std::string& name, std::set<std::string>& kinds)
+// Values no file can hold, which only a file that names the field replaces.
+constexpr auto kNoEnding = static_cast<EndingScenarioKind>(-1);
+constexpr auto kNoMiniGame = static_cast<MiniGameKind>(-1);
+
+void ReadOwnSettings(int32_t number, Settings& settings)
+{
+    settings.EndingScenario = kNoEnding;
+    settings.MiniGame = kNoMiniGame;
+    MetadataNative::ReadMetadataFile(MetadataNative::LevelMetadataPathOf(number), settings);
+}
+
+} // namespace
+
+void NotePlacedKinds(const Handle& handle, const std::string& name, std::set<std::string>& kinds)
 {
     kinds.insert(name);
     if (Game::ObjectAs<Game::StagedCrossing>(handle) != nullptr) {
@@ -99,21 +115,29 @@ void NoteKinds(const Handle& handle, const std::string& name, std::set<std::stri
     }
 }
 
-} // namespace
-
-void CampaignUse::Note(const Game::Level& level)
+void CampaignUse::Note(const Game::Level& level, LevelProblems& problems)
 {
     for (const Handle& handle : level.objects) {
         const Game::GameObject* object = Game::ObjectOf(handle);
         if (object != nullptr && object->typeDescriptor != nullptr) {
-            NoteKinds(handle, object->typeDescriptor->Name.Chars(), kinds);
+            NotePlacedKinds(handle, object->typeDescriptor->Name.Chars(), kinds);
+        }
+        if (const auto* talker = Game::ObjectAs<Game::NPC>(handle)) {
+            for (const WString& clip : talker->speechClips) {
+                talks[WStringToString(clip).Chars()].insert(level.levelNumber);
+            }
         }
     }
-    // What the level's file says: a file that leaves out a named value, such
-    // as the ending, takes it from the level loaded before.
     Settings settings;
-    MetadataNative::ReadMetadataFile(MetadataNative::LevelMetadataPathOf(level.levelNumber),
-                                     settings);
+    ReadOwnSettings(level.levelNumber, settings);
+    if (settings.EndingScenario == kNoEnding) {
+        problems.Report("names no EndingScenario: it keeps the level before's");
+        settings.EndingScenario = EndingScenarioKind::None;
+    }
+    if (settings.MiniGame == kNoMiniGame) {
+        problems.Report("names no MiniGame: it keeps the level before's");
+        settings.MiniGame = MiniGameKind::None;
+    }
     for (const LevelSwitch& entry : kSwitches) {
         if (entry.set(settings)) {
             switches.insert(entry.name);

@@ -2,11 +2,13 @@
 
 // The checks of one loaded level, shared by the level check's files.
 
+#include "framework/core/Handle.h"
 #include "framework/render/FloatPoint.h"
 #include "framework/render/FloatRect.h"
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,21 +71,27 @@ struct LevelPrint {
 std::vector<LevelPrint> LevelPrints();
 // The goals or the walk map of an earlier level of the table (prints from level 1).
 void CheckOwnPlace(int32_t number, const std::vector<LevelPrint>& prints, LevelProblems& problems);
-// A level file that leaves its ending or mini game to the level before.
-void CheckOwnSettings(int32_t number, LevelProblems& problems);
-// What the levels of the campaign place and set, noted level by level.
+// Adds the kind a placed object is made of (its name) and the kinds it takes
+// on in play: a crossing built in stages its "_b" and "_c" kinds as the stages
+// are done, a growing puddle or heap the kinds of its stages.
+void NotePlacedKinds(const Handle& handle, const std::string& name, std::set<std::string>& kinds);
+// What the levels of the campaign place, set and say, noted level by level.
 struct CampaignUse {
     std::set<std::string> kinds;
     std::set<std::string> switches;
     std::set<int32_t> endings;
+    // Each talk clip a character opens a level's talks with, and its levels.
+    std::map<std::string, std::set<int32_t>> talks;
 
-    void Note(const Game::Level& level);
+    // Also reports a level file that leaves its ending or mini game to the
+    // level before, from the same reading of the file.
+    void Note(const Game::Level& level, LevelProblems& problems);
 };
 // The factory's kinds that no level places (bar those the game makes by code),
 // and the level switches and endings that no level sets; their count.
 int CheckUnused(const CampaignUse& use, std::ostream& out);
 // A character's talk clip that two levels play; reported at the later level,
 // their count.
-int CheckSharedTalks(std::ostream& out);
+int CheckSharedTalks(const CampaignUse& use, std::ostream& out);
 
 } // namespace levelplay

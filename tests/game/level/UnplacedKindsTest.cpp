@@ -4,17 +4,16 @@
 // level places it; a kind that a level takes leaves the list.
 #include "../support/LevelFixture.h"
 
-#include "buildings/StagedCrossing.h"
 #include "descriptors/EditorsManager.h"
 #include "descriptors/ObjectEditor.h"
 #include "factory/ObjectFactory.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
-#include "obstacles/SuperRoadSnow.h"
 #include "scenarios/ForestFireManager.h"
 #include "scenarios/LevelScenarioAlchemy.h"
 #include "scenarios/LevelScenarioPlague.h"
 #include "scenarios/TicTacToeGame.h"
+#include "tools/levelplay/LevelChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -149,9 +148,7 @@ const std::set<std::string> kCampaignClasses = {
 class UnplacedKindsTest : public leveltest::LevelFixture {
 protected:
     // The kinds that the demo levels place, by name, with the class that
-    // the factory makes of each. A crossing built in stages takes its "_b"
-    // and "_c" kinds as the stages are done, so those count with it; a
-    // growing puddle or heap takes the kinds of its stages as it grows.
+    // the factory makes of each, counted as the level check counts them.
     std::map<std::string, std::string> PlacedKinds()
     {
         std::map<std::string, std::string> placed;
@@ -160,17 +157,10 @@ protected:
                 const Game::GameObject* object = Game::ObjectOf(handle);
                 if (object != nullptr && object->typeDescriptor != nullptr) {
                     const char* factoryClass = Game::FactoryClassOf(*object->typeDescriptor);
-                    const std::string made = factoryClass ? factoryClass : "";
-                    const std::string name = object->typeDescriptor->Name.Chars();
-                    placed.emplace(name, made);
-                    if (Game::ObjectAs<Game::StagedCrossing>(handle) != nullptr) {
-                        placed.emplace(name + "_b", made);
-                        placed.emplace(name + "_c", made);
-                    }
-                    if (const auto* grower = Game::ObjectAs<Game::SuperRoadSnow>(handle)) {
-                        for (const Game::ObjectEditor* stage : grower->stageDescriptors) {
-                            placed.emplace(stage->Name.Chars(), made);
-                        }
+                    std::set<std::string> names;
+                    levelplay::NotePlacedKinds(handle, object->typeDescriptor->Name.Chars(), names);
+                    for (const std::string& name : names) {
+                        placed.emplace(name, factoryClass ? factoryClass : "");
                     }
                 }
             }
