@@ -3,12 +3,15 @@
 // the return only once the timer has run out, the drop-in, the route check
 // that holds a return back 3 s, the nest's fall, the dismissal, and the
 // queen armed once, landing only where nobody is cut off, releasing her
-// spiders on the ground and sent up for good. Seeded by the fixture.
+// spiders on the ground and sent up for good; their sizes beside the road
+// spider and a settler. Seeded by the fixture.
 #include "../buildings/QuestLevel.h"
 
 #include "descriptors/KindEditor.h"
 #include "environment/ParticlesObject.h"
+#include "framework/render/SpriteAnimation.h"
 #include "hud/ShopDialog.h"
+#include "objects/Animation.h"
 #include "obstacles/BossSpiderObstacle.h"
 #include "obstacles/SpiderRelease.h"
 #include "obstacles/SuperSpider.h"
@@ -20,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -65,6 +69,9 @@ protected:
     {
         return *ObjectsOf<Game::BossSpiderObstacle>().at(0);
     }
+    // A point of a super spider's body, in either facing.
+    static int BodyX(const Game::SuperSpider& spider) { return static_cast<int>(spider.x) + 92; }
+    static int BodyY(const Game::SuperSpider& spider) { return static_cast<int>(spider.y) + 40; }
     static bool Blocks(const Game::GameObject& object)
     {
         return object.typeDescriptor->UsedPoints.At(0).Count() > 0 && object.outlineIndex == 0;
@@ -141,8 +148,8 @@ TEST_F(SuperSpiderTest, ADrivenAwaySpiderReturnsOnlyOnceItsTimerIsBelowZero)
 TEST_F(SuperSpiderTest, TheNestLetsASpiderDropBackInWithDustAndSound)
 {
     Game::SuperSpider& spider = Spider(420);
-    const int bodyX = static_cast<int>(spider.x) + 111;
-    const int bodyY = static_cast<int>(spider.y) + 48;
+    const int bodyX = BodyX(spider);
+    const int bodyY = BodyY(spider);
     const leveltest::Rgb body = leveltest::Pixel(Screenshot(), bodyX, bodyY);
     DriveAway(spider);
     spider.returnTimer = -0.001f;
@@ -269,8 +276,8 @@ TEST_F(SuperSpiderTest, TheDismissalTakesEverySpiderOffAndKeepsTheirTimers)
 TEST_F(SuperSpiderTest, AnAwaySpiderIsDrawnOnlyUnderAHighlightPulse)
 {
     Game::SuperSpider& spider = Spider(200);
-    const int bodyX = static_cast<int>(spider.x) + 111;
-    const int bodyY = static_cast<int>(spider.y) + 48;
+    const int bodyX = BodyX(spider);
+    const int bodyY = BodyY(spider);
     const leveltest::Rgb grass = leveltest::Pixel(Screenshot(), bodyX, bodyY - 60);
     const leveltest::Rgb body = leveltest::Pixel(Screenshot(), bodyX, bodyY);
     EXPECT_FALSE(leveltest::Near(body, grass, 30)) << "its body on the road";
@@ -446,6 +453,50 @@ TEST_F(SuperSpiderTest, TheTraceShowsASpiderAwayAndBack)
         << out.str();
     EXPECT_NE(out.str().find("Objects\\super_spider_ne#0 present 1\n"), std::string::npos)
         << out.str();
+}
+
+namespace {
+
+// The rows of an animation's mask hits over all its frames, off its origin:
+// the figure's height as a player clicks it.
+int SpiderMaskHeight(const char* path)
+{
+    HandleOf<Game::Animation> animation = Game::NewAnimation(path);
+    SpriteAnimation& sprite = *animation->sprite.Get();
+    int top = 1 << 20;
+    int bottom = -(1 << 20);
+    for (int32_t frame = 0; frame < sprite.FrameCount(); ++frame) {
+        for (const AnimationSprite& cell : sprite.frames.At(frame)) {
+            for (int y = 0; y < static_cast<int>(cell.height); ++y) {
+                for (int x = 0; x < static_cast<int>(cell.width); ++x) {
+                    const FloatPoint at{cell.x + static_cast<float>(x),
+                                        cell.y + static_cast<float>(y)};
+                    if (sprite.HitTest(frame, at) == 1) {
+                        top = std::min(top, static_cast<int>(at.y));
+                        bottom = std::max(bottom, static_cast<int>(at.y));
+                    }
+                }
+            }
+        }
+    }
+    return bottom - top + 1;
+}
+
+} // namespace
+
+// Each big spider a size up from the road spider, the queen standing no
+// taller than a settler and, even touching down, under one and a half.
+TEST_F(SuperSpiderTest, TheBigSpidersReadAsLargeSpidersBesideASettler)
+{
+    const int settler = SpiderMaskHeight("Data\\Images\\kelvor\\idle\\s");
+    const int road = SpiderMaskHeight("data\\images\\spiders\\spider\\idle\\sw");
+    const int big = SpiderMaskHeight("data\\images\\spiders\\superspider\\idle\\sw");
+    const int queen = SpiderMaskHeight("data\\images\\spider_boss\\idle\\sw");
+    const int landing = SpiderMaskHeight("data\\images\\spider_boss\\landing\\sw");
+    EXPECT_GT(big, road + road / 8);
+    EXPECT_GT(queen, big + big / 8);
+    EXPECT_LE(queen, settler);
+    EXPECT_LT(2 * landing, 3 * settler);
 }
 
 } // namespace superspidertest
