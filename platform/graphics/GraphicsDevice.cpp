@@ -466,7 +466,7 @@ bool GraphicsDevice::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex
 
 void GraphicsDevice::BindTarget()
 {
-    renderTarget_->BindAsTarget(gl_, depthStencil_);
+    renderTarget_->BindAsTarget(gl_);
 }
 
 void GraphicsDevice::BindStageTextures()

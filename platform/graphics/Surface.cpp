@@ -8,17 +8,10 @@
 namespace platform {
 namespace {
 
+// Without alpha in the target, destination alpha reads as opaque.
 uint32_t RenderbufferFormat(Format format)
 {
-    switch (format) {
-    case Format::D16:
-        return GL_DEPTH_COMPONENT16;
-    case Format::A8R8G8B8:
-        return GL_RGBA8;
-    default:
-        // Without alpha in the target, destination alpha reads as opaque.
-        return GL_RGB8;
-    }
+    return format == Format::A8R8G8B8 ? GL_RGBA8 : GL_RGB8;
 }
 
 } // namespace
@@ -35,6 +28,11 @@ Surface::Surface(ResourceKey, GraphicsDevice& device, Kind kind, uint32_t width,
     : DeviceResource(device, Pool::Default), kind_(kind), width_(width), height_(height),
       format_(format)
 {
+    // Draws never test or write depth, so a depth surface needs no storage:
+    // a software renderer would hold a full buffer that nothing reads.
+    if (kind == Kind::DepthStencil) {
+        return;
+    }
     glGenRenderbuffers(1, &renderbuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer_);
     glRenderbufferStorage(GL_RENDERBUFFER, RenderbufferFormat(format), static_cast<GLsizei>(width),
@@ -74,19 +72,12 @@ void Surface::MakeFramebuffer(GlStateCache& gl)
     }
 }
 
-void Surface::BindAsTarget(GlStateCache& gl, const Surface* depth)
+void Surface::BindAsTarget(GlStateCache& gl)
 {
     if (framebuffer_ == 0) {
         MakeFramebuffer(gl);
     }
     gl.BindDrawFramebuffer(framebuffer_);
-    uint64_t wanted = depth != nullptr ? depth->Serial() : 0;
-    if (attachedDepth_ != wanted) {
-        attachedDepth_ = wanted;
-        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                  depth != nullptr ? depth->renderbuffer_ : 0);
-        gl.CountCall();
-    }
 }
 
 void Surface::BindForReading(GlStateCache& gl)

@@ -10,7 +10,8 @@ class Texture;
 
 // A colour or depth surface: a level of a texture, the device's back buffer,
 // or a depth-stencil surface. Colour surfaces that can be rendered to get
-// their framebuffer on first use as a target.
+// their framebuffer on first use as a target; a depth surface is only its
+// size and format.
 class Surface final : public DeviceResource, public std::enable_shared_from_this<Surface> {
 public:
     enum class Kind { TextureLevel, BackBuffer, DepthStencil };
@@ -34,8 +35,9 @@ private:
 
     bool IsRenderTarget() const;
     bool IsDepth() const { return kind_ == Kind::DepthStencil; }
-    // Binds the framebuffer that draws into this surface with `depth`.
-    void BindAsTarget(GlStateCache& gl, const Surface* depth);
+    // Binds the framebuffer that draws into this surface; no depth is
+    // attached, as no draw tests it.
+    void BindAsTarget(GlStateCache& gl);
     // Binds the framebuffer that reads this surface.
     void BindForReading(GlStateCache& gl);
     void MakeFramebuffer(GlStateCache& gl);
@@ -48,7 +50,6 @@ private:
     std::shared_ptr<Texture> texture_;
     uint32_t renderbuffer_ = 0;
     uint32_t framebuffer_ = 0;
-    uint64_t attachedDepth_ = 0; // serial of the depth surface attached, 0 for none
 };
 
 } // namespace platform
