@@ -39,11 +39,20 @@ SDL_GLContext CreateCoreContext(SDL_Window* window)
 
 void ReleaseCoreContext(SDL_GLContext context)
 {
-    if (g_keepContexts && g_keptContext == nullptr) {
-        g_keptContext = context;
-        return;
+    if (g_keepContexts) {
+        HandOnCoreContext(context);
+    } else {
+        SDL_GL_DeleteContext(context);
     }
-    SDL_GL_DeleteContext(context);
+}
+
+void HandOnCoreContext(SDL_GLContext context)
+{
+    if (g_keptContext == nullptr) {
+        g_keptContext = context;
+    } else {
+        SDL_GL_DeleteContext(context);
+    }
 }
 
 void KeepGlContexts(bool keep)

@@ -12,6 +12,10 @@ SDL_GLContext CreateCoreContext(SDL_Window* window);
 // Ends a context of CreateCoreContext, or keeps it for the next while
 // contexts are kept and none is kept yet.
 void ReleaseCoreContext(SDL_GLContext context);
+// Keeps a context for the next CreateCoreContext whether or not contexts are
+// kept (one at most): the adapter's probe hands its context on to the device
+// that follows, which would otherwise make a second one at start-up.
+void HandOnCoreContext(SDL_GLContext context);
 // For a program that starts the graphics again and again (the tests, the
 // level tools): making a context costs more than the rest of a device's
 // start. Off unless asked for.

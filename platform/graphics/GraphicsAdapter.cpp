@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-// Asks a throw-away context on a hidden window, leaving whatever context was
-// current as it was.
+// Asks a context on a hidden window, leaving whatever context was current as
+// it was; the context is handed on to the device that is made next.
 std::optional<DeviceCaps> ProbeCaps()
 {
     SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
@@ -29,7 +29,7 @@ std::optional<DeviceCaps> ProbeCaps()
             static_cast<uint32_t>(maxSize), static_cast<uint32_t>(maxSize), TextureCaps::Alpha,
             TextureOpCaps::Disable | TextureOpCaps::SelectArg1 | TextureOpCaps::SelectArg2 |
                 TextureOpCaps::Modulate | TextureOpCaps::Add};
-        ReleaseCoreContext(context);
+        HandOnCoreContext(context);
     }
     SDL_DestroyWindow(window);
     if (previousContext != nullptr) {
