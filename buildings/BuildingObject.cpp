@@ -413,9 +413,16 @@ void BuildingObject::UpdateWorkBar()
     } else if (bar.value >= kBarSnap) {
         bar.SetValue(1.0f);
     }
-    const FloatPoint spot = GetHotSpot();
-    bar.SetPosition({x + spot.x - HalfRounded(bar.w), y - kBarLift - HalfRounded(bar.h)});
+    const FloatRect place = WorkBarRect();
+    bar.SetPosition({place.x, place.y});
     bar.visible = workProgress > 0.0f && !IsOnFire() && !burnt;
+}
+
+FloatRect BuildingObject::WorkBarRect() const
+{
+    const ProgressBar& bar = *workBar;
+    const FloatPoint spot = GetHotSpot();
+    return {x + spot.x - HalfRounded(bar.w), y - kBarLift - HalfRounded(bar.h), bar.w, bar.h};
 }
 
 bool IsBuildingObject(const Handle& object)

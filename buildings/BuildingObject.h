@@ -8,6 +8,7 @@
 #include "framework/core/String.h"
 #include "framework/data/IntPoint.h"
 #include "framework/media/SoundSample.h"
+#include "framework/render/FloatRect.h"
 #include "framework/render/Transform2D.h"
 #include "metadata/wrappers/BuildingFields.h"
 #include "objects/MapObject.h"
@@ -133,6 +134,9 @@ public:
     void OnWorkProgress(Handle step);
     // The placement, plus its build place's.
     IntPoint PlacementPoint() const;
+    // Where the work bar shows while units build, repair or work the
+    // building: centred over its hot spot, a little above its top.
+    FloatRect WorkBarRect() const;
     // The upgrade-completed particles restarted over the placement's hot
     // spot, 20 points up, and their sound.
     void CelebrateUpgrade();

@@ -222,6 +222,17 @@ GUI* ShopHud()
 
 } // namespace
 
+Array<Handle> ShopDialog::NewOfferedBuildings()
+{
+    Array<Handle> buildings;
+    for (const ShopItemKind& kind : kShopItems) {
+        if (ShopItemUnlocked(kind, ShopCostRow(kind.costRow))) {
+            buildings.Add(kind.make());
+        }
+    }
+    return buildings;
+}
+
 ShopDialog::ShopDialog()
 {
     Init();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Array.h"
 #include "framework/core/FixedArray.h"
 #include "framework/core/Handle.h"
 #include "framework/core/HandleOf.h"
@@ -47,6 +48,9 @@ public:
     void OnBuy(Handle button);
     void ShowNoResources(Handle item);
     void ShowNoWorkers(Handle item);
+    // A new building of each kind the shop offers on the current level, as a
+    // purchase makes it; its fire effects are on the level until removed.
+    static Array<Handle> NewOfferedBuildings();
 
     // The site the shop was opened for.
     Handle buildPlace;

@@ -1,3 +1,5 @@
+#include "buildings/BuildPlace.h"
+#include "buildings/BuildingObject.h"
 #include "buildings/ShipTransport.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
@@ -11,6 +13,8 @@
 #include "framework/render/Renderer.h"
 #include "framework/render/Widescreen.h"
 #include "gui/GUI.h"
+#include "gui/ProgressBar.h"
+#include "hud/ShopDialog.h"
 #include "npcs/EndingGate.h"
 #include "objects/MapObject.h"
 #include "platform/graphics/GraphicsDevice.h"
@@ -22,6 +26,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace levelplay {
@@ -41,6 +46,10 @@ constexpr ScreenWidth kScreenWidths[] = {{1366, 171}, {1024, 0}};
 // The share of an object's touch area on the screen that the HUD may hide
 // before the player has to hunt for the rest.
 constexpr float kMostHidden = 0.25f;
+
+// The share of a work bar that a control may hide: with its lower half in
+// sight the fill still tells how far the work is.
+constexpr float kMostHiddenBar = 0.5f;
 
 // The level points of an object's picture that a control may hide: a tree's
 // tip or a roof's ridge behind the HUD goes unnoticed, a roof cut off does not.
@@ -328,6 +337,80 @@ void CheckPlace(const Place& place, const Screen& on, LevelProblems& problems)
     }
 }
 
+// A building's work bar where the level draws it.
+struct WorkBar {
+    std::string name;
+    FloatRect rect;
+};
+
+WorkBar WorkBarOf(Game::BuildingObject& building, const Level& level, const std::string& name)
+{
+    FloatRect rect = building.WorkBarRect();
+    if (building.workBar->IsInCameraSpace()) {
+        const FloatPoint camera = level.CameraOffset();
+        rect = {rect.x + camera.x, rect.y + camera.y, rect.width, rect.height};
+    }
+    return {name, rect};
+}
+
+// The bar of each kind the shop offers, as a purchase puts it on the place.
+void AddOfferedBars(const Handle& place, const Level& level, std::vector<WorkBar>& bars)
+{
+    for (const Handle& handle : Game::ShopDialog::NewOfferedBuildings()) {
+        auto& building = *Game::ObjectAs<Game::BuildingObject>(handle);
+        building.buildPlace = place;
+        building.UpdateBounds();
+        bars.push_back(
+            WorkBarOf(building, level, KindName(*Game::ObjectOf(place)) + " once built on"));
+        building.RemoveFireEffects(gGame->currentLevel);
+    }
+}
+
+// The bars shown only while units build, repair or work a building: each
+// standing building's, and on every build place those of the kinds the
+// player may buy there, a standing building's place too, as it may be
+// pulled down and built anew.
+std::vector<WorkBar> WorkBarsOf(const Level& level)
+{
+    std::vector<WorkBar> bars;
+    // Made buildings join the level's objects: the places are gathered first.
+    std::vector<Handle> places;
+    for (const Handle& handle : level.objects) {
+        auto* building = Game::ObjectAs<Game::BuildingObject>(handle);
+        if (building != nullptr && !building->flaggedForRemoval) {
+            bars.push_back(WorkBarOf(*building, level, KindName(*building)));
+        }
+        if (Game::ObjectAs<Game::BuildPlace>(handle) != nullptr) {
+            places.push_back(handle);
+        }
+    }
+    for (const Handle& place : places) {
+        AddOfferedBars(place, level, bars);
+    }
+    return bars;
+}
+
+void CheckWorkBars(const Level& level, const std::vector<Screen>& screens, LevelProblems& problems)
+{
+    const std::vector<WorkBar> bars = WorkBarsOf(level);
+    // The kinds bought on a place, and the building standing there, share
+    // their bar: it is told once, by the first.
+    std::set<std::string> reported;
+    for (const Screen& screen : screens) {
+        for (const WorkBar& bar : bars) {
+            for (const Game::GUI::CoveringControl& control : screen.controls) {
+                const std::string where = Describe(bar.rect) + ") is under the " + control.name +
+                                          " (" + Describe(control.rect) + ") at " +
+                                          std::to_string(screen.width) + "x768";
+                if (Area(Overlap(bar.rect, control.rect)) >= kMostHiddenBar * Area(bar.rect) &&
+                    reported.insert(where).second) {
+                    problems.Report(bar.name + ": its work bar (" + where);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 void CheckHud(Level& level, LevelProblems& problems)
@@ -360,6 +443,7 @@ void CheckHud(Level& level, LevelProblems& problems)
             }
         }
     }
+    CheckWorkBars(level, screens, problems);
 }
 
 } // namespace levelplay
