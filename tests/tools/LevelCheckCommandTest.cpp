@@ -72,10 +72,10 @@ TEST_F(LevelCheckCommand, ReportsEachKindOfProblemOnceAndExitsWithOne)
 }
 
 // What players met on levels the check passed: objects that wake or sail
-// under the HUD, a work spot under it, the exit gate under the resource bar,
-// a patch the fire never counts, a tree placed burning that cannot burn, a
-// chest key for a goal the level lacks, a work of no time and walk cells on
-// water where no bridge stands.
+// under the HUD, a work spot and a gathering spot under it, the exit gate
+// under the resource bar, a patch the fire never counts, a tree placed
+// burning that cannot burn, a chest key for a goal the level lacks, a work
+// of no time and walk cells on water where no bridge stands.
 TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
 {
     WriteSettings({{{"load cargo ship", "2"}, {"tree goal", "1"}},
@@ -86,7 +86,8 @@ TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
     // Level 1: a secret chest on the goal strip, a cargo ship waiting under
     // the time bar of the wide screen and one whose way in ends under it, the
     // exit gate under the resource bar, an oak whose work spot (its touch
-    // area clear) is under the time bar, and an oak in the open; no bridge
+    // area clear) is under the time bar, a place the settlers gather in at
+    // the level's end under it too, and an oak in the open; no bridge
     // stands where level 1's walk map opens the river for its bridge's deck.
     // Level 2 is the demo's, whose walk map opens the river only where its
     // picture shows a footbridge.
@@ -100,6 +101,7 @@ TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
                   R"(<editor name="Objects\ending_indian_gate" type="3" x="448" y="0"/>)"
                   R"(<editor name="Objects\Trees\Oak" type="3" x="800" y="478"/>)"
                   R"(<editor name="Objects\Trees\Oak" type="3" x="300" y="300"/>)"
+                  R"(<editor name="Objects\LevelCompletedWorkerZone" type="3" x="780" y="700"/>)"
                   R"(</editor></level>)");
     WriteGameFile("data/settings/levels/level_metadata_01.bin",
                   R"(<level><field name="LevelMap"><list name="Splines"><field>)"
@@ -152,6 +154,8 @@ TEST_F(LevelCheckCommand, FindsWhatPlayersMetOnCraftedLevels)
          "1 Objects\\ending_indian_gate: its touch area (452,6 120x112) is hidden under the "
          "resource bar (",
          "1 Objects\\Trees\\Oak: its work spot 836,718 is under the time bar at 1024x768\n",
+         "1 Objects\\LevelCompletedWorkerZone: its gathering spot 790,710 is under the time bar "
+         "at 1024x768\n",
          "1 cost row \"tree\" of Objects\\Trees\\Oak sends units to work with time_cost 0\n",
          "1 walk map lets the settlers walk on 42 cells of water that the ground picture shows, "
          "the first at 808,429\n",

@@ -14,6 +14,7 @@
 #include "framework/render/Widescreen.h"
 #include "gui/GUI.h"
 #include "gui/ProgressBar.h"
+#include "hud/LevelCompletedWorkerZone.h"
 #include "hud/ShopDialog.h"
 #include "npcs/EndingGate.h"
 #include "objects/MapObject.h"
@@ -124,14 +125,21 @@ bool NearControls(const GameObject& object, FloatPoint camera, const std::vector
     return false;
 }
 
+bool GatheringZone(const GameObject& object)
+{
+    return dynamic_cast<const Game::LevelCompletedWorkerZone*>(&object) != nullptr;
+}
+
 // An object that takes a touch now or has work to order once it wakes (a
-// hidden nest, a ship on its way in, a secret chest), and the exit gate that
-// the level's end opens before the player's eyes.
+// hidden nest, a ship on its way in, a secret chest), and the exit gate and
+// the zones the settlers gather and cheer in, where the level's end plays
+// before the player's eyes.
 bool Watched(const GameObject& object)
 {
     const auto* mapObject = dynamic_cast<const Game::MapObject*>(&object);
-    return mapObject != nullptr && (object.acceptsTouch || mapObject->actionInfo != nullptr ||
-                                    dynamic_cast<const Game::EndingGate*>(&object) != nullptr);
+    return mapObject != nullptr &&
+           (object.acceptsTouch || mapObject->actionInfo != nullptr || GatheringZone(object) ||
+            dynamic_cast<const Game::EndingGate*>(&object) != nullptr);
 }
 
 // Where the player finds the object: its touch area and the spots its
@@ -140,6 +148,7 @@ struct Place {
     std::string name;
     FloatRect touch;
     std::vector<FloatPoint> spots;
+    const char* spotKind = "work spot";
 };
 
 // The object as it stands, with its bounds moved by shift.
@@ -149,8 +158,13 @@ Place PlaceOf(GameObject& object, const Level& level, const std::string& name, F
         const FloatPoint camera = level.CameraOffset();
         shift = {shift.x + camera.x, shift.y + camera.y};
     }
-    FloatRect touch = object.TouchArea();
-    Place place{name, {touch.x + shift.x, touch.y + shift.y, touch.width, touch.height}, {}};
+    // A gathering zone takes no touch: its spot is what the player sees.
+    const bool zone = GatheringZone(object);
+    const FloatRect touch = zone ? FloatRect{} : object.TouchArea();
+    Place place{name,
+                {touch.x + shift.x, touch.y + shift.y, touch.width, touch.height},
+                {},
+                zone ? "gathering spot" : "work spot"};
     if (object.typeDescriptor != nullptr) {
         for (const Game::DescriptorPoint& spot : object.typeDescriptor->EnterPoints) {
             place.spots.push_back(
@@ -330,7 +344,7 @@ void CheckPlace(const Place& place, const Screen& on, LevelProblems& problems)
     for (const FloatPoint& spot : place.spots) {
         for (const Game::GUI::CoveringControl& control : controls) {
             if (Holds(screen, spot) && Holds(control.rect, spot)) {
-                problems.Report(place.name + ": its work spot " + Describe(spot) +
+                problems.Report(place.name + ": its " + place.spotKind + ' ' + Describe(spot) +
                                 " is under the " + control.name + at);
             }
         }

@@ -43,8 +43,9 @@ std::string GoalName(int32_t kind);
 bool Holds(const FloatRect& rect, FloatPoint point);
 
 // An interactive object, its picture or one of its work spots under a
-// control of the HUD, at each screen width; a ship also where it docks; a
-// building's work bar, and that of each kind the shop offers on a build place.
+// control of the HUD, at each screen width; a ship also where it docks; the
+// spots the settlers gather on when the level is won; a building's work bar,
+// and that of each kind the shop offers on a build place.
 void CheckHud(Game::Level& level, LevelProblems& problems);
 // A ground fire patch that the fire manager will not light, and an object
 // placed burning that does not burn.
