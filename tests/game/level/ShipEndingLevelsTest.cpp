@@ -1,7 +1,7 @@
 // The ship endings of the demo's levels 32 and 33 on the built content: the
-// evacuation ships wait out of sight below the playfield, sail in a short
-// way, take the six settlers aboard and leave, and the result window opens
-// well within the half minute that the long ways in once took.
+// evacuation ships wait out of sight on every screen width, sail in a short
+// way to docks near the hall, take the settlers aboard and leave out of
+// sight again, and the result window opens soon after the win.
 #include "../support/LevelFixture.h"
 
 #include "buildings/ShipTransport.h"
