@@ -300,7 +300,7 @@ bool XMLParser::Parse(XmlBinTextNode& node)
     return true;
 }
 
-void XMLParser::BeginNode()
+[[gnu::always_inline]] inline void XMLParser::BeginNode()
 {
     m_type = XmlBinTextNode::None;
     m_nodePathLength = m_pathLength;
@@ -365,7 +365,7 @@ XMLParser::Step XMLParser::ReadStartTag()
     const char16_t* units = m_units.get();
     bool entities = false;
     size_t at = xmltext::NameEnd(units, m_read, m_end, entities);
-    const Span name{static_cast<uint32_t>(m_read), static_cast<uint32_t>(at - m_read), entities};
+    const Span name = Span::Of(m_read, at - m_read, entities);
     if (name.length == 0 || units[m_read] == '?' || (name.length == 3 && View(name) == u"!--")) {
         return Step::Next;
     }
@@ -381,7 +381,11 @@ XMLParser::Step XMLParser::ReadStartTag()
             at = at + 1 < m_end && units[at + 1] == '>' ? at + 1 : m_end;
             continue;
         }
-        const size_t spaces = xmltext::SpacesEnd(units, at, m_end, lines);
+        // Mostly one space: the unit after it is there, the 0 after the
+        // units at the latest.
+        const size_t spaces = units[at] == ' ' && units[at + 1] > ' '
+                                  ? at + 1
+                                  : xmltext::SpacesEnd(units, at, m_end, lines);
         if (spaces == at) {
             at = m_end;
             break;
@@ -439,14 +443,10 @@ XMLParser::Step XMLParser::ReadStartTag()
         return m_end;
     }
     lines += valueLines;
-    const Span name{static_cast<uint32_t>(nameStart),
-                    static_cast<uint32_t>(valueStart - 2 - nameStart), false};
+    const Span name = Span::Of(nameStart, valueStart - 2 - nameStart, false);
     const int32_t entry = FindEntry(name);
     repeated = entry >= 0;
-    AddEntry(name,
-             Span{static_cast<uint32_t>(valueStart), static_cast<uint32_t>(at - valueStart),
-                  valueEntities},
-             entry);
+    AddEntry(name, Span::Of(valueStart, at - valueStart, valueEntities), entry);
     return at + 1;
 }
 
@@ -464,8 +464,7 @@ XMLParser::Step XMLParser::ReadEndTag()
     m_line += lines;
     m_read = at + 1;
     m_type = XmlBinTextNode::End;
-    m_name = Span{static_cast<uint32_t>(nameStart), static_cast<uint32_t>(nameEnd - nameStart),
-                  entities};
+    m_name = Span::Of(nameStart, nameEnd - nameStart, entities);
     return FinishEnd();
 }
 
@@ -789,7 +788,7 @@ void XMLParser::PushBackEndTag()
     tag[length - 1] = '>';
 }
 
-void XMLParser::CompleteNode()
+[[gnu::always_inline]] inline void XMLParser::CompleteNode()
 {
     if (m_pendingName.length > 0) {
         AddPending();
@@ -819,7 +818,15 @@ inline void XMLParser::AddAttribute(Span name, Span value)
         m_entries[static_cast<size_t>(entry)].value = value;
     } else {
         entry = static_cast<int32_t>(m_entries.size());
-        m_entries.push_back(Entry{name, value, 0});
+        // Its fields stored one by one: a whole entry built apart would be
+        // read back before its parts were written out, which stalls.
+        if (m_entries.size() == m_entries.capacity()) {
+            m_entries.reserve(2 * m_entries.size() + kListedSearch);
+        }
+        m_entries.emplace_back();
+        Entry& added = m_entries.back();
+        added.name = name;
+        added.value = value;
         if (static_cast<size_t>(entry) >= kListedSearch) {
             IndexEntry(static_cast<uint32_t>(entry));
         }

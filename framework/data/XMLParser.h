@@ -6,6 +6,7 @@
 #include "framework/data/XmlBinTextNode.h"
 #include "framework/data/XmlDecoder.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -90,7 +91,19 @@ private:
         uint32_t start = 0;
         uint32_t length : 31 = 0;
         uint32_t entities : 1 = 0; // holds a '&'
+
+        // Built as one word, stored at once: stored field by field, the
+        // flag's byte apart, it could not be read back whole until written
+        // out, which the next step that reads it would wait for. The fields
+        // lie as the platform's ABI packs them, from the low bits up.
+        static Span Of(size_t start, size_t length, bool entities)
+        {
+            return std::bit_cast<Span>(static_cast<uint64_t>(start) |
+                                       static_cast<uint64_t>(length) << 32 |
+                                       static_cast<uint64_t>(entities) << 63);
+        }
     };
+    static_assert(sizeof(Span) == sizeof(uint64_t));
     // One attribute name with its (last) value.
     struct Entry {
         Span name;

@@ -263,20 +263,41 @@ String XmlBinReader::GetName() const
     return m_names.At(nameId);
 }
 
-XmlBinAttribute& XmlBinReader::GetTextAttribute(int32_t i)
+inline XmlBinAttribute& XmlBinReader::TextAttribute(int32_t i, int32_t nameId)
 {
-    if (i < 0 || i >= attributeCount) {
-        throw ProgramError("XmlBin attribute index out of range");
-    }
     const std::u16string_view value = m_parser->AttributeValue(i);
     XmlBinAttribute& out = m_scratch;
     out.type = XmlBinText;
     out.intValue = 0;
     out.floatValue = 0.0f;
-    out.nameId = NameId(m_parser->AttributeName(i), m_attributeNames, AttributeNameByte);
+    out.nameId = nameId;
     out.text = value.empty() ? u"" : value.data();
     out.textLength = static_cast<int32_t>(value.size());
     return out;
+}
+
+XmlBinAttribute& XmlBinReader::GetTextAttribute(int32_t i)
+{
+    if (i < 0 || i >= attributeCount) {
+        ThrowAttributeIndex();
+    }
+    const std::u16string_view name = m_parser->AttributeName(i);
+    const int32_t id = m_attributeNames.Find(name);
+    // The rest apart, so that the common case calls nothing.
+    if (id < 0) {
+        return TextAttributeOfNewName(i, name);
+    }
+    return TextAttribute(i, id);
+}
+
+void XmlBinReader::ThrowAttributeIndex()
+{
+    throw ProgramError("XmlBin attribute index out of range");
+}
+
+XmlBinAttribute& XmlBinReader::TextAttributeOfNewName(int32_t i, std::u16string_view name)
+{
+    return TextAttribute(i, ConvertedNameId(name, m_attributeNames, AttributeNameByte));
 }
 
 void XmlBinReader::Close()

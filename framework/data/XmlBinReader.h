@@ -118,6 +118,9 @@ private:
     bool ReadTextNode();
     void LogTextDamage();
     XmlBinAttribute& GetTextAttribute(int32_t i);
+    [[noreturn, gnu::noinline]] static void ThrowAttributeIndex();
+    [[gnu::noinline]] XmlBinAttribute& TextAttributeOfNewName(int32_t i, std::u16string_view name);
+    XmlBinAttribute& TextAttribute(int32_t i, int32_t nameId);
     static char ElementNameByte(char16_t unit);
     static char AttributeNameByte(char16_t unit);
     int32_t NameId(std::u16string_view name, XmlNameCache& cache, char (*toByte)(char16_t));

@@ -2,6 +2,7 @@
 
 #include "framework/core/CharClassTable.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,12 @@ enum : uint8_t {
     kPlain = 1, // ordinary outside quotes, with nothing to note
     kSpace = 2, // white space
 };
+
+// Units of a name looked at one by one before its scan goes eight at a
+// time: most names are shorter. Unit by unit, the processor runs ahead on
+// its guesses of the loop's branches; eight at a time, what comes after the
+// name waits for the marks of its units.
+constexpr size_t kShortRun = 16;
 
 struct AsciiClasses {
     uint8_t bits[128] = {};
@@ -147,6 +154,13 @@ inline __m128i Equal(__m128i v, char16_t unit)
 [[gnu::always_inline]] inline size_t NameEnd(const char16_t* units, size_t at, size_t end,
                                              bool& entities)
 {
+    const size_t shortEnd = std::min(end, at + kShortRun);
+    while (at < shortEnd && units[at] < 0x80 && (kAscii.bits[units[at]] & kPlain) != 0) {
+        ++at;
+    }
+    if (at < shortEnd && units[at] < 0x80 && units[at] != '&') {
+        return at;
+    }
     for (;;) {
 #if defined(__SSE2__)
         Found found = Found::None;

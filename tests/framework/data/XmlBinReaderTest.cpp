@@ -373,3 +373,42 @@ TEST(XmlBinReader, TextAttributesShareOneScratchRecord)
     EXPECT_EQ(reader.nameId, playerId);
     EXPECT_FALSE(reader.Read());
 }
+
+// Names of one length that share their first and last units, and short names
+// of the same units in another order: each keeps its own id when met again.
+TEST(XmlBinReader, TextNamesAlikeButForAFewUnitsKeepTheirOwnIds)
+{
+    const std::vector<std::string> names = {"ab",
+                                            "ba",
+                                            "abc",
+                                            "acb",
+                                            "bac",
+                                            "abcd1fghi",
+                                            "abcd2fghi",
+                                            "abcdefg1ijkl",
+                                            "abcdefg2ijkl",
+                                            "abcdefghijklmnopq1stuv",
+                                            "abcdefghijklmnopq2stuv"};
+    std::string element = "<abcd1fghi";
+    for (size_t i = 0; i < names.size(); ++i) {
+        element += " " + names[i] + "=\"" + std::to_string(i) + "\"";
+    }
+    element += "/>";
+    const std::string bytes = "<r>" + element + "<abcd2fghi/>" + element + "</r>";
+    XmlBinReader reader;
+    LoadBytes(reader, bytes);
+    ASSERT_TRUE(reader.Read());
+    for (const char* elementName : {"abcd1fghi", "abcd2fghi", "abcd1fghi"}) {
+        ASSERT_TRUE(reader.Read());
+        EXPECT_EQ(std::string(reader.GetName().Chars()), elementName);
+        const bool withAttributes = std::string(elementName) == "abcd1fghi";
+        ASSERT_EQ(reader.attributeCount, withAttributes ? static_cast<int32_t>(names.size()) : 0);
+        for (int32_t i = 0; i < reader.attributeCount; ++i) {
+            const XmlBinAttribute& attribute = reader.GetAttribute(i);
+            EXPECT_EQ(std::string(attribute.GetName().Chars()), names[static_cast<size_t>(i)]);
+            EXPECT_EQ(attribute.GetInt(), i);
+        }
+        ASSERT_TRUE(reader.Read());
+        EXPECT_EQ(reader.nodeType, XmlBinReader::End);
+    }
+}
