@@ -164,6 +164,21 @@ void GameScreen::Update(float dt)
     ObjectAs<CameraClass>(camera)->Update(dt);
 }
 
+// Inline: it runs for every object in every step.
+inline void GameScreen::UpdateHoverFade(GameObject& object, float dt) const
+{
+    if (hovered.Index() == object.ownIndex && object.hoverHighlight) {
+        object.hoverFade = std::min(object.hoverFade + kHoverFadeRate * dt, 1.0f);
+        return;
+    }
+    if (object.hoverAge < 0.0f || object.hoverAge > kHoverHold) {
+        object.hoverFade -= kHoverFadeRate * dt;
+    }
+    if (object.hoverFade < 0.0f) {
+        object.hoverFade = 0.0f;
+    }
+}
+
 void GameScreen::UpdateObjectAt(int32_t& index, float dt)
 {
     // Counted for the call, so an object that leaves the screen during its
@@ -179,7 +194,8 @@ void GameScreen::UpdateObjectAt(int32_t& index, float dt)
     object.readyToDraw = true;
     // An update may take objects off the screen, this one too: the index
     // follows the object, so that the next one is neither skipped nor run twice.
-    const bool inPlace = index < objects.Count() && objects.At(index) == handle;
+    // The index was in range before the update and is not negative.
+    const bool inPlace = index < objects.Count() && objects.ElementAt(index) == handle;
     const int32_t now = inPlace ? index : objects.IndexOf(handle);
     if (now < 0) {
         --index;
@@ -189,20 +205,6 @@ void GameScreen::UpdateObjectAt(int32_t& index, float dt)
     if (object.flaggedForRemoval) {
         RemoveObjectAt(index);
         --index;
-    }
-}
-
-void GameScreen::UpdateHoverFade(GameObject& object, float dt) const
-{
-    if (hovered.Index() == object.ownIndex && object.hoverHighlight) {
-        object.hoverFade = std::min(object.hoverFade + kHoverFadeRate * dt, 1.0f);
-        return;
-    }
-    if (object.hoverAge < 0.0f || object.hoverAge > kHoverHold) {
-        object.hoverFade -= kHoverFadeRate * dt;
-    }
-    if (object.hoverFade < 0.0f) {
-        object.hoverFade = 0.0f;
     }
 }
 
@@ -237,13 +239,14 @@ void GameScreen::SortByDepth()
     // key that is not a number orders nothing, so the sort decides then.
     Entry last{};
     int32_t inOrder = 0;
-    for (; inOrder < objects.Count(); ++inOrder) {
-        const GameObject& object = *ObjectOf(objects.At(inOrder));
+    for (const Handle& handle : objects) {
+        const GameObject& object = *ObjectOf(handle);
         const Entry entry{object.DepthKey(), object.id, inOrder};
         if (std::isnan(entry.key) || (inOrder > 0 && before(entry, last))) {
             break;
         }
         last = entry;
+        ++inOrder;
     }
     if (inOrder == objects.Count()) {
         return;

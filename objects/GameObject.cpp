@@ -151,14 +151,6 @@ FloatPoint GameObject::PlacedPosition() const
     return {static_cast<float>(instanceDescriptor->X), static_cast<float>(instanceDescriptor->Y)};
 }
 
-float GameObject::DepthKey() const
-{
-    const float base = typeDescriptor != nullptr
-                           ? y + typeDescriptor->HotSpotY * h + typeDescriptor->Depth
-                           : y + h;
-    return base + static_cast<float>(layer * 1000);
-}
-
 void GameObject::SyncAttachedDepth(Handle other, float offset)
 {
     if (typeDescriptor == nullptr) {
