@@ -2,11 +2,8 @@
 
 #include "framework/render/Math.h"
 
-float Tween::GetValue() const
+float Tween::CurveValue() const
 {
-    if (duration == 0.0f) {
-        return end;
-    }
     switch (mode) {
     case Linear:
         return start + (end - start) * t;

@@ -13,7 +13,14 @@ struct Tween {
     float duration = 0.0f; // seconds; 0 means the tween is at its end
     int32_t mode = 0;      // 1 linear, 3 ease-in, 4 ease-in-out, any other ease-out
 
-    float GetValue() const;
+    // Inline, with the end first: most tweens rest there, and an eased one is
+    // exactly at its end there (a linear one is worked out as always).
+    float GetValue() const
+    {
+        return duration == 0.0f || (t == 1.0f && mode != Linear) ? end : CurveValue();
+    }
+    // The value on the mode's curve at t.
+    float CurveValue() const;
     // Inline: every label and panel of the HUD advances its tweens every step.
     void Advance(float dt) { t = AdvanceProgress(t, duration, dt); }
     void Restart(float newStart, float newEnd, float newDuration, int32_t newMode);
