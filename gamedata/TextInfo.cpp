@@ -58,13 +58,9 @@ void TextInfo::Place(int32_t x, int32_t y)
 
 // --- Fading and drawing.
 
-void TextInfo::UpdateFades(float dt)
+void TextInfo::MoveFades(float dt)
 {
     const float wanted = Visible ? 1.0f : 0.0f;
-    // Most labels rest at the ends of their tweens, where a step leaves them.
-    if (Fade.end == wanted && X.Rests(dt) && Y.Rests(dt) && Fade.Rests(dt) && Colour.Rests(dt)) {
-        return;
-    }
     if (Fade.end != wanted) {
         Fade.start = Fade.GetValue();
         Fade.end = wanted;

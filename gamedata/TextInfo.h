@@ -38,8 +38,16 @@ public:
     // --- Fading and drawing, which the owner runs every step and frame.
 
     // Turns the fade towards Visible (from where it stands), then advances
-    // the offset, the fade and the colour.
-    void UpdateFades(float dt);
+    // the offset, the fade and the colour. Inline: most labels rest at the
+    // ends of their tweens, where a step leaves them, and the shop's buttons
+    // run every label they hold in every step.
+    void UpdateFades(float dt)
+    {
+        if (Fade.end != (Visible ? 1.0f : 0.0f) || !X.Rests(dt) || !Y.Rests(dt) ||
+            !Fade.Rests(dt) || !Colour.Rests(dt)) {
+            MoveFades(dt);
+        }
+    }
     // The colour the label draws in: the colour now, its alpha scaled by the
     // low byte of the fade x 255.
     Color DrawColour() const;
@@ -60,6 +68,8 @@ public:
 private:
     // The offset and the fade at their ends, visible.
     void Place(int32_t x, int32_t y);
+    // UpdateFades for a label that does not rest.
+    void MoveFades(float dt);
 };
 
 } // namespace Game
