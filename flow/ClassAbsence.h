@@ -5,32 +5,36 @@
 #include "framework/core/ObjectTable.h"
 #include "objects/GameObject.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace Game {
 
-// Whether a list of objects holds none of class T, remembered for as long as
-// the list holds the very same objects in the same order (an object's class
-// never changes): a pass that every step looks for a class the level lacks
-// casts the objects again only once the list has changed.
+// Whether a list of objects holds none of class T, and where it holds them,
+// remembered for as long as the list holds the very same objects in the same
+// order (an object's class never changes): a pass that every step looks for
+// a class casts the objects again only once the list has changed.
 template <class T> class ClassAbsence {
 public:
-    bool NoneIn(const Array<Handle>& list)
+    // The places of the list's objects of class T, in list order: none when
+    // the list holds no T.
+    const std::vector<int32_t>& PlacesIn(const Array<Handle>& list)
     {
-        if (m_absent && Unchanged(list)) {
-            return true;
+        if (m_known && Unchanged(list)) {
+            return m_places;
         }
-        m_absent = std::none_of(list.begin(), list.end(), [](const Handle& object) {
-            return ObjectAs<T>(object) != nullptr;
-        });
+        m_places.clear();
         m_list.clear();
-        for (const Handle& object : list) {
+        for (int32_t at = 0; at < list.Count(); ++at) {
+            const Handle& object = list.At(at);
+            if (ObjectAs<T>(object) != nullptr) {
+                m_places.push_back(at);
+            }
             m_list.push_back(EntryOf(object));
         }
-        return m_absent;
+        m_known = true;
+        return m_places;
     }
 
 private:
@@ -44,15 +48,27 @@ private:
         return {index, index > 0 ? ObjectTable::Instance->entries[index].serial : 0};
     }
 
+    // A plain pass: it runs over the whole list in every step.
     bool Unchanged(const Array<Handle>& list) const
     {
-        return std::equal(
-            list.begin(), list.end(), m_list.begin(), m_list.end(),
-            [](const Handle& object, const Entry& seen) { return EntryOf(object) == seen; });
+        if (static_cast<size_t>(list.Count()) != m_list.size()) {
+            return false;
+        }
+        const ObjectTableEntry* entries = ObjectTable::Instance->entries.get();
+        const Entry* seen = m_list.data();
+        for (const Handle& object : list) {
+            const int32_t index = object.Index();
+            if (index != seen->first || (index > 0 && entries[index].serial != seen->second)) {
+                return false;
+            }
+            ++seen;
+        }
+        return true;
     }
 
     std::vector<Entry> m_list;
-    bool m_absent = false;
+    std::vector<int32_t> m_places;
+    bool m_known = false;
 };
 
 } // namespace Game

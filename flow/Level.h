@@ -203,8 +203,9 @@ public:
     Handle mapPoint;
 
 private:
-    // Most levels have no road obstacle, which the pit pass of every step looks for.
-    ClassAbsence<RoadObstacle> noRoadObstacles;
+    // The road obstacles among the objects, which the pit pass of every step
+    // looks at (most levels have none).
+    ClassAbsence<RoadObstacle> roadObstacles;
     // The demolition icons and the refusal sign.
     void LoadSigns();
     void LoadDescription(const String& number);

@@ -129,13 +129,11 @@ void Level::LinkBuildPlaces()
 
 void Level::LinkRoadPits()
 {
-    if (noRoadObstacles.NoneIn(objects)) {
-        return;
-    }
-    for (int32_t i = 0; i < objects.Count(); ++i) {
-        const Handle& pit = objects.At(i);
+    // Only the road obstacles are cast; marking a pit leaves the list as it is.
+    for (const int32_t at : roadObstacles.PlacesIn(objects)) {
+        const Handle& pit = objects.At(at);
         auto* obstacle = ObjectAs<RoadObstacle>(pit);
-        if (obstacle != nullptr && TypeOf(*obstacle) == kRoadPit) {
+        if (TypeOf(*obstacle) == kRoadPit) {
             SetShown(*obstacle, obstacle->shown, obstacle->fade,
                      !IsCovered(objects, pit, {kRoadWoods, kRoadSnow}, false, false));
         }

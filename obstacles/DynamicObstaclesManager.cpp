@@ -52,13 +52,8 @@ bool IsStoneKind(const DynamicObstacle& obstacle)
 std::vector<DynamicObstacle*> DynamicObstaclesManager::ObstaclesOf(const Level& level)
 {
     std::vector<DynamicObstacle*> found;
-    if (noObstacles.NoneIn(level.objects)) {
-        return found;
-    }
-    for (const Handle& object : level.objects) {
-        if (auto* obstacle = ObjectAs<DynamicObstacle>(object)) {
-            found.push_back(obstacle);
-        }
+    for (const int32_t at : obstacles.PlacesIn(level.objects)) {
+        found.push_back(ObjectAs<DynamicObstacle>(level.objects.At(at)));
     }
     return found;
 }

@@ -51,8 +51,9 @@ private:
     // The cycle's roll: a spawn, or the warnings stopped.
     void Roll();
 
-    // Most levels have none, and without a Time the cycle ends every step.
-    ClassAbsence<DynamicObstacle> noObstacles;
+    // The obstacles among the level's objects, looked for every step: most
+    // levels have none, and without a Time the cycle ends every step.
+    ClassAbsence<DynamicObstacle> obstacles;
 };
 
 } // namespace Game

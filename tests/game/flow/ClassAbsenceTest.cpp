@@ -1,12 +1,15 @@
-// The remembered absence of a class from a list of objects: it holds while
-// the list holds the very same objects, and any change is looked at again,
-// an object in the entry of one that is gone too.
+// The remembered absence of a class from a list of objects, and the places
+// of its objects: they hold while the list holds the very same objects, and
+// any change is looked at again, an object in the entry of one that is gone too.
 #include "ScreenTest.h"
 
 #include "flow/ClassAbsence.h"
 #include "framework/core/New.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace flowtest {
 namespace {
@@ -24,15 +27,31 @@ TEST_F(ClassAbsenceTest, HoldsWhileTheListIsTheSameAndSeesAnObjectThatJoins)
     Array<Handle> list;
     list.Add(New<Block>("plain"));
     list.Add(New<Block>("other"));
-    EXPECT_TRUE(absence.NoneIn(list));
-    EXPECT_TRUE(absence.NoneIn(list));
+    EXPECT_TRUE(absence.PlacesIn(list).empty());
+    EXPECT_TRUE(absence.PlacesIn(list).empty());
 
     list.Add(New<Rare>());
-    EXPECT_FALSE(absence.NoneIn(list));
-    EXPECT_FALSE(absence.NoneIn(list));
+    EXPECT_FALSE(absence.PlacesIn(list).empty());
+    EXPECT_FALSE(absence.PlacesIn(list).empty());
 
     list.RemoveAt(2);
-    EXPECT_TRUE(absence.NoneIn(list));
+    EXPECT_TRUE(absence.PlacesIn(list).empty());
+}
+
+TEST_F(ClassAbsenceTest, PlacesFollowTheListWhenItChanges)
+{
+    Game::ClassAbsence<Rare> absence;
+    Array<Handle> list;
+    list.Add(New<Rare>());
+    list.Add(New<Block>("plain"));
+    list.Add(New<Rare>());
+    EXPECT_EQ(absence.PlacesIn(list), (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(absence.PlacesIn(list), (std::vector<int32_t>{0, 2}));
+
+    list.RemoveAt(0);
+    EXPECT_EQ(absence.PlacesIn(list), (std::vector<int32_t>{1}));
+    list.InsertAt(0, New<Block>("first"));
+    EXPECT_EQ(absence.PlacesIn(list), (std::vector<int32_t>{2}));
 }
 
 TEST_F(ClassAbsenceTest, AnObjectInTheEntryOfOneThatIsGoneIsAnotherObject)
@@ -41,14 +60,14 @@ TEST_F(ClassAbsenceTest, AnObjectInTheEntryOfOneThatIsGoneIsAnotherObject)
     Array<Handle> list;
     list.Add(New<Block>("plain"));
     const int32_t entry = list.At(0).Index();
-    EXPECT_TRUE(absence.NoneIn(list));
+    EXPECT_TRUE(absence.PlacesIn(list).empty());
 
     // The plain block goes and a rare one takes its table entry and its place.
     list.At(0).Release();
     ObjectTable::Instance->cursor = entry;
     list.At(0) = New<Rare>();
     ASSERT_EQ(list.At(0).Index(), entry);
-    EXPECT_FALSE(absence.NoneIn(list));
+    EXPECT_FALSE(absence.PlacesIn(list).empty());
 }
 
 } // namespace
