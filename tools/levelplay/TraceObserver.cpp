@@ -380,21 +380,28 @@ void TraceObserver::ReadCounters(Game::Level& level, Counters& into)
     }
 }
 
-TraceObserver::EntryView& TraceObserver::ViewOf(const Handle& handle)
+TraceObserver::EntryView TraceObserver::NewView(const Handle& handle, uint32_t serial)
+{
+    const Game::GameObject* object = Game::ObjectOf(handle);
+    // The pieces that objects make for themselves (icons, rings) have no named kind.
+    const bool named =
+        object->typeDescriptor != nullptr && object->typeDescriptor->Name.Length() > 0;
+    return EntryView{serial,
+                     true,
+                     Game::ObjectAs<Game::Dialog>(handle) != nullptr,
+                     Game::ObjectAs<Game::Treasure>(handle) != nullptr,
+                     named,
+                     -1};
+}
+
+// Inline, with the view made apart: every step asks for every object's view,
+// and almost all of them are known.
+inline TraceObserver::EntryView& TraceObserver::ViewOf(const Handle& handle)
 {
     EntryView& view = m_entries[static_cast<size_t>(handle.Index())];
     const uint32_t serial = ObjectTable::Instance->entries[handle.Index()].serial;
-    if (!view.known || view.serial != serial) {
-        const Game::GameObject* object = Game::ObjectOf(handle);
-        // The pieces that objects make for themselves (icons, rings) have no named kind.
-        const bool named =
-            object->typeDescriptor != nullptr && object->typeDescriptor->Name.Length() > 0;
-        view = EntryView{serial,
-                         true,
-                         Game::ObjectAs<Game::Dialog>(handle) != nullptr,
-                         Game::ObjectAs<Game::Treasure>(handle) != nullptr,
-                         named,
-                         -1};
+    if (!view.known || view.serial != serial) [[unlikely]] {
+        view = NewView(handle, serial);
     }
     return view;
 }

@@ -119,6 +119,8 @@ private:
     // The view of the handle's entry (m_entries holds every entry), made anew
     // for an object not seen there before.
     EntryView& ViewOf(const Handle& handle);
+    // The view of an object that is new to its entry.
+    [[gnu::noinline]] static EntryView NewView(const Handle& handle, uint32_t serial);
     static Work WorkOf(float progress);
     static const char* WorkName(Work work);
     static ObjectState StateOf(const Game::GameObject& object, uint64_t classes,
