@@ -53,6 +53,8 @@ TEST_F(LevelCheckCommand, ReportsEachKindOfProblemOnceAndExitsWithOne)
     fs::remove(game / "data/settings/levels/level_03.bin");
 
     ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
+    // A level that loads whole is no news on the error stream.
+    EXPECT_EQ(err.str().find("objects made, 0 skipped"), std::string::npos) << err.str();
     const std::string report = out.str();
     ExpectLines(report, {"1 goal \"bridge goal\" has no object that can advance it\n",
                          "1 text key \"tip_nobody_wrote\" has no translation\n",

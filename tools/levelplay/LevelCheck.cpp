@@ -1,6 +1,7 @@
 #include "tools/levelplay/LevelCheck.h"
 
 #include "descriptors/ObjectEditor.h"
+#include "engine/config/Log.h"
 #include "engine/files/cFileManager.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
@@ -21,6 +22,7 @@
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace levelplay {
@@ -110,6 +112,35 @@ bool CheckFiles(int32_t number, LevelProblems& problems)
     return present;
 }
 
+// The log line a level writes when it has loaded: news when a file is missing
+// or objects were skipped, which the check's own rules and the log's other
+// lines report; otherwise only the record of a sound load.
+bool IsCleanLoadRecord(const std::string& message)
+{
+    return message.starts_with("Level ") && message.ends_with(" objects made, 0 skipped") &&
+           message.find("(missing)") == std::string::npos;
+}
+
+// Lets the log's lines through but a clean load's record, for as long as it
+// lives.
+class QuietLoadRecords {
+public:
+    QuietLoadRecords()
+        : previous_(LogSetListener([this](const std::string& message) {
+              if (previous_ && !IsCleanLoadRecord(message)) {
+                  previous_(message);
+              }
+          }))
+    {
+    }
+    ~QuietLoadRecords() { LogSetListener(std::move(previous_)); }
+    QuietLoadRecords(const QuietLoadRecords&) = delete;
+    QuietLoadRecords& operator=(const QuietLoadRecords&) = delete;
+
+private:
+    LogListener previous_;
+};
+
 int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUse& use,
                std::ostream& out, std::ostream& err)
 {
@@ -120,7 +151,10 @@ int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUs
     CheckBriefing(number, problems);
     if (CheckFiles(number, problems)) {
         try {
-            Level& level = LoadLevel(number);
+            Level& level = [&]() -> Level& {
+                const QuietLoadRecords quiet;
+                return LoadLevel(number);
+            }();
             use.Note(level, problems);
             AddLevelKeys(level, keys);
             CheckGoals(level, row, problems);
