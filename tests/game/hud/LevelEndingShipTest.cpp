@@ -34,15 +34,6 @@ protected:
         return LoadLevel(1);
     }
 
-    Game::LevelCompletedManager& Start()
-    {
-        HandleOf<Game::LevelCompletedManager> end = New<Game::LevelCompletedManager>(false);
-        Level().completedManager = end;
-        Game::GameScreen::Add(gGame->currentScreen, end);
-        end->Start();
-        return *end;
-    }
-
     // Every settler aboard and out of sight; the caption five seconds after
     // the ships sailed.
     void ExpectAboardThenCaption(const Game::LevelCompletedManager& end)
@@ -62,7 +53,7 @@ protected:
     {
         LoadEnding(scenario, R"(<editor name="Objects\MainBuilding" type="3" x="423" y="233"/>)",
                    "");
-        Game::LevelCompletedManager& end = Start();
+        Game::LevelCompletedManager& end = StartEnding();
         EXPECT_EQ(end.workersPending, 0);
         Step(5 * kStepsPerSecond - 5);
         EXPECT_EQ(end.phase, 0);
@@ -80,7 +71,7 @@ TEST_F(LevelEndingShipTest, SixSettlersBoardTheDockedShipWhichSailsAndTheCaption
                    Path("evacuate_ship_path_undock_0", {{700, 150}, {800, 100}, {900, 50}}));
     ShipTransport& ship = Nth<ShipTransport>(0);
     EXPECT_FALSE(ship.sailing) << "an evacuation ship waits for the end";
-    Game::LevelCompletedManager& end = Start();
+    Game::LevelCompletedManager& end = StartEnding();
     EXPECT_TRUE(ship.sailing);
     EXPECT_EQ(end.workersPending, 99) << "nobody gathers before the ship docks";
     const int bells = Played("ship_bell");
@@ -113,7 +104,7 @@ TEST_F(LevelEndingShipTest, SixSettlersBoardTheShipsAtTheQuayWhichAllSailWithOne
     const std::vector<ShipTransport*> ships = ObjectsOf<ShipTransport>();
     ASSERT_EQ(ships.size(), 2u);
     const int bells = Played("ship_bell");
-    Game::LevelCompletedManager& end = Start();
+    Game::LevelCompletedManager& end = StartEnding();
     EXPECT_EQ(end.workersPending, 6);
     EXPECT_EQ(ObjectsOf<Game::Worker>().size(), 6u);
 
@@ -148,7 +139,7 @@ TEST_F(LevelEndingShipTest, EachOfTwoDockingShipsGathersSixAndTheLastBoardersSen
     ASSERT_EQ(ships.size(), 2u);
     ShipTransport& near = *ships[1];
     ShipTransport& far = *ships[0];
-    Game::LevelCompletedManager& end = Start();
+    Game::LevelCompletedManager& end = StartEnding();
     EXPECT_TRUE(near.sailing && far.sailing) << "both sail in";
 
     ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] { return !near.sailing; }));

@@ -54,16 +54,6 @@ protected:
         return LoadLevel(1);
     }
 
-    // The manager as the level makes it on the frame after the win.
-    Game::LevelCompletedManager& Start(bool failed = false)
-    {
-        HandleOf<Game::LevelCompletedManager> end = New<Game::LevelCompletedManager>(failed);
-        Level().completedManager = end;
-        Game::GameScreen::Add(gGame->currentScreen, end);
-        end->Start();
-        return *end;
-    }
-
     // The gathering step of the worker's queued task: where it walks.
     static Handle GatheringTarget(const Game::Worker& worker)
     {
@@ -83,7 +73,7 @@ TEST_F(LevelEndingTest, TenSettlersAndThreeZonesSendTheFirstThreeToCheerAndKeepT
     ASSERT_EQ(zones.size(), 3u);
     EXPECT_EQ(zones[0]->x, 600.0f) << "placed where the level says";
     EXPECT_EQ(zones[0]->y, 560.0f);
-    Game::LevelCompletedManager& end = Start();
+    Game::LevelCompletedManager& end = StartEnding();
     EXPECT_EQ(end.phase, 0);
     EXPECT_EQ(Played("game_finished"), 1);
     auto* ambient = Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound);
@@ -136,7 +126,7 @@ TEST_F(LevelEndingTest, TenSettlersAndThreeZonesSendTheFirstThreeToCheerAndKeepT
 TEST_F(LevelEndingTest, HallSettlersLeaveASecondApartThenTheCaptionAndTheWindowFollow)
 {
     LoadEnding("None", kHall + kZones);
-    Game::LevelCompletedManager& end = Start();
+    Game::LevelCompletedManager& end = StartEnding();
     const std::vector<Game::Worker*> workers = ObjectsOf<Game::Worker>();
     ASSERT_EQ(workers.size(), 6u) << "no house: the hall's one and five more at its door";
     for (size_t i = 0; i < workers.size(); ++i) {
@@ -172,7 +162,7 @@ TEST_F(LevelEndingTest, HallSettlersLeaveASecondApartThenTheCaptionAndTheWindowF
 TEST_F(LevelEndingTest, GoingAwayEveryHallSettlerWalksToAZoneAndVanishesThere)
 {
     LoadEnding("KelvorsGoAway", kHall + kZones);
-    Game::LevelCompletedManager& end = Start();
+    Game::LevelCompletedManager& end = StartEnding();
     const std::vector<Game::Worker*> workers = ObjectsOf<Game::Worker>();
     ASSERT_EQ(workers.size(), 6u);
     for (const Game::Worker* worker : workers) {
@@ -214,7 +204,7 @@ TEST_F(LevelEndingTest, TheExitGatesSwingOpenOnlyWhenTheEndingUnlocksThem)
         // The middle of the left wing while shut; the ground behind once open.
         const leveltest::Rgb shut = leveltest::Pixel(Screenshot(), 743, 500);
         EXPECT_GT(shut.r, shut.b + 40) << "the wooden wing is drawn";
-        Start();
+        StartEnding();
         int32_t cheering = 0;
         for (const Game::Worker* worker : ObjectsOf<Game::Worker>()) {
             cheering += GatheringTarget(*worker).IsNull() ? 0 : 1;
@@ -260,7 +250,7 @@ TEST_F(LevelEndingTest, AnExitGateIgnoresClicks)
 TEST_F(LevelEndingTest, TheFailureVariantIsSilentAndShowsNoCaption)
 {
     LoadEnding("None", kHall + kZones);
-    Game::LevelCompletedManager& end = Start(true);
+    Game::LevelCompletedManager& end = StartEnding(true);
     Step(5 * kStepsPerSecond);
     EXPECT_EQ(Played("game_finished"), 0);
     EXPECT_FALSE(Game::ObjectAs<Game::AmbientSoundManager>(gGame->ambientSound)->music);

@@ -40,15 +40,6 @@ protected:
         return ship.x + 156.0f <= kSeenLeft || ship.x + 14.0f >= kSeenRight ||
                ship.y + 116.0f <= 0.0f || ship.y + 4.0f >= kSeenBottom;
     }
-
-    Game::LevelCompletedManager& Start()
-    {
-        HandleOf<Game::LevelCompletedManager> end = New<Game::LevelCompletedManager>(false);
-        Level().completedManager = end;
-        Game::GameScreen::Add(gGame->currentScreen, end);
-        end->Start();
-        return *end;
-    }
 };
 
 TEST_F(ShipEndingLevelsTest, TheShipsComeUpFromOutOfSightAndTheWindowOpensSoon)
@@ -70,7 +61,7 @@ TEST_F(ShipEndingLevelsTest, TheShipsComeUpFromOutOfSightAndTheWindowOpensSoon)
         }
         ASSERT_EQ(evacuation.size(), c.ships) << c.level;
 
-        Game::LevelCompletedManager& end = Start();
+        Game::LevelCompletedManager& end = StartEnding();
         int steps = 0;
         bool docked = false;
         while (end.phase < 2 && steps < 40 * kStepsPerSecond) {

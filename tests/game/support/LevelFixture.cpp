@@ -10,6 +10,7 @@
 #include "environment/AmbientSoundManager.h"
 #include "environment/ParticlesObject.h"
 #include "flow/Game.h"
+#include "flow/GameScreen.h"
 #include "framework/core/New.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/main/GameInput.h"
@@ -19,6 +20,7 @@
 #include "framework/render/Renderer.h"
 #include "gamedata/TextInfo.h"
 #include "hud/GoalCompletedEffect.h"
+#include "hud/LevelCompletedManager.h"
 #include "platform/graphics/GraphicsDevice.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/window/MessageLoop.h"
@@ -206,6 +208,15 @@ Game::Level& LevelFixture::LoadLevel(int32_t number)
 Game::Level& LevelFixture::Level()
 {
     return levelplay::CurrentLevel();
+}
+
+Game::LevelCompletedManager& LevelFixture::StartEnding(bool failed)
+{
+    HandleOf<Game::LevelCompletedManager> end = New<Game::LevelCompletedManager>(failed);
+    Level().completedManager = end;
+    Game::GameScreen::Add(gGame->currentScreen, end);
+    end->Start();
+    return *end;
 }
 
 void LevelFixture::Step(int frames)

@@ -42,6 +42,10 @@
 class Renderer;
 class SoundInstance;
 
+namespace Game {
+class LevelCompletedManager;
+}
+
 namespace leveltest {
 
 class LevelFixture : public EngineFolderTest {
@@ -83,6 +87,9 @@ protected:
     // are dropped unless playTutorial is set.
     Game::Level& LoadLevel(int32_t number);
     static Game::Level& Level();
+    // The current level's ending, started as the level starts it on the
+    // frame after the win (or the loss, when failed).
+    static Game::LevelCompletedManager& StartEnding(bool failed = false);
     // The current level's objects of class T, in list order.
     template <class T> static std::vector<T*> ObjectsOf()
     {
