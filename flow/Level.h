@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/ClassAbsence.h"
+#include "flow/ClassPlaces.h"
 #include "flow/GameScreen.h"
 #include "framework/core/Array.h"
 #include "framework/core/HandleOf.h"
@@ -205,7 +205,7 @@ public:
 private:
     // The road obstacles among the objects, which the pit pass of every step
     // looks at (most levels have none).
-    ClassAbsence<RoadObstacle> roadObstacles;
+    ClassPlaces<RoadObstacle> roadObstacles;
     // The demolition icons and the refusal sign.
     void LoadSigns();
     void LoadDescription(const String& number);

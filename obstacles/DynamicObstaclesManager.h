@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/ClassAbsence.h"
+#include "flow/ClassPlaces.h"
 #include "framework/core/HandleOf.h"
 #include "metadata/wrappers/Wrapper.h"
 #include "objects/GameObject.h"
@@ -53,7 +53,7 @@ private:
 
     // The obstacles among the level's objects, looked for every step: most
     // levels have none, and without a Time the cycle ends every step.
-    ClassAbsence<DynamicObstacle> obstacles;
+    ClassPlaces<DynamicObstacle> obstacles;
 };
 
 } // namespace Game

@@ -387,7 +387,8 @@ void AddOfferedBars(const Handle& place, const Level& level, std::vector<WorkBar
 std::vector<WorkBar> WorkBarsOf(const Level& level)
 {
     std::vector<WorkBar> bars;
-    // Made buildings join the level's objects: the places are gathered first.
+    // A made building puts its fire effects among the level's objects: the
+    // places are gathered first.
     std::vector<Handle> places;
     for (const Handle& handle : level.objects) {
         auto* building = Game::ObjectAs<Game::BuildingObject>(handle);

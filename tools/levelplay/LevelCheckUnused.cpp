@@ -26,23 +26,21 @@ using MetadataNative::EndingScenarioKind;
 using MetadataNative::MiniGameKind;
 using Settings = MetadataNative::Level;
 
-// Classes the game makes by code, so that no level places their kinds.
-struct MadeByCode {
-    const char* factoryClass;
+// A class or a kind that no level places, and why.
+struct Exemption {
+    const char* name;
     const char* why;
 };
-constexpr MadeByCode kMadeByCode[] = {
+
+// Classes the game makes by code, so that no level places their kinds.
+constexpr Exemption kMadeByCode[] = {
     {"Game::AnimationObject", "plain pictures: build dust, the main menu's comics"},
     {"Game::EditParticlesObject", "one for every effect file; objects play them by name"},
     {"Game::MapAttraction", "the chapter map's decorations, placed by the map"},
 };
 
 // Kinds that no level may place.
-struct Unplaceable {
-    const char* name;
-    const char* why;
-};
-constexpr Unplaceable kUnplaceable[] = {
+constexpr Exemption kUnplaceable[] = {
     {"Objects\\Particles\\Decoration\\Wisps",
      "a totem sends its own wisps; placed ones never show"},
     {"Objects\\CaveDoor\\room_top_39",
@@ -75,12 +73,12 @@ constexpr EndingScenarioKind kEndings[] = {
 bool NeedsNoLevel(const Game::ObjectEditor& kind)
 {
     const char* made = Game::FactoryClassOf(kind);
-    for (const MadeByCode& entry : kMadeByCode) {
-        if (made != nullptr && std::string(made) == entry.factoryClass) {
+    for (const Exemption& entry : kMadeByCode) {
+        if (made != nullptr && std::string(made) == entry.name) {
             return true;
         }
     }
-    for (const Unplaceable& entry : kUnplaceable) {
+    for (const Exemption& entry : kUnplaceable) {
         if (kind.Name == String(entry.name)) {
             return true;
         }

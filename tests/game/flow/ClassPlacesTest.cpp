@@ -3,7 +3,7 @@
 // any change is looked at again, an object in the entry of one that is gone too.
 #include "ScreenTest.h"
 
-#include "flow/ClassAbsence.h"
+#include "flow/ClassPlaces.h"
 #include "framework/core/New.h"
 
 #include <gtest/gtest.h>
@@ -19,55 +19,55 @@ public:
     Rare() : Block("rare") {}
 };
 
-using ClassAbsenceTest = ScreenTest;
+using ClassPlacesTest = ScreenTest;
 
-TEST_F(ClassAbsenceTest, HoldsWhileTheListIsTheSameAndSeesAnObjectThatJoins)
+TEST_F(ClassPlacesTest, HoldsWhileTheListIsTheSameAndSeesAnObjectThatJoins)
 {
-    Game::ClassAbsence<Rare> absence;
+    Game::ClassPlaces<Rare> places;
     Array<Handle> list;
     list.Add(New<Block>("plain"));
     list.Add(New<Block>("other"));
-    EXPECT_TRUE(absence.PlacesIn(list).empty());
-    EXPECT_TRUE(absence.PlacesIn(list).empty());
+    EXPECT_TRUE(places.PlacesIn(list).empty());
+    EXPECT_TRUE(places.PlacesIn(list).empty());
 
     list.Add(New<Rare>());
-    EXPECT_FALSE(absence.PlacesIn(list).empty());
-    EXPECT_FALSE(absence.PlacesIn(list).empty());
+    EXPECT_FALSE(places.PlacesIn(list).empty());
+    EXPECT_FALSE(places.PlacesIn(list).empty());
 
     list.RemoveAt(2);
-    EXPECT_TRUE(absence.PlacesIn(list).empty());
+    EXPECT_TRUE(places.PlacesIn(list).empty());
 }
 
-TEST_F(ClassAbsenceTest, PlacesFollowTheListWhenItChanges)
+TEST_F(ClassPlacesTest, PlacesFollowTheListWhenItChanges)
 {
-    Game::ClassAbsence<Rare> absence;
+    Game::ClassPlaces<Rare> places;
     Array<Handle> list;
     list.Add(New<Rare>());
     list.Add(New<Block>("plain"));
     list.Add(New<Rare>());
-    EXPECT_EQ(absence.PlacesIn(list), (std::vector<int32_t>{0, 2}));
-    EXPECT_EQ(absence.PlacesIn(list), (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(places.PlacesIn(list), (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(places.PlacesIn(list), (std::vector<int32_t>{0, 2}));
 
     list.RemoveAt(0);
-    EXPECT_EQ(absence.PlacesIn(list), (std::vector<int32_t>{1}));
+    EXPECT_EQ(places.PlacesIn(list), (std::vector<int32_t>{1}));
     list.InsertAt(0, New<Block>("first"));
-    EXPECT_EQ(absence.PlacesIn(list), (std::vector<int32_t>{2}));
+    EXPECT_EQ(places.PlacesIn(list), (std::vector<int32_t>{2}));
 }
 
-TEST_F(ClassAbsenceTest, AnObjectInTheEntryOfOneThatIsGoneIsAnotherObject)
+TEST_F(ClassPlacesTest, AnObjectInTheEntryOfOneThatIsGoneIsAnotherObject)
 {
-    Game::ClassAbsence<Rare> absence;
+    Game::ClassPlaces<Rare> places;
     Array<Handle> list;
     list.Add(New<Block>("plain"));
     const int32_t entry = list.At(0).Index();
-    EXPECT_TRUE(absence.PlacesIn(list).empty());
+    EXPECT_TRUE(places.PlacesIn(list).empty());
 
     // The plain block goes and a rare one takes its table entry and its place.
     list.At(0).Release();
     ObjectTable::Instance->cursor = entry;
     list.At(0) = New<Rare>();
     ASSERT_EQ(list.At(0).Index(), entry);
-    EXPECT_FALSE(absence.PlacesIn(list).empty());
+    EXPECT_FALSE(places.PlacesIn(list).empty());
 }
 
 } // namespace

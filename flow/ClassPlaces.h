@@ -11,11 +11,11 @@
 
 namespace Game {
 
-// Whether a list of objects holds none of class T, and where it holds them,
-// remembered for as long as the list holds the very same objects in the same
-// order (an object's class never changes): a pass that every step looks for
-// a class casts the objects again only once the list has changed.
-template <class T> class ClassAbsence {
+// Where a list of objects holds those of class T, remembered for as long as
+// the list holds the very same objects in the same order (an object's class
+// never changes): a pass that every step looks for a class, which most
+// levels lack, casts the objects again only once the list has changed.
+template <class T> class ClassPlaces {
 public:
     // The places of the list's objects of class T, in list order: none when
     // the list holds no T.
