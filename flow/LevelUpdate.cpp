@@ -91,7 +91,7 @@ void Level::FollowResourceGoals()
     // Goals 0 to 3 are wood, stone, silver and food; the amounts start with food.
     const std::array<int32_t, 4> amounts = ResourceAmounts();
     const int32_t amountOfGoal[] = {amounts[1], amounts[2], amounts[3], amounts[0]};
-    for (int32_t goal = 0; goal < 4; ++goal) {
+    for (int32_t goal = 0; goal < GoalItem::kResourceGoalCount; ++goal) {
         GoalItem& item = *gui->goalsPanel->GetGoal(goal);
         item.AddProgress(amountOfGoal[goal] - item.current, mainBuilding);
     }

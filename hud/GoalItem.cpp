@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Game {
 
@@ -141,10 +142,23 @@ bool GoalItem::CanProgress() const
     return true;
 }
 
+bool GoalItem::CountsJobs() const
+{
+    return kind >= kResourceGoalCount && kind != kRestoreSettlementGoal;
+}
+
 void GoalItem::AddProgress(int32_t amount, Handle source)
 {
     if (!CanProgress()) {
+        if (Used() && CountsJobs()) {
+            waited += amount;
+            waitedSource = source;
+        }
         return;
+    }
+    if (waited != 0) {
+        amount += std::exchange(waited, 0);
+        waitedSource.Release();
     }
     const int32_t target = GetTarget();
     if (!completed) {
@@ -155,6 +169,13 @@ void GoalItem::AddProgress(int32_t amount, Handle source)
     completed = Done() >= target;
     if (completed && !completionStarted) {
         StartCompletion(source);
+    }
+}
+
+void GoalItem::CountWaitedProgress()
+{
+    if (waited != 0 && CanProgress()) {
+        AddProgress(0, waitedSource);
     }
 }
 
@@ -232,7 +253,8 @@ void GoalItem::UpdateCaption()
 
 void GoalItem::Reset()
 {
-    current = base = 0;
+    current = base = waited = 0;
+    waitedSource.Release();
     wasShown = shown = false;
     UpdateCaption();
     position.duration = fade.duration = kGoalTweenSeconds;

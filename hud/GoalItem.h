@@ -20,6 +20,8 @@ namespace Game {
 // whose target is below 1 is not a goal of the level.
 class GoalItem : public Control {
 public:
+    // Goals 0 to 3: wood, stone, silver and food.
+    static constexpr int32_t kResourceGoalCount = 4;
     static constexpr int32_t kRestoreSettlementGoal = 37;
 
     explicit GoalItem(int32_t goalKind);
@@ -34,11 +36,15 @@ public:
     }
     // Used and no goal of its group short of its target.
     bool CanProgress() const;
-    // Counts only while the group allows it (else the amount is lost);
-    // never past the target, and the base follows the progress down. The
-    // first time the target is reached the completion effect starts at the
-    // source.
+    // Counts only while the group allows it; never past the target, and the
+    // base follows the progress down. The first time the target is reached
+    // the completion effect starts at the source. A job done while the goal
+    // waits for its group is kept and counted once the group is reached:
+    // most jobs can be done only once, and a lost one would leave the level
+    // unwinnable.
     void AddProgress(int32_t amount, Handle source);
+    // The jobs kept while the goal waited, counted once its group allows it.
+    void CountWaitedProgress();
     // Reached and confirmed; whether it is reached is worked out anew. row:
     // as for GetTarget.
     bool IsCompleted(const LevelInfo* row = nullptr);
@@ -90,6 +96,10 @@ public:
     int32_t captionTarget = 0;
     String textKey;
     bool completionStarted = false;
+    // Progress made while the group was short, and the object that made the
+    // last of it, where the completion effect will start.
+    int32_t waited = 0;
+    Handle waitedSource;
 
 private:
     // The kind's record in the row (the current level's, looked up when null).
@@ -106,6 +116,9 @@ private:
     // The current level's row.
     static const LevelInfo& CurrentRow();
     int32_t Done() const { return current - base; }
+    // The resource goals and the settlement's follow the level's own counts,
+    // which hold what was done while they waited; every other kind counts jobs.
+    bool CountsJobs() const;
     void StartCompletion(const Handle& source);
     // The token's bounding rectangle in the sprite index.
     FloatRect TokenBounds() const;

@@ -154,6 +154,9 @@ GoalsPanel::ShownGoals GoalsPanel::ChooseShownGoals()
     const LevelInfo& row = Level::CurrentRow();
     for (const Handle& handle : items) {
         GoalItem& item = GoalsPanelItemOf(handle);
+        if (item.waited != 0) {
+            item.CountWaitedProgress();
+        }
         const bool used = item.GetTarget(&row) >= 1;
         const bool done = item.IsCompleted(&row);
         if (used) {

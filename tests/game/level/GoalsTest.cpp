@@ -107,25 +107,27 @@ TEST_F(GoalsTest, ProgressStopsAtTheTargetAndTheBaseFollowsItDown)
     EXPECT_EQ(Goal(kQuestD).current, 0) << "not a goal of this level";
 }
 
-TEST_F(GoalsTest, ProgressWhileTheGroupIsShortIsLostAndConfirmationComesWithTheEffect)
+TEST_F(GoalsTest, ProgressWhileTheGroupIsShortIsKeptAndConfirmationComesWithTheEffect)
 {
     SetGoal(kQuestA, 1, 1);
-    SetGoal(kQuestB, 2, 2, {kQuestA});
+    SetGoal(kQuestB, 3, 2, {kQuestA});
     LoadLevel(1);
     GoalItem& first = Goal(kQuestA);
     GoalItem& second = Goal(kQuestB);
     second.AddProgress(1, Handle());
-    EXPECT_EQ(second.current, 0) << "the group is short: lost";
+    Step();
+    EXPECT_EQ(second.current, 0) << "the group is short: not counted yet";
 
     first.AddProgress(1, Handle());
     EXPECT_TRUE(first.completed);
     EXPECT_FALSE(first.IsCompleted()) << "reached, its effect still flying";
     EXPECT_FALSE(second.IsGroupCompleted());
     second.AddProgress(1, Handle());
-    EXPECT_EQ(second.current, 1) << "a reached group already counts";
+    EXPECT_EQ(second.current, 2) << "a reached group counts, the kept job first";
+    Step();
+    EXPECT_EQ(second.current, 2) << "counted once";
 
     const int32_t before = Experience().levelTotal;
-    Step();
     EXPECT_FALSE(first.IsCompleted()) << "still flying";
     ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return first.IsCompleted(); }))
         << "the effect arrived";
@@ -133,6 +135,31 @@ TEST_F(GoalsTest, ProgressWhileTheGroupIsShortIsLostAndConfirmationComesWithTheE
     int32_t award = 0;
     ASSERT_TRUE(Experience().points.Find(String("event_goal_completed"), award));
     EXPECT_EQ(Experience().levelTotal, before + award);
+}
+
+// A one-shot job done before its goal opens (ruins pulled down early) is
+// counted as the group is reached, with no further report; a resource goal
+// counts what the level holds then, not the gains on the way.
+TEST_F(GoalsTest, AJobDoneWhileItsGoalWaitsCountsOnceTheGroupIsReached)
+{
+    constexpr int32_t kWood = 0;
+    SetGoal(kQuestA, 1, 1);
+    SetGoal(kQuestB, 1, 2, {kQuestA});
+    SetGoal(kWood, 1000, 3, {kQuestA});
+    LoadLevel(1);
+    Goal(kQuestB).AddProgress(1, Handle());
+    Level().SetAllResources(40);
+    Step();
+    Level().SetAllResources(10);
+    Step();
+    EXPECT_FALSE(Goal(kQuestB).completed);
+    Goal(kQuestA).AddProgress(1, Handle());
+    Step();
+    EXPECT_TRUE(Goal(kQuestB).completed) << "the kept job counted";
+    EXPECT_EQ(Goal(kWood).current - Goal(kWood).base, 10) << "the stock, no kept gains";
+    Goal(kQuestB).Reset();
+    Step();
+    EXPECT_FALSE(Goal(kQuestB).completed) << "a reset starts from nothing";
 }
 
 TEST_F(GoalsTest, ReachingAGoalRecountsTheSettlementButReachingTheSettlementDoesNot)
