@@ -6,6 +6,7 @@
 #include "CrossingLevel.h"
 
 #include "buildings/Bridge.h"
+#include "descriptors/EditorsManager.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/KindEditor.h"
 #include "environment/ParticlesObject.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace buildingtest {
@@ -67,6 +70,12 @@ protected:
         Game::ObjectEditor* type =
             Game::BridgeEditor::GetOrCreate(String("Objects\\TestBridge_") + String::FromInt(kind));
         type->Variant = kind;
+        return Place(type, broken, decor);
+    }
+
+    // A bridge of that descriptor at (100, 500) on the level.
+    HandleOf<Game::Bridge> Place(Game::ObjectEditor* type, bool broken = true, bool decor = false)
+    {
         auto& placement = *placements.emplace_back(std::make_unique<Game::GameObjectEditor>());
         placement.X = 100;
         placement.Y = 500;
@@ -135,6 +144,54 @@ TEST_F(BridgeTest, TheRepairOpensTheOnlyWayEastAndAWorkerThenCrosses)
         return sign.readProgress > 0.0f;
     }));
     EXPECT_TRUE(onDeck) << "the reader crossed the river on the bridge";
+}
+
+// A crossing lies flat: a worker on the deck's middle shows over the planks,
+// whatever the crossing's kind and angle.
+TEST_F(BridgeTest, WhoeverWalksOnACrossingIsDrawnOverIt)
+{
+    Game::Bridge& bridge = Only<Game::Bridge>();
+    Repair(bridge);
+    Game::Worker& worker = TheWorker();
+    worker.SetPosition({bridge.x + bridge.w / 2.0f, bridge.y + bridge.h / 2.0f});
+    worker.outside = true;
+    const platform::PixelImage shown = DrawFrame();
+    worker.outside = false;
+    const platform::PixelImage hidden = DrawFrame();
+    // The worker's legs, over the planks under his foot.
+    int legs = 0;
+    for (int y = kDeckY - 20; y < kDeckY; ++y) {
+        for (int x = kDeckX - 6; x <= kDeckX + 6; ++x) {
+            legs +=
+                leveltest::Near(leveltest::Pixel(shown, x, y), leveltest::Pixel(hidden, x, y), 8)
+                    ? 0
+                    : 1;
+        }
+    }
+    EXPECT_GT(legs, 40) << "the worker shows on the deck";
+
+    const char* const families[] = {"Objects\\Bridge_", "Objects\\Port_", "Objects\\Stone_bridge_",
+                                    "Objects\\Floor_", "Objects\\Stair_"};
+    int kinds = 0;
+    for (const auto& entry : Game::gEditorsManager->Editors) {
+        auto* type = dynamic_cast<Game::BridgeEditor*>(entry.value);
+        const bool crossing =
+            std::any_of(std::begin(families), std::end(families),
+                        [&](const char* f) { return entry.key.StartsWith(String(f)); });
+        if (type == nullptr || !crossing) {
+            continue;
+        }
+        ++kinds;
+        HandleOf<Game::Bridge> piece = Place(type, false);
+        for (const float share : {0.25f, 0.5f, 0.75f}) {
+            worker.SetPosition({piece->x + piece->w / 2.0f, piece->y + piece->h * share});
+            EXPECT_EQ(
+                Game::GameScreen::CompareDepth(Handle(piece->ownIndex), Handle(worker.ownIndex)),
+                -1)
+                << entry.key.Chars() << " at " << share;
+        }
+    }
+    EXPECT_GE(kinds, 49) << "every crossing of the demo";
 }
 
 TEST_F(BridgeTest, ABurningBridgeIsPutOutAndRebuiltWithoutCountingTwice)

@@ -14,6 +14,7 @@
 #include "framework/media/Resources.h"
 #include "framework/render/Math.h"
 #include "framework/render/SpriteAnimation.h"
+#include "objects/GameObjectDepth.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,17 @@ TEST_F(DecorationObjectTest, AnIcebergDrawsBobbingWhereOtherKindsStayStill)
     EXPECT_GT(DecorChangedPixels(rest, low), 20) << "a point lower at the sine's top";
     iceberg->bobPhase = Math::Pi / 4.0f + Math::Pi;
     EXPECT_EQ(DecorChangedPixels(low, DrawFrame()), 0) << "the bob's period is pi seconds";
+}
+
+// The temple statues stand on their plinths' feet, 120 points down their
+// pictures, so that whoever passes close behind one goes under it.
+TEST_F(DecorationObjectTest, TheTempleStatuesSortAtTheirFeet)
+{
+    for (const char* name : {"Objects\\temple_statue_0", "Objects\\temple_statue_1"}) {
+        const DecorationObject* statue = Place(name, 400, 116);
+        ASSERT_NE(statue, nullptr) << name;
+        EXPECT_FLOAT_EQ(statue->DepthKey(), 116.0f + 120.0f) << name;
+    }
 }
 
 // The box of a sprite's mask hits, off the placement.
