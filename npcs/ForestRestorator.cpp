@@ -144,16 +144,11 @@ void ForestRestorator::LoseWholeness()
     selectable = available;
     whole = false;
     sparks->Stop();
+    // A reached goal stays reached: the regrown trees are there to be felled,
+    // and undoing the goal then would leave the level short of it unawares.
+    // A goal still counting takes the stone's point back.
     auto* goal = ObjectAs<GoalItem>(goalLink);
-    if (goal != nullptr && goal->IsCompleted()) {
-        goal->Reset();
-        for (const Handle& object : Level::Current()->objects) {
-            const auto* other = ObjectAs<ForestRestorator>(object);
-            if (other != nullptr && other->whole && other->pointGiven) {
-                goal->AddProgress(1, Handle(ownIndex));
-            }
-        }
-    } else if (goal != nullptr && pointGiven) {
+    if (goal != nullptr && pointGiven) {
         goal->AddProgress(-1, Handle(ownIndex));
     }
     pointGiven = false;

@@ -57,7 +57,8 @@ private:
     void CheckForestWhole();
     // Some tree in range no longer stands.
     bool LostATree() const;
-    // Not whole any more: clickable again and the goal's point taken back.
+    // Not whole any more: clickable again and, while the goal is not reached,
+    // its point taken back.
     void LoseWholeness();
 };
 

@@ -134,10 +134,10 @@ TEST_F(ForestRestoratorTest, TheCastRestoresItsTreesAndFadesOnlyTheirGroups)
     EXPECT_EQ(stone.sparks->anchor.x, stone.x + stone.w / 2.0f);
 }
 
-// Two stones that both gave their point to a completed goal: the first to
-// lose a tree resets it and counts the other's point again; the second then
-// takes its own back.
-TEST_F(ForestRestoratorTest, ALostTreeResetsACompletedGoalOrTakesThePointBack)
+// A reached goal stays reached when a tree falls afterwards (the regrown
+// trees are there to be felled), and the stone can be woken again; a goal
+// still counting takes the stone's point back.
+TEST_F(ForestRestoratorTest, ALostTreeKeepsAReachedGoalOrTakesThePointBack)
 {
     SetUpWith(R"(<editor name="Objects\Trees\BlueFir" type="3" x="100" y="150" burning="1"/>
                  <editor name="Objects\Trees\BlueFir" type="3" x="700" y="150" burning="1"/>
@@ -156,16 +156,32 @@ TEST_F(ForestRestoratorTest, ALostTreeResetsACompletedGoalOrTakesThePointBack)
     EXPECT_FALSE(west.sparks->playing);
     EXPECT_TRUE(west.selectable) << "usable again";
     EXPECT_TRUE(west.goalLink);
-    EXPECT_EQ(GoalNow(), 1) << "reset, and the east stone's point counted again";
-    EXPECT_FALSE(Goal(ForestRestorator::kRestoreTreesGoal).IsCompleted());
+    EXPECT_EQ(GoalNow(), 2) << "kept";
+    EXPECT_TRUE(Goal(ForestRestorator::kRestoreTreesGoal).IsCompleted());
+}
 
-    At<Game::Tree>(700.0f).present = false;
+TEST_F(ForestRestoratorTest, ALostTreeTakesThePointBackFromAGoalStillCounting)
+{
+    SetUpWith(R"(<editor name="Objects\Trees\BlueFir" type="3" x="100" y="150" burning="1"/>
+                 <editor name="Objects\Trees\BlueFir" type="3" x="700" y="150" burning="1"/>
+                 <editor name="Objects\ForestRestorator" type="3" x="150" y="260" range="250"/>
+                 <editor name="Objects\ForestRestorator" type="3" x="750" y="260"
+                         range="250"/>)");
+    SetGoal(ForestRestorator::kRestoreTreesGoal, 3);
+    ForestRestorator& west = At<ForestRestorator>(150.0f);
+    ForestRestorator& east = At<ForestRestorator>(750.0f);
     Step();
-    EXPECT_EQ(GoalNow(), 0);
+    CompleteByCasts(west, east);
+    ASSERT_EQ(GoalNow(), 2);
+
+    At<Game::Tree>(100.0f).present = false;
+    Step();
+    EXPECT_EQ(GoalNow(), 1) << "the west stone's point taken back";
+    EXPECT_TRUE(west.selectable);
 }
 
 // A stone whose trees stood whole from the start has given no point: losing
-// a tree takes none back, and a recount does not count it.
+// a tree takes none back.
 TEST_F(ForestRestoratorTest, AStoneThatStartedWholeTakesBackNoPoint)
 {
     SetUpWith(R"(<editor name="Objects\Trees\BlueFir" type="3" x="50" y="150" burning="1"/>
@@ -175,7 +191,7 @@ TEST_F(ForestRestoratorTest, AStoneThatStartedWholeTakesBackNoPoint)
                  <editor name="Objects\ForestRestorator" type="3" x="450" y="260" range="200"/>
                  <editor name="Objects\ForestRestorator" type="3" x="800" y="260"
                          range="200"/>)");
-    SetGoal(ForestRestorator::kRestoreTreesGoal, 2);
+    SetGoal(ForestRestorator::kRestoreTreesGoal, 3);
     ForestRestorator& west = At<ForestRestorator>(100.0f);
     ForestRestorator& whole = At<ForestRestorator>(450.0f);
     ForestRestorator& east = At<ForestRestorator>(800.0f);
@@ -183,11 +199,12 @@ TEST_F(ForestRestoratorTest, AStoneThatStartedWholeTakesBackNoPoint)
     ASSERT_TRUE(whole.whole);
     EXPECT_TRUE(whole.sparks->playing);
     EXPECT_EQ(GoalNow(), 0) << "no point for a forest that was never lost";
-    ASSERT_TRUE(CompleteByCasts(west, east));
+    CompleteByCasts(west, east);
+    ASSERT_EQ(GoalNow(), 2);
 
     At<Game::Tree>(750.0f).present = false;
     Step();
-    EXPECT_EQ(GoalNow(), 1) << "the recount counts the west stone's point only";
+    EXPECT_EQ(GoalNow(), 1) << "the east stone's point taken back";
     At<Game::Tree>(400.0f).present = false;
     Step();
     EXPECT_FALSE(whole.whole);
