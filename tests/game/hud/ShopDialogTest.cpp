@@ -10,6 +10,7 @@
 #include "gui/GUI.h"
 #include "gui/TabControl.h"
 #include "gui/TabItem.h"
+#include "gui/WidgetStyle.h"
 #include "hud/ShopButton.h"
 #include "hud/ShopDialog.h"
 #include "hud/ShopItemDescriptionWindow.h"
@@ -293,6 +294,44 @@ TEST_F(ShopDialogTest, TheOpenShopShowsOpenAndLockedTilesOverTheLevel)
     Step(30);
     EXPECT_EQ(Shop().fade, 0.0f);
     EXPECT_FALSE(leveltest::Near(leveltest::Pixel(Screenshot(), 165, 250), {0xF2, 0xE2, 0xC0}, 40));
+}
+
+// The druids' page: its picture hides the level as well over a black as over
+// a white ground, and the hut's words stay inside their box.
+TEST_F(ShopDialogTest, TheDruidPageHidesTheLevelAndItsWordsFitTheirBox)
+{
+    OpenOnPlace();
+    ShopDialog& shop = Shop();
+    shop.tabControl->selected = shop.druidTab;
+    Step();
+    const auto drawn = [&shop](Color ground) {
+        return DrawnAlone([&shop](Renderer* renderer) { shop.Draw(renderer); }, ground);
+    };
+    const platform::PixelImage overBlack = drawn(Color::Black);
+    const platform::PixelImage overWhite = drawn(Color::White);
+    const float page = shop.druidTab->headerHeight;
+    // Inside the page's border, in its corners and at its foot.
+    const FloatPoint spots[] = {{40, page + 40},
+                                {shop.w - 40, page + 40},
+                                {40, shop.h - 40},
+                                {shop.w - 40, shop.h - 40},
+                                {shop.w / 2, shop.h - 40}};
+    for (const FloatPoint& spot : spots) {
+        const int px = static_cast<int>(shop.x + spot.x);
+        const int py = static_cast<int>(shop.y + spot.y);
+        EXPECT_TRUE(leveltest::Near(leveltest::Pixel(overBlack, px, py),
+                                    leveltest::Pixel(overWhite, px, py), 8))
+            << "page spot " << spot.x << "," << spot.y;
+    }
+
+    const Game::ShopButton& hut = ButtonOf(Item(shop, 2, 0));
+    const Game::Animation& box = *hut.druidTextBack;
+    const Handle words =
+        Game::NewFormattedText(Game::LocalText("shop druid hut info"), Game::MainFont(),
+                               static_cast<int32_t>(box.GetWidth()) - 40, false);
+    const auto& laidOut = *Game::ObjectAs<Game::FormattedText>(words);
+    EXPECT_LE(laidOut.height, box.GetHeight() - 16);
+    EXPECT_LE(laidOut.width, box.GetWidth() - 40);
 }
 
 // The close badge ends the row of tab headers at the page's right edge and
