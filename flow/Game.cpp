@@ -22,6 +22,7 @@
 #include "units/navigation/Spline.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Game {
 
@@ -82,12 +83,13 @@ void Game::Update(float dt)
         fade = std::clamp(fade + kScreenFadeRate * dt, 0.0f, 1.0f);
         if (fade >= kSwitchPoint && pendingScreen != kNoScreen) {
             previousScreen.Release();
-            SetScreen(pendingScreen);
+            // Taken before the new screen runs: a screen that asks for the
+            // next one at once (a comic that reads as nothing) is heard.
+            SetScreen(std::exchange(pendingScreen, kNoScreen));
             previousScreen = currentScreen;
             if (GameScreen* screen = ScreenOf(currentScreen)) {
                 screen->Update(dt);
             }
-            pendingScreen = kNoScreen;
         }
         if (fade == 1.0f) {
             fade = -1.0f;

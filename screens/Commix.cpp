@@ -1,5 +1,6 @@
 #include "screens/Commix.h"
 
+#include "engine/config/Log.h"
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
@@ -33,6 +34,10 @@ void Commix::Init(const String& file, int32_t next)
     path = file;
     animation = Resources::GetKeyframeAnimation(file);
     nextCode = next;
+    if (animation->duration <= 0.0f) {
+        LogPrintf("Comic %s cannot be read (missing, empty or damaged); screen %d follows at once",
+                  file.Chars(), next);
+    }
     switched = false;
     skipped = false;
     const Handle nextButton =

@@ -9,11 +9,18 @@
 #include "framework/anim/N_Animation.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
+#include "gamedata/Player.h"
 #include "gui/Button.h"
+#include "screens/BriefingScreen.h"
 #include "screens/Commix.h"
+#include "screens/MainMenu.h"
+#include "screens/Map.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace screenstest {
@@ -99,6 +106,45 @@ TEST_F(CommixTest, SkipAsksForTheNextScreenOnceWhateverFollows)
         comic.Update(0.017f);
         EXPECT_EQ(TakeRequest(), Game::Game::kNoScreen)
             << c.code << ": a second skip, then the end";
+    }
+}
+
+template <class Screen> bool ShowsOnly()
+{
+    return gGame->fade < 0.0f && Game::ObjectAs<Screen>(gGame->currentScreen) != nullptr;
+}
+
+// A comic that reads as nothing asks for its next screen in the step that
+// shows it: the game goes on there, whichever way led into the comic (a
+// main menu picture, level 1 from the map, a chapter's end).
+TEST_F(CommixTest, AComicThatCannotBeReadIsLoggedAndTheScreenAfterItFollows)
+{
+    gGame->currentPlayer = Game::NewPlayer();
+    const struct {
+        int32_t code;
+        const char* file;
+        std::optional<std::string> bytes; // none: the file is missing
+        bool (*next)();
+    } cases[] = {
+        {4005, "05_01.anm2", "\n", ShowsOnly<Game::MainMenu>}, // the ending cut after a byte
+        {3001, "01_01.anm2", "", ShowsOnly<Game::BriefingScreen>},
+        {3003, "03_01.anm2", std::string(4096, '\0'), ShowsOnly<Game::Map>},
+        {4002, "02_01.anm2", std::nullopt, ShowsOnly<Game::MainMenu>},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string("data/comics/") + c.file;
+        const std::filesystem::path file = WriteWork(name, c.bytes.value_or(""));
+        if (!c.bytes) {
+            std::filesystem::remove(file);
+        }
+        gGame->RequestScreen(c.code);
+        ASSERT_TRUE(StepUntil(kStepsPerSecond, [] {
+            return Game::ObjectAs<Game::Commix>(gGame->currentScreen) != nullptr;
+        })) << c.code;
+        EXPECT_TRUE(StepUntil(kStepsPerSecond, c.next)) << c.code;
+        std::string logged = "Comic " + name + " cannot be read";
+        std::replace(logged.begin(), logged.end(), '/', '\\');
+        EXPECT_NE(Log().find(logged), std::string::npos) << Log();
     }
 }
 
