@@ -107,7 +107,7 @@ void WeatherEffectManager::RemoveCurrent()
     if (currentEffect.IsNull()) {
         return;
     }
-    LogPrintf("weather remove %s at %.2f", WeatherKindOf(currentEffect), WeatherPlayTime());
+    LogRecord("weather remove %s at %.2f", WeatherKindOf(currentEffect), WeatherPlayTime());
     GameScreen::Remove(gGame->currentLevel, currentEffect);
     currentEffect.Release();
 }
@@ -115,7 +115,7 @@ void WeatherEffectManager::RemoveCurrent()
 void WeatherEffectManager::AddCurrent(float power)
 {
     GameScreen::Add(gGame->currentLevel, currentEffect);
-    LogPrintf("weather start %s %g at %.2f", WeatherKindOf(currentEffect),
+    LogRecord("weather start %s %g at %.2f", WeatherKindOf(currentEffect),
               static_cast<double>(power), WeatherPlayTime());
 }
 

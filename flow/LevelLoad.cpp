@@ -83,6 +83,21 @@ const char* Presence(const String& path)
     return FileExists(path.Chars()) ? "" : " (missing)";
 }
 
+// The record of a level's load: its files, each marked when missing, and the
+// objects made and skipped.
+void LogLoad(int32_t levelNumber, const String& metadataPath, const String& descriptionPath,
+             const String& mapPath, int32_t made, int32_t skipped)
+{
+    const char* marks[] = {Presence(metadataPath), Presence(descriptionPath), Presence(mapPath)};
+    const bool whole =
+        skipped == 0 && std::ranges::all_of(marks, [](const char* mark) { return *mark == '\0'; });
+    // A whole load is a record; one with a file missing or objects skipped is news.
+    auto* const log = whole ? LogRecord : LogPrintf;
+    log("Level %d: %s%s, %s%s, %s%s; %d objects made, %d skipped", levelNumber,
+        metadataPath.Chars(), marks[0], descriptionPath.Chars(), marks[1], mapPath.Chars(),
+        marks[2], made, skipped);
+}
+
 // Whole cells: the floor, or the ceiling above a half.
 int32_t RoundHalfDown(float value)
 {
@@ -124,10 +139,7 @@ void Level::Load()
     PlagueHouse::LoseWhenAllInfected(*this);
     StartManagers();
     StartWeather();
-    const String descriptionPath = DescriptionPath(levelNumber);
-    LogPrintf("Level %d: %s%s, %s%s, %s%s; %d objects made, %d skipped", levelNumber,
-              metadataPath.Chars(), Presence(metadataPath), descriptionPath.Chars(),
-              Presence(descriptionPath), mapPath.Chars(), Presence(mapPath), made, skipped);
+    LogLoad(levelNumber, metadataPath, DescriptionPath(levelNumber), mapPath, made, skipped);
 }
 
 String Level::DescriptionPath(int32_t n)

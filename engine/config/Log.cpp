@@ -79,16 +79,16 @@ LogListener LogSetListener(LogListener listener)
     return std::exchange(g_listener, std::move(listener));
 }
 
-void LogPrintf(const char* format, ...)
+namespace {
+
+void Log(bool heard, const char* format, va_list args)
 {
-    if (!g_logEnabled && !g_listener) {
+    heard = heard && g_listener;
+    if (!g_logEnabled && !heard) {
         return;
     }
-    va_list args;
-    va_start(args, format);
-    std::string message = FormatV(format, args);
-    va_end(args);
-    if (g_listener) {
+    const std::string message = FormatV(format, args);
+    if (heard) {
         g_listener(message);
     }
     if (!g_logEnabled) {
@@ -98,6 +98,24 @@ void LogPrintf(const char* format, ...)
     if (g_logFile) {
         WriteEntry(message);
     }
+}
+
+} // namespace
+
+void LogPrintf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    Log(true, format, args);
+    va_end(args);
+}
+
+void LogRecord(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    Log(false, format, args);
+    va_end(args);
 }
 
 std::string LogFormatTimeStamp(const std::tm& time)

@@ -22,6 +22,10 @@ void LogPrintf(const char* format, ...) ENGINE_PRINTF(1, 2);
 using LogListener = std::function<void(const std::string& message)>;
 LogListener LogSetListener(LogListener listener);
 
+// An entry of the run's record, which says what happened rather than what
+// went wrong: written as LogPrintf writes, but kept from the listener.
+void LogRecord(const char* format, ...) ENGINE_PRINTF(1, 2);
+
 // Opens the log (created anew, with the session header) when logging is on
 // and it is not open yet; a failed open is tried again by the next entry.
 void LogOpen();

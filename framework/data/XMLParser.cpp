@@ -127,16 +127,11 @@ bool XMLParser::TakeBytes(FileStream& stream)
         m_stream = std::move(stream);
         return true;
     }
-    try {
-        m_owned.resize(static_cast<size_t>(stream.Size()));
-        stream.Seek(0);
-        stream.Read(m_owned.data(), stream.Size());
-    } catch (const ProgramError&) {
-        m_owned.clear();
-        stream.Close();
+    const bool whole = stream.ReadAll(m_owned);
+    stream.Close();
+    if (!whole) {
         return false;
     }
-    stream.Close();
     m_bytes = m_owned.data();
     m_size = m_owned.size();
     return true;

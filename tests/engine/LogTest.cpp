@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,22 @@ TEST_F(Log, EachRunStartsANewFile)
     std::string content = testsupport::TempDir::Read(logFile);
     EXPECT_EQ(content.find("first run"), std::string::npos);
     EXPECT_NE(content.find("second run"), std::string::npos);
+}
+
+// A record of what happened is written, but only news reach the listener.
+TEST_F(Log, RecordsAreWrittenButNotHeard)
+{
+    LogSetEnabled(true);
+    std::string heard;
+    LogListener previous =
+        LogSetListener([&heard](const std::string& message) { heard += message + "\n"; });
+    LogPrintf("news %d", 1);
+    LogRecord("record %d", 2);
+    LogSetListener(std::move(previous));
+    EXPECT_EQ(heard, "news 1\n");
+    const std::string content = testsupport::TempDir::Read(logFile);
+    EXPECT_NE(content.find("news 1\r\n"), std::string::npos) << content;
+    EXPECT_NE(content.find("record 2\r\n"), std::string::npos) << content;
 }
 
 TEST(LogTimeStamp, DayMonthYearThenTime)
