@@ -78,6 +78,8 @@ public:
     // Set once players.xml has been read: a start that ends before never
     // writes over it.
     bool playersRead = false;
+    // Set once players.xml could not be written and the player was told.
+    bool playersUnsaved = false;
     int32_t nextObjectId = 1;
     int32_t pendingScreen = kNoScreen;
     Handle mainMenu;

@@ -8,6 +8,7 @@
 #include "framework/core/ProgramError.h"
 #include "framework/data/XmlBinReader.h"
 #include "framework/data/XmlBinWriter.h"
+#include "gamedata/KeptPlayersFiles.h"
 #include "gamedata/Player.h"
 #include "platform/system/Folders.h"
 #include "platform/system/MessageBox.h"
@@ -272,28 +273,9 @@ struct ProfilesRead {
     bool full = false;       // stopped for want of room
 };
 
-std::filesystem::path KeptCopy(const std::filesystem::path& folder, int32_t age)
+std::filesystem::path UserFolder()
 {
-    const std::string name = kDamagedPlayersFile;
-    return folder / (age == 0 ? name : name + "." + std::to_string(age));
-}
-
-// The earlier copies move one age on, the oldest goes, and the file becomes
-// the newest copy.
-void KeepFileAside(const std::filesystem::path& folder, const char* why)
-{
-    std::error_code error;
-    std::filesystem::remove(KeptCopy(folder, kKeptPlayersFiles - 1), error);
-    for (int32_t age = kKeptPlayersFiles - 2; age >= 0; --age) {
-        if (std::filesystem::exists(KeptCopy(folder, age), error)) {
-            std::filesystem::rename(KeptCopy(folder, age), KeptCopy(folder, age + 1), error);
-        }
-    }
-    std::filesystem::copy_file(folder / kPlayersFile, KeptCopy(folder, 0),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    LogPrintf("Profiles: %s %s; %s", kPlayersFile, why,
-              error ? ("it could not be kept: " + error.message()).c_str()
-                    : "it is kept as players.xml.bad");
+    return platform::NativePath(appGetUserFolder());
 }
 
 bool IsEmptyFile(const std::filesystem::path& file)
@@ -357,14 +339,19 @@ Handle LoadPlayersFile(Array<Handle>& players, bool* keptAside)
     XmlBinReader reader;
     reader.Load(String(kPlayersFile), true);
     const ProfilesRead read = ReadProfiles(reader, players);
-    const std::filesystem::path folder = platform::NativePath(appGetUserFolder());
-    const char* why = read.full                  ? "holds more profiles than there is room for"
+    const std::filesystem::path folder = UserFolder();
+    std::error_code error;
+    // Something of that name that is no file the readers take: the next
+    // save could not replace it, or would wipe it.
+    const bool unopened = !reader.Opened() && std::filesystem::exists(folder / kPlayersFile, error);
+    const char* why = unopened    ? "cannot be opened (a folder, or a file larger than 2 GB)"
+                      : read.full ? "holds more profiles than there is room for"
                       : reader.StoppedAtDamage() ? "is damaged"
                       : !read.sawPlayers         ? "holds no profiles element"
                                                  : nullptr;
-    const bool keep = why != nullptr && !IsEmptyFile(folder / kPlayersFile);
+    const bool keep = unopened || (why != nullptr && !IsEmptyFile(folder / kPlayersFile));
     if (keep) {
-        KeepFileAside(folder, why);
+        KeepPlayersFileAside(folder, why, unopened);
     }
     if (keptAside != nullptr) {
         *keptAside = keep;
@@ -372,11 +359,25 @@ Handle LoadPlayersFile(Array<Handle>& players, bool* keptAside)
     return read.current;
 }
 
-bool SavePlayersFile(const Array<Handle>& players, const Handle& current)
+bool SavePlayersFile(const Array<Handle>& players, const Handle& current, const char* file)
 {
-    XmlBinWriter writer{String(kPlayersFile)};
+    XmlBinWriter writer{String(file)};
     WritePlayers(writer, players, current);
     return writer.Save();
+}
+
+PlayersSave SavePlayersOrKeepThem(const Array<Handle>& players, const Handle& current, bool newCopy)
+{
+    if (SavePlayersFile(players, current)) {
+        return PlayersSave::Saved;
+    }
+    if (newCopy) {
+        AgePlayersCopies(UserFolder(), kUnsavedPlayersFile);
+    }
+    const bool kept = SavePlayersFile(players, current, kUnsavedPlayersFile);
+    LogPrintf("Profiles: %s could not be written; %s", kPlayersFile,
+              kept ? "they are kept in players.xml.unsaved" : "they could not be kept at all");
+    return kept ? PlayersSave::KeptUnsaved : PlayersSave::Lost;
 }
 
 Handle ReadPlayers(XmlBinReader& reader, Array<Handle>& players)
@@ -421,16 +422,29 @@ void Game::LoadPlayers(Array<Handle>& list)
     currentPlayer = LoadPlayersFile(list, &keptAside);
     playersRead = true;
     if (keptAside) {
-        appWarning("The profiles file players.xml was damaged or could not be read whole. A copy "
-                   "is kept aside as players.xml.bad in the same folder; the profiles read before "
-                   "the damage are loaded.",
+        appWarning(("The profiles file players.xml was damaged or could not be read whole. It is "
+                    "kept as players.xml.bad in the same folder, " +
+                    UserFolder().string() + ", and the profiles read from it are loaded.")
+                       .c_str(),
                    "Kelvors", platform::MB_OK | platform::MB_ICONWARNING);
     }
 }
 
 void Game::SavePlayers()
 {
-    SavePlayersFile(players, currentPlayer);
+    const PlayersSave saved = SavePlayersOrKeepThem(players, currentPlayer, !playersUnsaved);
+    if (saved == PlayersSave::Saved || playersUnsaved) {
+        return;
+    }
+    playersUnsaved = true;
+    const std::string where =
+        saved == PlayersSave::KeptUnsaved
+            ? "They are kept as players.xml.unsaved in the same folder, " + UserFolder().string() +
+                  "; put that file in its place to play on with them."
+            : "They could not be kept anywhere: this session's progress is lost.";
+    appWarning(("The profiles could not be saved to players.xml. " + where + " The log tells why.")
+                   .c_str(),
+               "Kelvors", platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 } // namespace Game

@@ -120,6 +120,9 @@ int cFileManagerImpl::LoadFile(const std::string& name, void** buffer)
         return 0;
     }
     int size = file->GetSize();
+    if (size < 0) {
+        DebugPrint("Cannot read file %s: it is larger than 2 GB", name.c_str());
+    }
     auto* data = size > 0 ? static_cast<unsigned char*>(EngineMalloc(size)) : nullptr;
     size_t received = 0;
     while (data && received < static_cast<size_t>(size)) {

@@ -1,6 +1,7 @@
 #include "engine/files/cFileReader.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "engine/files/DiskPath.h"
@@ -16,7 +17,15 @@ bool cFileReader::Exists(const std::string& path)
 std::FILE* cFileReader::Open(const std::string& path, const char* mode)
 {
     bool creates = mode && (mode[0] == 'w' || mode[0] == 'a');
-    return std::fopen(DiskResolve(path, creates).c_str(), mode);
+    std::FILE* stream = std::fopen(DiskResolve(path, creates).c_str(), mode);
+    // A folder opens for reading here, and reads as endless junk: it is no
+    // file, as Exists says.
+    struct stat status {};
+    if (stream != nullptr && fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(stream);
+        return nullptr;
+    }
+    return stream;
 }
 
 int cFileReader::GetSize(const std::string& path)

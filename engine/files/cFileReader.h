@@ -9,9 +9,9 @@ class cFileReader {
 public:
     // The path exists and is not a folder.
     static bool Exists(const std::string& path);
-    // A C runtime mode; null when the file cannot be opened.
+    // A C runtime mode; null when the file cannot be opened or is a folder.
     static std::FILE* Open(const std::string& path, const char* mode);
-    // 0 when the file cannot be opened.
+    // 0 when the file cannot be opened, -1 when an int cannot hold its size.
     static int GetSize(const std::string& path);
     static bool Delete(const std::string& path);
 };

@@ -1,5 +1,7 @@
 #include "engine/files/cFileUsual.h"
 
+#include <climits>
+
 cFileUsual::~cFileUsual()
 {
     Close();
@@ -39,7 +41,7 @@ int cFileUsual::GetSize()
     std::fseek(m_stream, 0, SEEK_END);
     long size = std::ftell(m_stream);
     std::fseek(m_stream, position, SEEK_SET);
-    return size < 0 ? 0 : static_cast<int>(size);
+    return size < 0 || size > INT_MAX ? -1 : static_cast<int>(size);
 }
 
 bool cFileUsual::Seek(long position)

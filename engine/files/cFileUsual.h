@@ -16,6 +16,7 @@ public:
     size_t Read(void* buffer, size_t n) override;
     // Flushed after every call.
     size_t Write(const void* buffer, size_t n) override;
+    // -1 for a size that an int cannot hold: no reader takes such a file.
     int GetSize() override;
     bool Seek(long position) override;
     long Tell() override;

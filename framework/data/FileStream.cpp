@@ -6,6 +6,7 @@
 #include "framework/core/ProgramError.h"
 
 #include <cstring>
+#include <new>
 #include <utility>
 
 FileStream::FileStream(const void* memory, int32_t size, String path)
@@ -59,6 +60,10 @@ void FileStream::OpenFile(const char* fullPath, int mode)
     }
     m_size = mode == 1 ? FileGetSize(m_file) : 0;
     m_position = 0;
+    if (m_size < 0) {
+        Close();
+        throw ProgramError("file too large to be read");
+    }
 }
 
 void FileStream::Read(void* buffer, int32_t n)
@@ -83,6 +88,20 @@ uint8_t FileStream::ReadByte()
     uint8_t byte = 0;
     Read(&byte, 1);
     return byte;
+}
+
+bool FileStream::ReadAll(std::vector<uint8_t>& bytes)
+{
+    try {
+        Seek(0);
+        bytes.resize(static_cast<size_t>(m_size));
+        Read(bytes.data(), m_size);
+        return true;
+    } catch (const ProgramError&) {
+    } catch (const std::bad_alloc&) {
+    }
+    bytes.clear();
+    return false;
 }
 
 String FileStream::ReadLine()

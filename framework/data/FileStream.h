@@ -3,12 +3,14 @@
 #include "framework/core/String.h"
 
 #include <cstdint>
+#include <vector>
 
 class cFileBase;
 
 // The game's byte stream: a file found through the engine's file search, a
 // file in the user data folder, or a block of memory it does not own. Errors
-// (a file that will not open, a read past the end) throw ProgramError.
+// (a file that will not open or is too large to read, a read past the end)
+// throw ProgramError.
 class FileStream {
 public:
     FileStream() = default;
@@ -31,6 +33,9 @@ public:
     // All n bytes or ProgramError.
     void Read(void* buffer, int32_t n);
     uint8_t ReadByte();
+    // The whole stream from its start into bytes; false, with bytes empty,
+    // when it cannot be read or there is no memory to hold it.
+    bool ReadAll(std::vector<uint8_t>& bytes);
     // The next line without its end (LF, CR or CR LF); bytes pass unchanged.
     // At the end of the data, whatever was read, possibly nothing.
     String ReadLine();

@@ -87,21 +87,16 @@ bool XmlBinReader::LoadBinary(FileStream& stream)
         return false;
     }
     const String path = stream.Path();
+    const auto body = static_cast<size_t>(stream.Position());
     if (stream.IsOnMemory()) {
-        TakeBinary(stream.Memory() + stream.Position(), static_cast<size_t>(stream.Remaining()),
-                   path);
+        TakeBinary(stream.Memory() + body, static_cast<size_t>(stream.Remaining()), path);
     } else {
-        std::vector<uint8_t> bytes(static_cast<size_t>(stream.Remaining()));
-        bool whole = true;
-        try {
-            stream.Read(bytes.data(), static_cast<int32_t>(bytes.size()));
-        } catch (const ProgramError&) {
+        std::vector<uint8_t> bytes;
+        if (stream.ReadAll(bytes)) {
+            TakeBinary(bytes.data() + body, bytes.size() - body, path);
+        } else {
             LogPrintf("XmlBin %s: the file could not be read whole", path.Chars());
-            whole = false;
             m_damaged = true;
-        }
-        if (whole) {
-            TakeBinary(bytes.data(), bytes.size(), path);
         }
     }
     stream.Close();

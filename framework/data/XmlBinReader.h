@@ -38,6 +38,9 @@ public:
     virtual void OnNameRegistered(const String& name, int32_t id);
     // A file that cannot be opened reads as an empty document.
     virtual void Load(const String& path, bool inUserFolder);
+    // False after a Load whose file could not be opened (missing, a folder,
+    // too large to read).
+    bool Opened() const { return !m_unopened; }
     // A binary document consumes the stream (it is closed); a text one is
     // rewound and taken over by the parser.
     virtual void LoadFromStream(FileStream& stream);

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,30 @@ TEST_F(FilesTest, ShortReadStopsLoadingAndIsReported)
     EXPECT_EQ(Load("data/big.bin"), "<none>");
     std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("Cannot read file data/big.bin"), std::string::npos) << log;
+}
+
+// On this system a folder opens for reading, and a size beyond an int's
+// range wrapped to a negative or a short one: neither may reach a reader.
+TEST_F(FilesTest, AFolderIsNoFileAndAFileBeyondAnIntsRangeIsRefused)
+{
+    fs::create_directories(work / "data" / "folder.xml");
+    EXPECT_EQ(FileOpen((work / "data" / "folder.xml").c_str(), 1), nullptr);
+    EXPECT_EQ(Load((work / "data" / "folder.xml").string()), "<none>");
+    for (const uintmax_t size : {uintmax_t{3} << 30, uintmax_t{5} << 30}) {
+        const fs::path huge = work / "data" / "huge.bin";
+        {
+            std::ofstream create(huge);
+        }
+        fs::resize_file(huge, size);
+        cFileBase* file = FileOpen(huge.c_str(), 1);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(FileGetSize(file), -1) << size;
+        FileClose(file);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Load(huge.string()), "<none>");
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("huge.bin: it is larger than 2 GB"), std::string::npos) << log;
+    }
 }
 
 TEST_F(FilesTest, FontsPreferTheFontDescription)

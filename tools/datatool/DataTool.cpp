@@ -37,7 +37,7 @@ constexpr Command kCommands[] = {
     {"experience", "FILE", 1, RunExperience},
     {"level-trace", "DIR LEVEL SEED SECONDS [mode=relax|normal|hardcore] [width=N] [ACTION@T]...",
      4, RunLevelTrace, true},
-    {"level-check", "DIR", 1, RunLevelCheck},
+    {"level-check", "DIR [REPLAYDIR]", 1, RunLevelCheck, true},
     {"level-balance", "DIR REPLAYDIR", 2, RunLevelBalance},
     {"water-sim", "SECONDS [COL,ROW,VALUE]...", 1, RunWaterSim, true},
     {"ttt-move", "MODE SEED BOARD", 3, RunTicTacToeMove},
@@ -67,12 +67,17 @@ const Command* FindCommand(std::string_view name)
 std::optional<std::vector<char>> ReadFileBytes(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
-    if (!file.is_open() || (!file.good() && !file.eof())) {
+    try {
+        std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+        if (!file.is_open() || (!file.good() && !file.eof())) {
+            return std::nullopt;
+        }
+        return bytes;
+    } catch (const std::ios_base::failure&) {
+        // A failed read throws from the buffer: a folder opens as a file.
         return std::nullopt;
     }
-    return bytes;
 }
 
 ReaderWarnings::ReaderWarnings(const CommandContext& context, const std::string& file)

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,25 @@ TEST_F(XmlBinDamageLog, ATextFileThatStopsAtAnErrorIsNamedOnceWithWhatWasDropped
 }
 
 } // namespace
+
+// Neither a folder nor a file too large for the readers' int sizes reaches
+// the reader: each reads as a file that is not there.
+TEST_F(XmlBinDamageLog, AFolderOrAFileBeyond2GbReadsAsNoDocument)
+{
+    StartEngine();
+    const std::filesystem::path user = Native(appGetUserFolder());
+    std::filesystem::create_directories(user / "folder.xml");
+    {
+        std::ofstream create(user / "huge.xml");
+    }
+    std::filesystem::resize_file(user / "huge.xml", uintmax_t{3} << 30);
+    for (const char* name : {"folder.xml", "huge.xml"}) {
+        XmlBinReader reader;
+        reader.Load(String(name), true);
+        EXPECT_FALSE(reader.Read()) << name;
+        EXPECT_FALSE(reader.StoppedAtDamage()) << name;
+    }
+}
 
 namespace {
 

@@ -315,3 +315,63 @@ TEST_F(PlayersFileTest, AFailedSaveLeavesTheOldFile)
 }
 
 } // namespace
+
+namespace {
+
+// Nothing a reader takes, and nothing a save could replace or should wipe:
+// moved aside whole, so that the profiles made from now on save as usual.
+TEST_F(PlayersFileTest, AFolderOrAFileTooLargeToReadIsMovedAsideWhole)
+{
+    const std::filesystem::path file = UserFile(Game::kPlayersFile);
+    const std::filesystem::path kept = UserFile(Game::kDamagedPlayersFile);
+    std::filesystem::create_directories(file);
+    std::ofstream(file / "inside.txt") << "mine";
+    bool keptAside = false;
+    EXPECT_FALSE(Game::LoadPlayersFile(players, &keptAside));
+    EXPECT_TRUE(keptAside);
+    EXPECT_EQ(testsupport::TempDir::Read(kept / "inside.txt"), "mine");
+
+    {
+        std::ofstream create(file);
+    }
+    std::filesystem::resize_file(file, uintmax_t{3} << 30);
+    keptAside = false;
+    EXPECT_FALSE(Game::LoadPlayersFile(players, &keptAside));
+    EXPECT_TRUE(keptAside);
+    EXPECT_EQ(std::filesystem::file_size(kept), uintmax_t{3} << 30);
+    EXPECT_EQ(testsupport::TempDir::Read(UserFile("players.xml.bad.1") / "inside.txt"), "mine");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(players.Count(), 0);
+    EXPECT_TRUE(Game::SavePlayersFile(players, Handle()));
+}
+
+// players.xml became a folder while the game ran: each save of the run goes
+// to the unsaved copy, and the first save of a later run keeps the copy
+// before it.
+TEST_F(PlayersFileTest, ProfilesThatCannotBeSavedAreKeptBesideTheFile)
+{
+    Read(R"(<Players><Player Name="Ann"/></Players>)");
+    const std::filesystem::path file = UserFile(Game::kPlayersFile);
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    const Handle ann = players.At(0);
+    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, ann, true), Game::PlayersSave::KeptUnsaved);
+    PlayerAt(0).Name = WString(u"Bo");
+    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, ann, false), Game::PlayersSave::KeptUnsaved);
+    EXPECT_FALSE(std::filesystem::exists(UserFile("players.xml.unsaved.1")));
+    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, ann, true), Game::PlayersSave::KeptUnsaved);
+    EXPECT_TRUE(std::filesystem::exists(UserFile("players.xml.unsaved.1")));
+
+    std::filesystem::remove(file);
+    std::filesystem::rename(UserFile(Game::kUnsavedPlayersFile), file);
+    players.Clear();
+    ASSERT_TRUE(Game::LoadPlayersFile(players));
+    EXPECT_EQ(PlayerAt(0).Name, WString(u"Bo"));
+
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    std::filesystem::create_directories(UserFile(Game::kUnsavedPlayersFile) / "taken");
+    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, Handle(), false), Game::PlayersSave::Lost);
+}
+
+} // namespace
