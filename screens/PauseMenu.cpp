@@ -90,6 +90,11 @@ void PauseMenu::StartButtons(bool showing) const
 void PauseMenu::PauseLevel(bool paused)
 {
     AmbientSoundManager* sound = PauseSoundScene();
+    // A talk still open under the menu keeps its own pause and the sounds it holds.
+    if (!paused && sound != nullptr && sound->conversationOpen) {
+        sound->pauseMenuOpen = false;
+        return;
+    }
     if (Level* level = Level::Current(); level != nullptr && level->paused != paused) {
         level->paused = paused;
         if (sound != nullptr) {

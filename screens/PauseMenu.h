@@ -51,7 +51,8 @@ private:
     std::array<AnimatedButton*, 4> Buttons() const;
     // The buttons appear (or go) top to bottom, each after its delay.
     void StartButtons(bool showing) const;
-    // The level's pause and the sound scene's hold, set or cleared.
+    // The level's pause and the sound scene's hold, set or cleared; a talk
+    // open under the menu keeps both when it closes.
     static void PauseLevel(bool paused);
     void Ask(const char* key, void (PauseMenu::*onYes)(Handle));
 };

@@ -3,6 +3,7 @@
 // druids' own turns.
 #include "../buildings/QuestLevel.h"
 
+#include "buildings/Bush.h"
 #include "buildings/House.h"
 #include "descriptors/ObjectEditor.h"
 #include "gui/AnimatedInfoIcon.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -25,11 +27,15 @@ constexpr int kPreacherY = 420;
 
 class NPCTest : public buildingtest::QuestLevel {
 protected:
+    static constexpr int32_t kEscape = 27;
+
     void SetUp() override
     {
         levelObjects = std::string(kMainBuilding) +
                        R"(<editor name="Objects\Preacher" type="3" x="300" y="420"/>)" +
-                       R"(<editor name="Objects\druid_1" type="3" x="600" y="560"/>)";
+                       R"(<editor name="Objects\druid_1" type="3" x="600" y="560"/>)" +
+                       R"(<editor name="Objects\bush" type="3" x="200" y="300"/>)" +
+                       R"(<editor name="Objects\bush" type="3" x="650" y="400"/>)";
         QuestLevel::SetUp();
         preacher = TheOne<Game::Preacher>();
         druid = TheOne<Game::Druid1>();
@@ -240,6 +246,75 @@ TEST_F(NPCTest, ThePauseMenuFreezesTheClipAndKeepsTheLevelPaused)
     Hud().TogglePauseMenu(Handle());
     Step();
     EXPECT_FALSE(Level().paused);
+}
+
+// Orders given around a talk are kept: a bush ordered right after the talk
+// and another in the second before the talk opens are both still queued
+// when it opens, and both are picked once it is over.
+TEST_F(NPCTest, OrdersGivenJustBeforeATalkOpensAreKept)
+{
+    const std::vector<Game::Bush*> bushes = ObjectsOf<Game::Bush>();
+    ASSERT_EQ(bushes.size(), 2u);
+    const auto order = [&](Game::Bush& bush) {
+        ClickTouchCentre(bush);
+        ASSERT_EQ(bush.workProgress, 0.0f) << "ordered";
+    };
+    ClickPreacher();
+    const HandleOf<Game::GlobalTask> job = preacher->lateCancelJob;
+    ASSERT_TRUE(job);
+    order(*bushes[0]);
+    const float lastSecond = preacher->actionInfo->TimeCost - 1.0f;
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [&] {
+        const Game::Task* talk = FirstUnitDoing(*job, "talk");
+        return talk != nullptr && talk->elapsed >= lastSecond;
+    }));
+    order(*bushes[1]);
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [] { return !Dialogs().empty(); }));
+    for (const Game::Bush* bush : bushes) {
+        EXPECT_NE(JobOf(Level().workerTasks, Handle(bush->ownIndex)), nullptr);
+    }
+    Dialogs().at(0)->OnSkip(Handle());
+    for (const Game::Bush* bush : bushes) {
+        EXPECT_TRUE(StepUntil(60 * kStepsPerSecond, [&] { return bush->workProgress > 0.0f; }));
+    }
+}
+
+// Escape over a talk or a comic opens the pause menu; Continue gives back
+// the pause the menu found: the level and its clock stand until the clip
+// ends, whichever opened it.
+TEST_F(NPCTest, ContinueInThePauseMenuOverATalkOrAComicKeepsTheLevelPaused)
+{
+    const std::function<HandleOf<Game::NPCDialogDunmeli>()> openers[] = {
+        [&] {
+            ClickPreacher();
+            StepUntil(40 * kStepsPerSecond, [] { return !Dialogs().empty(); });
+            return Dialogs().empty()
+                       ? HandleOf<Game::NPCDialogDunmeli>()
+                       : HandleOf<Game::NPCDialogDunmeli>(Handle(Dialogs().at(0)->ownIndex));
+        },
+        [] { return OpenNamed("npc_druid_16_speech_0.anm2"); },
+    };
+    for (const auto& open : openers) {
+        const HandleOf<Game::NPCDialogDunmeli> dialog = open();
+        ASSERT_TRUE(dialog);
+        Step(10);
+        const float clock = Level().elapsed;
+        gGame->OnKeyDown(kEscape, 0);
+        Game::PauseMenu& menu = *Hud().pauseMenu;
+        ASSERT_TRUE(menu.shown);
+        Step(kStepsPerSecond);
+        ClickCentre(*menu.continueButton);
+        ASSERT_FALSE(menu.shown);
+        EXPECT_TRUE(Level().paused) << "the talk still holds the level";
+        Step(kStepsPerSecond);
+        EXPECT_EQ(Level().elapsed, clock);
+        EXPECT_TRUE(dialog->shown) << "the clip runs on";
+        dialog->OnSkip(Handle());
+        Step(5);
+        EXPECT_FALSE(Level().paused);
+        EXPECT_GT(Level().elapsed, clock);
+        StepUntil(kStepsPerSecond, [] { return Dialogs().empty(); });
+    }
 }
 
 // "next_animation" jumps to the next track on the next update, drawn or not;

@@ -269,8 +269,23 @@ void LevelFixture::MoveTo(int x, int y)
 
 void LevelFixture::ClickCentre(const Game::GameObject& object)
 {
-    const int x = static_cast<int>(object.x + object.w / 2);
-    const int y = static_cast<int>(object.y + object.h / 2);
+    PointAndClick(static_cast<int>(object.x + object.w / 2),
+                  static_cast<int>(object.y + object.h / 2));
+}
+
+void LevelFixture::ClickTouchCentre(Game::GameObject& object)
+{
+    const FloatRect area = object.TouchArea();
+    FloatPoint centre{area.x + area.width / 2, area.y + area.height / 2};
+    if (object.IsInCameraSpace()) {
+        const FloatPoint offset = Level().CameraOffset();
+        centre = {centre.x + offset.x, centre.y + offset.y};
+    }
+    PointAndClick(static_cast<int>(centre.x), static_cast<int>(centre.y));
+}
+
+void LevelFixture::PointAndClick(int x, int y)
+{
     MoveTo(x, y);
     Step();
     Click(x, y);

@@ -116,6 +116,11 @@ protected:
     // The pointer onto the object's centre for a step, then a click there
     // and the step that handles it.
     void ClickCentre(const Game::GameObject& object);
+    // The same at the centre of its touch area, where the screen looks for a
+    // map object under the pointer.
+    void ClickTouchCentre(Game::GameObject& object);
+    // The pointer to the point for a step, then a click and its step.
+    void PointAndClick(int x, int y);
     // Steps until no goal's sparkles fly any more (at most `frames`), so
     // that every goal reached so far is confirmed; false when some still fly.
     bool StepUntilGoalsLanded(int frames);
