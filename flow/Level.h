@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Game {
@@ -58,6 +59,8 @@ public:
     void OnTouchUp(const FloatPoint& point, int32_t id) override;
     void OnDoubleTap(const FloatPoint& point, int32_t id) override;
     void OnMouseMove(const FloatPoint& point) override;
+    // No button is held on the level and none was pressed within the seconds.
+    bool PlayerAtRest(float seconds) const;
     // Objects with blocked cells snap to the walk grid (an exact half down).
     FloatPoint ScreenToMap(Handle object, const FloatPoint& point) override;
     void OnTypedCode(const String& code) override;
@@ -171,6 +174,8 @@ public:
     Handle completedManager;
     float touchX = 0.0f;
     float touchY = 0.0f;
+    // The screen time of the last press on the level; none yet when empty.
+    std::optional<float> lastPressTime;
     bool clockRunning = false;
     bool completed = false;
     bool clockStopped = false;

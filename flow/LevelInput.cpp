@@ -162,6 +162,7 @@ void Level::OnTouchDown(const FloatPoint& point, int32_t id)
 {
     touchX = point.x;
     touchY = point.y;
+    lastPressTime = time;
     if (TutorialTakes(false)) {
         ObjectOf(tutorial)->OnTouchDown(point, id);
     } else {
@@ -180,6 +181,11 @@ void Level::OnTouchDown(const FloatPoint& point, int32_t id)
     } else {
         AcceptPress();
     }
+}
+
+bool Level::PlayerAtRest(float seconds) const
+{
+    return touches.Count() == 0 && (!lastPressTime || time - *lastPressTime >= seconds);
 }
 
 void Level::RefuseMarginPress(const FloatPoint& point)

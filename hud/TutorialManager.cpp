@@ -24,11 +24,26 @@ namespace {
 
 using TipType = MetadataNative::TutorialTipType;
 
+// A tip comes up only this long after the player's last press, so that it
+// never opens over a click the player has already begun.
+constexpr float kTipQuietSeconds = 1.5f;
+
 void HoldClock(bool held)
 {
     if (Level* level = Level::Current()) {
         level->clockStopped = held;
     }
+}
+
+bool PlayerAtRest()
+{
+    const Level* level = Level::Current();
+    return level == nullptr || level->PlayerAtRest(kTipQuietSeconds);
+}
+
+bool PointsIntoShop(const MetadataNative::TutorialTipFields& tip)
+{
+    return tip.Type == TipType::ShopTab || tip.Type == TipType::ShopItem;
 }
 
 } // namespace
@@ -153,7 +168,8 @@ void TutorialManager::Update(float dt)
         delay -= dt;
         return;
     }
-    if (HeadTip().Type == TipType::ShopTab && !LevelShopShown()) {
+    if (PointsIntoShop(HeadTip()) && current->open && !LevelShopShown()) {
+        StandBy();
         return;
     }
     if (shown) {
@@ -162,9 +178,22 @@ void TutorialManager::Update(float dt)
         if (current) {
             layer = current->layer;
         }
-    } else if (current->IsTargetReady()) {
+    } else if (current->IsTargetReady() && PlayerAtRest()) {
         shown = true;
         HoldClock(true);
+    }
+}
+
+void TutorialManager::StandBy()
+{
+    if (!shown) {
+        return;
+    }
+    shown = false;
+    waiting = true;
+    HoldClock(false);
+    if (current->window) {
+        current->window->open = false;
     }
 }
 

@@ -10,8 +10,9 @@
 namespace Game {
 
 // Plays the level's tips one at a time: makes the head tip's item, waits for
-// its target and the tip's delay, shows it with the level clock held and
-// routes drawing and pointer input through it until it reports done.
+// its target, the tip's delay and a moment without presses, shows it with
+// the level clock held and routes drawing and pointer input through it until
+// it reports done.
 class TutorialManager : public GameObject {
 public:
     TutorialManager() { layer = 4; }
@@ -61,6 +62,9 @@ private:
     Handle MakeMapObjectItem(const MetadataNative::TutorialTipFields& tip) const;
     Handle MakeItem(const MetadataNative::TutorialTipFields& tip) const;
     void DropHead();
+    // A shown step into the shop whose shop has closed: its window goes, the
+    // clock runs and input passes, until the shop is open again.
+    void StandBy();
     // The item may be forwarded drawing and input.
     TutorialItem* VisibleItem() const;
 };

@@ -94,10 +94,15 @@ void NPCDialogDunmeli::AddStandardButtons()
 void NPCDialogDunmeli::LoadComics(const String& name)
 {
     comicsName = name;
-    comics = Resources::GetKeyframeAnimation(String("data\\comics\\") + name);
+    comics = Resources::GetKeyframeAnimation(ClipPath(name));
     time = 0.0f;
     playTrack = 0;
     length = comics ? comics->duration : 0.0f;
+}
+
+String NPCDialogDunmeli::ClipPath(const String& name)
+{
+    return String("data\\comics\\") + name;
 }
 
 HandleOf<Button> NPCDialogDunmeli::AddDialogButton(const FloatPoint& at, const char* caption,

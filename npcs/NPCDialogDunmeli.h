@@ -30,6 +30,8 @@ public:
 
     void InitForName(const String& name);
     void InitForNPC(Handle npc);
+    // Where a named clip lies: in "data\comics\".
+    static String ClipPath(const String& name);
 
     void Show() override;
     void Hide() override;

@@ -48,6 +48,9 @@ TEST_F(LevelBalanceCommand, SetsEachLevelsStockAgainstItsGoalsAndItsStarsAgainst
               "margin - (45-75%)\n"
               "3 chapter 1 stock 0 0 0 0 needs 30 10 0 3 share 0% replay - stars 5 5 5 "
               "margin - (45-75%)\n");
+    // Only warnings: a level's record of a whole load is none.
+    EXPECT_EQ(err.str(), "1 warning: three-star margin 5782% over the replay's win at 0.850 s "
+                         "is outside 45-75%\n");
 }
 
 TEST_F(LevelBalanceCommand, RefusesAFolderWithoutAGame)

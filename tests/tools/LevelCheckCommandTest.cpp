@@ -225,6 +225,50 @@ TEST_F(LevelCheckCommand, FindsATalkClipTwoLevelsOpenWith)
     EXPECT_EQ(report.find("3 talk clip"), std::string::npos) << report;
 }
 
+// What the game passes over in silence: a talk clip that the file index
+// lists but whose file is gone, which opens and closes at once, and an ending
+// of a name the game does not know, which plays as none.
+TEST_F(LevelCheckCommand, FindsAMissingTalkClipAndAnUnknownEnding)
+{
+    WriteSettings({{{"wood goal", "5"}}, {{"food goal", "5"}}});
+    WriteGameFile("data/settings/levels/level_01.bin",
+                  R"(<level><editor name="Levels\level_01" type="1">)"
+                  R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
+                  R"(<editor name="Objects\Preacher" type="3" x="400" y="420"/>)"
+                  R"(</editor></level>)");
+    fs::remove(game / "data/comics/npc_preacher_speech_0.anm2");
+    WriteGameFile("data/settings/levels/level_metadata_02.bin",
+                  R"(<level><simplefield name="MiniGame" value="None"/>)"
+                  R"(<simplefield name="EndingScenario" value="Shipdock"/></level>)");
+
+    ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
+    const std::string report = out.str();
+    ExpectLines(report, {"1 talk clip npc_preacher_speech_0.anm2 is in the file index, but "
+                         "data\\comics\\npc_preacher_speech_0.anm2 is missing\n",
+                         "2 names an unknown EndingScenario \"Shipdock\": it plays as None\n"});
+    for (const char* absent : {"2 names an unknown MiniGame", "2 names no", "1 names an unknown"}) {
+        EXPECT_EQ(report.find(absent), std::string::npos) << absent << " in:\n" << report;
+    }
+}
+
+// Given the replays, a three-star time outside its band over the replay's
+// win is a problem of the level; a level without a replay is not told.
+TEST_F(LevelCheckCommand, GivenTheReplaysFindsAThreeStarMarginOutsideItsBand)
+{
+    // Level 1 starts with its goal met and is won as soon as it settles.
+    WriteSettings({{{"wood_start", "8"}, {"wood goal", "5"}, {"time1", "50"}},
+                   {{"food goal", "5"}, {"time1", "50"}}});
+    const fs::path replays = temp / "replays";
+    fs::create_directories(replays);
+    std::ofstream(replays / "level_01.txt") << "expect: level won, stars 3\n";
+
+    ASSERT_EQ(Run({"level-check", game.string(), replays.string()}), 1) << err.str();
+    ExpectLines(out.str(), {"1 three-star margin 5782% over the replay's win at 0.850 s is "
+                            "outside 45-75%\n"});
+    EXPECT_EQ(out.str().find("2 three-star"), std::string::npos) << out.str();
+    EXPECT_EQ(Run({"level-check", game.string(), replays.string(), "more"}), 2);
+}
+
 TEST_F(LevelCheckCommand, RefusesAFolderWithoutAGame)
 {
     EXPECT_EQ(Run({"level-check", (temp / "nothing").string()}), 2);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,22 @@ TEST_F(PlayersDump, FaultsGoToStandardErrorWithAStatus)
     const std::string file = temp.Write("players.xml", "<Players/>").string();
     EXPECT_EQ(Run({"players-resave", file, (temp / "no" / "such" / "out.xml").string()}), 1);
     EXPECT_NE(err.str(), "");
+}
+
+// A folder opens as a file whose first read fails: the commands that read a
+// whole file refuse it as one they cannot read, rather than end the process.
+TEST_F(PlayersDump, AFolderIsRefusedAsAFileThatCannotBeRead)
+{
+    const std::string folder = temp.Path().string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"players-dump", folder}, {"players-resave", folder, (temp / "out.xml").string()},
+        {"scores-dump", folder},  {"xmlbin-dump", folder},
+        {"spline-dump", folder},  {"level-record", folder, "1", "3", "100", "60"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        EXPECT_EQ(Run(command), 1) << command[0];
+        EXPECT_NE(err.str(), "") << command[0];
+    }
 }
 
 TEST_F(PlayersDump, TheReadersWarningsNameTheFileAndTheValue)

@@ -61,7 +61,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(level.find("\ttime1=120\t"), std::string::npos) << level;
     EXPECT_NE(level.find("\t30#1\t"), std::string::npos);
     EXPECT_NE(level.find("\t1#3>0\t"), std::string::npos);
-    EXPECT_NE(LineOf(dump, "1").find("\ttime1=140\t"), std::string::npos) << "level 2";
+    EXPECT_NE(LineOf(dump, "1").find("\ttime1=187\t"), std::string::npos) << "level 2";
     EXPECT_NE(LineOf(dump, "2").find("\t30#2\t"), std::string::npos) << "level 3's stone goal";
     const std::string harbour = LineOf(dump, "3");
     EXPECT_NE(harbour.find("\twood_start=40\t"), std::string::npos) << harbour;

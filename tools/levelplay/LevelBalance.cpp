@@ -28,9 +28,8 @@ namespace {
 constexpr int32_t kRegularLevels = 40;
 constexpr int32_t kLevelsPerChapter = 10;
 constexpr int32_t kTutorialLevels = 3;
-// By chapter: the regular levels' bands, then the bonus levels'.
+// By chapter.
 constexpr MarginBand kChapterBands[] = {{45, 75}, {35, 55}, {25, 40}, {15, 30}};
-constexpr MarginBand kBonusBands[] = {{30, 45}, {20, 35}, {15, 25}, {10, 15}};
 constexpr std::array<std::string_view, 4> kResourceGoals = {"wood goal", "stone goal",
                                                             "silver goal", "food goal"};
 
@@ -104,32 +103,6 @@ int32_t Percent(float share)
     return int32_t(std::lround(share * 100.0f));
 }
 
-// The replays' win times, each played in a session of its own.
-std::map<int32_t, float> ReplayWins(const std::string& gameFolder, const std::string& replayFolder,
-                                    int32_t levels, std::ostream& err)
-{
-    std::map<int32_t, float> wins;
-    for (int32_t number = 1; number <= levels; ++number) {
-        const auto path = ReplayPath(replayFolder, number);
-        if (!std::filesystem::exists(path)) {
-            continue;
-        }
-        std::string error;
-        const auto replay = ReadReplay(path, error);
-        if (!replay) {
-            err << error << '\n';
-            continue;
-        }
-        std::ostringstream trace;
-        std::ostringstream ignored;
-        TraceLevel(ReplayRequest(gameFolder, number, *replay), trace, ignored);
-        if (const auto seconds = WinSeconds(trace.str())) {
-            wins[number] = *seconds;
-        }
-    }
-    return wins;
-}
-
 // What the level table and the level itself say of one level.
 struct Measure {
     Stock start{};
@@ -169,8 +142,16 @@ void PrintLevel(int32_t number, const Measure& measure, std::optional<float> win
         << " needs " << StockText(measure.needs) << " share " << Share(measure) << " replay "
         << (win ? FormatTime(uint32_t(std::lround(*win * 1000.0f))) : "-") << " stars " << times[0]
         << ' ' << times[1] << ' ' << times[2] << " margin "
-        << (win && *win > 0.0f ? std::to_string(Percent(times[0] / *win - 1.0f)) + "%" : "-")
-        << " (" << MarginBandOf(number).least << '-' << MarginBandOf(number).most << "%)\n";
+        << (win && *win > 0.0f ? std::to_string(MarginPercent(times[0], *win)) + "%" : "-") << " ("
+        << MarginBandOf(number).least << '-' << MarginBandOf(number).most << "%)\n";
+}
+
+void WarnOfMargin(int32_t number, float threeStarSeconds, float winSeconds, std::ostream& err)
+{
+    if (const std::string problem = MarginProblem(number, threeStarSeconds, winSeconds);
+        !problem.empty()) {
+        err << number << " warning: " << problem << '\n';
+    }
 }
 
 } // namespace
@@ -231,8 +212,63 @@ bool StockKeepsToShare(int32_t level, const Stock& start, const Stock& needs)
 
 MarginBand MarginBandOf(int32_t level)
 {
-    const size_t chapter = size_t(std::clamp(ChapterOf(level), 1, 4) - 1);
-    return IsBonusLevel(level) ? kBonusBands[chapter] : kChapterBands[chapter];
+    return kChapterBands[size_t(std::clamp(ChapterOf(level), 1, 4) - 1)];
+}
+
+int32_t MarginPercent(float threeStarSeconds, float winSeconds)
+{
+    return Percent(threeStarSeconds / winSeconds - 1.0f);
+}
+
+std::string MarginProblem(int32_t level, float threeStarSeconds, float winSeconds)
+{
+    const MarginBand band = MarginBandOf(level);
+    const int32_t margin = MarginPercent(threeStarSeconds, winSeconds);
+    if (margin >= band.least && margin <= band.most) {
+        return {};
+    }
+    return "three-star margin " + std::to_string(margin) + "% over the replay's win at " +
+           FormatTime(uint32_t(std::lround(winSeconds * 1000.0f))) + " s is outside " +
+           std::to_string(band.least) + '-' + std::to_string(band.most) + '%';
+}
+
+std::vector<float> ThreeStarTimes(const std::string& gameFolder)
+{
+    PlaySession session(gameFolder);
+    if (!StartGame()) {
+        return {};
+    }
+    std::vector<float> times;
+    for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
+        times.push_back(gGame->levelsInfo.At(number - 1).Time1);
+    }
+    StopGame();
+    return times;
+}
+
+std::map<int32_t, float> ReplayWins(const std::string& gameFolder, const std::string& replayFolder,
+                                    int32_t levels, std::ostream& err)
+{
+    std::map<int32_t, float> wins;
+    for (int32_t number = 1; number <= levels; ++number) {
+        const auto path = ReplayPath(replayFolder, number);
+        if (!std::filesystem::exists(path)) {
+            continue;
+        }
+        std::string error;
+        const auto replay = ReadReplay(path, error);
+        if (!replay) {
+            err << error << '\n';
+            continue;
+        }
+        std::ostringstream trace;
+        std::ostringstream ignored;
+        TraceLevel(ReplayRequest(gameFolder, number, *replay), trace, ignored);
+        if (const auto seconds = WinSeconds(trace.str())) {
+            wins[number] = *seconds;
+        }
+    }
+    return wins;
 }
 
 int32_t ChapterOf(int32_t level)
@@ -259,6 +295,9 @@ int PrintBalance(const std::string& gameFolder, const std::string& replayFolder,
             const auto win = wins.find(number);
             PrintLevel(number, measure,
                        win != wins.end() ? std::optional<float>(win->second) : std::nullopt, lines);
+            if (win != wins.end()) {
+                WarnOfMargin(number, measure.starTimes[0], win->second, err);
+            }
         }
     } catch (const std::exception& error) {
         err << error.what() << '\n';

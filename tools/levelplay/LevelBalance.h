@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace Game {
 class Level;
@@ -43,19 +45,32 @@ constexpr int32_t kMostStockShare = 50;
 bool StockKeepsToShare(int32_t level, const Stock& start, const Stock& needs);
 
 // The margin of a level's three-star time over its replay's win, in percent:
-// it falls from chapter to chapter, and a bonus level's is tighter than its
-// chapter's.
+// it falls from chapter to chapter, and a bonus level, a reward rather than
+// the hardest test, keeps to its chapter's.
 struct MarginBand {
     int32_t least;
     int32_t most;
 };
 MarginBand MarginBandOf(int32_t level);
+int32_t MarginPercent(float threeStarSeconds, float winSeconds);
+// "three-star margin M% over the replay's win at T s is outside A-B%", or
+// empty for a margin in its band.
+std::string MarginProblem(int32_t level, float threeStarSeconds, float winSeconds);
+// The level table's three-star times by level from 1, read in a session of
+// its own; none when the game cannot start in the folder.
+std::vector<float> ThreeStarTimes(const std::string& gameFolder);
+// The win times of the replays in the folder (levels 1 to levels), each
+// played in a session of its own; a replay that cannot be read is told on
+// err, one that does not win is left out.
+std::map<int32_t, float> ReplayWins(const std::string& gameFolder, const std::string& replayFolder,
+                                    int32_t levels, std::ostream& err);
 
 // One line per level of the game folder's level table:
 // "N chapter C stock W S I F needs W S I F share P% replay T stars T1 T2 T3
 // margin M% (A-B%)", the band the margin belongs in at the end; the replay played from the replay
-// folder ("replay -" and "margin -" for a level without one or whose replay does not win). 0 on
-// success, 2 when the game cannot start in the folder.
+// folder ("replay -" and "margin -" for a level without one or whose replay does not win). A
+// margin outside its band is also told on err, "N warning: " and its problem. 0 on success, 2
+// when the game cannot start in the folder.
 int PrintBalance(const std::string& gameFolder, const std::string& replayFolder, std::ostream& out,
                  std::ostream& err);
 

@@ -1,7 +1,6 @@
 #include "tools/levelplay/LevelCheck.h"
 
 #include "descriptors/ObjectEditor.h"
-#include "engine/config/Log.h"
 #include "engine/files/cFileManager.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
@@ -14,6 +13,7 @@
 #include "objects/MapObject.h"
 #include "screens/BriefingScreen.h"
 #include "tools/levelplay/HeadlessGame.h"
+#include "tools/levelplay/LevelBalance.h"
 #include "tools/levelplay/LevelChecks.h"
 #include "tools/levelplay/PlaySession.h"
 #include "units/marks/Waymark.h"
@@ -112,35 +112,6 @@ bool CheckFiles(int32_t number, LevelProblems& problems)
     return present;
 }
 
-// The log line a level writes when it has loaded: news when a file is missing
-// or objects were skipped, which the check's own rules and the log's other
-// lines report; otherwise only the record of a sound load.
-bool IsCleanLoadRecord(const std::string& message)
-{
-    return message.starts_with("Level ") && message.ends_with(" objects made, 0 skipped") &&
-           message.find("(missing)") == std::string::npos;
-}
-
-// Lets the log's lines through but a clean load's record, for as long as it
-// lives.
-class QuietLoadRecords {
-public:
-    QuietLoadRecords()
-        : previous_(LogSetListener([this](const std::string& message) {
-              if (previous_ && !IsCleanLoadRecord(message)) {
-                  previous_(message);
-              }
-          }))
-    {
-    }
-    ~QuietLoadRecords() { LogSetListener(std::move(previous_)); }
-    QuietLoadRecords(const QuietLoadRecords&) = delete;
-    QuietLoadRecords& operator=(const QuietLoadRecords&) = delete;
-
-private:
-    LogListener previous_;
-};
-
 int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUse& use,
                std::ostream& out, std::ostream& err)
 {
@@ -151,10 +122,7 @@ int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUs
     CheckBriefing(number, problems);
     if (CheckFiles(number, problems)) {
         try {
-            Level& level = [&]() -> Level& {
-                const QuietLoadRecords quiet;
-                return LoadLevel(number);
-            }();
+            Level& level = LoadLevel(number);
             use.Note(level, problems);
             AddLevelKeys(level, keys);
             CheckGoals(level, row, problems);
@@ -172,6 +140,46 @@ int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUs
     CheckKeys(keys, problems);
     CheckOwnPlace(number, prints, problems);
     return problems.count();
+}
+
+// Every level of the table and the campaign over them; the count of problems,
+// -1 when the game cannot start.
+int CheckTable(const std::string& gameFolder, std::ostream& out, std::ostream& err)
+{
+    PlaySession session(gameFolder);
+    if (!StartGame()) {
+        err << "the game could not start in " << gameFolder << '\n';
+        return -1;
+    }
+    const std::vector<LevelPrint> prints = LevelPrints();
+    CampaignUse use;
+    int found = 0;
+    for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
+        found += CheckLevel(number, prints, use, out, err);
+    }
+    found += CheckUnused(use, out);
+    found += CheckTalks(use, out);
+    StopGame();
+    return found;
+}
+
+// Each replay is played in a session of its own, after the check's.
+int CheckMargins(const std::string& gameFolder, const std::string& replayFolder, std::ostream& out,
+                 std::ostream& err)
+{
+    const std::vector<float> threeStarTimes = ThreeStarTimes(gameFolder);
+    int found = 0;
+    for (const auto& [number, win] :
+         ReplayWins(gameFolder, replayFolder, int32_t(threeStarTimes.size()), err)) {
+        LevelProblems problems(number, out);
+        if (const std::string problem =
+                MarginProblem(number, threeStarTimes[size_t(number - 1)], win);
+            !problem.empty()) {
+            problems.Report(problem);
+        }
+        found += problems.count();
+    }
+    return found;
 }
 
 } // namespace
@@ -201,25 +209,18 @@ bool Holds(const FloatRect& rect, FloatPoint point)
            point.y < rect.y + rect.height;
 }
 
-int CheckLevels(const std::string& gameFolder, std::ostream& out, std::ostream& err)
+int CheckLevels(const std::string& gameFolder, const std::string& replayFolder, std::ostream& out,
+                std::ostream& err)
 {
     // Written once standard output is the caller's again.
     std::ostringstream lines;
     int status = 2;
     try {
-        PlaySession session(gameFolder);
-        if (!StartGame()) {
-            err << "the game could not start in " << gameFolder << '\n';
-        } else {
-            const std::vector<LevelPrint> prints = LevelPrints();
-            CampaignUse use;
-            int found = 0;
-            for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
-                found += CheckLevel(number, prints, use, lines, err);
+        int found = CheckTable(gameFolder, lines, err);
+        if (found >= 0) {
+            if (!replayFolder.empty()) {
+                found += CheckMargins(gameFolder, replayFolder, lines, err);
             }
-            found += CheckUnused(use, lines);
-            found += CheckSharedTalks(use, lines);
-            StopGame();
             status = found > 0 ? 1 : 0;
         }
     } catch (const std::exception& error) {

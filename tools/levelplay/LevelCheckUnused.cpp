@@ -2,7 +2,8 @@
 // no level places, and the level switches and endings that no level sets.
 // Read from each level's own file, which must name its ending and mini game:
 // one that leaves them out takes the values of the level loaded before, and
-// so ends as another level does (ships sent for that are not there to come).
+// so ends as another level does (ships sent for that are not there to come);
+// a name the game does not know plays as none.
 
 #include "buildings/StagedCrossing.h"
 #include "descriptors/EditorsManager.h"
@@ -11,6 +12,7 @@
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "metadata/Metadata.h"
+#include "metadata/Record.h"
 #include "npcs/NPC.h"
 #include "obstacles/SuperRoadSnow.h"
 #include "tools/levelplay/LevelChecks.h"
@@ -86,15 +88,46 @@ bool NeedsNoLevel(const Game::ObjectEditor& kind)
     return !Game::FactoryMakes(kind);
 }
 
-// Values no file can hold, which only a file that names the field replaces.
-constexpr auto kNoEnding = static_cast<EndingScenarioKind>(-1);
-constexpr auto kNoMiniGame = static_cast<MiniGameKind>(-1);
+// The named values as the file writes them: the reader takes a name it does
+// not know for the table's first value.
+struct NamedTexts {
+    String MiniGame;
+    String EndingScenario;
 
-void ReadOwnSettings(int32_t number, Settings& settings)
+    template <class V> void Fields(V& v)
+    {
+        v("MiniGame", MiniGame);
+        v("EndingScenario", EndingScenario);
+    }
+};
+
+// A value no file can hold, which only a file that names the field replaces.
+template <class E> constexpr E kUnnamed = static_cast<E>(-1);
+
+using Texts = MetadataNative::Record<NamedTexts>;
+
+void ReadOwnSettings(int32_t number, Settings& settings, Texts& texts)
 {
-    settings.EndingScenario = kNoEnding;
-    settings.MiniGame = kNoMiniGame;
-    MetadataNative::ReadMetadataFile(MetadataNative::LevelMetadataPathOf(number), settings);
+    settings.EndingScenario = kUnnamed<EndingScenarioKind>;
+    settings.MiniGame = kUnnamed<MiniGameKind>;
+    const String path = MetadataNative::LevelMetadataPathOf(number);
+    MetadataNative::ReadMetadataFile(path, settings);
+    MetadataNative::ReadMetadataFile(path, texts);
+}
+
+// A field the file leaves out, which keeps the level before's value (then
+// taken as the first), or whose name is none of its table's.
+template <class E>
+void CheckNamed(const char* field, E& value, const String& text, LevelProblems& problems)
+{
+    using Names = MetadataNative::NamedValue<E>;
+    if (value == kUnnamed<E>) {
+        problems.Report(std::string("names no ") + field + ": it keeps the level before's");
+        value = static_cast<E>(0);
+    } else if (WStringToString(Names::ToText(value)) != text) {
+        problems.Report(std::string("names an unknown ") + field + " \"" + text.Chars() +
+                        "\": it plays as " + WStringToString(Names::ToText(value)).Chars());
+    }
 }
 
 } // namespace
@@ -127,15 +160,10 @@ void CampaignUse::Note(const Game::Level& level, LevelProblems& problems)
         }
     }
     Settings settings;
-    ReadOwnSettings(level.levelNumber, settings);
-    if (settings.EndingScenario == kNoEnding) {
-        problems.Report("names no EndingScenario: it keeps the level before's");
-        settings.EndingScenario = EndingScenarioKind::None;
-    }
-    if (settings.MiniGame == kNoMiniGame) {
-        problems.Report("names no MiniGame: it keeps the level before's");
-        settings.MiniGame = MiniGameKind::None;
-    }
+    Texts texts;
+    ReadOwnSettings(level.levelNumber, settings, texts);
+    CheckNamed("EndingScenario", settings.EndingScenario, texts.EndingScenario, problems);
+    CheckNamed("MiniGame", settings.MiniGame, texts.MiniGame, problems);
     for (const LevelSwitch& entry : kSwitches) {
         if (entry.set(settings)) {
             switches.insert(entry.name);

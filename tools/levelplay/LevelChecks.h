@@ -86,14 +86,15 @@ struct CampaignUse {
     std::map<std::string, std::set<int32_t>> talks;
 
     // Also reports a level file that leaves its ending or mini game to the
-    // level before, from the same reading of the file.
+    // level before or names one the game does not know, from the same
+    // reading of the file.
     void Note(const Game::Level& level, LevelProblems& problems);
 };
 // The factory's kinds that no level places (bar those the game makes by code),
 // and the level switches and endings that no level sets; their count.
 int CheckUnused(const CampaignUse& use, std::ostream& out);
-// A character's talk clip that two levels play; reported at the later level,
-// their count.
-int CheckSharedTalks(const CampaignUse& use, std::ostream& out);
+// A character's talk clip that two levels play, reported at the later level,
+// and one whose file is missing, at each of its levels; their count.
+int CheckTalks(const CampaignUse& use, std::ostream& out);
 
 } // namespace levelplay

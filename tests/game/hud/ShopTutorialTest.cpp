@@ -1,7 +1,7 @@
 // The build shop's tutorial steps on demo level 1, played by the level's
 // tutorial from a written tip list: which tab or item they point at, when
-// they show, which touches they let through, how a bad item number is
-// skipped, and what the item step draws.
+// they show, which touches they let through, how they go and come back with
+// the shop, how a bad item number is skipped, and what the item step draws.
 #include "../support/LevelFixture.h"
 
 #include "buildings/BuildPlace.h"
@@ -46,6 +46,8 @@ public:
 
 class ShopTutorialTest : public leveltest::LevelFixture {
 protected:
+    static constexpr int32_t kEscape = 27;
+
     // A <field> of the level's tip list.
     static std::string Tip(const char* type, int zone)
     {
@@ -67,7 +69,8 @@ protected:
     {
         return *ObjectAs<Game::TutorialManager>(Level().tutorial);
     }
-    static Game::ShopDialog& Shop() { return *ObjectAs<Game::GUI>(Level().hud)->shopDialog; }
+    static Game::GUI& Hud() { return *ObjectAs<Game::GUI>(Level().hud); }
+    static Game::ShopDialog& Shop() { return *Hud().shopDialog; }
     static Game::TabItem& Page() { return *Shop().tabControl->selected; }
     static Game::ShopButton& PageButton(int index)
     {
@@ -107,10 +110,7 @@ protected:
     // A press and release there, the pointer moved there first.
     void ClickAt(const FloatPoint& at)
     {
-        MoveTo(static_cast<int>(at.x), static_cast<int>(at.y));
-        Step();
-        Click(static_cast<int>(at.x), static_cast<int>(at.y));
-        Step();
+        PointAndClick(static_cast<int>(at.x), static_cast<int>(at.y));
     }
     // Only a press there, through the level's own input handling.
     void PressAt(const FloatPoint& at)
@@ -251,6 +251,42 @@ TEST_F(ShopTutorialTest, TheItemStepLetsThePressThroughAndEndsWithTheClick)
     EXPECT_FALSE(place.empty) << "the click bought the house";
     EXPECT_FALSE(Shop().shown);
     ASSERT_TRUE(StepUntil(40, [&] { return tips.queue.Count() == 0; }));
+}
+
+// A step into the shop never outlives the shop: Escape shuts the shop and
+// with it the step's window, its hold on the clock and on the map's clicks,
+// under the pause menu too; opened again, the shop brings the step back.
+TEST_F(ShopTutorialTest, AStepIntoTheShopGoesAndComesBackWithTheShop)
+{
+    Game::TutorialManager& tips = PlayTips(Tip("ShopItem", 1));
+    auto* step = ObjectAs<Game::ShopItemTutorial>(tips.current);
+    ASSERT_NE(step, nullptr);
+    Game::BuildPlace& place = EmptyPlace();
+    OpenShop();
+    StepUntilShopIn();
+    ASSERT_TRUE(tips.IsActive());
+    ASSERT_TRUE(step->window && step->window->open);
+
+    gGame->OnKeyDown(kEscape, 0);
+    ASSERT_FALSE(Shop().shown);
+    Step(kStepsPerSecond);
+    EXPECT_FALSE(tips.IsActive());
+    EXPECT_FALSE(Level().clockStopped);
+    EXPECT_EQ(step->window->fade, 0.0f) << "its window is off the screen";
+    gGame->OnKeyDown(kEscape, 0);
+    ASSERT_TRUE(Hud().pauseMenu->shown);
+    Step(kStepsPerSecond);
+    EXPECT_EQ(step->window->fade, 0.0f) << "and stays off under the pause menu";
+    gGame->OnKeyDown(kEscape, 0);
+
+    ClickTouchCentre(place);
+    ASSERT_TRUE(Shop().shown) << "the click on the map was the player's";
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] { return tips.IsActive(); }));
+    EXPECT_TRUE(Level().clockStopped);
+    StepUntilShopIn();
+    ClickAt(OnControl(PageButton(0)));
+    EXPECT_FALSE(place.empty) << "the step ended with the purchase";
+    EXPECT_TRUE(StepUntil(40, [&] { return tips.queue.Count() == 0; }));
 }
 
 TEST_F(ShopTutorialTest, AnItemNumberThePageLacksIsLoggedAndSkipped)

@@ -1,8 +1,9 @@
 // The demo levels' tutorials: level 1's tip list plays every kind, the
 // zones of levels 1, 11 and 15 lie over the objects their tips mean, the
-// tips that hold every click come before the player's first one, level 2's
-// night shows which of its trees take orders, and the tutorial's pictures
-// load in their sizes on canvases the renderer draws whole.
+// tips that hold every click come before the player's first one and wait
+// while the player goes on clicking, switching tips off ends level 1's,
+// level 2's night shows which of its trees take orders, and the tutorial's
+// pictures load in their sizes on canvases the renderer draws whole.
 #include "../support/LevelFixture.h"
 
 #include "buildings/Bridge.h"
@@ -18,7 +19,10 @@
 #include "framework/render/Image.h"
 #include "framework/render/SpriteAnimation.h"
 #include "gamedata/Player.h"
+#include "gui/GUI.h"
+#include "gui/PopUpWindow.h"
 #include "hud/Bonus.h"
+#include "hud/ShopDialog.h"
 #include "hud/TutorialItemDemolition.h"
 #include "hud/TutorialItemGoals.h"
 #include "hud/TutorialManager.h"
@@ -45,6 +49,8 @@ using MetadataNative::TutorialTipType;
 
 class TutorialDemoContentTest : public leveltest::LevelFixture {
 protected:
+    static constexpr int32_t kEscape = 27;
+
     Game::Level& LoadTutorial(int32_t mode, int32_t number = 1)
     {
         HandleOf<Game::Player> player = Game::NewPlayer();
@@ -73,6 +79,20 @@ protected:
     {
         const auto* tip = Game::ObjectAs<Game::Metadata::TutorialTip>(Tips().queue.At(0));
         return tip->record->Text.Chars();
+    }
+    // The tips before the one with the text dropped, and its step made.
+    static void SkipTo(const char* text)
+    {
+        Game::TutorialManager& tips = Tips();
+        while (HeadText() != text) {
+            tips.queue.RemoveAt(0);
+        }
+        tips.ShowNext();
+    }
+    static bool WindowOpen()
+    {
+        const Game::TutorialItem* item = Tips().current.Get();
+        return Tips().IsActive() && item->window && item->window->open;
     }
     // The object of the kind placed at the point.
     static Game::GameObject* PlacedAt(const char* kind, int32_t x, int32_t y)
@@ -107,7 +127,7 @@ TEST_F(TutorialDemoContentTest, TheTipListPlaysEveryKindInAFollowableOrder)
         EXPECT_EQ(kinds.count(static_cast<TutorialTipType>(kind)), 1u) << "kind " << kind;
     }
     EXPECT_TRUE(delayedTwo);
-    EXPECT_TRUE(important);
+    EXPECT_FALSE(important) << "switching tips off ends the tutorial";
     // The goals come first, within the first seconds and waiting for nothing.
     EXPECT_EQ(tips.At(0)->Type, TutorialTipType::Goals);
     EXPECT_LT(tips.At(0)->Delay, 5.0f);
@@ -279,17 +299,61 @@ TEST_F(TutorialDemoContentTest, TheGreatGatesTipComesBeforeThePlayerCanTryIt)
 {
     LoadTutorial(Game::Player::Normal);
     Game::TutorialManager& tips = Tips();
-    while (HeadText() != "tutorial_01_gate") {
-        tips.queue.RemoveAt(0);
-    }
+    SkipTo("tutorial_01_gate");
     ASSERT_GT(tips.queue.Count(), 1);
-    tips.ShowNext();
     ASSERT_TRUE(StepUntil(150, [&] { return tips.IsActive(); }));
     const auto* gate = Game::ObjectAs<Game::Gate>(tips.Target());
     ASSERT_NE(gate, nullptr);
     EXPECT_FALSE(gate->reachable);
     tips.current->Close();
     ASSERT_TRUE(StepUntil(60, [&] { return HeadText() == "bonus tip"; }));
+}
+
+// Closing the oak's tip with its cross leaves the next click to the player:
+// the berries' tip waits for a moment without presses, so the click on the
+// build place opens the shop, and the tip comes once the shop is shut.
+TEST_F(TutorialDemoContentTest, TheNextTipWaitsWhileThePlayerGoesOnClicking)
+{
+    LoadTutorial(Game::Player::Normal);
+    Game::TutorialManager& tips = Tips();
+    SkipTo("tutorial_01_tree");
+    ASSERT_TRUE(StepUntil(150, WindowOpen));
+    ClickCentre(*tips.current->window->closeButton);
+    ASSERT_TRUE(StepUntil(30, [] { return HeadText() == "tutorial_01_bush"; }));
+    Game::GameObject* place = Game::ObjectOf(Zone(1)->FindTarget());
+    ASSERT_NE(place, nullptr);
+    ClickTouchCentre(*place);
+    const Game::GUI& hud = *Game::ObjectAs<Game::GUI>(Level().hud);
+    EXPECT_TRUE(hud.shopDialog->shown) << "the click was the player's";
+    EXPECT_FALSE(tips.IsActive());
+    gGame->OnKeyDown(kEscape, 0);
+    ASSERT_FALSE(hud.shopDialog->shown);
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, WindowOpen));
+    EXPECT_EQ(HeadText(), "tutorial_01_bush");
+}
+
+// On hardcore the hall's stock already holds the wood the build place's tip
+// waits for; "Don't show tips" ticked on the first tip ends the tutorial:
+// no later tip shows and the star clock runs on.
+TEST_F(TutorialDemoContentTest, DontShowTipsEndsLevelOnesTutorial)
+{
+    LoadTutorial(Game::Player::Hardcore);
+    Game::TutorialManager& tips = Tips();
+    ASSERT_TRUE(StepUntil(150, WindowOpen));
+    Step(10);
+    Game::PopUpWindow& window = *tips.current->window;
+    ASSERT_GT(window.controls.Count(), 0);
+    ClickCentre(*Game::ObjectOf(window.controls.At(0)));
+    ASSERT_FALSE(Game::ObjectAs<Game::Player>(gGame->currentPlayer)->ShowTips);
+    ClickCentre(*window.closeButton);
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [] { return HeadText() != "tutorial_01_goals"; }));
+    const float clock = Level().elapsed;
+    for (int i = 0; i < 5 * kStepsPerSecond; ++i) {
+        Step();
+        ASSERT_FALSE(tips.current && tips.current->window) << HeadText() << " opened";
+    }
+    EXPECT_EQ(HeadText(), "tutorial_01_shop_tab") << "the build place's tip passed too";
+    EXPECT_GT(Level().elapsed - clock, 4.9f);
 }
 
 // Level 3's ruins tip and the demolition button's, which takes no click but

@@ -1,15 +1,18 @@
 // The campaign's replays: content/replays/level_NN.txt, each a quick
-// player's clicks that win the level, played through the level player.
+// player's clicks that win the level, played through the level player; the
+// level's three-star time keeps to its margin band over that win.
 #include "../support/LevelFixture.h"
 
 #include "flow/Game.h"
 #include "framework/main/GameMain.h"
 #include "framework/main/VideoMode.h"
+#include "tools/levelplay/LevelBalance.h"
 #include "tools/levelplay/Replay.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +67,15 @@ TEST_P(CampaignReplay, WinsItsLevelWithItsStars)
     EXPECT_EQ(levelplay::Outcome(out.str()), replay->expected)
         << ReplayFile(run.level) << " at " << run.screenWidth << "x768\n"
         << out.str();
+    // The balance measures the margin on the narrow screen.
+    const std::optional<float> win = levelplay::WinSeconds(out.str());
+    if (run.screenWidth == kVirtualWidth && win) {
+        static const std::vector<float> threeStarTimes =
+            levelplay::ThreeStarTimes(KELVORS_GAME_DIR);
+        ASSERT_LE(size_t(run.level), threeStarTimes.size());
+        EXPECT_EQ(levelplay::MarginProblem(run.level, threeStarTimes[size_t(run.level - 1)], *win),
+                  "");
+    }
 }
 
 std::string LevelName(const testing::TestParamInfo<ReplayRun>& info)
