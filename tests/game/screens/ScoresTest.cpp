@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -245,13 +246,25 @@ TEST_F(ScoresTest, ADamagedFileGivesTheRowsBeforeTheDamageAndNeverEndsTheGame)
     EXPECT_EQ(PageRows(*screen), (std::vector<std::string>{"a 1"}));
 }
 
+// A folder, or a file too large for the readers, in place of the file reads
+// as no file.
 TEST_F(ScoresTest, WithoutAFileThePagesHoldOnlyTheirHeadings)
 {
-    HandleOf<ScoresScreen> screen = New<ScoresScreen>();
-    EXPECT_EQ(screen->objects.Count(), 5) << "header, title and three buttons";
-    EXPECT_EQ(screen->title->y, 25.0f + screen->header->h);
-    screen->OnOk(screen->okButton);
-    EXPECT_EQ(gGame->pendingScreen, 1000);
+    const std::filesystem::path file = Native(appGetUserFolder()) / "scores.xml";
+    for (const char* form : {"none", "folder", "3 GB"}) {
+        if (form == std::string("folder")) {
+            std::filesystem::create_directories(file);
+        } else if (form == std::string("3 GB")) {
+            std::filesystem::remove(file);
+            std::ofstream(file).close();
+            std::filesystem::resize_file(file, uintmax_t{3} << 30);
+        }
+        HandleOf<ScoresScreen> screen = New<ScoresScreen>();
+        EXPECT_EQ(screen->objects.Count(), 5) << form << ": header, title and three buttons";
+        EXPECT_EQ(screen->title->y, 25.0f + screen->header->h);
+        screen->OnOk(screen->okButton);
+        EXPECT_EQ(gGame->pendingScreen, 1000);
+    }
 }
 
 } // namespace
