@@ -12,6 +12,15 @@
 
 namespace Game {
 
+namespace {
+
+// A bar that waits for a key reads full only once it takes the key: short of
+// full, its front stays this many points before the end, so that the slow
+// end of an eased fill never looks done early.
+constexpr float kKeyBarOpenEnd = 12.0f;
+
+} // namespace
+
 ProgressBar::ProgressBar(float kept, const String& folder, bool isVisible)
 {
     Init(folder, isVisible, kept);
@@ -83,7 +92,8 @@ void ProgressBar::DrawFill(Renderer* renderer, float left, Color colour) const
     const float top = sprite.frames.At(0).At(0).y;
     const float fullWidth = full->GetWidth();
     const float fullHeight = full->GetHeight();
-    const float f = fullWidth * value;
+    const float span = waitForKey && value < 1.0f ? fullWidth - kKeyBarOpenEnd : fullWidth;
+    const float f = span * value;
     const float whole = Math::Floor(f);
     const auto column = [&](float from, float to) {
         return FloatRect{source.x + source.width * from / fullWidth, source.y,

@@ -1,11 +1,12 @@
 #include "platform/system/MessageBox.h"
 
+#include "platform/system/BoxText.h"
+#include "platform/system/BoxWait.h"
 #include "platform/window/Display.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -74,34 +75,6 @@ uint32_t SdlIconFlag(uint32_t flags)
     }
 }
 
-// SDL turns a request to end into an event that nothing reads while a box
-// waits for its answer: for that time the request ends the process as it
-// would without SDL.
-class EndOnRequest {
-public:
-    EndOnRequest()
-    {
-        struct sigaction end {};
-        end.sa_handler = SIG_DFL;
-        sigemptyset(&end.sa_mask);
-        for (size_t i = 0; i < std::size(kSignals); ++i) {
-            sigaction(kSignals[i], &end, &m_saved[i]);
-        }
-    }
-    ~EndOnRequest()
-    {
-        for (size_t i = 0; i < std::size(kSignals); ++i) {
-            sigaction(kSignals[i], &m_saved[i], nullptr);
-        }
-    }
-    EndOnRequest(const EndOnRequest&) = delete;
-    EndOnRequest& operator=(const EndOnRequest&) = delete;
-
-private:
-    static constexpr int kSignals[] = {SIGTERM, SIGINT};
-    struct sigaction m_saved[std::size(kSignals)]{};
-};
-
 std::optional<int> ShowSdlBox(std::string_view text, std::string_view caption, uint32_t flags)
 {
     const ButtonSet& set = Buttons(flags);
@@ -113,7 +86,7 @@ std::optional<int> ShowSdlBox(std::string_view text, std::string_view caption, u
         buttons.push_back({buttonFlags, answer, ButtonText(answer)});
     }
     std::string title(caption);
-    std::string message(text);
+    std::string message = WrapBoxText(text);
     SDL_MessageBoxData data{SdlIconFlag(flags) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                             nullptr,
                             title.c_str(),
@@ -122,8 +95,12 @@ std::optional<int> ShowSdlBox(std::string_view text, std::string_view caption, u
                             buttons.data(),
                             nullptr};
     int chosen = -1;
-    const EndOnRequest ending;
-    if (SDL_ShowMessageBox(&data, &chosen) != 0) {
+    const BoxWait waiting;
+    const int shown = SDL_ShowMessageBox(&data, &chosen);
+    if (waiting.EndRequested()) {
+        return set.escapeAnswer;
+    }
+    if (shown != 0) {
         return std::nullopt;
     }
     return chosen < 0 ? set.escapeAnswer : chosen;

@@ -9,7 +9,9 @@
 // call the engine was written against. With a display SDL shows the box;
 // without one (offscreen or dummy video, no display server) or while a test
 // has preset an answer, the caption and text go to standard error and to the
-// log hook, and the answer comes back at once, so nothing ever blocks.
+// log hook, and the answer comes back at once, so nothing ever blocks. A box
+// shown has its text broken into lines that fit a narrow screen, and ends
+// with the program (BoxWait.h).
 namespace platform {
 
 // Button sets (low four bits of the flags).

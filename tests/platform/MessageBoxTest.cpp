@@ -1,4 +1,5 @@
 #include "platform/system/MessageBox.h"
+#include "platform/system/BoxText.h"
 #include "platform/window/Display.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,28 @@ TEST_F(MessageBoxTest, PresetAnswerWins)
     EXPECT_EQ(logged, "Pack error");
     SetMessageBoxAnswer(std::nullopt);
     EXPECT_EQ(MessageBox("t", "c", MB_OKCANCEL), IDOK);
+}
+
+// Lines break at spaces; a word longer than a line is cut between whole
+// characters, never inside one's UTF-8 bytes.
+TEST(BoxText, LinesBreakAtSpacesAndLongWordsBetweenCharacters)
+{
+    struct Case {
+        const char* text;
+        size_t columns;
+        const char* wrapped;
+    };
+    for (const Case& c : {
+             Case{"one two three", 7, "one two\nthree"},
+             Case{"one two three", 8, "one two\nthree"},
+             Case{"kept\nas it was", 20, "kept\nas it was"},
+             Case{"a /home/user/folder", 6, "a\n/home/\nuser/f\nolder"},
+             Case{"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", 4,
+                  "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\n\xD0\xB5\xD1\x82"},
+             Case{"", 5, ""},
+         }) {
+        EXPECT_EQ(WrapBoxText(c.text, c.columns), c.wrapped) << c.text;
+    }
 }
 
 } // namespace

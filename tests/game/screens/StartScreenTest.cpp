@@ -107,6 +107,30 @@ TEST_F(StartScreenTest, TheBarFillsOnAnEasedCurveAndOnlyAFullBarLeadsOn)
     EXPECT_EQ(ClickAndKeyLeadOn(), (std::vector<bool>{true, true}));
 }
 
+// The bar reads full only once a click is taken: through the slow end of its
+// fill the last points before the right cap stay open until the value is 1,
+// and a click on the first frame that shows it full leads on.
+TEST_F(StartScreenTest, TheBarReadsFullOnlyWhenAClickIsTaken)
+{
+    Game::StartScreen& start = NewStart();
+    const Game::ProgressBar& bar = *start.bar;
+    const int left = static_cast<int>(bar.x + bar.sideEmpty->GetWidth());
+    const int end = left + static_cast<int>(bar.full->GetWidth());
+    const int middle = static_cast<int>(bar.y + bar.h / 2);
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] { return start.progress >= 0.8f; }));
+    bool readsFull = false;
+    for (int frame = 0; frame < 2 * kStepsPerSecond && !readsFull; ++frame) {
+        Step();
+        const platform::PixelImage shot = Screenshot();
+        readsFull = Near(Pixel(shot, end - 3, middle), Pixel(shot, left + 20, middle), 12);
+        ASSERT_EQ(readsFull, start.Ready()) << "value " << bar.value;
+    }
+    ASSERT_TRUE(readsFull);
+    Click(500, 300);
+    Step();
+    EXPECT_EQ(gGame->pendingScreen, Game::ScreenCode::MainMenu) << "the first click leads on";
+}
+
 TEST_F(StartScreenTest, PicturesLoadOneAQuarterOfTheWayAndOnlyReadableOnesAreKept)
 {
     const std::string picture = BuiltFile("data/images/gui/npcdialog/frame_00.png");
