@@ -25,6 +25,7 @@
 #include "gui/PopUpWindow.h"
 #include "gui/ProgressBar.h"
 #include "objects/Animation.h"
+#include "objects/GameObjectDepth.h"
 #include "objects/ObjectSelection.h"
 #include "units/navigation/LevelMap.h"
 

@@ -15,6 +15,7 @@
 #include "framework/render/Renderer.h"
 #include "framework/render/Transform2D.h"
 #include "objects/GameObject.h"
+#include "objects/GameObjectDepth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "framework/main/GameMain.h"
 #include "framework/render/Renderer.h"
 #include "objects/Animation.h"
+#include "objects/GameObjectDepth.h"
 
 #include <cmath>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "descriptors/ObjectEditor.h"
 #include "framework/core/BaseClass.h"
 #include "framework/core/Handle.h"
 #include "framework/core/PooledCast.h"
@@ -18,6 +17,7 @@ namespace Game {
 
 class Animation;
 class GameObjectEditor;
+class ObjectEditor;
 
 // Base of every object a screen shows, advances every step and routes pointer
 // input to. Objects live in the object table; a screen holds them by handle.
@@ -78,14 +78,9 @@ public:
     FloatPoint PlacedPosition() const;
     // The drawing order: y + hot-spot y share of h + the descriptor's depth
     // offset (the bottom edge without a descriptor), plus layer x 1000.
-    // Inline: the screen reads it for every object in every step.
-    float DepthKey() const
-    {
-        const float base = typeDescriptor != nullptr
-                               ? y + typeDescriptor->HotSpotY * h + typeDescriptor->Depth
-                               : y + h;
-        return base + static_cast<float>(layer * 1000);
-    }
+    // Inline, as the screen reads it for every object in every step:
+    // objects/GameObjectDepth.h defines it for its callers.
+    inline float DepthKey() const;
     // Writes the shared type descriptor's depth offset so that this object
     // sorts at other's key + offset while both stay where they are.
     void SyncAttachedDepth(Handle other, float offset);

@@ -26,6 +26,7 @@
 #include "metadata/MetadataNames.h"
 #include "objects/Animation.h"
 #include "objects/AnimationObject.h"
+#include "objects/GameObjectDepth.h"
 #include "objects/MapObject.h"
 #include "obstacles/DynamicObstaclesManager.h"
 #include "scenarios/ForestFireManager.h"

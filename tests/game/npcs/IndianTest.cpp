@@ -20,6 +20,7 @@
 #include "npcs/NPCDialogDunmeli.h"
 #include "npcs/QuestFlowers.h"
 #include "objects/Animation.h"
+#include "objects/GameObjectDepth.h"
 #include "objects/ObjectsInfo.h"
 #include "scenarios/LevelScenarioAlchemy.h"
 #include "tools/levelplay/HeadlessGame.h"

@@ -7,6 +7,7 @@
 #include "environment/ParticlesObject.h"
 #include "hud/GoalAdvancers.h"
 #include "npcs/SantaDeer.h"
+#include "objects/GameObjectDepth.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "objects/GameObject.h"
+#include "objects/GameObjectDepth.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 
 #include "environment/ParticlesObject.h"
 #include "flow/GameplayFactors.h"
+#include "objects/GameObjectDepth.h"
 #include "obstacles/DemolishableObject.h"
 #include "units/tasks/GlobalTask.h"
 

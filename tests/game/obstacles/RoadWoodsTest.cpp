@@ -10,6 +10,7 @@
 #include "flow/GameplayFactors.h"
 #include "npcs/QuestFlowers.h"
 #include "objects/AnimationObject.h"
+#include "objects/GameObjectDepth.h"
 #include "obstacles/RoadPit.h"
 #include "obstacles/RoadPuddle.h"
 #include "obstacles/RoadSnow.h"
