@@ -92,14 +92,28 @@ int PowerOfTwoAtLeast(int size)
     return side;
 }
 
+// A picture that is there but cannot be decoded is named as damaged, with
+// the file, so that it is not looked for in vain.
+void ReportUnreadImage(const std::string& name, const char* alphaName)
+{
+    const std::string damaged = grFindImageFile(name, alphaName);
+    if (damaged.empty()) {
+        DebugPrint("Sprite file was not found: %s", name.c_str());
+        appWarning("Sprite file was not found", name.c_str(), 0);
+        return;
+    }
+    DebugPrint("Sprite file is damaged: %s", damaged.c_str());
+    appWarning(("Sprite file is damaged: " + damaged).c_str(), name.c_str(), 0);
+}
+
 } // namespace
 
 void CBaseSprite::LoadFromImage()
 {
     std::unique_ptr<cFileImage> image, alpha;
-    if (grOpenImage(name, alphaName.empty() ? nullptr : alphaName.c_str(), image, alpha) != 0) {
-        DebugPrint("Sprite file was not found: %s", name.c_str());
-        appWarning("Sprite file was not found", name.c_str(), 0);
+    const char* alphaFile = alphaName.empty() ? nullptr : alphaName.c_str();
+    if (grOpenImage(name, alphaFile, image, alpha) != 0) {
+        ReportUnreadImage(name, alphaFile);
         return;
     }
     ReleaseFrames();

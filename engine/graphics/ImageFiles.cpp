@@ -4,9 +4,11 @@
 #include "engine/files/FilePaths.h"
 #include "engine/files/cFileManager.h"
 #include "engine/images/CreateImageByName.h"
+#include "platform/system/Folders.h"
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -40,18 +42,21 @@ bool EndsWithPvr(const std::string& name)
     return name.size() >= 3 && EqualsNoCase(std::string_view(name).substr(name.size() - 3), "pvr");
 }
 
-std::unique_ptr<cFileImage> OpenWithOtherExtensions(const std::string& name)
+// The files an image name is read from, in the order they are tried: the
+// name itself, then with the other extensions.
+std::vector<std::string> ImageFileNames(const std::string& name)
 {
     static const std::array<const char*, 3> kExtensions = {"png", "jpg", "tga"};
+    std::vector<std::string> names;
+    if (!EndsWithPvr(name)) {
+        names.push_back(name);
+    }
     for (const char* extension : kExtensions) {
-        if (HasExtension(name, extension)) {
-            continue;
-        }
-        if (auto image = grOpenImageFile(name, extension)) {
-            return image;
+        if (!HasExtension(name, extension)) {
+            names.push_back(WithExtension(name, extension));
         }
     }
-    return nullptr;
+    return names;
 }
 
 // "_" before the file name, in the same folder, as a TGA.
@@ -95,9 +100,11 @@ std::unique_ptr<cFileImage> grOpenImageFile(const std::string& fileName, const c
 int grOpenImage(const std::string& name, const char* alphaName, std::unique_ptr<cFileImage>& image,
                 std::unique_ptr<cFileImage>& alpha)
 {
-    image = EndsWithPvr(name) ? nullptr : grOpenImageFile(name);
-    if (!image) {
-        image = OpenWithOtherExtensions(name);
+    image.reset();
+    for (const std::string& file : ImageFileNames(name)) {
+        if ((image = grOpenImageFile(file))) {
+            break;
+        }
     }
     alpha.reset();
     if (image && image->GetBitsPerPixel() == 32) {
@@ -109,6 +116,18 @@ int grOpenImage(const std::string& name, const char* alphaName, std::unique_ptr<
         alpha.reset();
     }
     return image || alpha ? 0 : 1;
+}
+
+std::string grFindImageFile(const std::string& name, const char* alphaName)
+{
+    std::vector<std::string> names = ImageFileNames(name);
+    names.push_back(alphaName ? std::string(alphaName) : AlphaCompanion(name));
+    for (const std::string& file : names) {
+        if (FileExists(file.c_str())) {
+            return platform::NativePath(FileFindPath(file.c_str()));
+        }
+    }
+    return std::string();
 }
 
 void grCopyImageToTexture(const TextureFormatInfo* format, cFileImage* image, cFileImage* alpha,

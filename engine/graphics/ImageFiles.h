@@ -23,6 +23,9 @@ std::unique_ptr<cFileImage> grOpenImageFile(const std::string& name,
 // neither.
 int grOpenImage(const std::string& name, const char* alphaName, std::unique_ptr<cFileImage>& image,
                 std::unique_ptr<cFileImage>& alpha);
+// The disk path of the first file that grOpenImage would try to read for
+// the name (alpha companion included) and that exists; empty when none does.
+std::string grFindImageFile(const std::string& name, const char* alphaName);
 // Colour from the image (when there is one), then alpha from the alpha image
 // or the image's colour key, into locked texture memory.
 void grCopyImageToTexture(const TextureFormatInfo* format, cFileImage* image, cFileImage* alpha,

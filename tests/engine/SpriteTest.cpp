@@ -78,6 +78,33 @@ TEST_F(Sprites, LoadedOnceByNormalisedNameAndCounted)
     EXPECT_EQ(grCreateSprite("", nullptr, 0), nullptr);
 }
 
+// The warning tells a picture that is there but cannot be read from one
+// that is missing, and names the damaged file.
+TEST_F(Sprites, ADamagedPictureIsNamedAsDamagedWithItsFile)
+{
+    std::string cut = EncodePng(Picture(16, 16, false));
+    cut.resize(cut.size() / 2);
+    WriteWork("data/ui/cut.png", cut);
+    WriteWork("data/ui/other.jpg", "no picture");
+    const struct {
+        const char* name;
+        const char* told; // what the box says, and then the file it names
+        const char* file;
+    } cases[] = {
+        {"data/ui/cut.png", "data/ui/cut.png: Sprite file is damaged: ", "/data/ui/cut.png"},
+        {"data/ui/other.png", "data/ui/other.png: Sprite file is damaged: ", "/data/ui/other.jpg"},
+        {"data/ui/missing.png", "data/ui/missing.png: Sprite file was not found [OK]", ""},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(grLoadSprite(c.name, nullptr), nullptr) << c.name;
+        const std::string told = testing::internal::GetCapturedStderr();
+        const size_t at = told.find(c.told);
+        ASSERT_NE(at, std::string::npos) << told;
+        EXPECT_NE(told.find(std::string(c.file) + " [OK]", at), std::string::npos) << told;
+    }
+}
+
 TEST_F(Sprites, PowerOfTwoImagesGetATextureSmallOnesShareAnAtlas)
 {
     WritePicture("square.png", 512, 512);
