@@ -222,15 +222,19 @@ GUI* ShopHud()
 
 } // namespace
 
-Array<Handle> ShopDialog::NewOfferedBuildings()
+void ShopDialog::LookAtOfferedBuildings(const std::function<void(BuildingObject&)>& look)
 {
-    Array<Handle> buildings;
     for (const ShopItemKind& kind : kShopItems) {
-        if (ShopItemUnlocked(kind, ShopCostRow(kind.costRow))) {
-            buildings.Add(kind.make());
+        if (!ShopItemUnlocked(kind, ShopCostRow(kind.costRow))) {
+            continue;
         }
+        const Handle made = kind.make();
+        auto& building = *ObjectAs<BuildingObject>(made);
+        if (gGame->currentLevel) {
+            building.RemoveFireEffects(gGame->currentLevel);
+        }
+        look(building);
     }
-    return buildings;
 }
 
 ShopDialog::ShopDialog()

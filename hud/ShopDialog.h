@@ -8,9 +8,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace Game {
 
+class BuildingObject;
 class Button;
 class ObjectShopInfo;
 class ShopButton;
@@ -48,9 +50,11 @@ public:
     void OnBuy(Handle button);
     void ShowNoResources(Handle item);
     void ShowNoWorkers(Handle item);
-    // A new building of each kind the shop offers on the current level, as a
-    // purchase makes it; its fire effects are on the level until removed.
-    static Array<Handle> NewOfferedBuildings();
+    // Shows look a new building of each kind the shop offers on the current
+    // level, made as a purchase makes it, and leaves the level as it was:
+    // the fire effects that a building puts on the level as it is made are
+    // taken off again first.
+    static void LookAtOfferedBuildings(const std::function<void(BuildingObject&)>& look);
 
     // The site the shop was opened for.
     Handle buildPlace;

@@ -5,7 +5,6 @@
 #include "descriptors/ObjectEditor.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Graphics.h"
-#include "flow/Game.h"
 #include "flow/Level.h"
 #include "flow/ScreenTransforms.h"
 #include "framework/main/GameMain.h"
@@ -370,14 +369,12 @@ WorkBar WorkBarOf(Game::BuildingObject& building, const Level& level, const std:
 // The bar of each kind the shop offers, as a purchase puts it on the place.
 void AddOfferedBars(const Handle& place, const Level& level, std::vector<WorkBar>& bars)
 {
-    for (const Handle& handle : Game::ShopDialog::NewOfferedBuildings()) {
-        auto& building = *Game::ObjectAs<Game::BuildingObject>(handle);
+    Game::ShopDialog::LookAtOfferedBuildings([&](Game::BuildingObject& building) {
         building.buildPlace = place;
         building.UpdateBounds();
         bars.push_back(
             WorkBarOf(building, level, KindName(*Game::ObjectOf(place)) + " once built on"));
-        building.RemoveFireEffects(gGame->currentLevel);
-    }
+    });
 }
 
 // The bars shown only while units build, repair or work a building: each
@@ -387,8 +384,9 @@ void AddOfferedBars(const Handle& place, const Level& level, std::vector<WorkBar
 std::vector<WorkBar> WorkBarsOf(const Level& level)
 {
     std::vector<WorkBar> bars;
-    // A made building puts its fire effects among the level's objects: the
-    // places are gathered first.
+    // The buildings the shop offers are made while the places are looked at,
+    // and a made building's effects join the level for a moment: the places
+    // are gathered first.
     std::vector<Handle> places;
     for (const Handle& handle : level.objects) {
         auto* building = Game::ObjectAs<Game::BuildingObject>(handle);
