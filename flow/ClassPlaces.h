@@ -18,8 +18,8 @@ namespace Game {
 template <class T> class ClassPlaces {
 public:
     // The places of the list's objects of class T, in list order: none when
-    // the list holds no T.
-    const std::vector<int32_t>& PlacesIn(const Array<Handle>& list)
+    // the list holds no T. A copy, which a later call leaves as it is.
+    std::vector<int32_t> PlacesIn(const Array<Handle>& list)
     {
         if (m_known && Unchanged(list)) {
             return m_places;

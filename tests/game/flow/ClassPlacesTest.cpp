@@ -45,11 +45,13 @@ TEST_F(ClassPlacesTest, PlacesFollowTheListWhenItChanges)
     list.Add(New<Rare>());
     list.Add(New<Block>("plain"));
     list.Add(New<Rare>());
-    EXPECT_EQ(places.PlacesIn(list), (std::vector<int32_t>{0, 2}));
+    const std::vector<int32_t>& taken = places.PlacesIn(list);
+    EXPECT_EQ(taken, (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(places.PlacesIn(list), (std::vector<int32_t>{0, 2}));
 
     list.RemoveAt(0);
     EXPECT_EQ(places.PlacesIn(list), (std::vector<int32_t>{1}));
+    EXPECT_EQ(taken, (std::vector<int32_t>{0, 2})) << "places taken before stay as they were";
     list.InsertAt(0, New<Block>("first"));
     EXPECT_EQ(places.PlacesIn(list), (std::vector<int32_t>{2}));
 }
