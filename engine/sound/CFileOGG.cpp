@@ -13,9 +13,9 @@
 #include "engine/files/cFileBase.h"
 #include "engine/files/cFileManager.h"
 
-// The file as vorbisfile sees it: it ends where the stream's last whole page
-// does, so junk after the stream is never read.
-struct OggView {
+// It ends where the stream's last whole page does, so junk after the stream
+// is never read.
+struct CFileOGG::View {
     cFileBase* file;
     long end;
 };
@@ -30,9 +30,9 @@ constexpr int kHoleRetries = 8;
 constexpr long kPageWindow = 64 * 1024;
 constexpr long kScanChunk = 16 * 1024;
 
-OggView* View(void* source)
+CFileOGG::View* ViewOf(void* source)
 {
-    return static_cast<OggView*>(source);
+    return static_cast<CFileOGG::View*>(source);
 }
 
 // The end of the last whole page between from and to, or -1. Bytes that are
@@ -88,7 +88,7 @@ long StreamEnd(cFileBase* file)
 
 size_t ReadCallback(void* ptr, size_t size, size_t count, void* source)
 {
-    OggView* view = View(source);
+    CFileOGG::View* view = ViewOf(source);
     const long left = view->end - view->file->Tell();
     if (size == 0 || left <= 0) {
         return 0;
@@ -99,7 +99,7 @@ size_t ReadCallback(void* ptr, size_t size, size_t count, void* source)
 // vorbisfile's convention: 0 on success, -1 on failure.
 int SeekCallback(void* source, ogg_int64_t offset, int whence)
 {
-    OggView* view = View(source);
+    CFileOGG::View* view = ViewOf(source);
     long low = static_cast<int32_t>(static_cast<uint32_t>(offset));
     bool ok = false;
     switch (whence) {
@@ -120,7 +120,7 @@ int SeekCallback(void* source, ogg_int64_t offset, int whence)
 
 long TellCallback(void* source)
 {
-    return View(source)->file->Tell();
+    return ViewOf(source)->file->Tell();
 }
 
 // No close: CFileOGG::Close closes the file, also after a failed open.
@@ -143,7 +143,7 @@ int CFileOGG::Open(const char* path)
         return 1;
     }
     std::memset(m_stream.get(), 0, sizeof(OggVorbis_File));
-    m_view = std::make_unique<OggView>(OggView{m_file, StreamEnd(m_file)});
+    m_view = std::make_unique<View>(View{m_file, StreamEnd(m_file)});
     if (ov_open_callbacks(m_view.get(), m_stream.get(), nullptr, 0, kCallbacks) != 0) {
         return Close(2);
     }

@@ -7,7 +7,6 @@
 
 class cFileBase;
 struct OggVorbis_File;
-struct OggView;
 
 // 16-bit PCM decoded from an Ogg Vorbis file, read through the engine's files
 // so that sounds inside the resource pack play like loose files.
@@ -23,11 +22,14 @@ public:
     uint32_t Read(void* destination, uint32_t size, bool loop) override;
     int Close(int value) override;
 
+    // The file as the decoder sees it, for its read callbacks.
+    struct View;
+
 private:
     void TakeFormat();
 
     std::unique_ptr<OggVorbis_File> m_stream;
     bool m_streamOpen = false;
     cFileBase* m_file = nullptr;
-    std::unique_ptr<OggView> m_view;
+    std::unique_ptr<View> m_view;
 };
