@@ -2,7 +2,7 @@
 // screen ends it: the time from the game's quit flag to the end of the
 // process (the game's and the engine's release, the static destructors and
 // the exit), measured by the parent of a process that runs the game into the
-// main menu and then raises the flag. The budget is a quarter of a second.
+// main menu and then raises the flag. The budget is 200 ms.
 #include "engine/app/App.h"
 #include "flow/Game.h"
 #include "flow/ScreenCodes.h"

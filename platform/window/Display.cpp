@@ -27,9 +27,10 @@ bool EnsureVideo()
     // Kept for the whole run, so the OpenGL driver is not loaded and dropped
     // with every window; without one, windows are made without OpenGL.
     SDL_GL_LoadLibrary(nullptr);
-    // The device draws into a back buffer and depth surface of its own and
-    // only copies colour to the window: a depth or stencil buffer behind the
-    // window would be memory the size of the screen that nothing touches.
+    // The device draws into a back buffer of its own, no draw tests depth,
+    // and only colour is copied to the window: a depth or stencil buffer
+    // behind the window would be memory the size of the screen that nothing
+    // touches.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     return true;
