@@ -231,7 +231,7 @@ void XMLParser::MakeRoom(size_t units)
     m_nodeStart = 0;
     // The node's texts move with their units; an empty one is left nowhere.
     const auto move = [drop](Span& span) {
-        span.start = span.length > 0 ? span.start - static_cast<uint32_t>(drop) : 0;
+        span.start = span.Length() > 0 ? span.start - static_cast<uint32_t>(drop) : 0;
     };
     for (Span* span : {&m_name, &m_declaration, &m_pendingName, &m_pendingValue}) {
         move(*span);
@@ -361,7 +361,8 @@ XMLParser::Step XMLParser::ReadStartTag()
     bool entities = false;
     size_t at = xmltext::NameEnd(units, m_read, m_end, entities);
     const Span name = Span::Of(m_read, at - m_read, entities);
-    if (name.length == 0 || units[m_read] == '?' || (name.length == 3 && View(name) == u"!--")) {
+    if (name.Length() == 0 || units[m_read] == '?' ||
+        (name.Length() == 3 && View(name) == u"!--")) {
         return Step::Next;
     }
     int32_t lines = 0;
@@ -517,12 +518,12 @@ XMLParser::Step XMLParser::HandleMarkup(char16_t unit)
         }
         return Fail("Unexpected '>'");
     }
-    if (type == XmlBinTextNode::Start && m_name.length == 0 && (unit == '/' || unit == '?')) {
+    if (type == XmlBinTextNode::Start && m_name.Length() == 0 && (unit == '/' || unit == '?')) {
         type = unit == '/' ? XmlBinTextNode::End : XmlBinTextNode::Declaration;
         return Step::Next;
     }
     if (xmltext::IsSpace(unit)) {
-        m_wordBreak = m_wordBreak || m_name.length > 0;
+        m_wordBreak = m_wordBreak || m_name.Length() > 0;
         m_spaceBefore = m_spaceBefore || type == XmlBinTextNode::None;
         if (type == XmlBinTextNode::Start && View(m_name) == u"!--") {
             type = XmlBinTextNode::Comment;
@@ -544,7 +545,7 @@ XMLParser::Step XMLParser::HandleComment(char16_t unit)
     if (unit == '>') {
         const std::u16string_view text = View(m_declaration);
         if (text.size() >= 3 && text.substr(text.size() - 3) == u"-->") {
-            m_declaration.length -= 3;
+            m_declaration.Grow(-3);
             return Step::Complete;
         }
         return Step::Next;
@@ -562,10 +563,10 @@ XMLParser::Step XMLParser::HandleComment(char16_t unit)
 // declaration text.
 XMLParser::Step XMLParser::HandleDeclaration(char16_t unit)
 {
-    Span& span = m_declaration.length == 0 && !xmltext::IsCSpace(unit) ? m_name : m_declaration;
+    Span& span = m_declaration.Length() == 0 && !xmltext::IsCSpace(unit) ? m_name : m_declaration;
     Append(span, unit);
-    if (unit == '>' && span.length >= 2 && m_units[span.start + span.length - 2] == '?') {
-        span.length -= 2;
+    if (unit == '>' && span.Length() >= 2 && m_units[span.start + span.Length() - 2] == '?') {
+        span.Grow(-2);
         return Step::Complete;
     }
     return Step::Next;
@@ -581,7 +582,8 @@ XMLParser::Step XMLParser::Ordinary(char16_t unit)
     }
     // Runs of white space in text and end tags become one space.
     if (m_wordBreak) {
-        m_units[m_name.start + m_name.length++] = ' ';
+        m_units[m_name.start + m_name.Length()] = ' ';
+        m_name.Grow(1);
         m_wordBreak = false;
     }
     Append(m_name, unit);
@@ -595,7 +597,7 @@ XMLParser::Step XMLParser::OrdinaryInStart(char16_t unit)
         if (!m_attributesStarted) {
             m_attributesStarted = true;
             m_inValue = false;
-        } else if (m_inValue ? m_pendingValue.length > 0 || m_valueClosed : unit != '=') {
+        } else if (m_inValue ? m_pendingValue.Length() > 0 || m_valueClosed : unit != '=') {
             AddPending();
             m_inValue = false;
         }
@@ -619,22 +621,23 @@ XMLParser::Step XMLParser::OrdinaryInStart(char16_t unit)
 // read from: a span never reaches past the unit being read.
 void XMLParser::Append(Span& span, char16_t unit)
 {
-    if (span.length == 0) {
+    if (span.Length() == 0) {
         span.start = static_cast<uint32_t>(m_read - 1);
     }
-    m_units[span.start + span.length++] = unit;
-    span.entities = span.entities || unit == '&';
+    m_units[span.start + span.Length()] = unit;
+    span.Grow(1);
+    span.MarkEntities(unit == '&');
 }
 
 // The units that follow and would each only join the span join it at once.
 void XMLParser::AppendRun(Span& span)
 {
     int32_t lines = 0;
-    bool entities = span.entities;
+    bool entities = span.Entities();
     const size_t until = m_inQuote
                              ? xmltext::QuotedEnd(m_units.get(), m_read, m_end, lines, entities)
                              : xmltext::NameEnd(m_units.get(), m_read, m_end, entities);
-    span.entities = entities;
+    span.MarkEntities(entities);
     m_line += lines;
     TakeRun(span, until);
 }
@@ -645,14 +648,14 @@ void XMLParser::TakeRun(Span& span, size_t until)
     if (count == 0) {
         return;
     }
-    if (span.length == 0) {
+    if (span.Length() == 0) {
         span.start = static_cast<uint32_t>(m_read);
     }
-    char16_t* to = m_units.get() + span.start + span.length;
+    char16_t* to = m_units.get() + span.start + span.Length();
     if (to != m_units.get() + m_read) {
         std::memmove(to, m_units.get() + m_read, count * sizeof(char16_t));
     }
-    span.length += static_cast<uint32_t>(count);
+    span.Grow(static_cast<int64_t>(count));
     m_read = until;
 }
 
@@ -668,7 +671,7 @@ XMLParser::Step XMLParser::FinishStart()
     const bool slash = View(m_pendingName) == u"/";
     if (slash) {
         m_pendingName = Span{};
-    } else if (m_pendingName.length > 0) {
+    } else if (m_pendingName.Length() > 0) {
         AddPending();
     }
     return CloseStartTag(slash, false);
@@ -682,9 +685,9 @@ XMLParser::Step XMLParser::CloseStartTag(bool slash, bool plainName)
     bool selfClosing = slash;
     if (!selfClosing) {
         Span& tail = m_lastEntry < 0 ? m_name : m_entries[static_cast<size_t>(m_lastEntry)].value;
-        selfClosing = tail.length > 0 && m_units[tail.start + tail.length - 1] == '/';
+        selfClosing = tail.Length() > 0 && m_units[tail.start + tail.Length() - 1] == '/';
         if (selfClosing) {
-            --tail.length;
+            tail.Grow(-1);
             m_slashDroppedEntry = static_cast<uint32_t>(m_lastEntry);
         }
     }
@@ -701,7 +704,7 @@ XMLParser::Step XMLParser::FinishEnd()
 {
     // Most ends close the whole name the path ends with, after a '/' or from
     // its start: when that name holds no '/', it is the last component.
-    const size_t length = m_name.length;
+    const size_t length = m_name.Length();
     if (length > 0 && length <= m_pathLength) {
         const size_t start = m_pathLength - length;
         if ((start == 0 || m_path[start - 1] == '/') &&
@@ -735,7 +738,7 @@ XMLParser::Step XMLParser::FinishEnd()
 
 void XMLParser::AppendToPath(Span name)
 {
-    const size_t needed = m_pathLength + 1 + name.length;
+    const size_t needed = m_pathLength + 1 + name.Length();
     if (m_path.size() < needed) {
         m_path.resize(std::max(needed, 2 * m_path.size()));
     }
@@ -755,8 +758,8 @@ void XMLParser::AppendToPath(Span name)
 XMLParser::Step XMLParser::EndSelfClosed()
 {
     m_endTagPending = false;
-    bool entities = m_selfClosed.entities;
-    const size_t end = m_selfClosed.start + m_selfClosed.length;
+    bool entities = m_selfClosed.Entities();
+    const size_t end = m_selfClosed.start + m_selfClosed.Length();
     const bool plain = m_selfClosedPlain ||
                        xmltext::NameEnd(m_units.get(), m_selfClosed.start, end, entities) == end;
     if (entities || !plain) {
@@ -773,19 +776,19 @@ XMLParser::Step XMLParser::EndSelfClosed()
 void XMLParser::PushBackEndTag()
 {
     m_delivered = std::max(m_delivered, m_read);
-    const size_t length = m_selfClosed.length + 3;
+    const size_t length = m_selfClosed.Length() + 3;
     m_read -= length;
     char16_t* tag = m_units.get() + m_read;
     tag[0] = '<';
     tag[1] = '/';
-    const char16_t* name = m_path.data() + m_pathLength - m_selfClosed.length;
-    std::copy(name, name + m_selfClosed.length, tag + 2);
+    const char16_t* name = m_path.data() + m_pathLength - m_selfClosed.Length();
+    std::copy(name, name + m_selfClosed.Length(), tag + 2);
     tag[length - 1] = '>';
 }
 
 [[gnu::always_inline]] inline void XMLParser::CompleteNode()
 {
-    if (m_pendingName.length > 0) {
+    if (m_pendingName.Length() > 0) {
         AddPending();
     }
     DecodeEntities(m_name);
@@ -826,7 +829,7 @@ inline void XMLParser::AddAttribute(Span name, Span value)
             IndexEntry(static_cast<uint32_t>(entry));
         }
     }
-    const bool slash = name.length == 1 && (m_units[name.start] & 0xFF) == '/';
+    const bool slash = name.Length() == 1 && (m_units[name.start] & 0xFF) == '/';
     if (!slash) {
         m_order.push_back(static_cast<uint32_t>(entry));
     }
@@ -835,9 +838,8 @@ inline void XMLParser::AddAttribute(Span name, Span value)
 
 inline void XMLParser::DecodeEntities(Span& span)
 {
-    if (span.entities) {
-        span.length =
-            static_cast<uint32_t>(DecodeEntitiesInPlace(m_units.get() + span.start, span.length));
+    if (span.Entities()) {
+        span.SetLength(DecodeEntitiesInPlace(m_units.get() + span.start, span.Length()));
     }
 }
 
@@ -855,10 +857,10 @@ int32_t XMLParser::SearchEntry(Span name) const
     if (m_indexed) {
         return FindIndexedEntry(name);
     }
-    const uint32_t length = name.length;
+    const uint32_t length = name.Length();
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const Span other = m_entries[i].name;
-        if (other.length == length && SameLowBytes(other.start, name.start, length)) {
+        if (other.Length() == length && SameLowBytes(other.start, name.start, length)) {
             return static_cast<int32_t>(i);
         }
     }
@@ -913,13 +915,13 @@ uint32_t XMLParser::Key(Span name) const
 // Names of the same 8-bit form have the same bit: one not yet set was not met.
 inline uint64_t XMLParser::NameBit(Span name) const
 {
-    const uint32_t first = name.length > 0 ? m_units[name.start] & 0xFF : 0;
-    return uint64_t{1} << ((name.length * 7 + first) & 63);
+    const uint32_t first = name.Length() > 0 ? m_units[name.start] & 0xFF : 0;
+    return uint64_t{1} << ((name.Length() * 7 + first) & 63);
 }
 
 inline bool XMLParser::SameName(Span a, Span b) const
 {
-    return a.length == b.length && SameLowBytes(a.start, b.start, a.length);
+    return a.Length() == b.Length() && SameLowBytes(a.start, b.start, a.Length());
 }
 
 // Names compare as the 8-bit names they become.

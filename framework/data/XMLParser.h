@@ -5,8 +5,8 @@
 #include "framework/data/FileStream.h"
 #include "framework/data/XmlBinTextNode.h"
 #include "framework/data/XmlDecoder.h"
+#include "framework/data/XmlTextSpan.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -69,7 +69,7 @@ public:
         // still show the slash.
         const bool earlier = m_order[static_cast<size_t>(i)] == m_slashDroppedEntry &&
                              static_cast<size_t>(i) + 1 < m_order.size();
-        value.length += earlier ? 1 : 0;
+        value.Grow(earlier ? 1 : 0);
         return View(value);
     }
 
@@ -85,25 +85,7 @@ public:
 private:
     enum class Step { Next, Complete, Fail };
 
-    // Units of the buffer: where they start and how many. Eight bytes, so
-    // that a span passes and copies whole in one register.
-    struct Span {
-        uint32_t start = 0;
-        uint32_t length : 31 = 0;
-        uint32_t entities : 1 = 0; // holds a '&'
-
-        // Built as one word, stored at once: stored field by field, the
-        // flag's byte apart, it could not be read back whole until written
-        // out, which the next step that reads it would wait for. The fields
-        // lie as the platform's ABI packs them, from the low bits up.
-        static Span Of(size_t start, size_t length, bool entities)
-        {
-            return std::bit_cast<Span>(static_cast<uint64_t>(start) |
-                                       static_cast<uint64_t>(length) << 32 |
-                                       static_cast<uint64_t>(entities) << 63);
-        }
-    };
-    static_assert(sizeof(Span) == sizeof(uint64_t));
+    using Span = xmltext::Span;
     // One attribute name with its (last) value.
     struct Entry {
         Span name;
@@ -111,7 +93,10 @@ private:
         uint32_t key = 0; // hash of the 8-bit name, once entries are indexed
     };
 
-    std::u16string_view View(Span span) const { return {m_units.get() + span.start, span.length}; }
+    std::u16string_view View(Span span) const
+    {
+        return {m_units.get() + span.start, span.Length()};
+    }
     const Entry& ListedEntry(int32_t i) const { return m_entries[m_order[static_cast<size_t>(i)]]; }
 
     bool TakeBytes(FileStream& stream);
