@@ -5,8 +5,15 @@
 
 #include "buildings/FoodSource.h"
 #include "gui/FloatText.h"
+#include "units/tasks/GlobalTaskManager.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <vector>
+
+#include <unistd.h>
 
 namespace mapobjecttest {
 namespace {
@@ -78,6 +85,63 @@ TEST_F(LevelResources, PayingStacksItsTextsDownFromTheObjectsTopCentre)
     Level().SpendResources(&row, 3, object);
     EXPECT_EQ(ObjectsOf<Game::FloatText>().size(), before + 2) << "kind 3 pays nothing";
     EXPECT_EQ(Level().ResourceAmounts()[0], 0);
+}
+
+// Ends the run at once, naming the case, should a search never settle: one
+// that rounding holds in place would not return.
+class Watchdog {
+public:
+    explicit Watchdog(unsigned seconds)
+    {
+        std::signal(SIGALRM, Bark);
+        alarm(seconds);
+    }
+    ~Watchdog()
+    {
+        alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    static void Bark(int)
+    {
+        constexpr char kWhy[] = "LevelResources: the search for a free row never settled\n";
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kWhy, sizeof kWhy - 1);
+        _exit(1);
+    }
+};
+
+// A second stack starts a step below a text of the first that still shows,
+// also where, in floats, the row a step past the text measures less than a
+// step from it.
+TEST_F(LevelResources, ASecondStackStartsBelowTheFirstWhereverRoundingLeavesTheRow)
+{
+    const float step = static_cast<float>(gGame->defaultFont->lineHeight) + 5.0f;
+    Game::ShowResourceTexts({3, 0, 0, 0}, {120.0f, 300.0f}, Color::Green);
+    std::vector<Game::FloatText*> texts = ObjectsOf<Game::FloatText>();
+    ASSERT_FALSE(texts.empty());
+    Game::FloatText& first = *texts.back();
+    // Just below a power of two, a step past the middle takes a coarser grid.
+    float middle = 0.0f;
+    for (first.y = 500.0f - first.h / 2.0f; first.y < 512.0f;
+         first.y = std::nextafter(first.y, 512.0f)) {
+        middle = first.y + first.h / 2.0f;
+        if (std::abs(middle - (middle + step)) < step) {
+            break;
+        }
+    }
+    ASSERT_LT(std::abs(middle - (middle + step)), step) << "a middle that rounding holds";
+
+    {
+        const Watchdog watchdog(10);
+        Game::ShowResourceTexts({0, 2, 0, 0}, {first.x + first.w / 2.0f, middle}, Color::Green);
+    }
+    texts = ObjectsOf<Game::FloatText>();
+    const Game::FloatText& second = *texts.back();
+    ASSERT_NE(&second, &first);
+    EXPECT_NEAR(second.y + second.h / 2.0f, middle + step, 1.0f);
 }
 
 TEST_F(LevelResources, AChangeRetargetsFromTheShownValueOnlyWhenItDiffers)
