@@ -94,6 +94,37 @@ protected:
         return asked;
     }
 
+    // A picture shown on a screen of the offset, pressed at its drawn pixels'
+    // left, middle and right and just beside it.
+    void PressWhereDrawn(int offset)
+    {
+        gWidescreen = offset != 0;
+        gWidescreenOffset = offset;
+        gGame->currentScreen = New<Game::GameScreen>();
+        Game::MenuComicsObject& picture = AddPicture(0, false);
+        Step();
+        const platform::PixelImage locked = DrawFrame();
+        picture.unlocked = true;
+        picture.imageAlpha = 1.0f;
+        Step();
+        const PixelBox drawn = ChangedPixels(locked, DrawFrame());
+        ASSERT_GE(drawn.right, 0) << "the picture shows";
+        EXPECT_GT(drawn.right - drawn.left, 100);
+        EXPECT_GT(drawn.bottom - drawn.top, 100);
+        const int middleY = (drawn.top + drawn.bottom) / 2;
+        for (const int x :
+             {drawn.left + 8, (drawn.left + drawn.right) / 2, drawn.right - 8, drawn.right + 40}) {
+            // From the read-back pixel to the virtual screen's point.
+            MoveTo(x - offset, middleY);
+            Step();
+            Click(x - offset, middleY);
+            Step();
+            EXPECT_EQ(gGame->pendingScreen == 4001, x < drawn.right) << "pressed at " << x;
+            gGame->pendingScreen = Game::Game::kNoScreen;
+            gGame->fade = -1.0f;
+        }
+    }
+
     // Seconds of updates until the picture stops appearing.
     static float AppearingSeconds(Game::MenuComicsObject& picture)
     {
@@ -136,36 +167,13 @@ TEST_F(MenuComicsObjectTest, AShownPictureTakesPressesAtOnceALockedOneNever)
 
 // The picture is found where its pixels are drawn (a locked picture draws
 // nothing, a shown one its board), on the narrow screen and on the widest;
-// a press there plays the comic, a press beside it nothing.
+// a press there plays the comic, a press beside it nothing. Each width is
+// pressed, whatever the other shows.
 TEST_F(MenuComicsObjectTest, APressWhereThePictureIsDrawnPlaysTheComicOnEitherWidth)
 {
     for (const int offset : {0, 171}) {
         SCOPED_TRACE(testing::Message() << offset << " offset");
-        gWidescreen = offset != 0;
-        gWidescreenOffset = offset;
-        gGame->currentScreen = New<Game::GameScreen>();
-        Game::MenuComicsObject& picture = AddPicture(0, false);
-        Step();
-        const platform::PixelImage locked = DrawFrame();
-        picture.unlocked = true;
-        picture.imageAlpha = 1.0f;
-        Step();
-        const PixelBox drawn = ChangedPixels(locked, DrawFrame());
-        ASSERT_GE(drawn.right, 0) << "the picture shows";
-        EXPECT_GT(drawn.right - drawn.left, 100);
-        EXPECT_GT(drawn.bottom - drawn.top, 100);
-        const int middleY = (drawn.top + drawn.bottom) / 2;
-        for (const int x :
-             {drawn.left + 8, (drawn.left + drawn.right) / 2, drawn.right - 8, drawn.right + 40}) {
-            // From the read-back pixel to the virtual screen's point.
-            MoveTo(x - offset, middleY);
-            Step();
-            Click(x - offset, middleY);
-            Step();
-            EXPECT_EQ(gGame->pendingScreen == 4001, x < drawn.right) << "pressed at " << x;
-            gGame->pendingScreen = Game::Game::kNoScreen;
-            gGame->fade = -1.0f;
-        }
+        PressWhereDrawn(offset);
     }
 }
 
@@ -199,8 +207,8 @@ TEST_F(MenuComicsObjectTest, EachPictureShowsItsOwnComicsFirstPanel)
         const platform::PixelImage shown = DrawnAlone([&](Renderer* renderer) {
             comic->Draw(*renderer, (first.start + first.end) / 2.0f, {512.0f, 384.0f}, -1);
         });
-        // The panel's lower part, which the caption box leaves free.
-        panels.push_back(MeanColour(shown, 322, 270, 380, 200));
+        // The middle of the panel, which lies below the caption box.
+        panels.push_back(MeanColour(shown, 195, 273, 634, 333));
         gGame->currentScreen = New<Game::GameScreen>();
         Game::MenuComicsObject& picture = AddPicture(index, true);
         Step();
@@ -210,7 +218,9 @@ TEST_F(MenuComicsObjectTest, EachPictureShowsItsOwnComicsFirstPanel)
     }
     for (int index = 0; index < kComics; ++index) {
         SCOPED_TRACE(testing::Message() << "comic " << index + 1);
-        EXPECT_LT(Distance(pictures[index], panels[index]), 60);
+        EXPECT_LT(Distance(pictures[index], panels[index]), 60)
+            << pictures[index].r << "," << pictures[index].g << "," << pictures[index].b << " vs "
+            << panels[index].r << "," << panels[index].g << "," << panels[index].b;
         for (int other = 0; other < kComics; ++other) {
             EXPECT_TRUE(other == index || Distance(pictures[index], panels[index]) <
                                               Distance(pictures[index], panels[other]))
