@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -360,8 +361,8 @@ TEST_F(MapTest, LockNoticesNameTheBonusLevelsChapterAndAreDarkRed)
     const struct {
         int32_t level;
         const char16_t* text;
-    } cases[] = {{42, u"Win all ten levels of chapter 2 with three stars"},
-                 {44, u"Win all ten levels of chapter 4 with three stars"},
+    } cases[] = {{42, u"Bonus level: win all ten levels of chapter 2 with three stars to open it"},
+                 {44, u"Bonus level: win all ten levels of chapter 4 with three stars to open it"},
                  {9, u"This level is still locked"}};
     for (const auto& c : cases) {
         MapPoint& point = Point(map, c.level);
@@ -407,6 +408,58 @@ TEST_F(MapTest, BonusPointsDrawTheirOwnPictureAndTheSelectedLevelItsFlag)
     EXPECT_GT(star.g, 140);
     EXPECT_EQ(openBonus.flagFade, 1.0f);
     EXPECT_EQ(threeStars.flagFade, 0.0f);
+}
+
+// The selected level's flag is planted in its point, its cloth flying above
+// the disc, and leaves every other point in sight, so that each is as easy to
+// see and to click.
+TEST_F(MapTest, TheSelectedLevelsFlagLeavesThePointsInSight)
+{
+    SetRatings(Map::kLevelCount);
+    Map& map = ShowMap();
+    for (int32_t level = 1; level <= Map::kLevelCount; ++level) {
+        MapPoint& point = Point(map, level);
+        const auto drawn = [&point] {
+            return DrawnAlone([&point](Renderer* renderer) { point.Draw(renderer); });
+        };
+        const platform::PixelImage plain = drawn();
+        point.selected = true;
+        point.flagFade = 1.0f;
+        const platform::PixelImage flagged = drawn();
+        point.selected = false;
+        point.flagFade = 0.0f;
+        // On its own disc only the pole stands, a narrow upright strip.
+        const FloatPoint own = Centre(point);
+        int left = 99;
+        int right = -99;
+        for (int dy = -12; dy <= 12; ++dy) {
+            for (int dx = -12; dx <= 12; ++dx) {
+                const int px = static_cast<int>(own.x) + dx;
+                const int py = static_cast<int>(own.y) + dy;
+                if (dx * dx + dy * dy <= 144 &&
+                    !Near(Pixel(plain, px, py), Pixel(flagged, px, py), 24)) {
+                    left = std::min(left, dx);
+                    right = std::max(right, dx);
+                }
+            }
+        }
+        EXPECT_LE(right - left, 7) << "level " << level << "'s own disc";
+        for (int32_t other = 1; other <= Map::kLevelCount; ++other) {
+            if (other == level) {
+                continue;
+            }
+            const FloatPoint centre = Centre(Point(map, other));
+            for (const FloatPoint& spot :
+                 {FloatPoint{0, 0}, FloatPoint{-10, 0}, FloatPoint{10, 0}, FloatPoint{0, -10},
+                  FloatPoint{0, 10}, FloatPoint{-7, -7}, FloatPoint{7, -7}, FloatPoint{-7, 7},
+                  FloatPoint{7, 7}}) {
+                const Rgb seen = Pixel(flagged, static_cast<int>(centre.x + spot.x),
+                                       static_cast<int>(centre.y + spot.y));
+                EXPECT_TRUE(Near(seen, {0, 0, 0}, 8))
+                    << "level " << level << "'s flag over level " << other;
+            }
+        }
+    }
 }
 
 TEST_F(MapTest, ChaptersPulseWhileLitAndFadeAtTwoPerSecond)
