@@ -210,7 +210,7 @@ TEST_F(LevelEndingTest, TheExitGatesSwingOpenOnlyWhenTheEndingUnlocksThem)
             cheering += GatheringTarget(*worker).IsNull() ? 0 : 1;
         }
         EXPECT_EQ(cheering, 3) << "settlers still gather at the zones";
-        Step(kStepsPerSecond + kStepsPerSecond / 2);
+        Step(2 * kStepsPerSecond);
         const bool unlocks = std::string(scenario) == "GateUnlock";
         EXPECT_EQ(gates[0]->opening, unlocks ? 1 : 0);
         EXPECT_EQ(swing.frame, unlocks ? open : 0);
