@@ -33,29 +33,6 @@ std::vector<int32_t> FreeCells(const TicTacToeBoard& board)
     return free;
 }
 
-int32_t WinOrBlock(const TicTacToeBoard& board)
-{
-    int32_t block = -1;
-    for (const TicTacToeBoard::Line& line : TicTacToeBoard::Lines()) {
-        int32_t count = 0;
-        int32_t empty = -1;
-        for (const int32_t cell : line) {
-            const int32_t piece = board.pieces[static_cast<size_t>(cell)];
-            count -= piece;
-            if (piece == 0) {
-                empty = cell;
-            }
-        }
-        if (empty >= 0 && count >= 3) {
-            return empty;
-        }
-        if (empty >= 0 && count <= -3) {
-            block = empty;
-        }
-    }
-    return block;
-}
-
 } // namespace
 
 int32_t TicTacToeBot::Move(const TicTacToeBoard& board) const
@@ -78,6 +55,29 @@ Handle TicTacToeBot::Move(const Handle& game) const
     }
     return ObjectAs<TicTacToeGame>(game)->GetCell(cell % TicTacToeBoard::kColumns,
                                                   cell / TicTacToeBoard::kColumns);
+}
+
+int32_t TicTacToeBot::WinOrBlock(const TicTacToeBoard& board)
+{
+    int32_t block = -1;
+    for (const TicTacToeBoard::Line& line : TicTacToeBoard::Lines()) {
+        int32_t count = 0;
+        int32_t empty = -1;
+        for (const int32_t cell : line) {
+            const int32_t piece = board.pieces[static_cast<size_t>(cell)];
+            count -= piece;
+            if (piece == 0) {
+                empty = cell;
+            }
+        }
+        if (empty >= 0 && count >= 3) {
+            return empty;
+        }
+        if (empty >= 0 && count <= -3) {
+            block = empty;
+        }
+    }
+    return block;
 }
 
 int32_t TicTacToeBot::ChooseMove(const TicTacToeBoard& board)

@@ -28,6 +28,9 @@ public:
 
     // Win on the first line, else block the last, else the best score.
     static int32_t ChooseMove(const TicTacToeBoard& board);
+    // The empty cell that wins the computer's first line of three, else the
+    // one that blocks the player's last; -1 for neither.
+    static int32_t WinOrBlock(const TicTacToeBoard& board);
     // Each line's weight added to its empty cells; cells with a piece -99.
     static Scores ScoreCells(const TicTacToeBoard& board);
     // The empty cells of the best non-negative score, column by column.

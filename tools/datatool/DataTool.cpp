@@ -39,6 +39,8 @@ constexpr Command kCommands[] = {
      4, RunLevelTrace, true},
     {"level-check", "DIR [REPLAYDIR]", 1, RunLevelCheck, true},
     {"level-balance", "DIR REPLAYDIR", 2, RunLevelBalance},
+    {"level-explore", "DIR REPLAYDIR [LEVEL]... [orders=N] [seed=N] [width=N] [shorten=0] [log=1]",
+     2, RunLevelExplore, true},
     {"water-sim", "SECONDS [COL,ROW,VALUE]...", 1, RunWaterSim, true},
     {"ttt-move", "MODE SEED BOARD", 3, RunTicTacToeMove},
     {"decoration-kinds", "", 0, RunDecorationKinds},

@@ -67,6 +67,7 @@ int RunExperience(const CommandContext& context);
 int RunLevelTrace(const CommandContext& context);
 int RunLevelCheck(const CommandContext& context);
 int RunLevelBalance(const CommandContext& context);
+int RunLevelExplore(const CommandContext& context);
 int RunLevelRecord(const CommandContext& context);
 int RunWaterSim(const CommandContext& context);
 int RunTicTacToeMove(const CommandContext& context);

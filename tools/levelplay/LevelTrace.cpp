@@ -79,14 +79,8 @@ void PassMenus(int32_t level)
     ShowFrames();
 }
 
-namespace {
-
-int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
+Game::Level& EnterLevel(const TraceRequest& request)
 {
-    if (request.level < 1 || request.level > gGame->levelsInfo.Count()) {
-        err << "no level " << request.level << " in the level table\n";
-        return 2;
-    }
     ObjectTable::Instance->randomState = request.seed;
     PlayIn(request.mode);
     if (request.screenWidth != kVirtualWidth) {
@@ -99,6 +93,18 @@ int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
     }
     Game::Level& level = LoadLevel(request.level);
     DropTutorial(level);
+    return level;
+}
+
+namespace {
+
+int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
+{
+    if (request.level < 1 || request.level > gGame->levelsInfo.Count()) {
+        err << "no level " << request.level << " in the level table\n";
+        return 2;
+    }
+    Game::Level& level = EnterLevel(request);
     TraceObserver observer;
     observer.Start(level);
     if (const std::string problem = CheckScript(request, observer); !problem.empty()) {

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace Game {
+class Level;
+} // namespace Game
+
 namespace levelplay {
 
 struct TraceRequest {
@@ -45,6 +49,11 @@ struct TraceRequest {
 // any step, for a level the table lacks, an unknown object name or key name;
 // 1 when the game cannot start or the level fails to load.
 int TraceLevel(const TraceRequest& request, std::ostream& out, std::ostream& err);
+
+// The request's player, screen width and seed, then its level loaded without
+// its tips, in the running game: how a trace starts, which the level explorer
+// repeats so that a trace replays what it played.
+Game::Level& EnterLevel(const TraceRequest& request);
 
 // Shows the start screen and the main menu, leaves the menu by Play for the
 // chapter map and opens the level's briefing, each for a moment, as a player

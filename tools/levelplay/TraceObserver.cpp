@@ -107,17 +107,6 @@ std::string ClassName(const Game::GameObject& object)
     return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
-// The class, and the clip of a talk: "NPCDialogDunmeli npc_preacher_speech_0".
-std::string DialogName(const Game::Dialog& dialog)
-{
-    std::string name = ClassName(dialog);
-    const auto* talk = dynamic_cast<const Game::NPCDialogDunmeli*>(&dialog);
-    if (talk != nullptr && talk->comicsName.Length() > 0) {
-        name.append(" ").append(Game::FileTitle(talk->comicsName).Chars());
-    }
-    return name;
-}
-
 // A sound's file name without its folder and extension.
 std::string SoundName(const SoundInstance& instance)
 {
@@ -184,6 +173,16 @@ template <class T> const T* As(const Game::GameObject& object, uint64_t classes)
     return (classes & bit) != 0 ? static_cast<const T*>(&object) : nullptr;
 }
 } // namespace
+
+std::string DialogName(const Game::Dialog& dialog)
+{
+    std::string name = ClassName(dialog);
+    const auto* talk = dynamic_cast<const Game::NPCDialogDunmeli*>(&dialog);
+    if (talk != nullptr && talk->comicsName.Length() > 0) {
+        name.append(" ").append(Game::FileTitle(talk->comicsName).Chars());
+    }
+    return name;
+}
 
 TraceObserver::ObjectKey TraceObserver::KeyOf(const Game::GameObject& object)
 {
@@ -726,6 +725,17 @@ Game::GameObject* TraceObserver::Find(const std::string& name) const
         }
     }
     return nullptr;
+}
+
+std::string TraceObserver::NameOf(const Game::GameObject& object) const
+{
+    const ObjectKey key = KeyOf(object);
+    const size_t index = static_cast<size_t>(key.first);
+    if (index >= m_entries.size() || !m_entries[index].known ||
+        m_entries[index].serial != key.second || m_entries[index].tracked < 0) {
+        return {};
+    }
+    return m_objects[static_cast<size_t>(m_entries[index].tracked)].name;
 }
 
 bool TraceObserver::Knows(const std::string& name) const

@@ -25,6 +25,10 @@ class Treasure;
 
 namespace levelplay {
 
+// The class, and a talk's clip, as the trace names a dialog:
+// "NPCDialogDunmeli npc_preacher_speech_0".
+std::string DialogName(const Game::Dialog& dialog);
+
 class TraceObserver {
 public:
     // Names the level's objects in list order ("NAME#k", k counting the
@@ -39,6 +43,8 @@ public:
     Game::GameObject* Find(const std::string& name) const;
     // Whether the name was given at the start.
     bool Knows(const std::string& name) const;
+    // The name of an object named in the last step; empty for one not named.
+    std::string NameOf(const Game::GameObject& object) const;
 
 private:
     // A map object's job; others have none.

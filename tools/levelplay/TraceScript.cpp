@@ -143,4 +143,13 @@ std::string FormatTime(uint32_t ms)
     return std::to_string(ms / 1000) + "." + fraction;
 }
 
+std::string FormatAction(const TraceAction& action)
+{
+    std::string_view word;
+    for (const ActionWord& entry : kActionWords) {
+        word = entry.kind == action.kind ? entry.word : word;
+    }
+    return std::string(word) + ":" + action.argument + "@" + FormatTime(action.timeMs);
+}
+
 } // namespace levelplay

@@ -42,5 +42,7 @@ std::optional<uint32_t> ParseSeconds(std::string_view text);
 std::optional<TraceAction> ParseAction(std::string_view text, std::string& error);
 // Milliseconds as seconds with three decimals: "12.345".
 std::string FormatTime(uint32_t ms);
+// The action as ParseAction reads it: "click:Objects\\Trees\\Oak#0@1.500".
+std::string FormatAction(const TraceAction& action);
 
 } // namespace levelplay

@@ -1,0 +1,802 @@
+#include "tools/levelplay/ExplorePlay.h"
+
+#include "buildings/BuildPlace.h"
+#include "buildings/BuildingObject.h"
+#include "buildings/MainBuilding.h"
+#include "flow/Game.h"
+#include "flow/Level.h"
+#include "framework/main/GameMain.h"
+#include "gui/Button.h"
+#include "gui/GUI.h"
+#include "gui/TabControl.h"
+#include "gui/TabItem.h"
+#include "hud/Bonus.h"
+#include "hud/BonusBar.h"
+#include "hud/ShopDialog.h"
+#include "objects/MapObject.h"
+#include "objects/ObjectInfo.h"
+#include "objects/ObjectShopInfo.h"
+#include "scenarios/TicTacToeBoard.h"
+#include "scenarios/TicTacToeBot.h"
+#include "scenarios/TicTacToeCell.h"
+#include "scenarios/TicTacToeGame.h"
+#include "tools/levelplay/HeadlessGame.h"
+#include "tools/levelplay/TraceObserver.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <ostream>
+#include <random>
+
+namespace levelplay {
+
+namespace {
+
+// An order shows whether it was taken within this time of its last input.
+constexpr uint32_t kTookWindowMs = 1000;
+// A cost is paid, and a job let go, in the step that takes the order: a
+// payment later is another job's.
+constexpr uint32_t kPaymentMs = 60;
+// The level takes clicks once it runs; a quick player's first comes then.
+constexpr uint32_t kFirstInputMs = 500;
+// The explorer looks at what to do next this often.
+constexpr uint32_t kDecisionMs = 250;
+// A refused job is tried again after this, longer each time, up to the most.
+constexpr uint32_t kRetryMs = 2000;
+constexpr uint32_t kRetryMostMs = 10000;
+// The replay's next job refused this long lets the later ones be tried.
+constexpr uint32_t kStuckMs = 60000;
+// Nothing to do for longer than this, with goals open, is a fault of the level.
+constexpr uint32_t kIdleReportMs = 60000;
+// After the prefix the level has this long, or twice the replay's win, to be won.
+constexpr uint32_t kLeastFinishMs = 240000;
+constexpr uint32_t kLongestPlayMs = 1500000;
+// The shop opens with a spring: its items are pressed once it stands.
+constexpr uint32_t kShopOpenMs = 900;
+constexpr uint32_t kTabToItemMs = 400;
+// The demolition button, then the building.
+constexpr uint32_t kPickaxeToClickMs = 200;
+// The prefix's waits: mostly short, now and then long.
+constexpr uint32_t kShortWaitMostMs = 6000;
+constexpr uint32_t kLongWaitMostMs = 40000;
+
+using Random = std::mt19937;
+
+uint32_t Below(Random& random, uint32_t bound)
+{
+    return bound == 0 ? 0 : std::uniform_int_distribution<uint32_t>(0, bound - 1)(random);
+}
+
+bool YieldsResources(const Game::MapObject& object)
+{
+    const Game::ObjectInfo* row = object.actionInfo;
+    return row != nullptr && (row->WoodProfit > 0 || row->StoneProfit > 0 ||
+                              row->SilverProfit > 0 || row->FoodProfit > 0);
+}
+
+bool IsMainBuilding(const Game::GameObject& object)
+{
+    return dynamic_cast<const Game::MainBuilding*>(&object) != nullptr;
+}
+
+// The bonuses at work: a press on a ready one starts it.
+int32_t BonusesOn(const Game::Level& level)
+{
+    const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
+    int32_t on = 0;
+    for (int32_t i = 0; hud != nullptr && hud->bonusBar && i < hud->bonusBar->bonuses.Count();
+         ++i) {
+        on += hud->bonusBar->bonuses.At(i)->active ? 1 : 0;
+    }
+    return on;
+}
+
+// A click at the object's touch centre reaches it, not something over it.
+bool PicksItself(Game::Level& level, Game::GameObject& object)
+{
+    const ScreenPoint centre = TouchCentre(&object, level);
+    return level.FindPointerTarget({static_cast<float>(centre.x), static_cast<float>(centre.y)})
+               .Index() == object.ownIndex;
+}
+
+Game::MapObject* MapObjectOf(Game::GameObject* object)
+{
+    return dynamic_cast<Game::MapObject*>(object);
+}
+
+// The snapshot an order's result is judged against.
+struct Before {
+    std::set<QueuedJob> jobs;
+    std::array<int32_t, 4> resources{};
+    int32_t bonusesOn = 0;
+    bool targetPresent = false;
+    float targetWork = -1.0f;
+    // The target's object-table entry; 0 for a job of several inputs, whose
+    // job may be for another object (the building a shop's item puts up).
+    int32_t targetEntry = 0;
+};
+
+class OrderPlayer {
+public:
+    OrderPlayer(const ReplayPlan& plan, std::vector<PrefixEntry> prefix, TraceObserver& observer,
+                DialogWatch& dialogs, std::ostream* log)
+        : m_plan(plan), m_prefix(std::move(prefix)), m_observer(observer), m_dialogs(dialogs),
+          m_log(log)
+    {
+        for (size_t i = 0; i < plan.jobs.size(); ++i) {
+            m_pending.push_back({static_cast<int32_t>(i), 0, 0});
+        }
+    }
+
+    // The inputs of this step, given before it runs.
+    void BeforeStep(Game::Level& level, uint32_t timeMs);
+    // What the step showed: the order's result, the idle stretches.
+    void AfterStep(Game::Level& level, uint32_t timeMs);
+    // The time by which the level must be won; grows once the prefix is done.
+    uint32_t DeadlineMs() const { return m_deadlineMs; }
+    OrderResult& Result() { return m_result; }
+    void FinishIdle(uint32_t timeMs);
+
+private:
+    enum class Source : uint8_t { Prefix, Replay, Gather };
+    struct Pending {
+        int32_t job;
+        uint32_t retryAtMs;
+        uint32_t refusals;
+    };
+    struct InFlight {
+        Source source;
+        // The pending entry (replay) or the gathered object's name.
+        int32_t pending = -1;
+        std::string target;
+        uint32_t judgeAtMs = 0;
+        // Until then a payment is the order's.
+        uint32_t paidByMs = 0;
+        Before before;
+        bool took = false;
+    };
+    struct Due {
+        uint32_t atMs;
+        JobStep step;
+    };
+
+    void Give(const TraceAction& action, Game::Level& level);
+    void GiveStep(const JobStep& step, Game::Level& level, uint32_t timeMs);
+    void GiveShopItem(const std::string& item, Game::Level& level, uint32_t timeMs);
+    void StartJob(const Job& job, Source source, int32_t pending, Game::Level& level,
+                  uint32_t timeMs);
+    Before TakeBefore(Game::Level& level, const Job& job) const;
+    void Watch(Game::Level& level, uint32_t timeMs);
+    void Judge(Game::Level& level, uint32_t timeMs);
+    void TidyUp(Game::Level& level, uint32_t timeMs);
+    void Answer(Game::Level& level, uint32_t timeMs);
+    void GatherTokens(Game::Level& level, uint32_t timeMs);
+    void Decide(Game::Level& level, uint32_t timeMs);
+    bool NextPrefix(Game::Level& level, uint32_t timeMs);
+    bool NextReplayJob(Game::Level& level, uint32_t timeMs);
+    bool Ready(const Game::Level& level, const Job& job) const;
+    bool ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs);
+    uint32_t ReplayGap(int32_t job) const;
+    bool Gather(Game::Level& level, uint32_t timeMs);
+    bool PlayMatch(Game::Level& level, uint32_t timeMs);
+    void FinishPrefix(uint32_t timeMs);
+
+    const ReplayPlan& m_plan;
+    std::vector<PrefixEntry> m_prefix;
+    TraceObserver& m_observer;
+    DialogWatch& m_dialogs;
+    // The explorer's choices, when asked for.
+    std::ostream* m_log;
+    OrderResult m_result;
+    std::vector<Pending> m_pending;
+    std::vector<Due> m_due;
+    std::optional<InFlight> m_inFlight;
+    size_t m_prefixNext = 0;
+    bool m_prefixDone = false;
+    uint32_t m_nextDecisionMs = kFirstInputMs;
+    uint32_t m_deadlineMs = kLongestPlayMs;
+    std::set<std::pair<std::string, int32_t>> m_answered;
+    uint32_t m_tokensPressedMs = 0;
+    std::map<std::string, uint32_t> m_gatherRetry;
+    std::optional<uint32_t> m_idleFrom;
+    // The replay's next job, and since when it has been next: it waits for
+    // the replay's time between it and the job before it, counted from the
+    // last job of the replay taken.
+    int32_t m_headJob = -1;
+    uint32_t m_headSinceMs = 0;
+    uint32_t m_lastTakenMs = 0;
+};
+
+void OrderPlayer::Give(const TraceAction& action, Game::Level& level)
+{
+    std::ostream ignored(nullptr);
+    Perform(action, m_observer, level, ignored);
+    m_result.actions.push_back(action);
+}
+
+TraceAction PressAt(ScreenPoint point, uint32_t timeMs)
+{
+    TraceAction action;
+    action.timeMs = timeMs;
+    action.kind = ActionKind::Press;
+    action.x = point.x;
+    action.y = point.y;
+    action.argument = std::to_string(point.x) + "," + std::to_string(point.y);
+    return action;
+}
+
+void OrderPlayer::GiveStep(const JobStep& step, Game::Level& level, uint32_t timeMs)
+{
+    TraceAction action;
+    action.timeMs = timeMs;
+    switch (step.kind) {
+    case JobStepKind::ClickObject: {
+        Game::GameObject* object = m_observer.Find(step.name);
+        if (object == nullptr) {
+            return;
+        }
+        // A name the trace gives later is not known to a trace's script: the
+        // point is, and the click there is the same.
+        if (!m_observer.Knows(step.name)) {
+            Give(PressAt(TouchCentre(object, level), timeMs), level);
+            return;
+        }
+        action.kind = ActionKind::Click;
+        action.argument = step.name;
+        break;
+    }
+    case JobStepKind::PressControl:
+        action.kind = ActionKind::Press;
+        action.argument = step.name;
+        break;
+    case JobStepKind::PressPoint:
+        Give(PressAt({step.x, step.y}, timeMs), level);
+        return;
+    case JobStepKind::Key:
+        action.kind = ActionKind::Key;
+        action.argument = step.name;
+        break;
+    case JobStepKind::ShopItem:
+        GiveShopItem(step.name, level, timeMs);
+        return;
+    }
+    Give(action, level);
+}
+
+// "PAGE:INDEX": the page's tab when another is selected, then the item.
+void OrderPlayer::GiveShopItem(const std::string& item, Game::Level& level, uint32_t timeMs)
+{
+    Game::ShopDialog* shop = ShownShop(level);
+    const size_t colon = item.find(':');
+    if (shop == nullptr || colon == std::string::npos || !shop->tabControl) {
+        return;
+    }
+    const int32_t page = std::stoi(item.substr(0, colon));
+    const int32_t index = std::stoi(item.substr(colon + 1));
+    const Array<Handle>& tabs = shop->tabControl->children.items;
+    if (page < 0 || page >= shop->pages.Count() || page >= tabs.Count() || index < 0 ||
+        index >= shop->pages.At(page).Count()) {
+        return;
+    }
+    const auto* info = Game::ObjectAs<Game::ObjectShopInfo>(shop->pages.At(page).At(index));
+    const auto* button =
+        info != nullptr ? Game::ObjectAs<Game::Control>(info->itemControl) : nullptr;
+    const auto* tab = Game::ObjectAs<Game::TabItem>(tabs.At(page));
+    if (button == nullptr || tab == nullptr) {
+        return;
+    }
+    uint32_t itemMs = timeMs;
+    if (shop->tabControl->selected.Index() != tabs.At(page).Index()) {
+        const ScreenPoint origin = ControlScreenCentre(*shop->tabControl);
+        const float left = origin.x - shop->tabControl->w * 0.5f;
+        const float top = origin.y - shop->tabControl->h * 0.5f;
+        Give(PressAt({static_cast<int>(left + tab->headerX + tab->headerWidth * 0.5f),
+                      static_cast<int>(top + tab->headerHeight * 0.5f)},
+                     timeMs),
+             level);
+        itemMs += kTabToItemMs;
+    }
+    const ScreenPoint centre = ControlScreenCentre(*button);
+    m_due.push_back({itemMs, JobStep{JobStepKind::PressPoint, 0, {}, centre.x, centre.y}});
+}
+
+Before OrderPlayer::TakeBefore(Game::Level& level, const Job& job) const
+{
+    Before before;
+    before.jobs = QueuedJobs(level);
+    before.resources = level.ResourceAmounts();
+    before.bonusesOn = BonusesOn(level);
+    if (const auto* object = MapObjectOf(m_observer.Find(job.target))) {
+        before.targetPresent = true;
+        before.targetWork = object->workProgress;
+        before.targetEntry = job.steps.size() == 1 ? object->ownIndex : 0;
+    }
+    return before;
+}
+
+void OrderPlayer::StartJob(const Job& job, Source source, int32_t pending, Game::Level& level,
+                           uint32_t timeMs)
+{
+    if (m_log != nullptr) {
+        *m_log << FormatTime(timeMs) << " job " << job.Label() << '\n';
+    }
+    InFlight flight{source, pending, job.target, 0, 0, TakeBefore(level, job), false};
+    uint32_t last = timeMs;
+    for (const JobStep& step : job.steps) {
+        m_due.push_back({timeMs + step.delayMs, step});
+        last = std::max(last, timeMs + step.delayMs);
+    }
+    flight.judgeAtMs = last + kTookWindowMs;
+    flight.paidByMs = last + kPaymentMs;
+    m_inFlight = flight;
+}
+
+// An order is taken when a job for its object joins the units' queues,
+// something is paid as it is given, or its object's job starts or ends at
+// once. A talk that opens meanwhile is a settler's arrival, not this order's
+// doing.
+void OrderPlayer::Watch(Game::Level& level, uint32_t timeMs)
+{
+    if (!m_inFlight || m_inFlight->took) {
+        return;
+    }
+    const Before& before = m_inFlight->before;
+    for (const QueuedJob& job : QueuedJobs(level)) {
+        m_inFlight->took =
+            m_inFlight->took || (before.jobs.count(job) == 0 &&
+                                 (before.targetEntry == 0 || job.target == before.targetEntry));
+    }
+    const bool atOnce = timeMs <= m_inFlight->paidByMs;
+    const std::array<int32_t, 4> now = level.ResourceAmounts();
+    for (size_t r = 0; r < now.size() && atOnce; ++r) {
+        m_inFlight->took = m_inFlight->took || now[r] < before.resources[r];
+    }
+    m_inFlight->took = m_inFlight->took || (atOnce && BonusesOn(level) > before.bonusesOn);
+    if (!before.targetPresent) {
+        return;
+    }
+    // An object that had no job takes one or goes; one that had a job and
+    // lets it go at once was told to (a lever released). A job that ends
+    // later is not this order's doing.
+    const auto* object = MapObjectOf(m_observer.Find(m_inFlight->target));
+    if (before.targetWork < 0.0f) {
+        m_inFlight->took = m_inFlight->took || object == nullptr || object->workProgress >= 0.0f;
+    } else if (atOnce) {
+        m_inFlight->took = m_inFlight->took || (object != nullptr && object->workProgress < 0.0f);
+    }
+}
+
+void OrderPlayer::Judge(Game::Level& level, uint32_t timeMs)
+{
+    InFlight flight = *m_inFlight;
+    m_inFlight.reset();
+    if (m_log != nullptr) {
+        *m_log << FormatTime(timeMs) << (flight.took ? " taken" : " refused") << '\n';
+    }
+    // An order taken gives the player something to wait for.
+    if (flight.took) {
+        FinishIdle(timeMs);
+    }
+    // A job of the replay given in the prefix is done if taken; else the
+    // rest of the play gives it again in its turn.
+    auto found = std::find_if(m_pending.begin(), m_pending.end(),
+                              [&](const Pending& p) { return p.job == flight.pending; });
+    if (flight.source == Source::Prefix && flight.took && found != m_pending.end()) {
+        m_pending.erase(found);
+    }
+    if (flight.source == Source::Replay) {
+        if (found != m_pending.end() && flight.took) {
+            m_pending.erase(found);
+            m_lastTakenMs = timeMs;
+        } else if (found != m_pending.end()) {
+            ++found->refusals;
+            found->retryAtMs = timeMs + std::min(kRetryMostMs, kRetryMs * found->refusals);
+        }
+    }
+    if (flight.source == Source::Gather && !flight.took) {
+        m_gatherRetry[flight.target] = timeMs + kRetryMostMs;
+    }
+    TidyUp(level, timeMs);
+}
+
+// A shop left open and the demolition button left on would take the next
+// click for themselves.
+void OrderPlayer::TidyUp(Game::Level& level, uint32_t timeMs)
+{
+    if (Game::ShopDialog* shop = ShownShop(level); shop != nullptr && shop->closeButton) {
+        Give(PressAt(ControlScreenCentre(*shop->closeButton), timeMs), level);
+    }
+    if (level.DemolitionMode()) {
+        GiveStep({JobStepKind::PressControl, 0, "pickaxe"}, level, timeMs);
+    }
+}
+
+// A dialog that waits for the player gets what the replay gave it there.
+void OrderPlayer::Answer(Game::Level& level, uint32_t timeMs)
+{
+    const DialogWatch::Shown* dialog = m_dialogs.Waiting(level);
+    if (dialog == nullptr || !m_answered.insert({dialog->name, dialog->opening}).second) {
+        return;
+    }
+    for (const DialogAnswer& answer : m_plan.answers) {
+        if (answer.dialog == dialog->name && answer.opening == dialog->opening) {
+            m_due.push_back({std::max(timeMs, dialog->openedMs + answer.delayMs),
+                             JobStep{JobStepKind::PressPoint, 0, {}, answer.x, answer.y}});
+        }
+    }
+}
+
+void OrderPlayer::GatherTokens(Game::Level& level, uint32_t timeMs)
+{
+    constexpr uint32_t kTokenPauseMs = 500;
+    if (timeMs < m_tokensPressedMs + kTokenPauseMs) {
+        return;
+    }
+    const std::vector<ScreenPoint> tokens = RestingTokens(level);
+    if (!tokens.empty()) {
+        Give(PressAt(tokens.front(), timeMs), level);
+        m_tokensPressedMs = timeMs;
+    }
+}
+
+bool OrderPlayer::NextPrefix(Game::Level& level, uint32_t timeMs)
+{
+    if (m_prefixNext >= m_prefix.size()) {
+        FinishPrefix(timeMs);
+        return false;
+    }
+    const PrefixEntry& entry = m_prefix[m_prefixNext++];
+    StartJob(entry.job, Source::Prefix, entry.replayJob, level, timeMs);
+    m_nextDecisionMs = m_inFlight->judgeAtMs + entry.waitMs;
+    return true;
+}
+
+void OrderPlayer::FinishPrefix(uint32_t timeMs)
+{
+    m_prefixDone = true;
+    m_lastTakenMs = timeMs;
+    m_deadlineMs = std::min(kLongestPlayMs, timeMs + std::max(kLeastFinishMs, 2 * m_plan.winMs));
+}
+
+// A click on an object at work ends that work (a lever let go): it waits
+// until the jobs given before it have begun, as they had in the replay.
+bool OrderPlayer::Ready(const Game::Level& level, const Job& job) const
+{
+    const auto* object = MapObjectOf(m_observer.Find(job.target));
+    if (object == nullptr || object->workProgress < 0.0f) {
+        return true;
+    }
+    for (const QueuedJob& queued : QueuedJobs(level)) {
+        const auto* target = Game::ObjectAs<Game::MapObject>(Handle(queued.target, true));
+        if (target != nullptr && target->workProgress == 0.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A purchase refused on a place that another building has taken: the player
+// pulls that building down to build what the level wants there.
+bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs)
+{
+    const Job& job = m_plan.jobs[static_cast<size_t>(pending.job)];
+    const auto* place = Game::ObjectAs<Game::BuildPlace>(Handle(
+        m_observer.Find(job.target) != nullptr ? m_observer.Find(job.target)->ownIndex : 0, true));
+    if (pending.refusals == 0 || job.steps.size() < 2 || place == nullptr || place->empty) {
+        return false;
+    }
+    for (const Handle& entry : level.objects) {
+        auto* building = Game::ObjectAs<Game::BuildingObject>(entry);
+        if (building == nullptr || building->buildPlace.Index() != place->ownIndex ||
+            !building->demolishable || building->workProgress >= 0.0f) {
+            continue;
+        }
+        const std::string name = m_observer.NameOf(*building);
+        if (name.empty()) {
+            return false;
+        }
+        StartJob(Job{{JobStep{JobStepKind::PressControl, 0, "pickaxe"},
+                      JobStep{JobStepKind::ClickObject, kPickaxeToClickMs, name}},
+                     name,
+                     false},
+                 Source::Gather, -1, level, timeMs);
+        return true;
+    }
+    return false;
+}
+
+uint32_t OrderPlayer::ReplayGap(int32_t job) const
+{
+    if (job <= 0) {
+        return 0;
+    }
+    const uint32_t at = m_plan.jobs[static_cast<size_t>(job)].replayMs;
+    const uint32_t before = m_plan.jobs[static_cast<size_t>(job - 1)].replayMs;
+    return at > before ? at - before : 0;
+}
+
+bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
+{
+    // A job on an object that is gone has nothing left to do.
+    // The match's cells are played as the board stands, not as the replay
+    // found it.
+    std::erase_if(m_pending, [&](const Pending& pending) {
+        const std::string& target = m_plan.jobs[static_cast<size_t>(pending.job)].target;
+        Game::GameObject* object = m_observer.Find(target);
+        return (!target.empty() && m_observer.Knows(target) && object == nullptr) ||
+               dynamic_cast<Game::TicTacToeCell*>(object) != nullptr;
+    });
+    if (m_pending.empty()) {
+        return false;
+    }
+    if (m_pending.front().job != m_headJob) {
+        m_headJob = m_pending.front().job;
+        m_headSinceMs = std::max(timeMs, m_lastTakenMs + ReplayGap(m_headJob));
+    }
+    // A job that waits for the jobs before it to begin keeps the replay's
+    // time after that.
+    if (!Ready(level, m_plan.jobs[static_cast<size_t>(m_headJob)])) {
+        m_headSinceMs = std::max(m_headSinceMs, timeMs + ReplayGap(m_headJob));
+        return false;
+    }
+    if (timeMs < m_headSinceMs) {
+        return false;
+    }
+    if (ClearPlaceFor(m_pending.front(), level, timeMs)) {
+        return true;
+    }
+    // The replay's order holds while its next job is refused for a while:
+    // later jobs may rely on it (a lever is let go once the other is held).
+    const bool stuck = timeMs - m_headSinceMs >= kStuckMs;
+    for (const Pending& pending : m_pending) {
+        if (pending.retryAtMs <= timeMs) {
+            StartJob(m_plan.jobs[static_cast<size_t>(pending.job)], Source::Replay, pending.job,
+                     level, timeMs);
+            return true;
+        }
+        if (!stuck) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// The free units gather: any object on the level that yields a resource and
+// takes a click.
+bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
+{
+    if (!QueuedJobs(level).empty()) {
+        return false;
+    }
+    for (const Handle& entry : level.objects) {
+        auto* object = Game::ObjectAs<Game::MapObject>(entry);
+        if (object == nullptr || !object->selectable || !object->reachable ||
+            object->workProgress >= 0.0f || IsMainBuilding(*object) || !YieldsResources(*object)) {
+            continue;
+        }
+        const std::string name = m_observer.NameOf(*object);
+        if (name.empty() || m_gatherRetry[name] > timeMs || !PicksItself(level, *object)) {
+            continue;
+        }
+        StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false}, Source::Gather, -1,
+                 level, timeMs);
+        return true;
+    }
+    return false;
+}
+
+// The player's turn of a tic-tac-toe match: a winning cell, else a block,
+// else the best cell as the computer would score it for the other side.
+bool OrderPlayer::PlayMatch(Game::Level& level, uint32_t timeMs)
+{
+    auto* match = Game::ObjectAs<Game::TicTacToeGame>(level.miniGame);
+    if (match == nullptr || !match->running || match->turn != 1 || match->cells.Count() == 0 ||
+        !Game::ObjectAs<Game::TicTacToeCell>(match->cells.At(0))->clickable) {
+        return false;
+    }
+    Game::TicTacToeBoard board = Game::TicTacToeBot::BoardOf(level.miniGame);
+    for (int32_t& piece : board.pieces) {
+        piece = -piece;
+    }
+    int32_t cell = Game::TicTacToeBot::WinOrBlock(board);
+    if (cell < 0) {
+        const std::vector<int32_t> best =
+            Game::TicTacToeBot::BestCells(board, Game::TicTacToeBot::ScoreCells(board));
+        cell = best.empty() ? -1 : best.front();
+    }
+    Game::GameObject* target =
+        cell < 0 ? nullptr
+                 : Game::ObjectOf(match->GetCell(cell % Game::TicTacToeBoard::kColumns,
+                                                 cell / Game::TicTacToeBoard::kColumns));
+    const std::string name = target != nullptr ? m_observer.NameOf(*target) : std::string();
+    if (name.empty()) {
+        return false;
+    }
+    StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false}, Source::Gather, -1,
+             level, timeMs);
+    // A free cell on the player's turn takes the move.
+    m_inFlight->took = true;
+    return true;
+}
+
+void OrderPlayer::Decide(Game::Level& level, uint32_t timeMs)
+{
+    if (m_inFlight || timeMs < m_nextDecisionMs || m_dialogs.Waiting(level) != nullptr) {
+        return;
+    }
+    m_nextDecisionMs = timeMs + kDecisionMs;
+    if (!m_prefixDone && NextPrefix(level, timeMs)) {
+        return;
+    }
+    if (PlayMatch(level, timeMs)) {
+        return;
+    }
+    // A player short of what the next job needs gathers meanwhile.
+    if (!NextReplayJob(level, timeMs) && !m_pending.empty() && m_pending.front().refusals > 0) {
+        Gather(level, timeMs);
+    }
+}
+
+void OrderPlayer::BeforeStep(Game::Level& level, uint32_t timeMs)
+{
+    Answer(level, timeMs);
+    GatherTokens(level, timeMs);
+    Decide(level, timeMs);
+    std::stable_sort(m_due.begin(), m_due.end(),
+                     [](const Due& a, const Due& b) { return a.atMs < b.atMs; });
+    size_t given = 0;
+    for (; given < m_due.size() && m_due[given].atMs <= timeMs; ++given) {
+        GiveStep(m_due[given].step, level, timeMs);
+    }
+    m_due.erase(m_due.begin(), m_due.begin() + static_cast<std::ptrdiff_t>(given));
+}
+
+void OrderPlayer::FinishIdle(uint32_t timeMs)
+{
+    if (m_idleFrom && timeMs - *m_idleFrom > kIdleReportMs &&
+        (!m_result.idle || timeMs - *m_idleFrom > m_result.idle->lengthMs)) {
+        m_result.idle = IdleStretch{*m_idleFrom, timeMs - *m_idleFrom};
+    }
+    m_idleFrom.reset();
+}
+
+void OrderPlayer::AfterStep(Game::Level& level, uint32_t timeMs)
+{
+    Watch(level, timeMs);
+    if (m_inFlight && timeMs >= m_inFlight->judgeAtMs && m_due.empty()) {
+        Judge(level, timeMs);
+    }
+    // The prefix's waits are the order's own; after it, everything is tried.
+    const bool idle = m_prefixDone && QueuedJobs(level).empty() && level.modalStack.Count() == 0;
+    if (!idle) {
+        FinishIdle(timeMs);
+    } else if (!m_idleFrom) {
+        m_idleFrom = timeMs;
+    }
+}
+
+// The jobs of the prefix: the replay's out of turn, and the level's others.
+class PrefixDraw {
+public:
+    PrefixDraw(Game::Level& level, const ReplayPlan& plan, const TraceObserver& observer);
+    std::vector<PrefixEntry> Draw(uint32_t seed) const;
+
+private:
+    void AddOffers(Game::Level& level, const TraceObserver& observer);
+
+    const ReplayPlan& m_plan;
+    std::vector<Job> m_offers;
+};
+
+PrefixDraw::PrefixDraw(Game::Level& level, const ReplayPlan& plan, const TraceObserver& observer)
+    : m_plan(plan)
+{
+    AddOffers(level, observer);
+}
+
+void PrefixDraw::AddOffers(Game::Level& level, const TraceObserver& observer)
+{
+    constexpr int32_t kShopPages = 3;
+    constexpr int32_t kMostItemsOnAPage = 6;
+    for (const Handle& entry : level.objects) {
+        auto* object = Game::ObjectAs<Game::MapObject>(entry);
+        const std::string name = object != nullptr ? observer.NameOf(*object) : std::string();
+        if (name.empty() || !object->selectable) {
+            continue;
+        }
+        m_offers.push_back(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false});
+        if (Game::ObjectAs<Game::BuildPlace>(entry) != nullptr) {
+            for (int32_t page = 0; page < kShopPages; ++page) {
+                for (int32_t item = 0; item < kMostItemsOnAPage; ++item) {
+                    m_offers.push_back(
+                        Job{{JobStep{JobStepKind::ClickObject, 0, name},
+                             JobStep{JobStepKind::ShopItem, kShopOpenMs,
+                                     std::to_string(page) + ":" + std::to_string(item)}},
+                            name,
+                            false});
+                }
+            }
+        }
+        if (object->demolishable && !IsMainBuilding(*object)) {
+            m_offers.push_back(Job{{JobStep{JobStepKind::PressControl, 0, "pickaxe"},
+                                    JobStep{JobStepKind::ClickObject, kPickaxeToClickMs, name}},
+                                   name,
+                                   false});
+        }
+    }
+    const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
+    const int32_t bonuses = hud != nullptr && hud->bonusBar ? hud->bonusBar->bonuses.Count() : 0;
+    for (int32_t bonus = 1; bonus <= bonuses; ++bonus) {
+        m_offers.push_back(Job{
+            {JobStep{JobStepKind::PressControl, 0, "bonus" + std::to_string(bonus)}}, {}, false});
+    }
+}
+
+std::vector<PrefixEntry> PrefixDraw::Draw(uint32_t seed) const
+{
+    Random random(seed);
+    const uint32_t jobs = static_cast<uint32_t>(m_plan.jobs.size());
+    const uint32_t length = 1 + Below(random, std::max<uint32_t>(jobs, 2));
+    std::vector<bool> taken(m_plan.jobs.size(), false);
+    std::vector<PrefixEntry> prefix;
+    for (uint32_t i = 0; i < length; ++i) {
+        PrefixEntry entry;
+        const uint32_t pick = Below(random, jobs + static_cast<uint32_t>(m_offers.size()));
+        if (pick < jobs && !taken[pick]) {
+            taken[pick] = true;
+            entry.job = m_plan.jobs[pick];
+            entry.replayJob = static_cast<int32_t>(pick);
+        } else if (pick >= jobs) {
+            entry.job = m_offers[pick - jobs];
+        } else {
+            continue;
+        }
+        const bool longWait = Below(random, 8) == 0;
+        entry.waitMs = Below(random, longWait ? kLongWaitMostMs : kShortWaitMostMs);
+        prefix.push_back(std::move(entry));
+    }
+    return prefix;
+}
+
+} // namespace
+
+OrderResult PlayOrder(const TraceRequest& request, const ReplayPlan& plan,
+                      const std::optional<std::vector<PrefixEntry>>& prefix, uint32_t seed,
+                      std::ostream* log)
+{
+    Game::Level& start = EnterLevel(request);
+    TraceObserver observer;
+    observer.Start(start);
+    DialogWatch dialogs;
+    std::vector<PrefixEntry> order =
+        prefix ? *prefix : PrefixDraw(start, plan, observer).Draw(seed);
+    OrderPlayer player(plan, order, observer, dialogs, log);
+    player.Result().prefix = std::move(order);
+    std::ostream ignored(nullptr);
+    uint32_t time = kStepMs;
+    for (; time <= player.DeadlineMs(); time += kStepMs) {
+        player.BeforeStep(CurrentLevel(), time);
+        Step(false);
+        if (gGame->currentLevel.IsNull()) {
+            break;
+        }
+        Game::Level& level = CurrentLevel();
+        observer.AfterStep(level, time, ignored);
+        dialogs.AfterStep(level, time);
+        player.AfterStep(level, time);
+        if (level.completed) {
+            player.Result().won = true;
+            break;
+        }
+    }
+    OrderResult& result = player.Result();
+    player.FinishIdle(time);
+    result.endMs = time;
+    if (!result.won && !gGame->currentLevel.IsNull()) {
+        result.openGoals = OpenGoals(CurrentLevel());
+    }
+    return std::move(result);
+}
+
+} // namespace levelplay

@@ -1,0 +1,183 @@
+#include "tools/levelplay/ExploreView.h"
+
+#include "flow/Level.h"
+#include "framework/core/ObjectTable.h"
+#include "framework/core/WString.h"
+#include "gamedata/LevelInfo.h"
+#include "gui/Control.h"
+#include "gui/Dialog.h"
+#include "gui/GUI.h"
+#include "gui/TabControl.h"
+#include "gui/TabItem.h"
+#include "hud/GoalItem.h"
+#include "hud/GoalsPanel.h"
+#include "hud/ShopDialog.h"
+#include "npcs/Treasure.h"
+#include "objects/ObjectShopInfo.h"
+#include "tools/levelplay/TraceObserver.h"
+#include "units/tasks/GlobalTask.h"
+#include "units/tasks/GlobalTaskManager.h"
+
+#include <cstdlib>
+
+namespace levelplay {
+
+namespace {
+
+using EntryKey = std::pair<int32_t, uint32_t>;
+
+EntryKey KeyOf(const Handle& handle)
+{
+    return {handle.Index(), ObjectTable::Instance->entries[handle.Index()].serial};
+}
+
+void AddJob(const Handle& job, std::set<QueuedJob>& into)
+{
+    const auto* task = Game::ObjectAs<Game::GlobalTask>(job);
+    into.insert({KeyOf(job), task != nullptr ? task->target.Index() : 0});
+}
+
+void AddJobs(const Handle& manager, std::set<QueuedJob>& into)
+{
+    const auto* tasks = Game::ObjectAs<Game::GlobalTaskManager>(manager);
+    if (tasks == nullptr) {
+        return;
+    }
+    for (const Array<Handle>* list : {&tasks->queue, &tasks->active}) {
+        for (const Handle& job : *list) {
+            AddJob(job, into);
+        }
+    }
+    if (tasks->current) {
+        AddJob(tasks->current, into);
+    }
+}
+
+} // namespace
+
+Game::ShopDialog* ShownShop(Game::Level& level)
+{
+    for (const Handle& object : level.objects) {
+        auto* shop = Game::ObjectAs<Game::ShopDialog>(object);
+        if (shop != nullptr && shop->shown) {
+            return shop;
+        }
+    }
+    return nullptr;
+}
+
+ScreenPoint ControlScreenCentre(const Game::Control& control)
+{
+    float x = control.x + control.w * 0.5f;
+    float y = control.y + control.h * 0.5f;
+    for (Handle up = control.GetParent(); const auto* parent = Game::ObjectAs<Game::Control>(up);
+         up = parent->GetParent()) {
+        x += parent->x;
+        y += parent->y;
+    }
+    return {static_cast<int>(x), static_cast<int>(y)};
+}
+
+std::string ShopItemAt(Game::ShopDialog& shop, ScreenPoint point)
+{
+    for (int32_t page = 0; page < shop.pages.Count(); ++page) {
+        const Array<Handle>& tabs = shop.tabControl->children.items;
+        if (page >= tabs.Count() || shop.tabControl->selected.Index() != tabs.At(page).Index()) {
+            continue;
+        }
+        for (int32_t item = 0; item < shop.pages.At(page).Count(); ++item) {
+            const auto* info = Game::ObjectAs<Game::ObjectShopInfo>(shop.pages.At(page).At(item));
+            const auto* button =
+                info != nullptr ? Game::ObjectAs<Game::Control>(info->itemControl) : nullptr;
+            if (button == nullptr) {
+                continue;
+            }
+            const ScreenPoint centre = ControlScreenCentre(*button);
+            if (std::abs(point.x - centre.x) * 2 <= button->w &&
+                std::abs(point.y - centre.y) * 2 <= button->h) {
+                return std::to_string(page) + ":" + std::to_string(item);
+            }
+        }
+    }
+    return {};
+}
+
+bool OnShopTab(Game::ShopDialog& shop, ScreenPoint point)
+{
+    const ScreenPoint centre = ControlScreenCentre(*shop.tabControl);
+    const FloatPoint inDialog{point.x - (centre.x - shop.tabControl->w * 0.5f) + shop.tabControl->x,
+                              point.y - (centre.y - shop.tabControl->h * 0.5f) +
+                                  shop.tabControl->y};
+    return static_cast<bool>(shop.tabControl->GetTabAt(inDialog));
+}
+
+std::set<QueuedJob> QueuedJobs(const Game::Level& level)
+{
+    std::set<QueuedJob> jobs;
+    AddJobs(level.workerTasks, jobs);
+    AddJobs(level.druidTasks, jobs);
+    return jobs;
+}
+
+std::vector<ScreenPoint> RestingTokens(Game::Level& level)
+{
+    std::vector<ScreenPoint> points;
+    for (const Handle& object : level.objects) {
+        auto* token = Game::ObjectAs<Game::Treasure>(object);
+        if (token != nullptr && token->bounces >= Game::Treasure::kBounces &&
+            token->y > token->startY) {
+            points.push_back(TouchCentre(token, level));
+        }
+    }
+    return points;
+}
+
+std::vector<OpenGoal> OpenGoals(Game::Level& level)
+{
+    std::vector<OpenGoal> open;
+    const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
+    if (hud == nullptr || !hud->goalsPanel) {
+        return open;
+    }
+    const Game::LevelInfo& row = Game::Level::CurrentRow();
+    for (const Handle& entry : hud->goalsPanel->items) {
+        auto* goal = Game::ObjectAs<Game::GoalItem>(entry);
+        const int32_t target = goal != nullptr ? goal->GetTarget(&row) : 0;
+        if (target >= 1 && !goal->completed) {
+            open.push_back({goal->kind, goal->current - goal->base, target,
+                            WStringToString(goal->CaptionText()).Chars()});
+        }
+    }
+    return open;
+}
+
+void DialogWatch::AfterStep(Game::Level& level, uint32_t timeMs)
+{
+    std::set<EntryKey> now;
+    for (const Handle& entry : level.modalStack) {
+        const auto* dialog = Game::ObjectAs<Game::Dialog>(entry);
+        if (dialog == nullptr || !dialog->shown) {
+            continue;
+        }
+        const EntryKey key = KeyOf(entry);
+        now.insert(key);
+        if (m_shown.count(key) == 0) {
+            const std::string name = DialogName(*dialog);
+            m_shown[key] = Shown{name, m_openings[name]++, timeMs};
+        }
+    }
+    std::erase_if(m_shown, [&](const auto& shown) { return now.count(shown.first) == 0; });
+}
+
+const DialogWatch::Shown* DialogWatch::Waiting(Game::Level& level) const
+{
+    for (int32_t i = level.modalStack.Count() - 1; i >= 0; --i) {
+        const auto found = m_shown.find(KeyOf(level.modalStack.At(i)));
+        if (found != m_shown.end()) {
+            return &found->second;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace levelplay

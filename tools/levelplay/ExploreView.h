@@ -1,0 +1,73 @@
+#pragma once
+
+// What the level explorer reads of a running level: the dialogs that wait
+// for the player, the shop, the jobs queued for the units, the tokens that
+// wait to be gathered and the goals still open. Only reads.
+
+#include "framework/core/Handle.h"
+#include "tools/levelplay/ScriptInput.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Game {
+class Control;
+class Level;
+class ShopDialog;
+} // namespace Game
+
+namespace levelplay {
+
+// The shop while it is open over a build place; null otherwise.
+Game::ShopDialog* ShownShop(Game::Level& level);
+// The virtual-screen centre of a control inside its dialog.
+ScreenPoint ControlScreenCentre(const Game::Control& control);
+// The shop's item under the point on its page shown, as "PAGE:INDEX"; empty
+// for none.
+std::string ShopItemAt(Game::ShopDialog& shop, ScreenPoint point);
+// Whether the point is on one of the shop's tabs.
+bool OnShopTab(Game::ShopDialog& shop, ScreenPoint point);
+// A job the units have been given and have not finished: its object-table
+// entry and serial, and the object-table entry of the object it is for.
+struct QueuedJob {
+    std::pair<int32_t, uint32_t> key;
+    int32_t target = 0;
+    bool operator<(const QueuedJob& other) const { return key < other.key; }
+};
+// A new one shows that an order was taken.
+std::set<QueuedJob> QueuedJobs(const Game::Level& level);
+// The tokens at rest that wait for a click, as points to press.
+std::vector<ScreenPoint> RestingTokens(Game::Level& level);
+
+struct OpenGoal {
+    int32_t kind = 0;
+    int32_t done = 0;
+    int32_t target = 0;
+    std::string caption;
+};
+// The goals in use that are not reached yet, in the goal line's order.
+std::vector<OpenGoal> OpenGoals(Game::Level& level);
+
+// The modal dialogs as they open and close, each named as the trace names
+// it and counted by its openings.
+class DialogWatch {
+public:
+    struct Shown {
+        std::string name;
+        int32_t opening = 0;
+        uint32_t openedMs = 0;
+    };
+    void AfterStep(Game::Level& level, uint32_t timeMs);
+    // The top modal dialog while it is shown; null otherwise.
+    const Shown* Waiting(Game::Level& level) const;
+
+private:
+    std::map<std::pair<int32_t, uint32_t>, Shown> m_shown;
+    std::map<std::string, int32_t> m_openings;
+};
+
+} // namespace levelplay

@@ -1,0 +1,179 @@
+#include "tools/levelplay/Explorer.h"
+
+#include "flow/Game.h"
+#include "framework/main/GameMain.h"
+#include "framework/main/VideoMode.h"
+#include "tools/levelplay/ExplorePlay.h"
+#include "tools/levelplay/HeadlessGame.h"
+#include "tools/levelplay/PlaySession.h"
+#include "tools/levelplay/Replay.h"
+
+#include <exception>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace levelplay {
+
+namespace {
+
+// Each level draws its orders apart from the others'.
+constexpr uint32_t kLevelSeedStride = 1000003;
+
+bool IsFinding(const OrderResult& result)
+{
+    return !result.won || result.idle.has_value();
+}
+
+// The call in a game of its own, as a trace starts one: the trace of a
+// finding's actions then plays the same.
+template <class Call> auto InNewGame(Call call)
+{
+    if (!StartGame()) {
+        throw std::runtime_error("the game could not start");
+    }
+    try {
+        auto result = call();
+        StopGame();
+        return result;
+    } catch (...) {
+        StopGame();
+        throw;
+    }
+}
+
+OrderResult PlayInNewGame(const TraceRequest& request, const ReplayPlan& plan,
+                          const std::optional<std::vector<PrefixEntry>>& prefix, uint32_t seed,
+                          std::ostream* log = nullptr)
+{
+    return InNewGame([&] { return PlayOrder(request, plan, prefix, seed, log); });
+}
+
+// The prefix without each job in turn, kept shorter whenever the finding stays.
+OrderResult Shorten(const TraceRequest& request, const ReplayPlan& plan, OrderResult found)
+{
+    const bool trap = !found.won;
+    for (size_t i = found.prefix.size(); i-- > 0;) {
+        std::vector<PrefixEntry> shorter = found.prefix;
+        shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(i));
+        OrderResult result = PlayInNewGame(request, plan, shorter, 0);
+        if (IsFinding(result) && !result.won == trap) {
+            found = std::move(result);
+        }
+    }
+    return found;
+}
+
+ExploreFinding FindingOf(const ExploreRequest& request, uint32_t seed, const OrderResult& result)
+{
+    ExploreFinding finding;
+    finding.level = request.level;
+    finding.screenWidth = request.screenWidth;
+    finding.seed = seed;
+    finding.trap = !result.won;
+    finding.endMs = result.endMs;
+    if (result.idle) {
+        finding.idleFromMs = result.idle->fromMs;
+        finding.idleMs = result.idle->lengthMs;
+    }
+    finding.openGoals = result.openGoals;
+    for (const PrefixEntry& entry : result.prefix) {
+        finding.prefix.push_back(entry.job.Label());
+    }
+    finding.actions = result.actions;
+    return finding;
+}
+
+int Explore(const ExploreRequest& request, std::vector<ExploreFinding>& findings, std::ostream& err)
+{
+    std::string error;
+    const std::optional<Replay> replay =
+        ReadReplay(ReplayPath(request.replayFolder, request.level), error);
+    if (!replay) {
+        err << error << '\n';
+        return 2;
+    }
+    TraceRequest trace = ReplayRequest(request.gameFolder, request.level, *replay);
+    trace.screenWidth = request.screenWidth;
+    const ReplayPlan plan = InNewGame([&] { return PlanReplay(trace); });
+    if (plan.winMs == 0) {
+        err << "level " << request.level << ": its replay does not win it\n";
+        return 2;
+    }
+    int status = 0;
+    for (uint32_t order = 0; order <= request.orders; ++order) {
+        const uint32_t seed = order == 0
+                                  ? 0
+                                  : request.firstSeed + order - 1 +
+                                        kLevelSeedStride * static_cast<uint32_t>(request.level);
+        const std::optional<std::vector<PrefixEntry>> none =
+            order == 0 ? std::optional<std::vector<PrefixEntry>>(std::vector<PrefixEntry>{})
+                       : std::nullopt;
+        OrderResult result = PlayInNewGame(trace, plan, none, seed, request.log ? &err : nullptr);
+        if (!IsFinding(result)) {
+            continue;
+        }
+        if (request.shorten) {
+            result = Shorten(trace, plan, std::move(result));
+        }
+        findings.push_back(FindingOf(request, seed, result));
+        status = 1;
+    }
+    return status;
+}
+
+std::string GoalsText(const std::vector<OpenGoal>& goals)
+{
+    std::string text;
+    for (const OpenGoal& goal : goals) {
+        text += (text.empty() ? "" : ", ") + std::string("goal ") + std::to_string(goal.kind) +
+                " \"" + goal.caption + "\" " + std::to_string(goal.done) + "/" +
+                std::to_string(goal.target);
+    }
+    return text;
+}
+
+} // namespace
+
+int ExploreLevel(const ExploreRequest& request, std::vector<ExploreFinding>& findings,
+                 std::ostream& err)
+{
+    try {
+        PlaySession session(request.gameFolder);
+        return Explore(request, findings, err);
+    } catch (const std::exception& error) {
+        err << "level " << request.level << ": " << error.what() << '\n';
+    }
+    return 2;
+}
+
+std::string FindingText(const ExploreFinding& finding, const std::string& gameFolder)
+{
+    std::ostringstream text;
+    text << "level " << finding.level << " order " << finding.seed << ": ";
+    if (finding.trap) {
+        text << "trap: not won by " << FormatTime(finding.endMs) << " s";
+        if (!finding.openGoals.empty()) {
+            text << "; open: " << GoalsText(finding.openGoals);
+        }
+    } else {
+        text << "idle " << FormatTime(finding.idleMs) << " s from "
+             << FormatTime(finding.idleFromMs) << " s";
+    }
+    text << "; after:";
+    for (const std::string& job : finding.prefix) {
+        text << ' ' << job << ';';
+    }
+    text << "\n  kelvors-data level-trace " << gameFolder << ' ' << finding.level << ' '
+         << kReplaySeed << ' ' << FormatTime(finding.endMs);
+    if (finding.screenWidth != kVirtualWidth) {
+        text << " width=" << finding.screenWidth;
+    }
+    for (const TraceAction& action : finding.actions) {
+        text << " '" << FormatAction(action) << '\'';
+    }
+    return text.str();
+}
+
+} // namespace levelplay

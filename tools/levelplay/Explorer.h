@@ -1,0 +1,60 @@
+#pragma once
+
+// The level explorer: a level played from its start in many orders a player
+// could take, each judged by whether the level can still be won. A finding
+// is a trap (the level is not won, however the rest of its jobs are tried) or
+// an idle wait (more than a minute with goals open and nothing to give the
+// units), each with the shortest prefix of the order that makes it and the
+// whole run as the level player's actions.
+
+#include "tools/levelplay/ExploreView.h"
+#include "tools/levelplay/TraceScript.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace levelplay {
+
+struct ExploreRequest {
+    // The game folder and the folder of the campaign's replays.
+    std::string gameFolder;
+    std::string replayFolder;
+    int32_t level = 1;
+    // Orders of the explorer's own; the replay's order comes first.
+    uint32_t orders = 8;
+    // The first order's seed; each level draws its own orders from it.
+    uint32_t firstSeed = 1;
+    int32_t screenWidth = 1024;
+    // Each finding's prefix cut to the jobs it needs.
+    bool shorten = true;
+    // Every job the explorer gives and whether it was taken, on the error stream.
+    bool log = false;
+};
+
+struct ExploreFinding {
+    int32_t level = 0;
+    int32_t screenWidth = 1024;
+    // 0 for the replay's own order.
+    uint32_t seed = 0;
+    bool trap = false;
+    uint32_t endMs = 0;
+    // The idle wait's start and length.
+    uint32_t idleFromMs = 0;
+    uint32_t idleMs = 0;
+    std::vector<OpenGoal> openGoals;
+    // The jobs of the prefix, as the explorer names them.
+    std::vector<std::string> prefix;
+    std::vector<TraceAction> actions;
+};
+
+// 0 when every order can still be won without a long wait, 1 with findings,
+// 2 when the level cannot be explored (no replay, no such level, no game).
+int ExploreLevel(const ExploreRequest& request, std::vector<ExploreFinding>& findings,
+                 std::ostream& err);
+
+// The finding as a line, and the level player's command that shows it.
+std::string FindingText(const ExploreFinding& finding, const std::string& gameFolder);
+
+} // namespace levelplay
