@@ -7,6 +7,7 @@
 #include "framework/render/SpriteAnimationReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,8 +43,17 @@ decodedfiles::Store<ReadFile>& ReadFiles()
     return store;
 }
 
-void AddAnimation(const String& key, const EngineRef<SpriteAnimation>& animation)
+// Where a file stands in the list; a file read outside it comes after all.
+constexpr size_t kUnlisted = SIZE_MAX;
+
+void ReadEarlierFiles(const String& key, size_t before);
+
+// Of two descriptions of one name the earlier listed is kept, as when all
+// were read at once: the files listed before this one that may describe the
+// name are read first.
+void AddAnimation(const String& key, const EngineRef<SpriteAnimation>& animation, size_t listed)
 {
+    ReadEarlierFiles(key, listed);
     if (!Resources::AddSpriteAnimation(key, animation)) {
         LogPrintf("Sprite animations: \"%s\" is described twice; the first is kept", key.Chars());
     }
@@ -51,7 +61,7 @@ void AddAnimation(const String& key, const EngineRef<SpriteAnimation>& animation
 
 // Each animation is entered as it is read, and kept as read in `read`.
 void ReadAnimations(AnimationXmlReader& reader, const String& folder, const String& base,
-                    ReadFile& read)
+                    ReadFile& read, size_t listed)
 {
     while (reader.Read()) {
         if (!reader.IsStartOf(reader.animation)) {
@@ -62,18 +72,18 @@ void ReadAnimations(AnimationXmlReader& reader, const String& folder, const Stri
         EngineRef<SpriteAnimation> animation = SpriteAnimation::Create(reader, base);
         reader.PopScope();
         read.animations.emplace_back(key, animation->AsRead());
-        AddAnimation(key, animation);
+        AddAnimation(key, animation, listed);
     }
 }
 
-bool AddKept(const decodedfiles::FileKey& key, const String& path)
+bool AddKept(const decodedfiles::FileKey& key, const String& path, size_t listed)
 {
     std::shared_ptr<const ReadFile> kept = ReadFiles().Find(key);
     if (!kept || kept->path != path) {
         return false;
     }
     for (const auto& [name, read] : kept->animations) {
-        AddAnimation(name, EngineRef<SpriteAnimation>(new SpriteAnimation(read)));
+        AddAnimation(name, EngineRef<SpriteAnimation>(new SpriteAnimation(read)), listed);
     }
     return true;
 }
@@ -128,24 +138,63 @@ UnreadFiles& Unread()
     return unread;
 }
 
+void ReadDescriptionFile(const String& path, size_t listed);
+
 // A name's animation lies in a file of one of the folders its key passes
-// through (names may hold '\\'); those files are read in the list's order, so
-// that of two descriptions of a name the earlier listed is kept.
-void ReadFilesFor(const String& key)
+// through (names may hold '\\'); of those not read yet, the ones listed
+// before `before` are read, in the list's order.
+void ReadEarlierFiles(const String& key, size_t before)
 {
     std::vector<std::pair<size_t, String>> files;
     const std::string text = key.Chars();
     for (size_t end = text.find('\\'); end != std::string::npos; end = text.find('\\', end + 1)) {
         const auto found = Unread().find(text.substr(0, end + 1));
-        if (found != Unread().end()) {
-            files.insert(files.end(), found->second.begin(), found->second.end());
+        if (found == Unread().end()) {
+            continue;
+        }
+        auto& waiting = found->second;
+        const auto later = std::partition(waiting.begin(), waiting.end(),
+                                          [&](const auto& file) { return file.first < before; });
+        files.insert(files.end(), waiting.begin(), later);
+        waiting.erase(waiting.begin(), later);
+        if (waiting.empty()) {
             Unread().erase(found);
         }
     }
     std::sort(files.begin(), files.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& file : files) {
-        LoadSpriteAnimationFile(file.second);
+    for (const auto& [listed, path] : files) {
+        ReadDescriptionFile(path, listed);
+    }
+}
+
+void ReadFilesFor(const String& key)
+{
+    ReadEarlierFiles(key, kUnlisted);
+}
+
+void ReadDescriptionFile(const String& path, size_t listed)
+{
+    const std::optional<decodedfiles::FileKey> key = decodedfiles::KeyOf(path.Chars());
+    if (key && AddKept(*key, path, listed)) {
+        return;
+    }
+    const int32_t dot = path.LastIndexOf('.');
+    const String base = dot >= 0 ? path.Substring(0, dot) : path;
+    AnimationXmlReader reader;
+    auto read = std::make_shared<ReadFile>();
+    read->path = path;
+    try {
+        reader.Load(path, false);
+        ReadAnimations(reader, KeyPrefix(path), base, *read, listed);
+    } catch (const ProgramError& error) {
+        LogPrintf("Sprite animations: \"%s\" stopped at a bad value (%s); the animations "
+                  "before it are kept",
+                  path.Chars(), error.what());
+        return;
+    }
+    if (key) {
+        ReadFiles().Add(*key, std::move(read));
     }
 }
 
@@ -162,7 +211,7 @@ void LoadSpriteAnimations()
         if (prefix.ends_with('\\')) {
             Unread()[prefix].emplace_back(i, paths[i]);
         } else {
-            LoadSpriteAnimationFile(paths[i]);
+            ReadDescriptionFile(paths[i], i);
         }
     }
     Resources::SetSpriteAnimationSource(ReadFilesFor);
@@ -170,25 +219,5 @@ void LoadSpriteAnimations()
 
 void LoadSpriteAnimationFile(const String& path)
 {
-    const std::optional<decodedfiles::FileKey> key = decodedfiles::KeyOf(path.Chars());
-    if (key && AddKept(*key, path)) {
-        return;
-    }
-    const int32_t dot = path.LastIndexOf('.');
-    const String base = dot >= 0 ? path.Substring(0, dot) : path;
-    AnimationXmlReader reader;
-    auto read = std::make_shared<ReadFile>();
-    read->path = path;
-    try {
-        reader.Load(path, false);
-        ReadAnimations(reader, KeyPrefix(path), base, *read);
-    } catch (const ProgramError& error) {
-        LogPrintf("Sprite animations: \"%s\" stopped at a bad value (%s); the animations "
-                  "before it are kept",
-                  path.Chars(), error.what());
-        return;
-    }
-    if (key) {
-        ReadFiles().Add(*key, std::move(read));
-    }
+    ReadDescriptionFile(path, kUnlisted);
 }

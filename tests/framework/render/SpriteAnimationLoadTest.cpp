@@ -192,21 +192,45 @@ TEST_F(SpriteAnimationLoadTest, ADuplicateNameKeepsTheFirst)
 
 // The start lists the descriptions; each is read when a name of its folder
 // is first asked for, and of two descriptions of one name (one through a
-// name holding '\\') the one listed first is kept, as when all were read at once.
+// name holding '\\') the one listed first is kept, as when all were read at
+// once, whichever folder was asked for first.
 TEST_F(SpriteAnimationLoadTest, DescriptionsAreReadOnTheFirstRequestOfTheirFolder)
 {
-    WriteWork("data/animations.xml", "<list><animation filename=\"data\\anim\\Worker.xml\"/>"
-                                     "<animation filename=\"data\\anim\\sub\\deep.xml\"/></list>");
-    LoadSpriteAnimations();
+    const struct {
+        const char* folder;
+        bool deepListedFirst;
+        const char* askedFirst;
+        int32_t runFrames; // the worker's "sub\Run" has none, the deep file's "Run" one
+    } cases[] = {
+        {"one", false, "sub\\run", 0},
+        {"two", false, "walk", 0},
+        {"three", true, "sub\\run", 1},
+        {"four", true, "walk", 1},
+    };
     TestDocument worker = WorkerDescription();
     worker.Start("animation", {Text("name", u"sub\\Run")}).End();
-    WriteWork("data/anim/Worker.xml", worker.Xml());
-    WriteWork("data/anim/sub/deep.xml", DeepDescription().Xml());
-    const EngineRef<SpriteAnimation> run = Resources::GetSpriteAnimation("data\\anim\\sub\\run");
-    ASSERT_FALSE(run.IsNull());
-    EXPECT_EQ(run->FrameCount(), 0);
-    EXPECT_NE(Log().find("\"data\\anim\\sub\\run\" is described twice"), std::string::npos);
-    EXPECT_FALSE(Resources::GetSpriteAnimation("data\\anim\\walk").IsNull());
+    std::string list = "<list>";
+    for (const auto& c : cases) {
+        const std::string folder = std::string("data\\") + c.folder + "\\";
+        const std::string workerEntry = "<animation filename=\"" + folder + "Worker.xml\"/>";
+        const std::string deepEntry = "<animation filename=\"" + folder + "sub\\deep.xml\"/>";
+        list += c.deepListedFirst ? deepEntry + workerEntry : workerEntry + deepEntry;
+    }
+    WriteWork("data/animations.xml", list + "</list>");
+    LoadSpriteAnimations();
+    for (const auto& c : cases) {
+        WriteWork(std::string("data/") + c.folder + "/Worker.xml", worker.Xml());
+        WriteWork(std::string("data/") + c.folder + "/sub/deep.xml", DeepDescription().Xml());
+    }
+    for (const auto& c : cases) {
+        const std::string folder = std::string("data\\") + c.folder + "\\";
+        ASSERT_FALSE(Resources::GetSpriteAnimation((folder + c.askedFirst).c_str()).IsNull());
+        const EngineRef<SpriteAnimation> run =
+            Resources::GetSpriteAnimation((folder + "sub\\run").c_str());
+        ASSERT_FALSE(run.IsNull()) << c.folder;
+        EXPECT_EQ(run->FrameCount(), c.runFrames) << c.folder;
+        EXPECT_FALSE(Resources::GetSpriteAnimation((folder + "walk").c_str()).IsNull());
+    }
 }
 
 } // namespace
