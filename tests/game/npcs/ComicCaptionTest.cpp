@@ -83,10 +83,12 @@ const N_Animation* TextNode(const N_Animation& node)
     return nullptr;
 }
 
-// The pictures of the tree shown whole at that time, but the caption box.
+// The pictures of the tree shown whole at that time, but the page and the
+// caption box.
 void ShownPanels(const N_Animation& node, float t, std::vector<std::string>& panels)
 {
     if (!node.imageName.empty() && node.imageName.find("caption_box") == std::string::npos &&
+        node.imageName.find("page") == std::string::npos &&
         !node.tracks[N_Animation::kAlpha].empty() && ChainAlpha(node, t) >= 0.99f) {
         panels.push_back(node.imageName);
     }
@@ -145,8 +147,8 @@ TEST_F(ComicCaptionTest, EveryChapterComicsSequenceShowsAPanelOfItsOwn)
 }
 
 // Level 20's first plague comic: once its words are typed, they stand inside
-// the caption box over the panel's top (400 by 260 about (512, 344), the box
-// its top 64 points less 8 at the sides), and nothing of them below the panel.
+// the caption box across its card's top (480 by 64 about (512, 84), less 8 at
+// the sides), and nothing of them on the panel below it (from y 124).
 TEST_F(ComicCaptionTest, AScenarioComicsWordsStandInItsCaptionBox)
 {
     LoadLevel(20);
@@ -165,17 +167,83 @@ TEST_F(ComicCaptionTest, AScenarioComicsWordsStandInItsCaptionBox)
     ASSERT_TRUE(dialog->shown) << "the words are still shown once typed";
     int inBox = 0;
     int below = 0;
-    for (int y = 214; y < 700; ++y) {
-        for (int x = 312; x < 712; ++x) {
+    for (int y = 40; y < 700; ++y) {
+        for (int x = 272; x < 752; ++x) {
             const bool changed = !leveltest::Near(leveltest::Pixel(untyped, x, y),
                                                   leveltest::Pixel(typed, x, y), 24);
-            const bool box = x >= 320 && x < 704 && y >= 214 && y < 278;
+            const bool box = x >= 280 && x < 744 && y >= 52 && y < 116;
             inBox += changed && box ? 1 : 0;
-            below += changed && y >= 474 ? 1 : 0;
+            below += changed && y >= 124 ? 1 : 0;
         }
     }
     EXPECT_GT(inBox, 300) << "the words' letters in the box";
-    EXPECT_LT(below, 10) << "nothing typed under the panel";
+    EXPECT_LT(below, 10) << "nothing typed on the panel";
+}
+
+// The picture node of a comic's panel: neither its card or page nor its
+// caption box.
+N_Animation* PanelNode(N_Animation& node)
+{
+    const std::string& image = node.imageName;
+    if (!image.empty() && image.find("caption_") == std::string::npos &&
+        image.find("page") == std::string::npos) {
+        return &node;
+    }
+    for (const auto& child : node.children) {
+        if (N_Animation* found = PanelNode(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The level's comics of one panel lie on a card whose foot holds the
+// dialog's "next" and "skip" buttons: with the words typed, the panel
+// stands whole above the buttons' top and at least 6/5 of its source's
+// 400 (wide: 512) points across, centred on the screen.
+TEST_F(ComicCaptionTest, ALevelComicsPanelStandsWholeAboveItsDialogsButtons)
+{
+    LoadLevel(20);
+    for (const char* clip : {"plague_nest_unlocked_0", "plague_nest_unlocked_3",
+                             "broken_door_dialog", "new_level20_1", "tic_tac_toe_skipped"}) {
+        SCOPED_TRACE(clip);
+        const HandleOf<Game::NPCDialogDunmeli> dialog(
+            Game::NewNPCDialogDunmeli(String((std::string(clip) + ".anm2").c_str())));
+        Game::GameScreen::Add(gGame->currentLevel, dialog);
+        dialog->Show();
+        const N_Animation* words = TextNode(*dialog->comics->root);
+        N_Animation* panel = PanelNode(*dialog->comics->root);
+        ASSERT_NE(words, nullptr);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(StepUntil(10 * kStepsPerSecond, [&] {
+            return words->EvaluateTrack(N_Animation::kFrame, dialog->time) >= 1.0f;
+        }));
+        const platform::PixelImage shown = DrawFrame();
+        panel->visible = 0;
+        const platform::PixelImage bare = DrawFrame();
+        panel->visible = 1;
+        int left = 1024;
+        int right = -1;
+        int top = 768;
+        int bottom = -1;
+        for (int y = 0; y < 768; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                if (!leveltest::Near(leveltest::Pixel(shown, x, y), leveltest::Pixel(bare, x, y),
+                                     8)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        EXPECT_LT(bottom, Game::NPCDialogDunmeli::kNextButtonAt.y);
+        EXPECT_LT(bottom, Game::NPCDialogDunmeli::kSkipButtonAt.y);
+        EXPECT_GE(right - left + 1, 470);
+        EXPECT_NEAR((left + right) / 2.0f, 512.0f, 2.0f);
+        dialog->OnSkip(Handle());
+        ASSERT_TRUE(StepUntil(kStepsPerSecond, [&] { return !dialog->shown; }));
+    }
 }
 
 } // namespace

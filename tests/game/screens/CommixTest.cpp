@@ -175,8 +175,9 @@ float TypedFrom(const N_Animation& node, float from, float to)
 // The comics before the later chapters and the ending tell their story in
 // sequences of their own panels: "next" steps from one to the following,
 // each sequence's panel differs from the one before, its caption once typed
-// stands whole inside the caption box over the panels' top (384 by 64 about
-// (512, 226)) and nowhere else, and "next" in the last leads to the map.
+// stands whole inside the caption box across the page's top (800 by 96
+// about (512, 76)) and nowhere else, and "next" in the last leads to the
+// map.
 TEST_F(CommixTest, StoryComicsStepThroughTheirPanelsWithTheWordsInTheCaptionBox)
 {
     for (const int32_t code : {3002, 3003, 3004, 3005}) {
@@ -210,7 +211,7 @@ TEST_F(CommixTest, StoryComicsStepThroughTheirPanelsWithTheWordsInTheCaptionBox)
                 for (int x = 0; x < 1024; ++x) {
                     const bool changed = !leveltest::Near(leveltest::Pixel(words, x, y),
                                                           leveltest::Pixel(bare, x, y), 24);
-                    const bool box = x >= 320 && x < 704 && y >= 194 && y < 258;
+                    const bool box = x >= 112 && x < 912 && y >= 28 && y < 124;
                     (box ? inBox : outside) += changed ? 1 : 0;
                 }
             }

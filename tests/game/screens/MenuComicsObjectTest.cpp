@@ -218,9 +218,7 @@ TEST_F(MenuComicsObjectTest, EachPictureShowsItsOwnComicsFirstPanel)
     }
     for (int index = 0; index < kComics; ++index) {
         SCOPED_TRACE(testing::Message() << "comic " << index + 1);
-        EXPECT_LT(Distance(pictures[index], panels[index]), 60)
-            << pictures[index].r << "," << pictures[index].g << "," << pictures[index].b << " vs "
-            << panels[index].r << "," << panels[index].g << "," << panels[index].b;
+        EXPECT_LT(Distance(pictures[index], panels[index]), 60);
         for (int other = 0; other < kComics; ++other) {
             EXPECT_TRUE(other == index || Distance(pictures[index], panels[index]) <
                                               Distance(pictures[index], panels[other]))
