@@ -3,6 +3,8 @@
 #include "platform/graphics/GlContext.h"
 
 #include <cstring>
+#include <future>
+#include <thread>
 #include <vector>
 
 namespace graphics_test {
@@ -265,6 +267,43 @@ TEST_F(GraphicsDeviceTest, ADeviceOnAKeptContextStartsFromTheDefaultStates)
     KeepGlContexts(false);
     ASSERT_NE(device_, nullptr);
     EXPECT_EQ(SDL_GL_GetCurrentContext(), first) << "the kept context is taken again";
+    vertices_ = device_->CreateVertexBuffer(4 * sizeof(Vertex), Usage::Dynamic | Usage::WriteOnly,
+                                            kVertexFvf, Pool::Default);
+    device_->Clear(nullptr, ClearFlags::Target, 0xFF000000, 1.0f, 0);
+    BeginPixelScene();
+    DrawRect(0, 0, 32, 32, 0xFF20C040);
+    device_->EndScene();
+    EXPECT_TRUE(Near(At(Read(), 16, 16), {0x20, 0xC0, 0x40, 255}, 0));
+}
+
+// The context handed on by the adapter's probe may no longer be usable when
+// the device comes: here it is current on another thread, where no other
+// thread may take it. The device drops it and makes its own.
+TEST_F(GraphicsDeviceTest, ADeviceMakesItsOwnContextWhenTheHandedOnOneCannotBeUsed)
+{
+    SDL_Window* other =
+        SDL_CreateWindow("", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(other, nullptr);
+    std::promise<SDL_GLContext> made;
+    std::promise<void> used;
+    std::thread holder([&] {
+        made.set_value(CreateCoreContext(other));
+        used.get_future().wait();
+        SDL_GL_MakeCurrent(other, nullptr);
+        SDL_TLSCleanup(); // what SDL keeps for a thread it did not start
+    });
+    const SDL_GLContext busy = made.get_future().get();
+    HandOnCoreContext(busy);
+    vertices_.reset();
+    device_.reset();
+    device_ = GraphicsDevice::Create(window_, Parameters());
+    const SDL_GLContext current = SDL_GL_GetCurrentContext();
+    used.set_value();
+    holder.join();
+    SDL_DestroyWindow(other);
+    ASSERT_NE(busy, nullptr);
+    ASSERT_NE(device_, nullptr);
+    EXPECT_NE(current, busy);
     vertices_ = device_->CreateVertexBuffer(4 * sizeof(Vertex), Usage::Dynamic | Usage::WriteOnly,
                                             kVertexFvf, Pool::Default);
     device_->Clear(nullptr, ClearFlags::Target, 0xFF000000, 1.0f, 0);
