@@ -1,7 +1,7 @@
 // A level's ground and its margins: the picture builder mirrors the
 // playfield's sides into the margin tiles, and every built level's tiles
 // continue its playfield, across the playfield's edge and from one tile row
-// to the next.
+// to the next; the brook reaches that levels lay on their ground.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -199,6 +199,34 @@ TEST(ContentLevelGround, EveryLevelsMarginsContinueItsGround)
         ++levels;
     }
     EXPECT_GT(levels, 30);
+}
+
+// A brook reach lies alone on the ground in every level that places one, so
+// neither of its ends may stop square where it meets its cell's side: each
+// narrows to a point there, a few pixels of water at most.
+TEST(ContentLevelGround, EveryBrookReachNarrowsToAPointAtItsEnds)
+{
+    const fs::path folder = kGroundGame / "data/images/objects/decorations/brooks";
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_file((folder / "brooks.xml").c_str()));
+    const contenttest::DecodedImage sheet = contenttest::DecodeWithEngine(folder / "brooks_00.png");
+    ASSERT_GT(sheet.width, 0);
+    int reaches = 0;
+    for (const pugi::xml_node animation : list.child("animations").children("animation")) {
+        const pugi::xml_node sprite = animation.child("frame").child("sprite");
+        const int left = sprite.attribute("left").as_int();
+        const int top = sprite.attribute("top").as_int();
+        const int width = sprite.attribute("width").as_int();
+        const int height = sprite.attribute("height").as_int();
+        for (const int column : {left, left + width - 1}) {
+            int water = 0;
+            for (int y = top; y < top + height; ++y)
+                water += sheet.At(column, y)[3] > 128 ? 1 : 0;
+            EXPECT_LE(water, 4) << animation.attribute("name").as_string() << " at x " << column;
+        }
+        ++reaches;
+    }
+    EXPECT_EQ(reaches, 22);
 }
 
 } // namespace

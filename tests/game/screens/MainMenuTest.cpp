@@ -164,6 +164,22 @@ TEST_F(MainMenuTest, ButtonsStandAtRoundedPlacesOfAnUnroundedRunningY)
     EXPECT_EQ(menu.panelHeight, 280.0f + 6 * 45.5f - 180.0f);
 }
 
+// The game's sign hangs over the top of the button panel, where no button
+// stands, and ends above Play with a strip of parchment between.
+TEST_F(MainMenuTest, TheSignFillsThePanelsTopAbovePlay)
+{
+    AddProfile(u"Ada", Player::Normal);
+    MainMenu& menu = OpenMenu();
+    const platform::PixelImage frame = Screenshot();
+    const leveltest::Rgb parchment = leveltest::Pixel(frame, 360, 300);
+    for (int x : {420, 512, 600}) {
+        EXPECT_FALSE(leveltest::Near(leveltest::Pixel(frame, x, 235), parchment, 40)) << x;
+    }
+    const float play = menu.playButton->y;
+    EXPECT_TRUE(
+        leveltest::Near(leveltest::Pixel(frame, 512, static_cast<int>(play) - 6), parchment, 16));
+}
+
 // A comic unlocked since the last visit fades in once and is recorded; the
 // menu saves whenever it is built with a profile; the mode dialog shows the
 // new mode's pictures.
