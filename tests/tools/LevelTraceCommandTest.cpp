@@ -65,6 +65,7 @@ TEST_F(LevelTraceCommand, RefusesBadScriptsBeforeAnyStep)
         {{"1", "5", "1", "wave:-@0"}, "unknown action: wave:-@0"},
         {{"1", "5", "1", "click:-@0.1234"}, "bad time in action: click:-@0.1234"},
         {{"1", "5", "1", "press:5@0"}, "bad argument in action: press:5@0"},
+        {{"1", "5", "1", "press:bonus9@0"}, "no such control in the level: bonus9"},
         {{"1", "5", "1", "mode=easy"}, "unknown mode: easy"},
         {{"1", "5", "1", "width=1600"}, "the width is 1024 to 1366: width=1600"},
         {{"1", "5", "1", "width=800"}, "the width is 1024 to 1366: width=800"},

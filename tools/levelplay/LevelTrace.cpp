@@ -26,11 +26,15 @@ namespace levelplay {
 
 namespace {
 
-std::string CheckScript(const TraceRequest& request, const TraceObserver& observer)
+std::string CheckScript(const TraceRequest& request, const TraceObserver& observer,
+                        const Game::Level& level)
 {
     for (const TraceAction& action : request.actions) {
         if (action.TargetsObject() && action.argument != "-" && !observer.Knows(action.argument)) {
             return "unknown object: " + action.argument;
+        }
+        if (action.PressesControl() && !ControlCentre(action.argument, level)) {
+            return "no such control in the level: " + action.argument;
         }
         if (action.kind == ActionKind::Key && !IsKeyName(action.argument)) {
             return "unknown key: " + action.argument;
@@ -107,7 +111,7 @@ int RunSteps(const TraceRequest& request, std::ostream& out, std::ostream& err)
     Game::Level& level = EnterLevel(request);
     TraceObserver observer;
     observer.Start(level);
-    if (const std::string problem = CheckScript(request, observer); !problem.empty()) {
+    if (const std::string problem = CheckScript(request, observer, level); !problem.empty()) {
         err << problem << '\n';
         return 2;
     }

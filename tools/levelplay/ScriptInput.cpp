@@ -39,11 +39,11 @@ ScreenPoint TouchCentre(Game::GameObject* object, const Game::Level& level)
     return {static_cast<int>(centre.x), static_cast<int>(centre.y)};
 }
 
-ScreenPoint ControlCentre(const std::string& name, const Game::Level& level)
+std::optional<ScreenPoint> ControlCentre(const std::string& name, const Game::Level& level)
 {
     const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
     if (hud == nullptr) {
-        return {512, 384};
+        return std::nullopt;
     }
     const Game::GameObject* control = nullptr;
     if (name == "pickaxe") {
@@ -55,10 +55,10 @@ ScreenPoint ControlCentre(const std::string& name, const Game::Level& level)
         control = Game::ObjectOf(hud->bonusBar->bonuses.At(bonus - 1)->button);
     }
     if (control == nullptr) {
-        return {512, 384};
+        return std::nullopt;
     }
-    return {static_cast<int>(control->x + control->w * 0.5f),
-            static_cast<int>(control->y + control->h * 0.5f)};
+    return ScreenPoint{static_cast<int>(control->x + control->w * 0.5f),
+                       static_cast<int>(control->y + control->h * 0.5f)};
 }
 
 void Perform(const TraceAction& action, const TraceObserver& observer, const Game::Level& level,
@@ -89,10 +89,15 @@ void Perform(const TraceAction& action, const TraceObserver& observer, const Gam
         break;
     }
     case ActionKind::Press: {
-        const ScreenPoint point = action.PressesControl() ? ControlCentre(action.argument, level)
-                                                          : ScreenPoint{action.x, action.y};
-        PostMove(point.x, point.y);
-        PostClick(point.x, point.y, false);
+        const std::optional<ScreenPoint> point = action.PressesControl()
+                                                     ? ControlCentre(action.argument, level)
+                                                     : ScreenPoint{action.x, action.y};
+        if (!point) {
+            err << "gone before its action: " << action.argument << '\n';
+            break;
+        }
+        PostMove(point->x, point->y);
+        PostClick(point->x, point->y, false);
         break;
     }
     case ActionKind::Key:

@@ -7,6 +7,7 @@
 #include "tools/levelplay/TraceScript.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace Game {
@@ -26,10 +27,11 @@ struct ScreenPoint {
 // The virtual-screen point of an object's touch centre; the level's is the
 // middle of the screen.
 ScreenPoint TouchCentre(Game::GameObject* object, const Game::Level& level);
-// The centre of the named control of the level's HUD; the middle of the
-// screen for a bonus button the level lacks.
-ScreenPoint ControlCentre(const std::string& name, const Game::Level& level);
-// Posts the action's input; an object gone before its action is reported.
+// The centre of the named control of the level's HUD; nothing for a control
+// the level lacks (a bonus button beyond its bonuses).
+std::optional<ScreenPoint> ControlCentre(const std::string& name, const Game::Level& level);
+// Posts the action's input; an object or a control gone before its action is
+// reported, and nothing is posted.
 void Perform(const TraceAction& action, const TraceObserver& observer, const Game::Level& level,
              std::ostream& err);
 
