@@ -131,6 +131,20 @@ TEST_F(DamagedStartTest, AProfileFileNotReadWholeIsKeptAsideAndThePlayerToldOnce
     }
 }
 
+// A folder in place of the profiles file ended every start: it is moved
+// aside whole, the player is told, and the start goes on.
+TEST_F(DamagedStartTest, AProfilesFileThatIsAFolderIsMovedAsideWhole)
+{
+    Replace("game.ini", "");
+    temp.Write("user/players.xml/mine.txt", "kept");
+    const ChildResult program = RunProgram();
+    EXPECT_EQ(program.status, 0) << program.output;
+    EXPECT_NE(program.output.find("The profiles file players.xml was damaged"), std::string::npos)
+        << program.output;
+    EXPECT_EQ(testsupport::TempDir::Read(User() / "players.xml.bad" / "mine.txt"), "kept");
+    ExpectNoSanitizerReport(program, "the program");
+}
+
 // A suite of its own, so that its runs go beside the others'.
 class DamagedGameFileTest : public DamagedStartTest {};
 
