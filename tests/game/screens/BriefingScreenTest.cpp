@@ -314,23 +314,29 @@ TEST_F(BriefingScreenTest, ThePageStandsOnTheChapterBackground)
     Open(1);
     Step();
     const platform::PixelImage small = Screenshot();
-    // The sky above the page, the parchment behind the picture.
-    const leveltest::Rgb sky = leveltest::Pixel(small, 100, 20);
-    EXPECT_GT(sky.b, sky.r);
+    // The planning table above the page, the parchment behind the picture.
+    const leveltest::Rgb table = leveltest::Pixel(small, 100, 20);
+    EXPECT_GT(table.r, table.b + 40);
     const leveltest::Rgb parchment = leveltest::Pixel(small, 215, 200);
     EXPECT_GT(parchment.r, 200);
     EXPECT_GT(parchment.r, parchment.b);
 }
 
-TEST_F(BriefingScreenTest, EachChapterShowsItsOwnSeasonAroundThePage)
+// A chapter's levels differ in season and time of day, so no backdrop shows a
+// sky (day, dusk or night) round the page, and each chapter has its own.
+TEST_F(BriefingScreenTest, EachChapterHasItsOwnBackdropWithoutASky)
 {
     AddLevelRows(44);
-    // The sky above the page and the field at its lower left, chapter 1 first.
+    // The table above the page and the map at its lower left, chapter 1 first.
     std::vector<std::pair<leveltest::Rgb, leveltest::Rgb>> seen;
     for (int32_t level : {1, 11, 21, 31}) {
         Open(level);
         Step();
         const platform::PixelImage frame = Screenshot();
+        for (int x = 0; x < 1024; x += 8) {
+            const leveltest::Rgb top = leveltest::Pixel(frame, x, 12);
+            EXPECT_LT(top.b, top.r) << "level " << level << " at " << x;
+        }
         seen.emplace_back(leveltest::Pixel(frame, 100, 20), leveltest::Pixel(frame, 20, 740));
     }
     for (size_t a = 0; a < seen.size(); ++a) {
@@ -340,9 +346,6 @@ TEST_F(BriefingScreenTest, EachChapterShowsItsOwnSeasonAroundThePage)
                 << "chapters " << a + 1 << " and " << b + 1 << " look alike";
         }
     }
-    // The winter chapter's field lies under snow.
-    EXPECT_GT(seen[2].second.r, 180);
-    EXPECT_GT(seen[2].second.b, seen[2].second.r);
 }
 
 } // namespace
