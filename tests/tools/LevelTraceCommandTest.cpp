@@ -172,6 +172,40 @@ TEST_F(LevelTraceCommand, ShotsDuringATalkLeaveTheRunAsItWas)
     }
 }
 
+// Level 10's lava pool lies in the playfield's south-west corner, and the
+// wide screen's left margin mirrors it: the margin glows with the same
+// moving lava as the pool, rather than ending in flat red at the playfield's
+// edge. A wide frame is drawn into the 1024 by 768 window whole, 0.75 of its
+// size, below a band of 96 rows.
+TEST_F(LevelTraceCommand, TheLavaGlowsOnInTheWideScreensMargin)
+{
+    const std::string file = (temp / "lava.png").string();
+    ASSERT_EQ(Trace({"10", "5", "1", "width=1366", "shot:" + file + "@0.5"}), 0) << err.str();
+    cairo_surface_t* shot = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
+    const unsigned char* data = cairo_image_surface_get_data(shot);
+    const int stride = cairo_image_surface_get_stride(shot);
+    // The bright crackle among the points from left to right, rows 690 to
+    // 735 of the level, every other point.
+    const auto glowing = [&](int left, int right) {
+        int count = 0;
+        for (int y = 690; y < 736; y += 2) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                data + static_cast<ptrdiff_t>(96 + y * 3 / 4) * stride);
+            for (int x = left; x < right; x += 2) {
+                const uint32_t pixel = row[(x + 171) * 3 / 4];
+                count += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 150 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const int pool = glowing(10, 110);
+    const int margin = glowing(-110, -10);
+    cairo_surface_destroy(shot);
+    EXPECT_GT(pool, 100);
+    EXPECT_GT(margin, pool / 2);
+}
+
 TEST_F(LevelTraceCommand, AMissingGameFolderFails)
 {
     EXPECT_EQ(Run({"level-trace", (temp / "nowhere").string(), "1", "5", "1"}), 1);
