@@ -1,8 +1,10 @@
 // The picture builder's turn: one drawing placed at an angle, turned whole or
-// with its verticals kept upright, its placement given by the build; and the
-// ring glow that carries a dialog's border light round its corners.
+// with its verticals kept upright, its placement given by the build; the
+// ring glow that carries a dialog's border light round its corners; and the
+// snow that winter trees wear.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,54 @@ TEST(ContentPicture, APeakMakesTheGlowARing)
     const auto plain = temp.Write("plain.draw", "canvas 32 32\nglow 0 32 32 #ffffffff\n");
     const content::Surface plainSurface = content::Render(content::LoadPicture(plain, {}), 32, 32);
     EXPECT_GT(AlphaAt(plainSurface.get(), 1, 30), 224);
+}
+
+// A tree given snow wears it over its foliage: white where the snow lies,
+// while the middle of its crown stays the leaves' green; without snow it
+// has no white at all. The trees are 100 high with their foot at (32, 120);
+// a pine's lowest tier passes through (32, 96), a leafy tree's crown through
+// (32, 60).
+TEST(ContentPicture, SnowLiesOnTheFoliage)
+{
+    testsupport::TempDir temp;
+    const std::pair<const char*, int> kinds[] = {{"pine", 96}, {"leafy", 60}};
+    for (const auto& [kind, middleRow] : kinds) {
+        SCOPED_TRACE(kind);
+        struct Look {
+            int white = 0;
+            uint32_t middle = 0;
+        };
+        const auto look = [&](const std::string& snow) {
+            const auto source =
+                temp.Write("tree.draw", std::string("canvas 64 128\ntree 32 120 100 kind=") + kind +
+                                            " leaf=#306030" + snow + "\n");
+            const content::Surface surface =
+                content::Render(content::LoadPicture(source, {}), 64, 128);
+            const unsigned char* data = cairo_image_surface_get_data(surface.get());
+            const int stride = cairo_image_surface_get_stride(surface.get());
+            Look found;
+            for (int y = 0; y < 128; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const uint32_t pixel = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+                    found.white += (pixel >> 24) == 255 && (pixel >> 16 & 0xFF) > 220 &&
+                                           (pixel >> 8 & 0xFF) > 220 && (pixel & 0xFF) > 220
+                                       ? 1
+                                       : 0;
+                }
+            }
+            found.middle = reinterpret_cast<const uint32_t*>(data + middleRow * stride)[32];
+            return found;
+        };
+        const auto greenish = [](uint32_t argb) {
+            return int(argb >> 8 & 0xFF) > int(argb >> 16 & 0xFF) + 30;
+        };
+        const Look snowy = look(" snow=#ffffff");
+        EXPECT_GT(snowy.white, 40);
+        EXPECT_TRUE(greenish(snowy.middle)) << std::hex << snowy.middle;
+        const Look bare = look("");
+        EXPECT_EQ(bare.white, 0);
+        EXPECT_TRUE(greenish(bare.middle)) << std::hex << bare.middle;
+    }
 }
 
 } // namespace

@@ -44,7 +44,40 @@ struct TreeParts {
     bool top = true;
 };
 
-void LeafyTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, TreeParts parts)
+// Snow lying on foliage: a band of the snow colour along the upper edges of
+// the current path, `depth` deep, over the foliage already painted there.
+// Leaves the current path cleared, as painting does.
+void SnowCap(cairo_t* cr, const Style& foliage, const std::optional<Rgba>& snow, double depth)
+{
+    if (!snow) {
+        cairo_new_path(cr);
+        return;
+    }
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    PaintPath(cr, {Mix(*snow, foliage.fill.value_or(*snow), 0.08), *snow, {}, 0});
+    cairo_translate(cr, 0, depth);
+    cairo_append_path(cr, path);
+    PaintPath(cr, {foliage.fill, foliage.shade, {}, 0});
+    cairo_restore(cr);
+    cairo_path_destroy(path);
+}
+
+// A crown of overlapping balls, the current path, outlined as one silhouette
+// and given its snow, `depth` deep.
+void PaintCrown(cairo_t* cr, Rgba leaf, double h, const std::optional<Rgba>& snow, double depth)
+{
+    const Style foliage = Solid(Lighter(leaf, 0.15), h * 0.012, Darker(leaf, 0.4));
+    cairo_path_t* crown = cairo_copy_path(cr);
+    PaintSilhouette(cr, foliage);
+    cairo_append_path(cr, crown);
+    cairo_path_destroy(crown);
+    SnowCap(cr, foliage, snow, depth);
+}
+
+void LeafyTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, TreeParts parts,
+               const std::optional<Rgba>& snow)
 {
     if (parts.trunk)
         Trunk(cr, x, y, h, 0.5 * h, bark);
@@ -62,8 +95,8 @@ void LeafyTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, 
         for (auto& b : upper)
             Circle(cr, x + b[0] * h, y + b[1] * h, b[2] * h);
     if (parts.crown || parts.top)
-        PaintSilhouette(cr, Solid(Lighter(leaf, 0.15), h * 0.012, Darker(leaf, 0.4)));
-    if (!parts.top)
+        PaintCrown(cr, leaf, h, snow, 0.08 * h);
+    if (!parts.top || snow)
         return;
     // Sunlit leaves on the upper left.
     const double lights[][3] = {{-0.13, -0.83, 0.07},
@@ -80,7 +113,8 @@ void LeafyTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, 
 
 // Tall and narrow: a column of foliage about a third of the height wide, so
 // that even a tall one keeps inside its picture.
-void PoplarTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, TreeParts parts)
+void PoplarTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, TreeParts parts,
+                const std::optional<Rgba>& snow)
 {
     if (parts.trunk)
         Trunk(cr, x, y, h, 0.4 * h, bark);
@@ -95,10 +129,11 @@ void PoplarTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark,
         for (auto& b : upper)
             Circle(cr, x + b[0] * h, y + b[1] * h, b[2] * h);
     if (parts.crown || parts.top)
-        PaintSilhouette(cr, Solid(Lighter(leaf, 0.15), h * 0.012, Darker(leaf, 0.4)));
+        PaintCrown(cr, leaf, h, snow, 0.05 * h);
 }
 
-void PineTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, TreeParts parts)
+void PineTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, TreeParts parts,
+              const std::optional<Rgba>& snow)
 {
     if (parts.trunk)
         Trunk(cr, x, y, h, 0.2 * h, bark);
@@ -114,7 +149,18 @@ void PineTree(cairo_t* cr, double x, double y, double h, Rgba leaf, Rgba bark, T
                        base);
         cairo_curve_to(cr, x + half * 0.3, base + 0.03 * h, x - half * 0.3, base + 0.03 * h,
                        x - half, base);
-        PaintPath(cr, Solid(Lighter(leaf, 0.1 + 0.08 * tier), h * 0.012, Darker(leaf, 0.35)));
+        const Style foliage =
+            Solid(Lighter(leaf, 0.1 + 0.08 * tier), h * 0.012, Darker(leaf, 0.35));
+        cairo_path_t* layer = cairo_copy_path(cr);
+        PaintPath(cr, foliage);
+        cairo_append_path(cr, layer);
+        SnowCap(cr, foliage, snow, 0.09 * h);
+        // The outline again over the snow, so that the tier keeps its edge.
+        if (snow) {
+            cairo_append_path(cr, layer);
+            PaintPath(cr, {{}, {}, foliage.line, foliage.width});
+        }
+        cairo_path_destroy(layer);
     }
 }
 
@@ -129,24 +175,31 @@ void Bush(cairo_t* cr, double x, double y, double h, Rgba leaf)
 
 } // namespace
 
-// tree X Y HEIGHT [kind=leafy|poplar|pine|bush] [leaf=] [bark=] [part=all|trunk|crown|top]:
-// X, Y is the foot.
+// tree X Y HEIGHT [kind=leafy|poplar|pine|bush] [leaf=] [bark=] [snow=]
+// [part=all|trunk|crown|top]: X, Y is the foot; `snow` lays snow of that colour
+// on the upper edges of the foliage (none when transparent).
 void DrawTree(cairo_t* cr, const Command& command)
 {
     double x = command.Number(0), y = command.Number(1), h = command.Number(2);
     std::string kind = command.Text("kind", "leafy");
     Rgba bark = ColorOption(command, "bark", {0.45, 0.3, 0.18, 1});
+    std::optional<Rgba> snow = ColorOption(command, "snow", {0, 0, 0, 0});
+    if (snow->a == 0)
+        snow.reset();
     const std::string part = command.Text("part", "all");
     if (part != "all" && part != "trunk" && part != "crown" && part != "top")
         command.Fail("unknown tree part '" + part + "'");
     const TreeParts parts =
         part == "all" ? TreeParts{} : TreeParts{part == "trunk", part == "crown", part == "top"};
     if (kind == "leafy")
-        LeafyTree(cr, x, y, h, ColorOption(command, "leaf", {0.33, 0.6, 0.22, 1}), bark, parts);
+        LeafyTree(cr, x, y, h, ColorOption(command, "leaf", {0.33, 0.6, 0.22, 1}), bark, parts,
+                  snow);
     else if (kind == "poplar")
-        PoplarTree(cr, x, y, h, ColorOption(command, "leaf", {0.37, 0.56, 0.21, 1}), bark, parts);
+        PoplarTree(cr, x, y, h, ColorOption(command, "leaf", {0.37, 0.56, 0.21, 1}), bark, parts,
+                   snow);
     else if (kind == "pine")
-        PineTree(cr, x, y, h, ColorOption(command, "leaf", {0.18, 0.45, 0.27, 1}), bark, parts);
+        PineTree(cr, x, y, h, ColorOption(command, "leaf", {0.18, 0.45, 0.27, 1}), bark, parts,
+                 snow);
     else if (kind == "bush")
         Bush(cr, x, y, h, ColorOption(command, "leaf", {0.36, 0.62, 0.25, 1}));
     else
