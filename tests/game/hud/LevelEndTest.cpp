@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -400,6 +401,40 @@ TEST_F(LevelEndTest, CaptionLettersWaitAboveThenDropFromSeededHeights)
     const float stopped = early->letters.At(0).y;
     early->Update(kDt);
     EXPECT_EQ(early->letters.At(0).y, stopped);
+}
+
+// The caption is drawn in white over whatever the level shows: its letters
+// carry their own dark edge and light face, so that it reads on a blizzard's
+// white as on a night.
+TEST_F(LevelEndTest, TheCaptionReadsOnSnowAndOnNight)
+{
+    LoadLevel(1);
+    HandleOf<Game::LevelCompletedLabel> caption = New<Game::LevelCompletedLabel>();
+    caption->shown = true;
+    for (int i = 0; i < 4 * kStepsPerSecond; ++i) {
+        caption->Update(kDt);
+    }
+    ASSERT_EQ(caption->fade, 1.0f);
+    const auto count = [&caption](Color ground, const std::function<bool(const Rgb&)>& seen) {
+        const platform::PixelImage frame =
+            DrawnAlone([&caption](Renderer* renderer) { caption->Draw(renderer); }, ground);
+        int found = 0;
+        for (int y = static_cast<int>(caption->y); y < static_cast<int>(caption->y + caption->h);
+             ++y) {
+            for (int x = static_cast<int>(caption->x);
+                 x < static_cast<int>(caption->x + caption->w); ++x) {
+                found += seen(Pixel(frame, x, y)) ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    const int area = static_cast<int>(caption->w * caption->h);
+    const int darkOnSnow =
+        count(Color::White, [](const Rgb& p) { return p.r + p.g + p.b < 3 * 90; });
+    const int lightOnNight =
+        count(Color::Black, [](const Rgb& p) { return p.r + p.g + p.b > 3 * 170; });
+    EXPECT_GT(darkOnSnow * 20, area) << "the letters' edges on white";
+    EXPECT_GT(lightOnNight * 20, area) << "the letters' faces on black";
 }
 
 TEST_F(LevelEndTest, FireworksBurstAfterTheirDelayWithOneBangAndLeaveWhenBurntOut)
