@@ -11,7 +11,12 @@ namespace Game {
 std::filesystem::path KeptPlayersCopy(const std::filesystem::path& folder, const char* name,
                                       int32_t age)
 {
-    return folder / (age == 0 ? std::string(name) : name + ("." + std::to_string(age)));
+    std::string file = name;
+    if (age > 0) {
+        file += '.';
+        file += std::to_string(age);
+    }
+    return folder / file;
 }
 
 void AgePlayersCopies(const std::filesystem::path& folder, const char* name)

@@ -127,7 +127,11 @@ TEST_F(ComicCaptionTest, EveryChapterComicsSequenceShowsAPanelOfItsOwn)
 {
     std::map<std::string, std::string> shownIn;
     for (int number = 1; number <= 5; ++number) {
-        const std::string name = "0" + std::to_string(number) + "_01.anm2";
+        // Appended piece by piece: GCC 12 misreads "0" + std::to_string(...)
+        // as an overlapping copy in an optimised build.
+        std::string name = "0";
+        name += std::to_string(number);
+        name += "_01.anm2";
         const EngineRef<KeyframeAnimation> comic =
             Resources::GetKeyframeAnimation(String(("data\\comics\\" + name).c_str()));
         ASSERT_TRUE(comic) << name;
