@@ -16,6 +16,10 @@
 #include "objects/MapObject.h"
 #include "objects/ObjectInfo.h"
 #include "objects/ObjectShopInfo.h"
+#include "obstacles/DynamicObstacle.h"
+#include "obstacles/RoadObstacle.h"
+#include "scenarios/PlagueHouse.h"
+#include "scenarios/PlagueRat.h"
 #include "scenarios/TicTacToeBoard.h"
 #include "scenarios/TicTacToeBot.h"
 #include "scenarios/TicTacToeCell.h"
@@ -73,6 +77,13 @@ bool YieldsResources(const Game::MapObject& object)
     const Game::ObjectInfo* row = object.actionInfo;
     return row != nullptr && (row->WoodProfit > 0 || row->StoneProfit > 0 ||
                               row->SilverProfit > 0 || row->FoodProfit > 0);
+}
+
+// Something in the way, which may have come back after it was cleared.
+bool IsObstacle(const Game::GameObject& object)
+{
+    return dynamic_cast<const Game::RoadObstacle*>(&object) != nullptr ||
+           dynamic_cast<const Game::DynamicObstacle*>(&object) != nullptr;
 }
 
 bool IsMainBuilding(const Game::GameObject& object)
@@ -150,6 +161,7 @@ private:
         // The pending entry (replay) or the gathered object's name.
         int32_t pending = -1;
         std::string target;
+        uint32_t startMs = 0;
         uint32_t judgeAtMs = 0;
         // Until then a payment is the order's.
         uint32_t paidByMs = 0;
@@ -180,6 +192,7 @@ private:
     uint32_t ReplayGap(int32_t job) const;
     bool Gather(Game::Level& level, uint32_t timeMs);
     bool PlayMatch(Game::Level& level, uint32_t timeMs);
+    bool TendPlague(Game::Level& level, uint32_t timeMs);
     void FinishPrefix(uint32_t timeMs);
 
     const ReplayPlan& m_plan;
@@ -321,7 +334,7 @@ void OrderPlayer::StartJob(const Job& job, Source source, int32_t pending, Game:
     if (m_log != nullptr) {
         *m_log << FormatTime(timeMs) << " job " << job.Label() << '\n';
     }
-    InFlight flight{source, pending, job.target, 0, 0, TakeBefore(level, job), false};
+    InFlight flight{source, pending, job.target, timeMs, 0, 0, TakeBefore(level, job), false};
     uint32_t last = timeMs;
     for (const JobStep& step : job.steps) {
         m_due.push_back({timeMs + step.delayMs, step});
@@ -348,8 +361,10 @@ void OrderPlayer::Watch(Game::Level& level, uint32_t timeMs)
                                  (before.targetEntry == 0 || job.target == before.targetEntry));
     }
     const bool atOnce = timeMs <= m_inFlight->paidByMs;
+    // A payment tells of an order only when the order was not for one object,
+    // whose own job tells: a click may reach another object over it.
     const std::array<int32_t, 4> now = level.ResourceAmounts();
-    for (size_t r = 0; r < now.size() && atOnce; ++r) {
+    for (size_t r = 0; r < now.size() && atOnce && before.targetEntry == 0; ++r) {
         m_inFlight->took = m_inFlight->took || now[r] < before.resources[r];
     }
     m_inFlight->took = m_inFlight->took || (atOnce && BonusesOn(level) > before.bonusesOn);
@@ -388,7 +403,7 @@ void OrderPlayer::Judge(Game::Level& level, uint32_t timeMs)
     if (flight.source == Source::Replay) {
         if (found != m_pending.end() && flight.took) {
             m_pending.erase(found);
-            m_lastTakenMs = timeMs;
+            m_lastTakenMs = flight.startMs;
         } else if (found != m_pending.end()) {
             ++found->refusals;
             found->retryAtMs = timeMs + std::min(kRetryMostMs, kRetryMs * found->refusals);
@@ -562,8 +577,8 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     return false;
 }
 
-// The free units gather: any object on the level that yields a resource and
-// takes a click.
+// The free units gather, or clear the way: any object on the level that
+// yields a resource or stands in the way and takes a click.
 bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
 {
     if (!QueuedJobs(level).empty()) {
@@ -572,7 +587,8 @@ bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
     for (const Handle& entry : level.objects) {
         auto* object = Game::ObjectAs<Game::MapObject>(entry);
         if (object == nullptr || !object->selectable || !object->reachable ||
-            object->workProgress >= 0.0f || IsMainBuilding(*object) || !YieldsResources(*object)) {
+            object->workProgress >= 0.0f || IsMainBuilding(*object) ||
+            !(YieldsResources(*object) || IsObstacle(*object))) {
             continue;
         }
         const std::string name = m_observer.NameOf(*object);
@@ -620,6 +636,31 @@ bool OrderPlayer::PlayMatch(Game::Level& level, uint32_t timeMs)
     return true;
 }
 
+// On a plague level the player catches the rats that run and sends the
+// druid to the houses that fall sick, whatever else is to be done.
+bool OrderPlayer::TendPlague(Game::Level& level, uint32_t timeMs)
+{
+    for (const Handle& entry : level.objects) {
+        auto* rat = Game::ObjectAs<Game::PlagueRat>(entry);
+        if (rat != nullptr && rat->visible && rat->acceptsTouch && PicksItself(level, *rat)) {
+            Give(PressAt(TouchCentre(rat, level), timeMs), level);
+            return true;
+        }
+    }
+    for (const Handle& entry : level.objects) {
+        auto* house = Game::ObjectAs<Game::PlagueHouse>(entry);
+        const std::string name = house != nullptr ? m_observer.NameOf(*house) : std::string();
+        if (house == nullptr || !house->infected || house->workProgress >= 0.0f || name.empty() ||
+            m_gatherRetry[name] > timeMs) {
+            continue;
+        }
+        StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false}, Source::Gather,
+                 -1, level, timeMs);
+        return true;
+    }
+    return false;
+}
+
 void OrderPlayer::Decide(Game::Level& level, uint32_t timeMs)
 {
     if (m_inFlight || timeMs < m_nextDecisionMs || m_dialogs.Waiting(level) != nullptr) {
@@ -629,7 +670,7 @@ void OrderPlayer::Decide(Game::Level& level, uint32_t timeMs)
     if (!m_prefixDone && NextPrefix(level, timeMs)) {
         return;
     }
-    if (PlayMatch(level, timeMs)) {
+    if (PlayMatch(level, timeMs) || TendPlague(level, timeMs)) {
         return;
     }
     // A player short of what the next job needs gathers meanwhile.

@@ -102,7 +102,7 @@ int Explore(const ExploreRequest& request, std::vector<ExploreFinding>& findings
         return 2;
     }
     int status = 0;
-    for (uint32_t order = 0; order <= request.orders; ++order) {
+    for (uint32_t order = request.replayOrder ? 0 : 1; order <= request.orders; ++order) {
         const uint32_t seed = order == 0
                                   ? 0
                                   : request.firstSeed + order - 1 +

@@ -22,8 +22,9 @@ struct ExploreRequest {
     std::string gameFolder;
     std::string replayFolder;
     int32_t level = 1;
-    // Orders of the explorer's own; the replay's order comes first.
+    // Orders of the explorer's own, after the replay's own order when asked.
     uint32_t orders = 8;
+    bool replayOrder = true;
     // The first order's seed; each level draws its own orders from it.
     uint32_t firstSeed = 1;
     int32_t screenWidth = 1024;
