@@ -142,15 +142,10 @@ bool GoalItem::CanProgress() const
     return true;
 }
 
-bool GoalItem::CountsJobs() const
-{
-    return kind >= kResourceGoalCount && kind != kRestoreSettlementGoal;
-}
-
 void GoalItem::AddProgress(int32_t amount, Handle source)
 {
     if (!CanProgress()) {
-        if (Used() && CountsJobs()) {
+        if (Used() && KeepsWaitingJobs(kind)) {
             waited += amount;
             waitedSource = source;
         }

@@ -45,6 +45,13 @@ public:
     void AddProgress(int32_t amount, Handle source);
     // The jobs kept while the goal waited, counted once its group allows it.
     void CountWaitedProgress();
+    // The resource goals and the settlement's follow the level's own counts,
+    // which hold what was done while they waited; every other kind counts
+    // jobs, and keeps those done while it waits.
+    static bool KeepsWaitingJobs(int32_t goalKind)
+    {
+        return goalKind >= kResourceGoalCount && goalKind != kRestoreSettlementGoal;
+    }
     // Reached and confirmed; whether it is reached is worked out anew. row:
     // as for GetTarget.
     bool IsCompleted(const LevelInfo* row = nullptr);
@@ -116,9 +123,6 @@ private:
     // The current level's row.
     static const LevelInfo& CurrentRow();
     int32_t Done() const { return current - base; }
-    // The resource goals and the settlement's follow the level's own counts,
-    // which hold what was done while they waited; every other kind counts jobs.
-    bool CountsJobs() const;
     void StartCompletion(const Handle& source);
     // The token's bounding rectangle in the sprite index.
     FloatRect TokenBounds() const;

@@ -7,6 +7,7 @@
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
 #include "gamedata/LevelsInfo.h"
+#include "hud/GoalItem.h"
 #include "hud/GoalTextTable.h"
 #include "metadata/Metadata.h"
 #include "metadata/wrappers/Level.h"
@@ -126,6 +127,7 @@ int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUs
             use.Note(level, problems);
             AddLevelKeys(level, keys);
             CheckGoals(level, row, problems);
+            CheckWaitingGoals(level, row, Game::GoalItem::KeepsWaitingJobs, problems);
             CheckChestKeys(level, row, problems);
             CheckHud(level, problems);
             CheckFire(level, problems);

@@ -3,6 +3,7 @@
 #include "hud/GoalAdvancers.h"
 #include "npcs/TreasureChest.h"
 #include "npcs/TreasureKey.h"
+#include "objects/MapObject.h"
 #include "tools/levelplay/LevelChecks.h"
 
 #include <optional>
@@ -32,6 +33,25 @@ void CheckGoals(const Game::Level& level, const Game::LevelInfo& row, LevelProbl
         }
         if (!served) {
             problems.Report("goal " + GoalName(kind) + " has no object that can advance it");
+        }
+    }
+}
+
+void CheckWaitingGoals(const Game::Level& level, const Game::LevelInfo& row, JobsKept kept,
+                       LevelProblems& problems)
+{
+    for (int32_t kind = 0; kind < row.Goals.Count(); ++kind) {
+        if (!HoldsGoal(row, kind) || row.Goals.At(kind).Prerequisites.Count() == 0 || kept(kind)) {
+            continue;
+        }
+        for (const Handle& handle : level.objects) {
+            const auto* object = Game::ObjectAs<Game::MapObject>(handle);
+            if (object != nullptr && object->selectable && Game::CanAdvanceGoal(kind, *object)) {
+                problems.Report("goal " + GoalName(kind) + " waits for its group while " +
+                                KindName(*object) +
+                                " takes orders: a job done there first would be lost");
+                break;
+            }
         }
     }
 }

@@ -57,6 +57,12 @@ void CheckCostRows(const Game::Level& level, LevelProblems& problems);
 void CheckWalkMap(const Game::Level& level, LevelProblems& problems);
 // A goal of the level's row that no object of the level can advance.
 void CheckGoals(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems);
+// Whether a job done for a goal kind while its goal waits for its group is kept.
+using JobsKept = bool (*)(int32_t goalKind);
+// A goal that waits for its group while an object of it takes orders from the
+// start, when a job done there before the group is reached would be lost.
+void CheckWaitingGoals(const Game::Level& level, const Game::LevelInfo& row, JobsKept kept,
+                       LevelProblems& problems);
 // A chest whose key counts towards a goal the level's row does not hold.
 void CheckChestKeys(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems);
 
