@@ -1,7 +1,8 @@
 // The picture builder's turn: one drawing placed at an angle, turned whole or
 // with its verticals kept upright, its placement given by the build; the
-// ring glow that carries a dialog's border light round its corners; and the
-// snow that winter trees wear.
+// ring glow that carries a dialog's border light round its corners; the
+// snow that winter trees wear; and an Indian's headband and feathers.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -119,6 +120,51 @@ TEST(ContentPicture, SnowLiesOnTheFoliage)
         const Look bare = look("");
         EXPECT_EQ(bare.white, 0);
         EXPECT_TRUE(greenish(bare.middle)) << std::hex << bare.middle;
+    }
+}
+
+// An Indian wears his headband round the head and his feathers rising above
+// it in every facing and while he leans into his work; a settler wears
+// neither.
+TEST(ContentPicture, AnIndiansHeadbandAndFeathersFollowHisHead)
+{
+    testsupport::TempDir temp;
+    struct Worn {
+        int band = 0, feather = 0;
+        int bandTop = 128, featherTop = 128;
+    };
+    const auto wear = [&](const std::string& options) {
+        const auto source = temp.Write(
+            "indian.draw", "canvas 64 128\nsettler 32 120 100 hat=#00000000 " + options + "\n");
+        const content::Surface surface = content::Render(content::LoadPicture(source, {}), 64, 128);
+        const unsigned char* data = cairo_image_surface_get_data(surface.get());
+        const int stride = cairo_image_surface_get_stride(surface.get());
+        Worn worn;
+        for (int y = 0; y < 128; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const uint32_t pixel = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+                const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
+                if ((pixel >> 24) == 255 && r > 200 && g < 60 && b < 60) {
+                    ++worn.band;
+                    worn.bandTop = std::min(worn.bandTop, y);
+                }
+                if ((pixel >> 24) == 255 && g > 200 && r < 60 && b < 60) {
+                    ++worn.feather;
+                    worn.featherTop = std::min(worn.featherTop, y);
+                }
+            }
+        }
+        return worn;
+    };
+    for (const char* pose : {"facing=e", "facing=se", "facing=s", "facing=n", "facing=ne",
+                             "facing=w lean=30 arm=120 tool=hammer"}) {
+        SCOPED_TRACE(pose);
+        const Worn indian = wear(std::string(pose) + " band=#ff0000 feather=#00ff00");
+        EXPECT_GT(indian.band, 10);
+        EXPECT_GT(indian.feather, 10);
+        EXPECT_LT(indian.featherTop + 5, indian.bandTop) << "the feathers rise above the band";
+        const Worn settler = wear(pose);
+        EXPECT_EQ(settler.band + settler.feather, 0);
     }
 }
 

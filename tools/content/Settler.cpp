@@ -28,6 +28,9 @@ Point Along(Point from, double angle, double length)
 
 struct Colors {
     Rgba skin, tunic, trousers, boots, hat, hair;
+    // A headband and the two feathers stuck in it at the back; none where
+    // transparent.
+    Rgba band, feather;
 };
 
 // A working pose: the arms raised forward from hanging (radians; the walk
@@ -75,6 +78,11 @@ private:
     void DrawArmsFacingUs(double x, double hipY, double swing) const;
     void DrawRoundHead(Point head) const;
     void DrawHat(Point head, double brimHalfWidth) const;
+    // Two feathers rising from `base`, fanned about `angle` (radians from
+    // straight up, positive to the right).
+    void DrawFeathers(Point base, double angle) const;
+    void DrawFeather(Point base, double angle) const;
+    void DrawBand(Point head) const;
 
     cairo_t* cr;
     double u;
@@ -175,7 +183,8 @@ void Settler::DrawBody(Point hip) const
 void Settler::DrawHead(Point hip) const
 {
     Point head{hip.x + 5 * u, hip.y - 43 * u};
-    cairo_arc(cr, head.x, head.y, 10 * u, 0, 2 * M_PI); // head and nose, one outline
+    DrawFeathers({head.x - 6 * u, head.y - 4 * u}, -25 * kDegree); // the head hides their quills
+    cairo_arc(cr, head.x, head.y, 10 * u, 0, 2 * M_PI);            // head and nose, one outline
     cairo_new_sub_path(cr);
     cairo_arc(cr, head.x + 10 * u, head.y + 2 * u, 2.5 * u, 0, 2 * M_PI);
     PaintSilhouette(cr, {c.skin, {}, kInk, 1.2 * u});
@@ -187,6 +196,7 @@ void Settler::DrawHead(Point hip) const
         cairo_rectangle(cr, head.x - 11 * u, head.y - 11 * u, 22 * u, 5 * u);
     PaintPath(cr, {c.hair, {}, {}, 0});
     cairo_restore(cr);
+    DrawBand(head);
     if (facing != Facing::NorthEast) {
         cairo_arc(cr, head.x + 5 * u, head.y - 0.5 * u, 1.3 * u, 0, 2 * M_PI); // eye
         PaintPath(cr, {kInk, {}, {}, 0});
@@ -340,6 +350,8 @@ void Settler::DrawArmsFacingUs(double x, double hipY, double swing) const
 void Settler::DrawRoundHead(Point head) const
 {
     const bool back = facing == Facing::North;
+    if (!back) // behind the head from the front, on it from the back
+        DrawFeathers({head.x + 3 * u, head.y - 5 * u}, 5 * kDegree);
     cairo_arc(cr, head.x, head.y, 10 * u, 0, 2 * M_PI);
     PaintPath(cr, {c.skin, {}, kInk, 1.2 * u});
     cairo_save(cr); // hair inside the head: all of it from behind, a fringe from the front
@@ -352,6 +364,9 @@ void Settler::DrawRoundHead(Point head) const
     }
     PaintPath(cr, {c.hair, {}, {}, 0});
     cairo_restore(cr);
+    DrawBand(head);
+    if (back)
+        DrawFeathers({head.x + 3 * u, head.y - 5 * u}, 5 * kDegree);
     if (!back) {
         for (double side : {-1.0, 1.0}) {
             cairo_arc(cr, head.x + side * 3.8 * u, head.y - 0.5 * u, 1.3 * u, 0, 2 * M_PI);
@@ -363,6 +378,44 @@ void Settler::DrawRoundHead(Point head) const
         PaintPath(cr, {{}, {}, kInk, 1 * u});
     }
     DrawHat(head, 15 * u);
+}
+
+void Settler::DrawFeathers(Point base, double angle) const
+{
+    if (c.feather.a == 0)
+        return;
+    DrawFeather(base, angle - 12 * kDegree);
+    DrawFeather({base.x + 2 * u, base.y}, angle + 10 * kDegree);
+}
+
+void Settler::DrawFeather(Point base, double angle) const
+{
+    const double length = 20 * u, half = 3 * u;
+    cairo_save(cr);
+    cairo_translate(cr, base.x, base.y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, half, -0.3 * length, half, -0.75 * length, 0, -length);
+    cairo_curve_to(cr, -half, -0.75 * length, -half, -0.3 * length, 0, 0);
+    PaintPath(cr, {c.feather, {}, kInk, 0.9 * u});
+    cairo_move_to(cr, 0, -0.72 * length); // its dark tip
+    cairo_curve_to(cr, 0.8 * half, -0.8 * length, 0.6 * half, -0.9 * length, 0, -length);
+    cairo_curve_to(cr, -0.6 * half, -0.9 * length, -0.8 * half, -0.8 * length, 0, -0.72 * length);
+    PaintPath(cr, {Darker(c.feather, 0.7), {}, {}, 0});
+    cairo_restore(cr);
+}
+
+// Round the head under the hairline.
+void Settler::DrawBand(Point head) const
+{
+    if (c.band.a == 0)
+        return;
+    cairo_save(cr);
+    cairo_arc(cr, head.x, head.y, 10 * u, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_rectangle(cr, head.x - 11 * u, head.y - 6.5 * u, 22 * u, 3.2 * u);
+    PaintPath(cr, {c.band, {}, Darker(c.band, 0.5), 0.7 * u});
+    cairo_restore(cr);
 }
 
 void Settler::DrawHat(Point head, double brimHalfWidth) const
@@ -405,13 +458,15 @@ std::optional<double> SweptAngle(const Command& command, const std::string& key,
 } // namespace
 
 // settler X Y HEIGHT [phase=] [facing=n|ne|e|se|s|sw|w|nw] [stand=1] [arm=] [other=]
-// [lean=] [tool=] [load=bundle] [spin=] [tunic=] [trousers=] [hat=] [skin=] [boots=] [hair=]:
+// [lean=] [tool=] [load=bundle] [spin=] [tunic=] [trousers=] [hat=] [skin=] [boots=] [hair=]
+// [band=] [feather=]:
 // a settler walking (or standing) towards the facing (to the right unless
 // given; the west side mirrors the east), feet at X, Y, at the given walk
 // phase (0..1). `arm` (the working hand, holding `tool`) and `other` raise the
 // arms forward and `lean` bends the body, in degrees, "A:B" sweeping over the
 // phase; `spin` turns the whole figure about its middle. A transparent `hat`
-// leaves the head bare.
+// leaves the head bare; `band` and `feather` give it a headband with two
+// feathers at its back (none unless given).
 void DrawSettler(cairo_t* cr, const Command& command)
 {
     static const std::map<std::string, std::pair<Facing, bool>> facings = {
@@ -427,7 +482,9 @@ void DrawSettler(cairo_t* cr, const Command& command)
                   ColorOption(command, "trousers", {0.45, 0.33, 0.23, 1}),
                   ColorOption(command, "boots", {0.26, 0.17, 0.11, 1}),
                   ColorOption(command, "hat", {0.9, 0.76, 0.42, 1}),
-                  ColorOption(command, "hair", {0.42, 0.26, 0.14, 1})};
+                  ColorOption(command, "hair", {0.42, 0.26, 0.14, 1}),
+                  ColorOption(command, "band", {0, 0, 0, 0}),
+                  ColorOption(command, "feather", {0, 0, 0, 0})};
     const double phase = command.Option("phase", 0);
     Pose pose{SweptAngle(command, "arm", phase), SweptAngle(command, "other", phase),
               SweptAngle(command, "lean", phase).value_or(0), command.Text("tool", ""),
