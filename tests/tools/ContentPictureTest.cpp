@@ -14,12 +14,28 @@
 
 namespace {
 
-// The alpha of the rendered pixel (x, y).
-uint8_t AlphaAt(cairo_surface_t* surface, int x, int y)
+// The rendered pixel (x, y), premultiplied ARGB.
+uint32_t PixelAt(cairo_surface_t* surface, int x, int y)
 {
     const unsigned char* row =
         cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
+    return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+// The alpha of the rendered pixel (x, y).
+uint8_t AlphaAt(cairo_surface_t* surface, int x, int y)
+{
+    return static_cast<uint8_t>(PixelAt(surface, x, y) >> 24);
+}
+
+// Calls see(x, y, pixel) for every pixel of a 64 by 128 picture.
+template <class F> void ForEachPixel(cairo_surface_t* surface, F see)
+{
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            see(x, y, PixelAt(surface, x, y));
+        }
+    }
 }
 
 struct Point {
@@ -96,19 +112,14 @@ TEST(ContentPicture, SnowLiesOnTheFoliage)
                                             " leaf=#306030" + snow + "\n");
             const content::Surface surface =
                 content::Render(content::LoadPicture(source, {}), 64, 128);
-            const unsigned char* data = cairo_image_surface_get_data(surface.get());
-            const int stride = cairo_image_surface_get_stride(surface.get());
             Look found;
-            for (int y = 0; y < 128; ++y) {
-                for (int x = 0; x < 64; ++x) {
-                    const uint32_t pixel = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
-                    found.white += (pixel >> 24) == 255 && (pixel >> 16 & 0xFF) > 220 &&
-                                           (pixel >> 8 & 0xFF) > 220 && (pixel & 0xFF) > 220
-                                       ? 1
-                                       : 0;
-                }
-            }
-            found.middle = reinterpret_cast<const uint32_t*>(data + middleRow * stride)[32];
+            ForEachPixel(surface.get(), [&found](int, int, uint32_t pixel) {
+                found.white += (pixel >> 24) == 255 && (pixel >> 16 & 0xFF) > 220 &&
+                                       (pixel >> 8 & 0xFF) > 220 && (pixel & 0xFF) > 220
+                                   ? 1
+                                   : 0;
+            });
+            found.middle = PixelAt(surface.get(), 32, middleRow);
             return found;
         };
         const auto greenish = [](uint32_t argb) {
@@ -137,23 +148,18 @@ TEST(ContentPicture, AnIndiansHeadbandAndFeathersFollowHisHead)
         const auto source = temp.Write(
             "indian.draw", "canvas 64 128\nsettler 32 120 100 hat=#00000000 " + options + "\n");
         const content::Surface surface = content::Render(content::LoadPicture(source, {}), 64, 128);
-        const unsigned char* data = cairo_image_surface_get_data(surface.get());
-        const int stride = cairo_image_surface_get_stride(surface.get());
         Worn worn;
-        for (int y = 0; y < 128; ++y) {
-            for (int x = 0; x < 64; ++x) {
-                const uint32_t pixel = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
-                const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
-                if ((pixel >> 24) == 255 && r > 200 && g < 60 && b < 60) {
-                    ++worn.band;
-                    worn.bandTop = std::min(worn.bandTop, y);
-                }
-                if ((pixel >> 24) == 255 && g > 200 && r < 60 && b < 60) {
-                    ++worn.feather;
-                    worn.featherTop = std::min(worn.featherTop, y);
-                }
+        ForEachPixel(surface.get(), [&worn](int, int y, uint32_t pixel) {
+            const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
+            if ((pixel >> 24) == 255 && r > 200 && g < 60 && b < 60) {
+                ++worn.band;
+                worn.bandTop = std::min(worn.bandTop, y);
             }
-        }
+            if ((pixel >> 24) == 255 && g > 200 && r < 60 && b < 60) {
+                ++worn.feather;
+                worn.featherTop = std::min(worn.featherTop, y);
+            }
+        });
         return worn;
     };
     for (const char* pose : {"facing=e", "facing=se", "facing=s", "facing=n", "facing=ne",
