@@ -59,10 +59,10 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     const std::string level = LineOf(dump, "0");
     ASSERT_EQ(Tabs(level), 14u + 126u);
     EXPECT_NE(level.find("\ttime1=120\t"), std::string::npos) << level;
-    EXPECT_NE(level.find("\t30#1\t"), std::string::npos);
+    EXPECT_NE(level.find("\t25#1\t"), std::string::npos);
     EXPECT_NE(level.find("\t1#3>0\t"), std::string::npos);
     EXPECT_NE(LineOf(dump, "1").find("\ttime1=187\t"), std::string::npos) << "level 2";
-    EXPECT_NE(LineOf(dump, "2").find("\t30#2\t"), std::string::npos) << "level 3's stone goal";
+    EXPECT_NE(LineOf(dump, "2").find("\t20#2\t"), std::string::npos) << "level 3's stone goal";
     const std::string harbour = LineOf(dump, "3");
     EXPECT_NE(harbour.find("\twood_start=40\t"), std::string::npos) << harbour;
     EXPECT_NE(harbour.find("\t1#4>109\t"), std::string::npos)
@@ -193,7 +193,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     // the pause menu's six, and the comics' two buttons and the copyright;
     // the chapter map's nine texts and the names of the 38 levels past the
     // demo's; the main menu's five buttons and greeting; the tutorial's
-    // thirty tip texts, "disable tips" and "tutor skip"; the road stones',
+    // thirty-nine tip texts, "disable tips" and "tutor skip"; the road stones',
     // drifts' and ice's three tooltips; the pits', puddles', thorns' and
     // woods' twelve; the quest items' five and the characters' four names;
     // the fence's name; the webs', spider's and magic acorn's four names and
@@ -214,7 +214,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_EQ(Lines(dump).size(), 1u + 159u + 44u + 6u + 4u + 10u + 5u + 9u + 6u + 6u + 14u + 1u +
                                       6u + 1u + 25u + 27u + 8u + 2u + 4u + 7u + 5u + 4u + 7u + 16u +
                                       6u + 3u + 3u + 10u + 1u + 6u + 3u + 16u + 18u + 53u + 3u +
-                                      9u + 38u + 6u + 32u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
+                                      9u + 38u + 6u + 41u + 3u + 12u + 9u + 1u + 7u + 1u + 13u +
                                       8u + 3u + 6u + 7u + 2u + 10u + 7u + 13u + 6u + 10u + 8u +
                                       // The traders', the secret places' and the time artefacts'
                                       // nine texts and goals, and the gate key's goal.

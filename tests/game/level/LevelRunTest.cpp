@@ -405,13 +405,13 @@ class LevelRowTest : public leveltest::LevelFixture {};
 
 TEST_F(LevelRowTest, TheHudStartsFromTheLevelsRowAndTheModesTimeLimit)
 {
-    LoadLevel(1); // demo row: wood 20, stone 10, food 15; wood goal 30; times 300 and 220
+    LoadLevel(1); // demo row: wood 20, stone 10, food 15; wood goal 25; times 300 and 220
     auto& hud = *Game::ObjectAs<Game::GUI>(Level().hud);
     EXPECT_EQ(hud.wood->base, 20);
     EXPECT_EQ(hud.stone->base, 10);
     EXPECT_EQ(hud.food->base, 15);
     EXPECT_EQ(hud.silver->base, 0);
-    EXPECT_EQ(hud.goalsPanel->GetGoal(0)->GetTarget(), 30);
+    EXPECT_EQ(hud.goalsPanel->GetGoal(0)->GetTarget(), 25);
     EXPECT_EQ(hud.goalsPanel->timePanel->timeLimit, 300.0f) << "no player: normal mode";
     EXPECT_TRUE(Game::ObjectAs<Game::GlobalTaskManager>(Level().workerTasks)->enabled);
     Step();

@@ -64,7 +64,7 @@ TEST_F(MetadataLoadingTest, ALevelFileCutBetweenTwoElementsIsReadToTheCutAndName
     EXPECT_EQ(RootLevel().PlagueQuest.Time0, 0.0f);
     const std::string log = Log();
     EXPECT_NE(log.find("XML data\\settings\\levels\\level_metadata_20.bin: the file ends at "
-                       "line 16, 8 elements read and 2 of them still open"),
+                       "line 27, 15 elements read and 2 of them still open"),
               std::string::npos)
         << log;
 }

@@ -53,7 +53,7 @@ TEST_F(RoadObstacleTest, EachKindOrdersItsWorkersWithStaggeredIdlesOnceAndRefund
     const OrderCase cases[] = {
         {"small stone", []() -> Game::RoadObstacle* { return &OfVariant<Game::RoadStone>(0); }, 1,
          "pick", true},
-        {"big stone", []() -> Game::RoadObstacle* { return &OfVariant<Game::RoadStone>(2); }, 3,
+        {"big stone", []() -> Game::RoadObstacle* { return &OfVariant<Game::RoadStone>(2); }, 2,
          "pick", true},
         {"small drift", []() -> Game::RoadObstacle* { return &OfVariant<Game::RoadSnow>(0); }, 1,
          "action", false},

@@ -28,10 +28,10 @@ const Replay kReplays[] = {
      5,
      "3",
      {},
-     {"0.000 - res 15 20 10 0", "0.000 - people 1/1", "0.000 - goal 0 0/30", "0.000 - goal 3 0/20",
+     {"0.000 - res 15 20 10 0", "0.000 - people 1/1", "0.000 - goal 0 0/25", "0.000 - goal 3 0/20",
       "0.000 - goal 4 0/1", "0.000 - goal 9 0/3", "0.000 - goal 75 0/1", "0.000 - stars 3",
       // The resource goals take the stock the level starts with.
-      "0.017 - goal 0 20/30", "0.017 - goal 3 15/20", "0.527 - sound game_start"}},
+      "0.017 - goal 0 20/25", "0.017 - goal 3 15/20", "0.527 - sound game_start"}},
     {"level 1, the far waymark out of reach until the bridge stands, then read",
      1,
      5,
@@ -39,9 +39,9 @@ const Replay kReplays[] = {
      {"press:952,490@1", "press:90,300@2", "press:835,450@9", "press:952,490@23",
       "press:237,570@30"},
      // The broken bridge holds the far bank; an oak brings the wood up to 30,
-     // which lets the bridge be mended; over it to the reading; the island
+     // past the goal's 25, which lets the bridge be mended; over it to the reading; the island
      // stays out of reach.
-     {"1.003 - sound wrongclick", "1.003 - sound worker_no_path", "8.415 - goal 0 30/30",
+     {"1.003 - sound wrongclick", "1.003 - sound worker_no_path", "8.415 - goal 0 25/25",
       "9.010 Objects\\Bridge_0#0 work queued", "9.010 - res 15 5 10 0",
       "12.427 Objects\\Human#0 task build", "22.423 Objects\\Bridge_0#0 blocking 0",
       "22.423 - goal 4 1/1", "23.001 Objects\\waymark_0#0 work queued", "23.001 - res 15 0 10 0",

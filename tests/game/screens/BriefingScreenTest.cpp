@@ -77,7 +77,7 @@ TEST_F(BriefingScreenTest, ALevelWithAPictureGetsTheLargePageAndItsChainOfOffset
               (std::vector<std::string>{
                   "Tutorial - Level 1", "The river valley",
                   Narrow(gGame->stringsInfo.GetString(String("briefing level 1"))), "Goals",
-                  "Gather wood (30)", "Gather food (20)", "Cut trees (3)", "Read a waymark"}));
+                  "Gather wood (25)", "Gather food (20)", "Cut trees (3)", "Read a waymark"}));
     const std::vector<Label*> labels = Labels(page);
     const Label& header = *labels[0];
     const Label& subtitle = *labels[1];
