@@ -167,6 +167,8 @@ private:
         uint32_t paidByMs = 0;
         Before before;
         bool took = false;
+        // The shop's item the job buys, if any.
+        std::string shopItem;
     };
     struct Due {
         uint32_t atMs;
@@ -212,6 +214,8 @@ private:
     std::set<std::pair<std::string, int32_t>> m_answered;
     uint32_t m_tokensPressedMs = 0;
     std::map<std::string, uint32_t> m_gatherRetry;
+    // Each build place's building, by the shop's item that bought it.
+    std::map<std::string, std::string> m_boughtOn;
     std::optional<uint32_t> m_idleFrom;
     // The replay's next job, and since when it has been next: it waits for
     // the replay's time between it and the job before it, counted from the
@@ -226,6 +230,17 @@ void OrderPlayer::Give(const TraceAction& action, Game::Level& level)
     std::ostream ignored(nullptr);
     Perform(action, m_observer, level, ignored);
     m_result.actions.push_back(action);
+}
+
+// "PAGE:INDEX" of the shop's item a job buys; empty for none.
+std::string ShopItemOf(const Job& job)
+{
+    for (const JobStep& step : job.steps) {
+        if (step.kind == JobStepKind::ShopItem) {
+            return step.name;
+        }
+    }
+    return {};
 }
 
 TraceAction PressAt(ScreenPoint point, uint32_t timeMs)
@@ -334,7 +349,8 @@ void OrderPlayer::StartJob(const Job& job, Source source, int32_t pending, Game:
     if (m_log != nullptr) {
         *m_log << FormatTime(timeMs) << " job " << job.Label() << '\n';
     }
-    InFlight flight{source, pending, job.target, timeMs, 0, 0, TakeBefore(level, job), false};
+    InFlight flight{source, pending,        job.target, timeMs, 0, 0, TakeBefore(level, job),
+                    false,  ShopItemOf(job)};
     uint32_t last = timeMs;
     for (const JobStep& step : job.steps) {
         m_due.push_back({timeMs + step.delayMs, step});
@@ -392,6 +408,9 @@ void OrderPlayer::Judge(Game::Level& level, uint32_t timeMs)
     // An order taken gives the player something to wait for.
     if (flight.took) {
         FinishIdle(timeMs);
+    }
+    if (flight.took && !flight.shopItem.empty()) {
+        m_boughtOn[flight.target] = flight.shopItem;
     }
     // A job of the replay given in the prefix is done if taken; else the
     // rest of the play gives it again in its turn.
@@ -493,12 +512,16 @@ bool OrderPlayer::Ready(const Game::Level& level, const Job& job) const
 
 // A purchase refused on a place that another building has taken: the player
 // pulls that building down to build what the level wants there.
+// A purchase on a build place that holds another building (one bought out of
+// turn, or one the replay never bought there) first pulls that down.
 bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs)
 {
     const Job& job = m_plan.jobs[static_cast<size_t>(pending.job)];
     const auto* place = Game::ObjectAs<Game::BuildPlace>(Handle(
         m_observer.Find(job.target) != nullptr ? m_observer.Find(job.target)->ownIndex : 0, true));
-    if (pending.refusals == 0 || job.steps.size() < 2 || place == nullptr || place->empty) {
+    const std::string item = ShopItemOf(job);
+    if (item.empty() || place == nullptr || place->empty ||
+        (pending.refusals == 0 && m_boughtOn[job.target] == item)) {
         return false;
     }
     for (const Handle& entry : level.objects) {
@@ -511,6 +534,7 @@ bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint
         if (name.empty()) {
             return false;
         }
+        m_boughtOn.erase(job.target);
         StartJob(Job{{JobStep{JobStepKind::PressControl, 0, "pickaxe"},
                       JobStep{JobStepKind::ClickObject, kPickaxeToClickMs, name}},
                      name,
@@ -566,8 +590,10 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     const bool stuck = timeMs - m_headSinceMs >= kStuckMs;
     for (const Pending& pending : m_pending) {
         if (pending.retryAtMs <= timeMs) {
-            StartJob(m_plan.jobs[static_cast<size_t>(pending.job)], Source::Replay, pending.job,
-                     level, timeMs);
+            if (!ClearPlaceFor(pending, level, timeMs)) {
+                StartJob(m_plan.jobs[static_cast<size_t>(pending.job)], Source::Replay, pending.job,
+                         level, timeMs);
+            }
             return true;
         }
         if (!stuck) {
@@ -654,8 +680,8 @@ bool OrderPlayer::TendPlague(Game::Level& level, uint32_t timeMs)
             m_gatherRetry[name] > timeMs) {
             continue;
         }
-        StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false}, Source::Gather,
-                 -1, level, timeMs);
+        StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false}, Source::Gather, -1,
+                 level, timeMs);
         return true;
     }
     return false;
