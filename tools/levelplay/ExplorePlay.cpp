@@ -13,6 +13,7 @@
 #include "hud/Bonus.h"
 #include "hud/BonusBar.h"
 #include "hud/ShopDialog.h"
+#include "npcs/DoorLever.h"
 #include "objects/MapObject.h"
 #include "objects/ObjectInfo.h"
 #include "objects/ObjectShopInfo.h"
@@ -193,6 +194,7 @@ private:
     bool ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs);
     uint32_t ReplayGap(int32_t job) const;
     bool Gather(Game::Level& level, uint32_t timeMs);
+    bool LetGoOfLever(Game::Level& level, uint32_t timeMs);
     bool PlayMatch(Game::Level& level, uint32_t timeMs);
     bool TendPlague(Game::Level& level, uint32_t timeMs);
     void FinishPrefix(uint32_t timeMs);
@@ -628,6 +630,26 @@ bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
     return false;
 }
 
+// A player whose every settler holds a lever lets one go for the work that
+// waits.
+bool OrderPlayer::LetGoOfLever(Game::Level& level, uint32_t timeMs)
+{
+    if (level.CountWorkersOffLevers() > 0) {
+        return false;
+    }
+    for (const Handle& entry : level.objects) {
+        auto* lever = Game::ObjectAs<Game::DoorLever>(entry);
+        const std::string name = lever != nullptr ? m_observer.NameOf(*lever) : std::string();
+        if (lever == nullptr || Game::ObjectOf(lever->holder) == nullptr || name.empty()) {
+            continue;
+        }
+        StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false}, Source::Gather, -1,
+                 level, timeMs);
+        return true;
+    }
+    return false;
+}
+
 // The player's turn of a tic-tac-toe match: a winning cell, else a block,
 // else the best cell as the computer would score it for the other side.
 bool OrderPlayer::PlayMatch(Game::Level& level, uint32_t timeMs)
@@ -700,7 +722,8 @@ void OrderPlayer::Decide(Game::Level& level, uint32_t timeMs)
         return;
     }
     // A player short of what the next job needs gathers meanwhile.
-    if (!NextReplayJob(level, timeMs) && !m_pending.empty() && m_pending.front().refusals > 0) {
+    if (!NextReplayJob(level, timeMs) && !m_pending.empty() && m_pending.front().refusals > 0 &&
+        !LetGoOfLever(level, timeMs)) {
         Gather(level, timeMs);
     }
 }

@@ -1,0 +1,75 @@
+// The level explorer's quick form: every level of the campaign played in an
+// order of the explorer's own (its seed fixed), from its start to its win, with
+// no trap and no long wait on the way. `kelvors-data level-explore` runs many
+// more orders (content/README.md).
+#include "tools/levelplay/Explorer.h"
+#include "tools/levelplay/Replay.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kMostLevels = 44;
+constexpr int32_t kQuarters = 4;
+
+// Levels whose fixed order still ends in a finding: level 27's fish trade
+// and level 36's two levers held at once, which the explorer does not yet
+// play as a player would, and level 40's stone, which a druid hut bought
+// first spends.
+const std::set<int32_t> kStillFound = {27, 36, 40};
+
+std::vector<int32_t> ExploredLevels(int32_t remainder)
+{
+    std::vector<int32_t> levels;
+    for (int32_t level = 1; level <= kMostLevels; ++level) {
+        if (level % kQuarters == remainder &&
+            fs::exists(levelplay::ReplayPath(KELVORS_REPLAY_DIR, level))) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+class LevelExplore : public testing::TestWithParam<int32_t> {};
+
+TEST_P(LevelExplore, AnOrderOfItsOwnStillWinsTheLevelWithoutALongWait)
+{
+    if (kStillFound.count(GetParam()) != 0) {
+        GTEST_SKIP() << "level " << GetParam() << " has a finding still open";
+    }
+    levelplay::ExploreRequest request;
+    request.gameFolder = KELVORS_GAME_DIR;
+    request.replayFolder = KELVORS_REPLAY_DIR;
+    request.level = GetParam();
+    request.orders = 1;
+    request.replayOrder = false;
+    request.shorten = false;
+    std::vector<levelplay::ExploreFinding> findings;
+    std::ostringstream err;
+    const int status = levelplay::ExploreLevel(request, findings, err);
+    std::string report;
+    for (const levelplay::ExploreFinding& finding : findings) {
+        report += levelplay::FindingText(finding, KELVORS_GAME_DIR) + '\n';
+    }
+    EXPECT_EQ(status, 0) << err.str() << report;
+}
+
+std::string LevelName(const testing::TestParamInfo<int32_t>& info)
+{
+    return "Level" + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(First, LevelExplore, testing::ValuesIn(ExploredLevels(1)), LevelName);
+INSTANTIATE_TEST_SUITE_P(Second, LevelExplore, testing::ValuesIn(ExploredLevels(2)), LevelName);
+INSTANTIATE_TEST_SUITE_P(Third, LevelExplore, testing::ValuesIn(ExploredLevels(3)), LevelName);
+INSTANTIATE_TEST_SUITE_P(Fourth, LevelExplore, testing::ValuesIn(ExploredLevels(0)), LevelName);
+
+} // namespace
