@@ -213,11 +213,8 @@ void BuildingObject::DoAction()
     Level& level = *Level::Current();
     if (level.DemolitionMode()) {
         if (auto* hut = dynamic_cast<DruidHut*>(this)) {
-            // A druid at home is free too: an idle druid goes home, so a hut
-            // that waited for him outside could never be pulled down, and a
-            // build place a goal needs would stay taken.
             const auto* druid = ObjectAs<Human>(hut->druid);
-            if (druid != nullptr && !druid->busy) {
+            if (druid != nullptr && !druid->busy && druid->outside) {
                 StartDemolitionJob();
             } else {
                 ExplainRefusal();

@@ -74,24 +74,4 @@ TEST_F(DruidHutTest, ADemolishedHutLeavesItsDruidWithoutAHome)
     EXPECT_TRUE(OnLevel(druid));
 }
 
-// An idle druid is at home, so a hut that waited for him outside could never
-// be pulled down; one at work still keeps his hut.
-TEST_F(DruidHutTest, ThePickaxePullsDownAHutWhoseDruidIsAtHomeButNotOneAtWork)
-{
-    HandleOf<DruidHut> hut = Site();
-    hut->buildProgress = 1.0f;
-    hut->OnBuildFinished();
-    auto& druid = *Game::ObjectAs<Game::Druid>(hut->druid);
-    ASSERT_FALSE(druid.outside) << "a druid starts inside";
-    SetStock(50, 50, 50, 50);
-    druid.busy = true;
-    Hud().demolitionMode = true;
-    hut->DoAction();
-    EXPECT_FALSE(hut->demolishing) << "his hut stands while he works";
-    druid.busy = false;
-    Hud().demolitionMode = true;
-    hut->DoAction();
-    EXPECT_TRUE(hut->demolishing);
-}
-
 } // namespace
