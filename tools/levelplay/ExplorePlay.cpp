@@ -14,6 +14,7 @@
 #include "hud/BonusBar.h"
 #include "hud/ShopDialog.h"
 #include "npcs/DoorLever.h"
+#include "npcs/Trader.h"
 #include "objects/MapObject.h"
 #include "objects/ObjectInfo.h"
 #include "objects/ObjectShopInfo.h"
@@ -27,6 +28,7 @@
 #include "scenarios/TicTacToeGame.h"
 #include "tools/levelplay/HeadlessGame.h"
 #include "tools/levelplay/TraceObserver.h"
+#include "units/people/Worker.h"
 
 #include <algorithm>
 #include <array>
@@ -73,11 +75,14 @@ uint32_t Below(Random& random, uint32_t bound)
     return bound == 0 ? 0 : std::uniform_int_distribution<uint32_t>(0, bound - 1)(random);
 }
 
+// A source of resources. A trade, which takes one resource for another, is
+// the player's choice, not gathering.
 bool YieldsResources(const Game::MapObject& object)
 {
     const Game::ObjectInfo* row = object.actionInfo;
-    return row != nullptr && (row->WoodProfit > 0 || row->StoneProfit > 0 ||
-                              row->SilverProfit > 0 || row->FoodProfit > 0);
+    return row != nullptr && dynamic_cast<const Game::Trader*>(&object) == nullptr &&
+           (row->WoodProfit > 0 || row->StoneProfit > 0 || row->SilverProfit > 0 ||
+            row->FoodProfit > 0);
 }
 
 // Something in the way, which may have come back after it was cleared.
@@ -195,6 +200,7 @@ private:
     uint32_t ReplayGap(int32_t job) const;
     bool Gather(Game::Level& level, uint32_t timeMs);
     bool LetGoOfLever(Game::Level& level, uint32_t timeMs);
+    void PullAgainLater(const std::string& lever);
     bool PlayMatch(Game::Level& level, uint32_t timeMs);
     bool TendPlague(Game::Level& level, uint32_t timeMs);
     void FinishPrefix(uint32_t timeMs);
@@ -509,11 +515,19 @@ bool OrderPlayer::Ready(const Game::Level& level, const Job& job) const
             return false;
         }
     }
+    // Nor while a lever is still being pulled: both held at once may be
+    // what the level asks.
+    for (const Handle& entry : level.objects) {
+        const auto* lever = Game::ObjectAs<Game::DoorLever>(entry);
+        const auto* holder =
+            lever != nullptr ? Game::ObjectAs<Game::Worker>(lever->holder) : nullptr;
+        if (holder != nullptr && !holder->held) {
+            return false;
+        }
+    }
     return true;
 }
 
-// A purchase refused on a place that another building has taken: the player
-// pulls that building down to build what the level wants there.
 // A purchase on a build place that holds another building (one bought out of
 // turn, or one the replay never bought there) first pulls that down.
 bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs)
@@ -645,9 +659,26 @@ bool OrderPlayer::LetGoOfLever(Game::Level& level, uint32_t timeMs)
         }
         StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false}, Source::Gather, -1,
                  level, timeMs);
+        PullAgainLater(name);
         return true;
     }
     return false;
+}
+
+// The replay's pull of a lever let go is given again in its turn.
+void OrderPlayer::PullAgainLater(const std::string& lever)
+{
+    const auto pull = std::find_if(m_plan.jobs.begin(), m_plan.jobs.end(),
+                                   [&](const Job& job) { return job.target == lever; });
+    if (pull == m_plan.jobs.end()) {
+        return;
+    }
+    const auto job = static_cast<int32_t>(pull - m_plan.jobs.begin());
+    const auto at = std::find_if(m_pending.begin(), m_pending.end(),
+                                 [&](const Pending& pending) { return pending.job >= job; });
+    if (at == m_pending.end() || at->job != job) {
+        m_pending.insert(at, Pending{job, 0, 0});
+    }
 }
 
 // The player's turn of a tic-tac-toe match: a winning cell, else a block,

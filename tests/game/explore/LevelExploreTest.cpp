@@ -20,11 +20,10 @@ namespace fs = std::filesystem;
 constexpr int32_t kMostLevels = 44;
 constexpr int32_t kQuarters = 4;
 
-// Levels whose fixed order still ends in a finding: level 27's fish trade
-// and level 36's two levers held at once, which the explorer does not yet
-// play as a player would, and level 40's stone, which a druid hut bought
-// first spends.
-const std::set<int32_t> kStillFound = {27, 36, 40};
+// Levels whose fixed order still ends in a finding: level 36's two levers
+// held at once, which the explorer does not yet play as a player would, and
+// level 40's stone, which a druid hut bought first spends.
+const std::set<int32_t> kStillFound = {36, 40};
 
 std::vector<int32_t> ExploredLevels(int32_t remainder)
 {
