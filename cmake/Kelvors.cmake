@@ -21,18 +21,9 @@ endif()
 add_library(kelvors_checks INTERFACE)
 add_library(kelvors_options INTERFACE)
 target_link_libraries(kelvors_options INTERFACE kelvors_base kelvors_checks)
-# The checked build runs every test on the game's own code: at -O1 it steps a
-# level about twice as fast as unoptimised for about the same compile time,
-# and the sanitizers keep every check. Their instrumentation misleads GCC's
-# flow analysis into false warnings inside the standard library (uninitialised
-# values, overlong writes, bounds); the release build keeps those warnings.
 if(KELVORS_SANITIZE)
-  target_compile_options(kelvors_checks INTERFACE -O1 -fsanitize=address,undefined
+  target_compile_options(kelvors_checks INTERFACE -fsanitize=address,undefined
                          -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(kelvors_checks INTERFACE -Wno-maybe-uninitialized -Wno-stringop-overflow
-                           -Wno-array-bounds)
-  endif()
   target_link_options(kelvors_checks INTERFACE -fsanitize=address,undefined)
 endif()
 # Sanitizer reports need file and line, not the variables: line tables keep
