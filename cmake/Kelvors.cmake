@@ -106,6 +106,16 @@ function(kelvors_unity target batch)
   endforeach()
 endfunction()
 
+# kelvors_optimise_checked(<target>): the sanitized test build spends most of
+# its time in the game's own code and the level player that steps it: at -O2
+# a replay runs about a third faster than at -O1 and the build takes no
+# longer; the sanitizers stay on and the line tables still name each frame.
+function(kelvors_optimise_checked target)
+  if(KELVORS_SANITIZE)
+    target_compile_options(${target} PRIVATE -O2)
+  endif()
+endfunction()
+
 # kelvors_layer(<target> <folder>... [EXCLUDE <folder>...] [LIBS <deps>...]):
 # the static library of one layer; an interface library while it has no code,
 # so that every layer can be linked from the start.
@@ -117,13 +127,7 @@ function(kelvors_layer target)
     target_link_libraries(${target} PUBLIC kelvors_options ${ARG_LIBS})
     # One unit per folder: a new source meets only its own folder's names.
     kelvors_unity(${target} 0 ${srcs})
-    # The sanitized test build spends most of its time in the game's own
-    # code, starting and stepping it: at -O2 a replay runs about a third
-    # faster than at -O1 and the build takes no longer; the sanitizers stay
-    # on and the line tables still name each frame.
-    if(KELVORS_SANITIZE)
-      target_compile_options(${target} PRIVATE -O2)
-    endif()
+    kelvors_optimise_checked(${target})
   else()
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE kelvors_options ${ARG_LIBS})
