@@ -12,7 +12,20 @@ namespace {
 
 using namespace platform;
 
-using GraphicsDeviceTest = GraphicsFixture;
+class GraphicsDeviceTest : public GraphicsFixture {
+protected:
+    // A device made anew draws a rect that reads back as drawn.
+    void ExpectTheNewDeviceDraws()
+    {
+        vertices_ = device_->CreateVertexBuffer(
+            4 * sizeof(Vertex), Usage::Dynamic | Usage::WriteOnly, kVertexFvf, Pool::Default);
+        device_->Clear(nullptr, ClearFlags::Target, 0xFF000000, 1.0f, 0);
+        BeginPixelScene();
+        DrawRect(0, 0, 32, 32, 0xFF20C040);
+        device_->EndScene();
+        EXPECT_TRUE(Near(At(Read(), 16, 16), {0x20, 0xC0, 0x40, 255}, 0));
+    }
+};
 
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kBlue = 0xFF0000FF;
@@ -267,13 +280,7 @@ TEST_F(GraphicsDeviceTest, ADeviceOnAKeptContextStartsFromTheDefaultStates)
     KeepGlContexts(false);
     ASSERT_NE(device_, nullptr);
     EXPECT_EQ(SDL_GL_GetCurrentContext(), first) << "the kept context is taken again";
-    vertices_ = device_->CreateVertexBuffer(4 * sizeof(Vertex), Usage::Dynamic | Usage::WriteOnly,
-                                            kVertexFvf, Pool::Default);
-    device_->Clear(nullptr, ClearFlags::Target, 0xFF000000, 1.0f, 0);
-    BeginPixelScene();
-    DrawRect(0, 0, 32, 32, 0xFF20C040);
-    device_->EndScene();
-    EXPECT_TRUE(Near(At(Read(), 16, 16), {0x20, 0xC0, 0x40, 255}, 0));
+    ExpectTheNewDeviceDraws();
 }
 
 // The context handed on by the adapter's probe may no longer be usable when
@@ -304,13 +311,7 @@ TEST_F(GraphicsDeviceTest, ADeviceMakesItsOwnContextWhenTheHandedOnOneCannotBeUs
     ASSERT_NE(busy, nullptr);
     ASSERT_NE(device_, nullptr);
     EXPECT_NE(current, busy);
-    vertices_ = device_->CreateVertexBuffer(4 * sizeof(Vertex), Usage::Dynamic | Usage::WriteOnly,
-                                            kVertexFvf, Pool::Default);
-    device_->Clear(nullptr, ClearFlags::Target, 0xFF000000, 1.0f, 0);
-    BeginPixelScene();
-    DrawRect(0, 0, 32, 32, 0xFF20C040);
-    device_->EndScene();
-    EXPECT_TRUE(Near(At(Read(), 16, 16), {0x20, 0xC0, 0x40, 255}, 0));
+    ExpectTheNewDeviceDraws();
 }
 
 } // namespace

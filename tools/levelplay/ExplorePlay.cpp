@@ -199,6 +199,8 @@ private:
     bool ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs);
     uint32_t ReplayGap(int32_t job) const;
     bool Gather(Game::Level& level, uint32_t timeMs);
+    // A click of the player's own, outside the replay's jobs.
+    void GatherClick(const std::string& name, Game::Level& level, uint32_t timeMs);
     bool LetGoOfLever(Game::Level& level, uint32_t timeMs);
     void PullAgainLater(const std::string& lever);
     bool PlayMatch(Game::Level& level, uint32_t timeMs);
@@ -238,6 +240,12 @@ void OrderPlayer::Give(const TraceAction& action, Game::Level& level)
     std::ostream ignored(nullptr);
     Perform(action, m_observer, level, ignored);
     m_result.actions.push_back(action);
+}
+
+// A click on the object the trace names so.
+Job ClickJob(const std::string& name)
+{
+    return Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false};
 }
 
 // "PAGE:INDEX" of the shop's item a job buys; empty for none.
@@ -619,6 +627,11 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     return false;
 }
 
+void OrderPlayer::GatherClick(const std::string& name, Game::Level& level, uint32_t timeMs)
+{
+    StartJob(ClickJob(name), Source::Gather, -1, level, timeMs);
+}
+
 // The free units gather, or clear the way: any object on the level that
 // yields a resource or stands in the way and takes a click.
 bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
@@ -637,8 +650,7 @@ bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
         if (name.empty() || m_gatherRetry[name] > timeMs || !PicksItself(level, *object)) {
             continue;
         }
-        StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false}, Source::Gather, -1,
-                 level, timeMs);
+        GatherClick(name, level, timeMs);
         return true;
     }
     return false;
@@ -657,8 +669,7 @@ bool OrderPlayer::LetGoOfLever(Game::Level& level, uint32_t timeMs)
         if (lever == nullptr || Game::ObjectOf(lever->holder) == nullptr || name.empty()) {
             continue;
         }
-        StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false}, Source::Gather, -1,
-                 level, timeMs);
+        GatherClick(name, level, timeMs);
         PullAgainLater(name);
         return true;
     }
@@ -708,8 +719,7 @@ bool OrderPlayer::PlayMatch(Game::Level& level, uint32_t timeMs)
     if (name.empty()) {
         return false;
     }
-    StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false}, Source::Gather, -1,
-             level, timeMs);
+    GatherClick(name, level, timeMs);
     // A free cell on the player's turn takes the move.
     m_inFlight->took = true;
     return true;
@@ -733,8 +743,7 @@ bool OrderPlayer::TendPlague(Game::Level& level, uint32_t timeMs)
             m_gatherRetry[name] > timeMs) {
             continue;
         }
-        StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false}, Source::Gather, -1,
-                 level, timeMs);
+        GatherClick(name, level, timeMs);
         return true;
     }
     return false;
@@ -826,7 +835,7 @@ void PrefixDraw::AddOffers(Game::Level& level, const TraceObserver& observer)
         if (name.empty() || !object->selectable) {
             continue;
         }
-        m_offers.push_back(Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false});
+        m_offers.push_back(ClickJob(name));
         if (Game::ObjectAs<Game::BuildPlace>(entry) != nullptr) {
             for (int32_t page = 0; page < kShopPages; ++page) {
                 for (int32_t item = 0; item < kMostItemsOnAPage; ++item) {
