@@ -12,6 +12,7 @@
 #include "npcs/Indian28.h"
 #include "npcs/IndianPriest40.h"
 #include "npcs/NPCDialogDunmeli.h"
+#include "npcs/Preacher.h"
 #include "npcs/Trader9.h"
 #include "objects/Animation.h"
 
@@ -109,6 +110,7 @@ TEST_F(TalkPanelTest, ATalkShowsItsOwnSpeaker)
         const char* clip = nullptr;
     };
     const Case cases[] = {
+        {"the preacher", 7, TheCharacter<Game::Preacher>},
         {"the priest", 11, TheCharacter<Game::IndianPriest40>},
         {"the medicine man", 12, TheCharacter<Game::Indian>},
         {"the chief", 12, TheCharacter<Game::Indian28>},
