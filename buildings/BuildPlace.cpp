@@ -171,6 +171,7 @@ bool BuildPlace::Build(Handle building)
         return false;
     }
     Place(building);
+    placed->purchased = true;
     placed->StartBuildJob();
     workProgress = -1.0f;
     return true;

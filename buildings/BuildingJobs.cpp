@@ -19,6 +19,7 @@
 #include "objects/ObjectSelection.h"
 #include "objects/OrientedAnimation.h"
 #include "units/navigation/LevelMap.h"
+#include "units/people/Druid.h"
 #include "units/people/Human.h"
 #include "units/people/Worker.h"
 #include "units/tasks/GlobalTaskManager.h"
@@ -213,8 +214,12 @@ void BuildingObject::DoAction()
     Level& level = *Level::Current();
     if (level.DemolitionMode()) {
         if (auto* hut = dynamic_cast<DruidHut*>(this)) {
-            const auto* druid = ObjectAs<Human>(hut->druid);
-            if (druid != nullptr && !druid->busy && druid->outside) {
+            // The druid of a hut the player bought steps out when idle at
+            // home: on a level without druid jobs he never leaves, and the
+            // build place the hut took would be lost for good.
+            auto* druid = ObjectAs<Druid>(hut->druid);
+            if (druid != nullptr && !druid->busy && (druid->outside || purchased)) {
+                druid->StepOut();
                 StartDemolitionJob();
             } else {
                 ExplainRefusal();

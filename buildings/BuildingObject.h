@@ -161,6 +161,8 @@ public:
     ResourceRef<SoundSample> upgradeSound;
     bool broken = false;
     bool demolishing = false;
+    // Bought in the shop during the level, not one of the level's own.
+    bool purchased = false;
     int32_t kindNumber = 0;
     // Exactly 0 before the first work on it; 1 complete.
     float buildProgress = 0.0f;

@@ -29,6 +29,8 @@ public:
     void ReturnToBase(const String& action) override;
     void EnterMainBuilding(Handle step) override;
     void LeaveMainBuilding(Handle step) override;
+    // Out of the hut at its door, as when it leaves for a job.
+    void StepOut();
     void StopWork() override;
 
     Handle hut;

@@ -61,7 +61,14 @@ void Druid::EnterMainBuilding(Handle step)
 void Druid::LeaveMainBuilding(Handle step)
 {
     const Task* task = DruidHomeStepOf(step);
-    if (task != nullptr && task->finalTarget && !outside) {
+    if (task != nullptr && task->finalTarget) {
+        StepOut();
+    }
+}
+
+void Druid::StepOut()
+{
+    if (!outside) {
         outside = true;
         PlayHere(leaveSound);
     }

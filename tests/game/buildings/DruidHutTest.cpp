@@ -1,8 +1,10 @@
 // The druid hut: one druid at its entrance once complete, the level's list
-// of huts, hover only when broken, and the druid left behind by a demolition.
+// of huts, hover only when broken, the druid left behind by a demolition and
+// who lets it come down.
 #include "HouseLevel.h"
 
 #include "buildings/DruidHut.h"
+#include "gui/GUI.h"
 #include "units/people/Druid.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,34 @@ TEST_F(DruidHutTest, ADemolishedHutLeavesItsDruidWithoutAHome)
     EXPECT_TRUE(hut->druid.IsNull());
     EXPECT_TRUE(Game::ObjectAs<Game::Druid>(druid)->hut.IsNull());
     EXPECT_TRUE(OnLevel(druid));
+}
+
+// A druid at home keeps the level's own hut standing, and one at work any
+// hut; the druid of a hut the player bought steps out of it, or a hut bought
+// on a level without druid jobs could never come down and the build place
+// under it would be lost.
+TEST_F(DruidHutTest, OnlyAPurchasedHutsIdleDruidStepsOutForTheDemolition)
+{
+    HandleOf<DruidHut> hut = Site();
+    hut->buildProgress = 1.0f;
+    hut->OnBuildFinished();
+    auto* druid = Game::ObjectAs<Game::Druid>(hut->druid);
+    ASSERT_NE(druid, nullptr);
+    druid->outside = false;
+    Hud().demolitionMode = true;
+    hut->DoAction();
+    EXPECT_FALSE(hut->demolishing) << "the level's own hut";
+
+    hut->purchased = true;
+    druid->busy = true;
+    hut->DoAction();
+    EXPECT_FALSE(hut->demolishing) << "a busy druid";
+    EXPECT_FALSE(druid->outside);
+
+    druid->busy = false;
+    hut->DoAction();
+    EXPECT_TRUE(hut->demolishing);
+    EXPECT_TRUE(druid->outside);
 }
 
 } // namespace
