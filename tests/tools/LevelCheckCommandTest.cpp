@@ -182,8 +182,8 @@ TEST_F(LevelCheckCommand, FindsALevelThatRepeatsAnotherOrStartsRich)
     WriteSettings({{{"wood_start", "90"}, {"wood goal", "5"}, {"stone goal", "2"}},
                    {{"wood goal", "5"}, {"stone goal", "2"}},
                    {{"food goal", "1"}},
+                   {{"wood_start", "17"}, {"wood goal", "30"}},
                    {{"wood_start", "16"}, {"wood goal", "30"}},
-                   {{"wood_start", "15"}, {"wood goal", "31"}},
                    {{"stone_start", "9"}, {"stone goal", "9"}, {"wood goal", "40"}}});
     const fs::path maps = game / "data/images/levels";
     for (const auto& [from, to] :
@@ -194,7 +194,7 @@ TEST_F(LevelCheckCommand, FindsALevelThatRepeatsAnotherOrStartsRich)
     ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
     const std::string report = out.str();
     ExpectLines(report, {"2 has the goals of level 1\n", "3 has the walk map of level 1\n",
-                         "4 starts with 16 0 0 0, more than 50% of what its goals need "
+                         "4 starts with 17 0 0 0, more than 55% of what its goals need "
                          "(30 0 0 0)\n",
                          "6 goal \"stone goal\" is met by the start stock\n"});
     for (const char* absent :

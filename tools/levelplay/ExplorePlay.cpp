@@ -52,8 +52,12 @@ constexpr uint32_t kDecisionMs = 250;
 // A refused job is tried again after this, longer each time, up to the most.
 constexpr uint32_t kRetryMs = 2000;
 constexpr uint32_t kRetryMostMs = 10000;
+// A replay's gathering refused this often is dropped.
+constexpr uint32_t kGatheringRefusals = 3;
+// A gathering refused waits twice as long each time, this many times at most.
+constexpr uint32_t kGatherBackOffs = 4;
 // The replay's next job refused this long lets the later ones be tried.
-constexpr uint32_t kStuckMs = 60000;
+constexpr uint32_t kStuckMs = 30000;
 // Nothing to do for longer than this, with goals open, is a fault of the level.
 constexpr uint32_t kIdleReportMs = 60000;
 // After the prefix the level has this long, or twice the replay's win, to be won.
@@ -83,6 +87,13 @@ bool YieldsResources(const Game::MapObject& object)
     return row != nullptr && dynamic_cast<const Game::Trader*>(&object) == nullptr &&
            (row->WoodProfit > 0 || row->StoneProfit > 0 || row->SilverProfit > 0 ||
             row->FoodProfit > 0);
+}
+
+// A source worked for its resources alone: a building's click (an upgrade, a
+// collection) is more than that.
+bool IsGathering(const Game::MapObject& object)
+{
+    return YieldsResources(object) && dynamic_cast<const Game::BuildingObject*>(&object) == nullptr;
 }
 
 // Something in the way, which may have come back after it was cleared.
@@ -115,6 +126,12 @@ bool PicksItself(Game::Level& level, Game::GameObject& object)
     const ScreenPoint centre = TouchCentre(&object, level);
     return level.FindPointerTarget({static_cast<float>(centre.x), static_cast<float>(centre.y)})
                .Index() == object.ownIndex;
+}
+
+size_t JobsFor(const std::set<QueuedJob>& jobs, int32_t target)
+{
+    return static_cast<size_t>(
+        std::ranges::count_if(jobs, [&](const QueuedJob& job) { return job.target == target; }));
 }
 
 Game::MapObject* MapObjectOf(Game::GameObject* object)
@@ -223,7 +240,13 @@ private:
     uint32_t m_deadlineMs = kLongestPlayMs;
     std::set<std::pair<std::string, int32_t>> m_answered;
     uint32_t m_tokensPressedMs = 0;
-    std::map<std::string, uint32_t> m_gatherRetry;
+    // A gathering refused is tried again later, later each time, so that
+    // objects that keep refusing leave the others their turn.
+    struct Retry {
+        uint32_t atMs = 0;
+        uint32_t refusals = 0;
+    };
+    std::map<std::string, Retry> m_gatherRetry;
     // Each build place's building, by the shop's item that bought it.
     std::map<std::string, std::string> m_boughtOn;
     std::optional<uint32_t> m_idleFrom;
@@ -387,17 +410,23 @@ void OrderPlayer::Watch(Game::Level& level, uint32_t timeMs)
         return;
     }
     const Before& before = m_inFlight->before;
-    for (const QueuedJob& job : QueuedJobs(level)) {
-        m_inFlight->took =
-            m_inFlight->took || (before.jobs.count(job) == 0 &&
-                                 (before.targetEntry == 0 || job.target == before.targetEntry));
+    const std::set<QueuedJob> now = QueuedJobs(level);
+    if (before.targetEntry == 0) {
+        for (const QueuedJob& job : now) {
+            m_inFlight->took = m_inFlight->took || before.jobs.count(job) == 0;
+        }
+    } else {
+        // A queued job that a settler takes up is listed anew: only one
+        // more job for the object is the order's.
+        m_inFlight->took = m_inFlight->took || JobsFor(now, before.targetEntry) >
+                                                   JobsFor(before.jobs, before.targetEntry);
     }
     const bool atOnce = timeMs <= m_inFlight->paidByMs;
     // A payment tells of an order only when the order was not for one object,
     // whose own job tells: a click may reach another object over it.
-    const std::array<int32_t, 4> now = level.ResourceAmounts();
-    for (size_t r = 0; r < now.size() && atOnce && before.targetEntry == 0; ++r) {
-        m_inFlight->took = m_inFlight->took || now[r] < before.resources[r];
+    const std::array<int32_t, 4> resources = level.ResourceAmounts();
+    for (size_t r = 0; r < resources.size() && atOnce && before.targetEntry == 0; ++r) {
+        m_inFlight->took = m_inFlight->took || resources[r] < before.resources[r];
     }
     m_inFlight->took = m_inFlight->took || (atOnce && BonusesOn(level) > before.bonusesOn);
     if (!before.targetPresent) {
@@ -407,7 +436,9 @@ void OrderPlayer::Watch(Game::Level& level, uint32_t timeMs)
     // lets it go at once was told to (a lever released). A job that ends
     // later is not this order's doing.
     const auto* object = MapObjectOf(m_observer.Find(m_inFlight->target));
-    if (before.targetWork < 0.0f) {
+    // A job queued before the order may start meanwhile: that is not the
+    // order's doing either.
+    if (before.targetWork < 0.0f && JobsFor(before.jobs, before.targetEntry) == 0) {
         m_inFlight->took = m_inFlight->took || object == nullptr || object->workProgress >= 0.0f;
     } else if (atOnce) {
         m_inFlight->took = m_inFlight->took || (object != nullptr && object->workProgress < 0.0f);
@@ -445,7 +476,9 @@ void OrderPlayer::Judge(Game::Level& level, uint32_t timeMs)
         }
     }
     if (flight.source == Source::Gather && !flight.took) {
-        m_gatherRetry[flight.target] = timeMs + kRetryMostMs;
+        Retry& retry = m_gatherRetry[flight.target];
+        retry.refusals = std::min(retry.refusals + 1, kGatherBackOffs);
+        retry.atMs = timeMs + (kRetryMostMs << (retry.refusals - 1));
     }
     TidyUp(level, timeMs);
 }
@@ -584,11 +617,16 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     // A job on an object that is gone has nothing left to do.
     // The match's cells are played as the board stands, not as the replay
     // found it.
+    // A gathering that keeps being refused (a tree felled before its turn)
+    // is left to the gathering the player does anyway.
     std::erase_if(m_pending, [&](const Pending& pending) {
         const std::string& target = m_plan.jobs[static_cast<size_t>(pending.job)].target;
         Game::GameObject* object = m_observer.Find(target);
+        const auto* source = MapObjectOf(object);
         return (!target.empty() && m_observer.Knows(target) && object == nullptr) ||
-               dynamic_cast<Game::TicTacToeCell*>(object) != nullptr;
+               dynamic_cast<Game::TicTacToeCell*>(object) != nullptr ||
+               (source != nullptr && IsGathering(*source) &&
+                pending.refusals >= kGatheringRefusals);
     });
     if (m_pending.empty()) {
         return false;
@@ -612,6 +650,13 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     // The replay's order holds while its next job is refused for a while:
     // later jobs may rely on it (a lever is let go once the other is held).
     const bool stuck = timeMs - m_headSinceMs >= kStuckMs;
+    // A player stuck pulls down a building that stands where a later
+    // purchase goes, for what it gives back.
+    for (const Pending& pending : m_pending) {
+        if (stuck && ClearPlaceFor(pending, level, timeMs)) {
+            return true;
+        }
+    }
     for (const Pending& pending : m_pending) {
         if (pending.retryAtMs <= timeMs) {
             if (!ClearPlaceFor(pending, level, timeMs)) {
@@ -647,7 +692,7 @@ bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
             continue;
         }
         const std::string name = m_observer.NameOf(*object);
-        if (name.empty() || m_gatherRetry[name] > timeMs || !PicksItself(level, *object)) {
+        if (name.empty() || m_gatherRetry[name].atMs > timeMs || !PicksItself(level, *object)) {
             continue;
         }
         GatherClick(name, level, timeMs);
@@ -740,7 +785,7 @@ bool OrderPlayer::TendPlague(Game::Level& level, uint32_t timeMs)
         auto* house = Game::ObjectAs<Game::PlagueHouse>(entry);
         const std::string name = house != nullptr ? m_observer.NameOf(*house) : std::string();
         if (house == nullptr || !house->infected || house->workProgress >= 0.0f || name.empty() ||
-            m_gatherRetry[name] > timeMs) {
+            m_gatherRetry[name].atMs > timeMs) {
             continue;
         }
         GatherClick(name, level, timeMs);
@@ -912,7 +957,7 @@ OrderResult PlayOrder(const TraceRequest& request, const ReplayPlan& plan,
             break;
         }
         Game::Level& level = CurrentLevel();
-        observer.AfterStep(level, time, ignored);
+        observer.AfterStep(level, time, log ? *log : ignored);
         dialogs.AfterStep(level, time);
         player.AfterStep(level, time);
         if (level.completed) {

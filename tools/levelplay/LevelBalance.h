@@ -38,8 +38,10 @@ int32_t ChapterOf(int32_t level);
 bool IsBonusLevel(int32_t level);
 
 // The share of the goals' needs that the start stock may cover from level 4
-// on, in percent: the player gathers, produces and chooses.
-constexpr int32_t kMostStockShare = 50;
+// on, in percent: the player gathers, produces and chooses. A little over
+// half, so that a level whose one plot a wrong building may take still has
+// the stone to make up for it.
+constexpr int32_t kMostStockShare = 55;
 // Whether the level's start stock keeps to that share; the tutorial levels
 // and levels whose goals need nothing always do.
 bool StockKeepsToShare(int32_t level, const Stock& start, const Stock& needs);

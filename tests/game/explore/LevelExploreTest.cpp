@@ -20,10 +20,12 @@ namespace fs = std::filesystem;
 constexpr int32_t kMostLevels = 44;
 constexpr int32_t kQuarters = 4;
 
-// Levels whose fixed order still ends in a finding: level 36's two levers
-// held at once, which the explorer does not yet play as a player would, and
-// level 40's stone, which a druid hut bought first spends.
-const std::set<int32_t> kStillFound = {36, 40};
+// Levels whose fixed order still ends in a finding: level 31, whose wood a
+// player who lays the first stages of many pontoons and buys other buildings
+// on the mill's plot first runs out of until the hall's own wood comes in,
+// and level 36's two levers held at once, which the explorer does not yet
+// play as a player would.
+const std::set<int32_t> kStillFound = {31, 36};
 
 std::vector<int32_t> ExploredLevels(int32_t remainder)
 {
