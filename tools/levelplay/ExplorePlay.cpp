@@ -35,6 +35,7 @@
 #include <map>
 #include <ostream>
 #include <random>
+#include <set>
 
 namespace levelplay {
 
@@ -134,6 +135,18 @@ size_t JobsFor(const std::set<QueuedJob>& jobs, int32_t target)
         std::ranges::count_if(jobs, [&](const QueuedJob& job) { return job.target == target; }));
 }
 
+// The building on the build place, 0 for none.
+int32_t BuildingOn(const Game::Level& level, int32_t place)
+{
+    for (const Handle& entry : level.objects) {
+        const auto* building = Game::ObjectAs<Game::BuildingObject>(entry);
+        if (building != nullptr && building->buildPlace.Index() == place) {
+            return building->ownIndex;
+        }
+    }
+    return 0;
+}
+
 Game::MapObject* MapObjectOf(Game::GameObject* object)
 {
     return dynamic_cast<Game::MapObject*>(object);
@@ -149,6 +162,9 @@ struct Before {
     // The target's object-table entry; 0 for a job of several inputs, whose
     // job may be for another object (the building a shop's item puts up).
     int32_t targetEntry = 0;
+    // For a purchase, the build place and the building on it (0 for none).
+    int32_t place = 0;
+    int32_t placed = 0;
 };
 
 class OrderPlayer {
@@ -214,6 +230,7 @@ private:
     bool NextReplayJob(Game::Level& level, uint32_t timeMs);
     bool Ready(const Game::Level& level, const Job& job) const;
     bool ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs);
+    bool RequeueUnfinished();
     uint32_t ReplayGap(int32_t job) const;
     bool Gather(Game::Level& level, uint32_t timeMs);
     // A click of the player's own, outside the replay's jobs.
@@ -378,6 +395,10 @@ Before OrderPlayer::TakeBefore(Game::Level& level, const Job& job) const
         before.targetPresent = true;
         before.targetWork = object->workProgress;
         before.targetEntry = job.steps.size() == 1 ? object->ownIndex : 0;
+        if (!ShopItemOf(job).empty()) {
+            before.place = object->ownIndex;
+            before.placed = BuildingOn(level, before.place);
+        }
     }
     return before;
 }
@@ -410,6 +431,13 @@ void OrderPlayer::Watch(Game::Level& level, uint32_t timeMs)
         return;
     }
     const Before& before = m_inFlight->before;
+    // A purchase is taken when a new building stands on its place: a click
+    // on a place that holds one works that building instead.
+    if (before.place != 0) {
+        const int32_t placed = BuildingOn(level, before.place);
+        m_inFlight->took = placed != 0 && placed != before.placed;
+        return;
+    }
     const std::set<QueuedJob> now = QueuedJobs(level);
     if (before.targetEntry == 0) {
         for (const QueuedJob& job : now) {
@@ -584,8 +612,12 @@ bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint
     for (const Handle& entry : level.objects) {
         auto* building = Game::ObjectAs<Game::BuildingObject>(entry);
         if (building == nullptr || building->buildPlace.Index() != place->ownIndex ||
-            !building->demolishable || building->workProgress >= 0.0f) {
+            !building->demolishable) {
             continue;
+        }
+        // One already coming down is waited for.
+        if (building->demolishing) {
+            return false;
         }
         const std::string name = m_observer.NameOf(*building);
         if (name.empty()) {
@@ -600,6 +632,29 @@ bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint
         return true;
     }
     return false;
+}
+
+// Once the replay's jobs are given and the level still runs, a click that
+// went to another stage of its object (a field watered, not yet harvested)
+// is given again: the replay's clicks on objects that still take one, other
+// than buildings, levers and traders, whose clicks spend or undo.
+bool OrderPlayer::RequeueUnfinished()
+{
+    std::set<std::string> given;
+    for (size_t i = 0; i < m_plan.jobs.size(); ++i) {
+        const Job& job = m_plan.jobs[i];
+        const auto* object = MapObjectOf(m_observer.Find(job.target));
+        if (job.steps.size() != 1 || job.steps.front().kind != JobStepKind::ClickObject ||
+            object == nullptr || !object->selectable || object->workProgress >= 0.0f ||
+            IsGathering(*object) || dynamic_cast<const Game::BuildingObject*>(object) != nullptr ||
+            dynamic_cast<const Game::DoorLever*>(object) != nullptr ||
+            dynamic_cast<const Game::Trader*>(object) != nullptr ||
+            !given.insert(job.target).second) {
+            continue;
+        }
+        m_pending.push_back({static_cast<int32_t>(i), 0, 0});
+    }
+    return !m_pending.empty();
 }
 
 uint32_t OrderPlayer::ReplayGap(int32_t job) const
@@ -628,7 +683,7 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
                (source != nullptr && IsGathering(*source) &&
                 pending.refusals >= kGatheringRefusals);
     });
-    if (m_pending.empty()) {
+    if (m_pending.empty() && !RequeueUnfinished()) {
         return false;
     }
     if (m_pending.front().job != m_headJob) {
