@@ -2,6 +2,7 @@
 
 #include "buildings/BuildPlace.h"
 #include "buildings/BuildingObject.h"
+#include "buildings/FoodField.h"
 #include "buildings/MainBuilding.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
@@ -13,6 +14,7 @@
 #include "hud/Bonus.h"
 #include "hud/BonusBar.h"
 #include "hud/ShopDialog.h"
+#include "npcs/Cole.h"
 #include "npcs/DoorLever.h"
 #include "npcs/Trader.h"
 #include "objects/MapObject.h"
@@ -95,6 +97,13 @@ bool YieldsResources(const Game::MapObject& object)
 bool IsGathering(const Game::MapObject& object)
 {
     return YieldsResources(object) && dynamic_cast<const Game::BuildingObject*>(&object) == nullptr;
+}
+
+// Sown, grown and harvested: refused while it grows.
+bool IsField(const Game::MapObject& object)
+{
+    return dynamic_cast<const Game::Cole*>(&object) != nullptr ||
+           dynamic_cast<const Game::FoodField*>(&object) != nullptr;
 }
 
 // Something in the way, which may have come back after it was cleared.
@@ -673,14 +682,15 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     // The match's cells are played as the board stands, not as the replay
     // found it.
     // A gathering that keeps being refused (a tree felled before its turn)
-    // is left to the gathering the player does anyway.
+    // is left to the gathering the player does anyway; a field's clicks sow
+    // and harvest in their turn.
     std::erase_if(m_pending, [&](const Pending& pending) {
         const std::string& target = m_plan.jobs[static_cast<size_t>(pending.job)].target;
         Game::GameObject* object = m_observer.Find(target);
         const auto* source = MapObjectOf(object);
         return (!target.empty() && m_observer.Knows(target) && object == nullptr) ||
                dynamic_cast<Game::TicTacToeCell*>(object) != nullptr ||
-               (source != nullptr && IsGathering(*source) &&
+               (source != nullptr && IsGathering(*source) && !IsField(*source) &&
                 pending.refusals >= kGatheringRefusals);
     });
     if (m_pending.empty() && !RequeueUnfinished()) {
