@@ -618,29 +618,20 @@ bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint
         (pending.refusals == 0 && m_boughtOn[job.target] == item)) {
         return false;
     }
-    for (const Handle& entry : level.objects) {
-        auto* building = Game::ObjectAs<Game::BuildingObject>(entry);
-        if (building == nullptr || building->buildPlace.Index() != place->ownIndex ||
-            !building->demolishable) {
-            continue;
-        }
-        // One already coming down is waited for.
-        if (building->demolishing) {
-            return false;
-        }
-        const std::string name = m_observer.NameOf(*building);
-        if (name.empty()) {
-            return false;
-        }
-        m_boughtOn.erase(job.target);
-        StartJob(Job{{JobStep{JobStepKind::PressControl, 0, "pickaxe"},
-                      JobStep{JobStepKind::ClickObject, kPickaxeToClickMs, name}},
-                     name,
-                     false},
-                 Source::Gather, -1, level, timeMs);
-        return true;
+    auto* building =
+        Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true));
+    const std::string name = building != nullptr ? m_observer.NameOf(*building) : std::string();
+    // One already coming down is waited for.
+    if (name.empty() || !building->demolishable || building->demolishing) {
+        return false;
     }
-    return false;
+    m_boughtOn.erase(job.target);
+    StartJob(Job{{JobStep{JobStepKind::PressControl, 0, "pickaxe"},
+                  JobStep{JobStepKind::ClickObject, kPickaxeToClickMs, name}},
+                 name,
+                 false},
+             Source::Gather, -1, level, timeMs);
+    return true;
 }
 
 // Once the replay's jobs are given and the level still runs, a click that
