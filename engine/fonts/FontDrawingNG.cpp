@@ -1,14 +1,15 @@
 #include "engine/config/Log.h"
 #include "engine/fonts/FontDrawing.h"
+#include "engine/fonts/SoftHyphen.h"
 #include "engine/fonts/cFontNG.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Rounding.h"
-#include "engine/fonts/SoftHyphen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
-
 
 // The sprite of the glyph's texture for the state; null draws nothing.
 CBaseSprite* StateSprite(cFontNG& font, int index, int state)
@@ -36,6 +37,14 @@ CBaseSprite* StateSprite(cFontNG& font, int index, int state)
     default:
         return nullptr;
     }
+}
+
+// Whole pixels toward zero; a damaged font's offsets beyond an int's range
+// stop at its ends.
+float WholePixels(float value)
+{
+    constexpr float kMost = 1.0e9f;
+    return std::trunc(std::clamp(value, -kMost, kMost));
 }
 
 } // namespace
@@ -81,11 +90,10 @@ void DrawTextNG(const BlendState& target, float scaleX, float scaleY, cFontNG* f
             continue;
         }
         if (CBaseSprite* sprite = StateSprite(*font, glyph->tex, state)) {
-            grBlitSpriteF(target, static_cast<float>(static_cast<int>(x + glyph->left * scaleX)),
-                          static_cast<float>(static_cast<int>(y - glyph->yOffset * scaleY)),
-                          static_cast<float>(static_cast<int>(glyph->width * scaleX)),
-                          static_cast<float>(static_cast<int>(glyph->height * scaleY)), sprite,
-                          glyph->x, glyph->y, glyph->width, glyph->height, colour, 0);
+            grBlitSpriteF(target, WholePixels(x + glyph->left * scaleX),
+                          WholePixels(y - glyph->yOffset * scaleY),
+                          WholePixels(glyph->width * scaleX), WholePixels(glyph->height * scaleY),
+                          sprite, glyph->x, glyph->y, glyph->width, glyph->height, colour, 0);
         }
         x += static_cast<float>(glyph->width + glyph->left + glyph->right - font->spacing) * scaleX;
     }
