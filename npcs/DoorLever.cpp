@@ -258,10 +258,24 @@ void DoorLever::OpenAllDoorsInTurn()
     }
 }
 
+bool DoorLever::Opens(const Door& door) const
+{
+    return questLever ? GroupOf(door) < kQuestGroupLimit : GroupOf(door) == GroupOf(*this);
+}
+
+// A door another lever still holds open stays open: letting go of the quest
+// lever must not shut a gate whose own lever a worker holds.
 void DoorLever::RequestClose()
 {
+    const Level* level = Level::Current();
+    const auto heldOpen = [&](const Door& door) {
+        return std::any_of(level->objects.begin(), level->objects.end(), [&](const Handle& object) {
+            const auto* lever = ObjectAs<DoorLever>(object);
+            return lever != nullptr && lever != this && lever->holder && lever->Opens(door);
+        });
+    };
     for (Door* door : LevelDoors()) {
-        if (questLever || GroupOf(*door) == GroupOf(*this)) {
+        if ((questLever || GroupOf(*door) == GroupOf(*this)) && !heldOpen(*door)) {
             door->closeRequested = true;
         }
     }

@@ -8,6 +8,7 @@
 namespace Game {
 
 class Animation;
+class Door;
 class ObjectEditor;
 class Worker;
 
@@ -46,6 +47,8 @@ public:
     void OnRollFinished(Handle step);
     // Lets the holder go and asks the doors to close; nothing without one.
     void Release();
+    // Whether a pull of this lever opens that door.
+    bool Opens(const Door& door) const;
     // The level's end: the lever drawn at rest.
     void ShowIdle();
 

@@ -43,6 +43,13 @@ constexpr const char* kQuestDoors =
        <editor name="Objects\door_0" type="3" x="800" y="520" order="7"/>
        <editor name="Objects\door_0" type="3" x="900" y="520" order="9999"/>)";
 
+// A group lever and a quest lever, each opening the door of group 1.
+constexpr const char* kTwoLevers =
+    R"(<editor name="Objects\door_lever" type="3" x="250" y="520" order="1"/>
+       <editor name="Objects\quest_door_lever" type="3" x="150" y="520"/>
+       <editor name="Objects\door_0" type="3" x="600" y="520" order="1" range="100"/>
+       <editor name="Objects\door_0" type="3" x="700" y="520" order="2" range="100"/>)";
+
 class DoorLeverLevel : public obstacletest::RoadObstacleLevel {
 protected:
     void SetUpWith(const char* objects)
@@ -369,6 +376,46 @@ TEST_F(QuestLeverTest, TheDoorsOpenGroupByGroupAndTheFiresOfGroupTenLightAtOnce)
     for (const Game::Door* door : ObjectsOf<Game::Door>()) {
         EXPECT_TRUE(door->closeRequested) << "every door is asked";
     }
+}
+
+class TwoLeversTest : public DoorLeverLevel {
+protected:
+    void SetUp() override { SetUpWith(kTwoLevers); }
+    static Game::DoorLever& LeverOf(bool quest)
+    {
+        for (Game::DoorLever* lever : ObjectsOf<Game::DoorLever>()) {
+            if (lever->questLever == quest) {
+                return *lever;
+            }
+        }
+        throw std::runtime_error("no such lever");
+    }
+    // Each lever pulled by a worker of its own.
+    static void Pull(Game::DoorLever& lever)
+    {
+        lever.OnRollStarted(
+            New<Game::Task>(Handle(New<Game::Worker>()), String("roll"), true, 1.0f));
+    }
+};
+
+// A door stays open while another lever that opens it is held, whichever
+// lever is let go first.
+TEST_F(TwoLeversTest, LettingGoOfOneLeverLeavesOpenWhatTheOtherHolds)
+{
+    Game::DoorLever& group = LeverOf(false);
+    Game::DoorLever& quest = LeverOf(true);
+    Pull(group);
+    Pull(quest);
+    quest.Release();
+    EXPECT_FALSE(DoorAt(600).closeRequested) << "its own lever is held";
+    EXPECT_TRUE(DoorAt(700).closeRequested) << "only the quest lever opened it";
+
+    Pull(quest);
+    group.Release();
+    EXPECT_FALSE(DoorAt(600).closeRequested) << "the quest lever holds every door";
+    quest.Release();
+    EXPECT_TRUE(DoorAt(600).closeRequested);
+    EXPECT_TRUE(DoorAt(700).closeRequested);
 }
 
 } // namespace doorlevertest
