@@ -28,6 +28,8 @@
 #include "scenarios/TicTacToeBot.h"
 #include "scenarios/TicTacToeCell.h"
 #include "scenarios/TicTacToeGame.h"
+#include "scenarios/TicTacToeSkipButton.h"
+#include "scenarios/TicTacToeSkipDialog.h"
 #include "tools/levelplay/HeadlessGame.h"
 #include "tools/levelplay/TraceObserver.h"
 #include "units/people/Worker.h"
@@ -161,6 +163,12 @@ Game::MapObject* MapObjectOf(Game::GameObject* object)
     return dynamic_cast<Game::MapObject*>(object);
 }
 
+bool OnlyLeversLeft(Game::Level& level)
+{
+    const std::vector<OpenGoal> open = OpenGoals(level);
+    return open.size() == 1 && open.front().kind == Game::DoorLever::kUseLeverGoal;
+}
+
 // The snapshot an order's result is judged against.
 struct Before {
     std::set<QueuedJob> jobs;
@@ -203,6 +211,8 @@ private:
         int32_t job;
         uint32_t retryAtMs;
         uint32_t refusals;
+        // Given again once the replay's jobs were all given.
+        bool again = false;
     };
     struct InFlight {
         Source source;
@@ -236,6 +246,7 @@ private:
     void GatherTokens(Game::Level& level, uint32_t timeMs);
     void Decide(Game::Level& level, uint32_t timeMs);
     bool NextPrefix(Game::Level& level, uint32_t timeMs);
+    int32_t PendingLike(const Job& job) const;
     bool NextReplayJob(Game::Level& level, uint32_t timeMs);
     bool Ready(const Game::Level& level, const Job& job) const;
     bool ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs);
@@ -245,8 +256,12 @@ private:
     // A click of the player's own, outside the replay's jobs.
     void GatherClick(const std::string& name, Game::Level& level, uint32_t timeMs);
     bool LetGoOfLever(Game::Level& level, uint32_t timeMs);
+    bool LetGo(const Game::Level& level, const std::string& name) const;
+    bool OutOfReach(int32_t job) const;
+    bool PullLeverAtRest(Game::Level& level, uint32_t timeMs);
     void PullAgainLater(const std::string& lever);
     bool PlayMatch(Game::Level& level, uint32_t timeMs);
+    void SkipMatch(Game::Level& level, uint32_t timeMs);
     bool TendPlague(Game::Level& level, uint32_t timeMs);
     void FinishPrefix(uint32_t timeMs);
 
@@ -266,6 +281,7 @@ private:
     uint32_t m_deadlineMs = kLongestPlayMs;
     std::set<std::pair<std::string, int32_t>> m_answered;
     uint32_t m_tokensPressedMs = 0;
+    uint32_t m_skipPressedMs = 0;
     // A gathering refused is tried again later, later each time, so that
     // objects that keep refusing leave the others their turn.
     struct Retry {
@@ -273,6 +289,8 @@ private:
         uint32_t refusals = 0;
     };
     std::map<std::string, Retry> m_gatherRetry;
+    // The replay's jobs given again, each once.
+    std::set<size_t> m_givenAgain;
     // Each build place's building, by the shop's item that bought it.
     std::map<std::string, std::string> m_boughtOn;
     std::optional<uint32_t> m_idleFrom;
@@ -496,12 +514,17 @@ void OrderPlayer::Judge(Game::Level& level, uint32_t timeMs)
     if (flight.took && !flight.shopItem.empty()) {
         m_boughtOn[flight.target] = flight.shopItem;
     }
-    // A job of the replay given in the prefix is done if taken; else the
-    // rest of the play gives it again in its turn.
+    // A job of the replay given in the prefix or by a click of the player's
+    // own is done if taken; else the rest of the play gives it in its turn.
     auto found = std::find_if(m_pending.begin(), m_pending.end(),
                               [&](const Pending& p) { return p.job == flight.pending; });
-    if (flight.source == Source::Prefix && flight.took && found != m_pending.end()) {
+    if (flight.source != Source::Replay && flight.took && found != m_pending.end()) {
         m_pending.erase(found);
+    }
+    // A lever the prefix let go is pulled again in the replay's turn: its
+    // doors are what the later jobs need.
+    if (flight.source == Source::Prefix && flight.took && LetGo(level, flight.target)) {
+        PullAgainLater(flight.target);
     }
     if (flight.source == Source::Replay) {
         if (found != m_pending.end() && flight.took) {
@@ -567,9 +590,27 @@ bool OrderPlayer::NextPrefix(Game::Level& level, uint32_t timeMs)
         return false;
     }
     const PrefixEntry& entry = m_prefix[m_prefixNext++];
-    StartJob(entry.job, Source::Prefix, entry.replayJob, level, timeMs);
+    StartJob(entry.job, Source::Prefix,
+             entry.replayJob >= 0 ? entry.replayJob : PendingLike(entry.job), level, timeMs);
     m_nextDecisionMs = m_inFlight->judgeAtMs + entry.waitMs;
     return true;
+}
+
+// A click of the explorer's own on a building, or a purchase, that the
+// replay gives too stands for the replay's first such job still to come (the
+// hall upgraded at once): it spends as it is taken. Another object's job may
+// still be dropped once queued, so the replay's own stays.
+int32_t OrderPlayer::PendingLike(const Job& job) const
+{
+    if (dynamic_cast<const Game::BuildingObject*>(m_observer.Find(job.target)) == nullptr &&
+        ShopItemOf(job).empty()) {
+        return -1;
+    }
+    const std::string label = job.Label();
+    const auto like = std::find_if(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
+        return m_plan.jobs[static_cast<size_t>(pending.job)].Label() == label;
+    });
+    return like != m_pending.end() ? like->job : -1;
 }
 
 void OrderPlayer::FinishPrefix(uint32_t timeMs)
@@ -649,10 +690,10 @@ bool OrderPlayer::RequeueUnfinished()
             IsGathering(*object) || dynamic_cast<const Game::BuildingObject*>(object) != nullptr ||
             dynamic_cast<const Game::DoorLever*>(object) != nullptr ||
             dynamic_cast<const Game::Trader*>(object) != nullptr ||
-            !given.insert(job.target).second) {
+            !given.insert(job.target).second || !m_givenAgain.insert(i).second) {
             continue;
         }
-        m_pending.push_back({static_cast<int32_t>(i), 0, 0});
+        m_pending.push_back({static_cast<int32_t>(i), 0, 0, true});
     }
     return !m_pending.empty();
 }
@@ -681,7 +722,8 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
         const auto* source = MapObjectOf(object);
         return (!target.empty() && m_observer.Knows(target) && object == nullptr) ||
                dynamic_cast<Game::TicTacToeCell*>(object) != nullptr ||
-               (source != nullptr && IsGathering(*source) && !IsField(*source) &&
+               (((source != nullptr && IsGathering(*source) && !IsField(*source)) ||
+                 pending.again) &&
                 pending.refusals >= kGatheringRefusals);
     });
     if (m_pending.empty() && !RequeueUnfinished()) {
@@ -700,7 +742,9 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     if (timeMs < m_headSinceMs) {
         return false;
     }
-    if (ClearPlaceFor(m_pending.front(), level, timeMs)) {
+    if (ClearPlaceFor(m_pending.front(), level, timeMs) ||
+        (m_pending.front().refusals > 0 && OutOfReach(m_headJob) &&
+         PullLeverAtRest(level, timeMs))) {
         return true;
     }
     // The replay's order holds while its next job is refused for a while:
@@ -728,9 +772,14 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     return false;
 }
 
+// A click of the player's own on a building the replay's next job clicks (a
+// mill's wood collected) is that job: the replay's click would only repeat it.
 void OrderPlayer::GatherClick(const std::string& name, Game::Level& level, uint32_t timeMs)
 {
-    StartJob(ClickJob(name), Source::Gather, -1, level, timeMs);
+    const Job job = ClickJob(name);
+    const int32_t like = PendingLike(job);
+    const bool next = !m_pending.empty() && like == m_pending.front().job;
+    StartJob(job, Source::Gather, next ? like : -1, level, timeMs);
 }
 
 // The free units gather, or clear the way: any object on the level that
@@ -777,6 +826,38 @@ bool OrderPlayer::LetGoOfLever(Game::Level& level, uint32_t timeMs)
     return false;
 }
 
+// Whether the lever of that name is at rest: nobody holds it or walks to.
+bool OrderPlayer::LetGo(const Game::Level& level, const std::string& name) const
+{
+    const auto* lever = dynamic_cast<const Game::DoorLever*>(m_observer.Find(name));
+    return lever != nullptr && Game::ObjectOf(lever->holder) == nullptr &&
+           JobsFor(QueuedJobs(level), lever->ownIndex) == 0;
+}
+
+// Whether the replay's job is for an object the settlers cannot reach.
+bool OrderPlayer::OutOfReach(int32_t job) const
+{
+    const auto* object = MapObjectOf(m_observer.Find(m_plan.jobs[static_cast<size_t>(job)].target));
+    return object != nullptr && !object->reachable;
+}
+
+// A player whose settlers are shut out (a gate closed behind them) pulls a
+// lever again.
+bool OrderPlayer::PullLeverAtRest(Game::Level& level, uint32_t timeMs)
+{
+    for (const Handle& entry : level.objects) {
+        const auto* lever = Game::ObjectAs<Game::DoorLever>(entry);
+        const std::string name = lever != nullptr ? m_observer.NameOf(*lever) : std::string();
+        if (name.empty() || !LetGo(level, name) || !lever->selectable ||
+            m_gatherRetry[name].atMs > timeMs) {
+            continue;
+        }
+        GatherClick(name, level, timeMs);
+        return true;
+    }
+    return false;
+}
+
 // The replay's pull of a lever let go is given again in its turn.
 void OrderPlayer::PullAgainLater(const std::string& lever)
 {
@@ -790,6 +871,33 @@ void OrderPlayer::PullAgainLater(const std::string& lever)
                                  [&](const Pending& pending) { return pending.job >= job; });
     if (at == m_pending.end() || at->job != job) {
         m_pending.insert(at, Pending{job, 0, 0});
+    }
+}
+
+// A player who did not win a round of the match takes the offer to skip
+// the rest: the level asks no more of the match than that.
+void OrderPlayer::SkipMatch(Game::Level& level, uint32_t timeMs)
+{
+    constexpr uint32_t kSkipPauseMs = 1000;
+    const auto* match = Game::ObjectAs<Game::TicTacToeGame>(level.miniGame);
+    if (match == nullptr || timeMs < m_skipPressedMs + kSkipPauseMs) {
+        return;
+    }
+    const Game::Control* press = nullptr;
+    if (const auto* button = Game::ObjectAs<Game::TicTacToeSkipButton>(match->skipButton);
+        button != nullptr && button->shown &&
+        button->slide >= Game::TicTacToeSkipButton::kTouchableSlide) {
+        press = button;
+    }
+    for (const Handle& object : level.objects) {
+        const auto* dialog = Game::ObjectAs<Game::TicTacToeSkipDialog>(object);
+        if (dialog != nullptr && !dialog->choiceMade && dialog->skipChoice) {
+            press = Game::ObjectAs<Game::Button>(dialog->skipChoice);
+        }
+    }
+    if (press != nullptr) {
+        Give(PressAt(ControlScreenCentre(*press), timeMs), level);
+        m_skipPressedMs = timeMs;
     }
 }
 
@@ -862,9 +970,16 @@ void OrderPlayer::Decide(Game::Level& level, uint32_t timeMs)
     if (PlayMatch(level, timeMs) || TendPlague(level, timeMs)) {
         return;
     }
-    // A player short of what the next job needs gathers meanwhile.
-    if (!NextReplayJob(level, timeMs) && !m_pending.empty() && m_pending.front().refusals > 0 &&
-        !LetGoOfLever(level, timeMs)) {
+    if (NextReplayJob(level, timeMs)) {
+        return;
+    }
+    // A player whose only open goal is the levers', which counts them only
+    // while they are held, pulls those at rest; one short of what the next
+    // job needs gathers meanwhile.
+    if (OnlyLeversLeft(level)) {
+        PullLeverAtRest(level, timeMs);
+    } else if (!m_pending.empty() && m_pending.front().refusals > 0 &&
+               !LetGoOfLever(level, timeMs)) {
         Gather(level, timeMs);
     }
 }
@@ -873,6 +988,7 @@ void OrderPlayer::BeforeStep(Game::Level& level, uint32_t timeMs)
 {
     Answer(level, timeMs);
     GatherTokens(level, timeMs);
+    SkipMatch(level, timeMs);
     Decide(level, timeMs);
     std::stable_sort(m_due.begin(), m_due.end(),
                      [](const Due& a, const Due& b) { return a.atMs < b.atMs; });

@@ -116,6 +116,11 @@ int Explore(const ExploreRequest& request, std::vector<ExploreFinding>& findings
         }
         if (request.shorten) {
             result = Shorten(trace, plan, std::move(result));
+            // The shortened order's play too, as the finding's line replays it.
+            if (request.log) {
+                err << "shortened order\n";
+                PlayInNewGame(trace, plan, result.prefix, 0, &err);
+            }
         }
         findings.push_back(FindingOf(request, seed, result));
         status = 1;

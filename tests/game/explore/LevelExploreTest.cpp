@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,13 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr int32_t kMostLevels = 44;
 constexpr int32_t kQuarters = 4;
-
-// Levels whose fixed order still ends in a finding: level 31, whose wood a
-// player who lays the first stages of many pontoons and buys other buildings
-// on the mill's plot first runs out of until the hall's own wood comes in,
-// and level 36's two levers held at once, which the explorer does not yet
-// play as a player would.
-const std::set<int32_t> kStillFound = {31, 36};
 
 std::vector<int32_t> ExploredLevels(int32_t remainder)
 {
@@ -43,9 +35,6 @@ class LevelExplore : public testing::TestWithParam<int32_t> {};
 
 TEST_P(LevelExplore, AnOrderOfItsOwnStillWinsTheLevelWithoutALongWait)
 {
-    if (kStillFound.count(GetParam()) != 0) {
-        GTEST_SKIP() << "level " << GetParam() << " has a finding still open";
-    }
     levelplay::ExploreRequest request;
     request.gameFolder = KELVORS_GAME_DIR;
     request.replayFolder = KELVORS_REPLAY_DIR;
