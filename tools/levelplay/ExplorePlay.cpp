@@ -4,6 +4,7 @@
 #include "buildings/BuildingObject.h"
 #include "buildings/FoodField.h"
 #include "buildings/MainBuilding.h"
+#include "buildings/StagedCrossing.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/main/GameMain.h"
@@ -16,6 +17,7 @@
 #include "hud/ShopDialog.h"
 #include "npcs/Cole.h"
 #include "npcs/DoorLever.h"
+#include "npcs/Totem.h"
 #include "npcs/Trader.h"
 #include "objects/MapObject.h"
 #include "objects/ObjectInfo.h"
@@ -169,6 +171,15 @@ bool OnlyLeversLeft(Game::Level& level)
     return open.size() == 1 && open.front().kind == Game::DoorLever::kUseLeverGoal;
 }
 
+// A crossing laid or a totem lit: nothing a click could still do there.
+bool Finished(const Game::GameObject* object)
+{
+    const auto* crossing = dynamic_cast<const Game::StagedCrossing*>(object);
+    const auto* totem = dynamic_cast<const Game::Totem*>(object);
+    return (crossing != nullptr && crossing->stage >= Game::StagedCrossing::kStages) ||
+           (totem != nullptr && totem->activation >= 1.0f);
+}
+
 // The snapshot an order's result is judged against.
 struct Before {
     std::set<QueuedJob> jobs;
@@ -258,6 +269,7 @@ private:
     bool LetGoOfLever(Game::Level& level, uint32_t timeMs);
     bool LetGo(const Game::Level& level, const std::string& name) const;
     bool OutOfReach(int32_t job) const;
+    bool SavesUpFor(const Pending& later) const;
     bool PullLeverAtRest(Game::Level& level, uint32_t timeMs);
     void PullAgainLater(const std::string& lever);
     bool PlayMatch(Game::Level& level, uint32_t timeMs);
@@ -710,7 +722,8 @@ uint32_t OrderPlayer::ReplayGap(int32_t job) const
 
 bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
 {
-    // A job on an object that is gone has nothing left to do.
+    // A job on an object that is gone, or finished out of the replay's turn,
+    // has nothing left to do.
     // The match's cells are played as the board stands, not as the replay
     // found it.
     // A gathering that keeps being refused (a tree felled before its turn)
@@ -721,7 +734,7 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
         Game::GameObject* object = m_observer.Find(target);
         const auto* source = MapObjectOf(object);
         return (!target.empty() && m_observer.Knows(target) && object == nullptr) ||
-               dynamic_cast<Game::TicTacToeCell*>(object) != nullptr ||
+               dynamic_cast<Game::TicTacToeCell*>(object) != nullptr || Finished(object) ||
                (((source != nullptr && IsGathering(*source) && !IsField(*source)) ||
                  pending.again) &&
                 pending.refusals >= kGatheringRefusals);
@@ -757,8 +770,15 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
             return true;
         }
     }
+    // A player stuck gathers first: later jobs may spend what the next needs.
     for (const Pending& pending : m_pending) {
+        if (&pending != &m_pending.front() && SavesUpFor(pending)) {
+            continue;
+        }
         if (pending.retryAtMs <= timeMs) {
+            if (&pending != &m_pending.front() && Gather(level, timeMs)) {
+                return true;
+            }
             if (!ClearPlaceFor(pending, level, timeMs)) {
                 StartJob(m_plan.jobs[static_cast<size_t>(pending.job)], Source::Replay, pending.job,
                          level, timeMs);
@@ -832,6 +852,17 @@ bool OrderPlayer::LetGo(const Game::Level& level, const std::string& name) const
     const auto* lever = dynamic_cast<const Game::DoorLever*>(m_observer.Find(name));
     return lever != nullptr && Game::ObjectOf(lever->holder) == nullptr &&
            JobsFor(QueuedJobs(level), lever->ownIndex) == 0;
+}
+
+// A player saving up for a purchase refused (the mill his wood is for)
+// lays no crossing and buys nothing else meanwhile.
+bool OrderPlayer::SavesUpFor(const Pending& later) const
+{
+    const Pending& head = m_pending.front();
+    const Job& job = m_plan.jobs[static_cast<size_t>(later.job)];
+    return head.refusals > 0 && !ShopItemOf(m_plan.jobs[static_cast<size_t>(head.job)]).empty() &&
+           (!ShopItemOf(job).empty() ||
+            dynamic_cast<const Game::StagedCrossing*>(m_observer.Find(job.target)) != nullptr);
 }
 
 // Whether the replay's job is for an object the settlers cannot reach.
