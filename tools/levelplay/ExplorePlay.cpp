@@ -1006,11 +1006,12 @@ void OrderPlayer::Decide(Game::Level& level, uint32_t timeMs)
     }
     // A player whose only open goal is the levers', which counts them only
     // while they are held, pulls those at rest; one short of what the next
-    // job needs gathers meanwhile.
+    // job needs, or with none of the replay's jobs left (a root out of reach
+    // in its turn), gathers and clears the way meanwhile.
     if (OnlyLeversLeft(level)) {
         PullLeverAtRest(level, timeMs);
-    } else if (!m_pending.empty() && m_pending.front().refusals > 0 &&
-               !LetGoOfLever(level, timeMs)) {
+    } else if (m_pending.empty() ||
+               (m_pending.front().refusals > 0 && !LetGoOfLever(level, timeMs))) {
         Gather(level, timeMs);
     }
 }
