@@ -811,9 +811,11 @@ bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
     }
     for (const Handle& entry : level.objects) {
         auto* object = Game::ObjectAs<Game::MapObject>(entry);
+        // A building's click upgrades it unless it has goods to collect.
         if (object == nullptr || !object->selectable || !object->reachable ||
             object->workProgress >= 0.0f || IsMainBuilding(*object) ||
-            !(YieldsResources(*object) || IsObstacle(*object))) {
+            !(YieldsResources(*object) || IsObstacle(*object)) ||
+            (dynamic_cast<Game::BuildingObject*>(object) != nullptr && !object->InCollectMode())) {
             continue;
         }
         const std::string name = m_observer.NameOf(*object);
