@@ -222,8 +222,6 @@ private:
         int32_t job;
         uint32_t retryAtMs;
         uint32_t refusals;
-        // Given again once the replay's jobs were all given.
-        bool again = false;
     };
     struct InFlight {
         Source source;
@@ -705,7 +703,7 @@ bool OrderPlayer::RequeueUnfinished()
             !given.insert(job.target).second || !m_givenAgain.insert(i).second) {
             continue;
         }
-        m_pending.push_back({static_cast<int32_t>(i), 0, 0, true});
+        m_pending.push_back({static_cast<int32_t>(i), 0, 0});
     }
     return !m_pending.empty();
 }
@@ -736,7 +734,7 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
         return (!target.empty() && m_observer.Knows(target) && object == nullptr) ||
                dynamic_cast<Game::TicTacToeCell*>(object) != nullptr || Finished(object) ||
                (((source != nullptr && IsGathering(*source) && !IsField(*source)) ||
-                 pending.again) &&
+                 m_givenAgain.count(static_cast<size_t>(pending.job)) != 0) &&
                 pending.refusals >= kGatheringRefusals);
     });
     if (m_pending.empty() && !RequeueUnfinished()) {
