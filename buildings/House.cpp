@@ -145,6 +145,14 @@ void House::OnRemove(Handle screen)
     }
 }
 
+void House::Unlink()
+{
+    BuildingObject::Unlink();
+    if (shieldIcon) {
+        shieldIcon->Unlink();
+    }
+}
+
 void House::DoAction()
 {
     const Level* level = Level::Current();

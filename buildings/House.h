@@ -43,6 +43,8 @@ public:
 
     void OnAdd(Handle screen) override;
     void OnRemove(Handle screen) override;
+    // The shield icon lets go of the house too.
+    void Unlink() override;
     void Update(float dt) override;
     void DoAction() override;
     void OnBuildFinished() override;

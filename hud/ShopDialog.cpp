@@ -621,6 +621,10 @@ void ShopDialog::OnBuy(Handle button)
         refused != nullptr && gGame != nullptr && gGame->currentLevel) {
         refused->RemoveFireEffects(gGame->currentLevel);
     }
+    // Never placed, it is dropped here: the links to itself must not keep it.
+    if (auto* refused = ObjectAs<GameObject>(building)) {
+        refused->Unlink();
+    }
     const int32_t page = tabControl->selected ? tabControl->selected->tag : 0;
     const Handle item = pages.At(page).At(ObjectAs<Control>(button)->tag);
     const ObjectInfo* row = ObjectAs<ObjectShopInfo>(item)->costRow;

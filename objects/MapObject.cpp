@@ -117,6 +117,7 @@ void MapObject::Init()
 
 void MapObject::OnAdd(Handle)
 {
+    selectionRing->owner = Handle(ownIndex);
     for (const Handle& child : {Handle(acceptTick), Handle(refusalCross), Handle(selectionRing)}) {
         GameScreen::Add(gGame->currentScreen, child);
     }
@@ -134,6 +135,9 @@ void MapObject::OnRemove(Handle)
     for (const Handle& child : {Handle(acceptTick), Handle(refusalCross), Handle(selectionRing)}) {
         GameScreen::Remove(gGame->currentScreen, child);
     }
+    // The ring holds its owner only while both are on the screen: an object
+    // taken off for good (a cleared obstacle) would else keep itself alive.
+    selectionRing->owner.Release();
 }
 
 void MapObject::OnMouseEnter()

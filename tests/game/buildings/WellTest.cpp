@@ -135,7 +135,9 @@ TEST_F(WellTest, AWorkerBuildsTheWellOverTheSpringAndItsGoalAndCellsChange)
     EXPECT_EQ(WorkerJobCount(), 0);
     EXPECT_EQ(goal.current, 1);
 
-    Game::GameScreen::Remove(gGame->currentLevel, Handle(well.ownIndex));
+    // Off the level nothing else holds the well.
+    const Handle kept(well.ownIndex);
+    Game::GameScreen::Remove(gGame->currentLevel, kept);
     EXPECT_FALSE(OnLevel(well.placeObject));
     EXPECT_FALSE(OnLevel(well.waterEffect));
 }

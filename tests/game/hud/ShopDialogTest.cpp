@@ -236,12 +236,14 @@ TEST_F(ShopDialogTest, RefusedPurchasesLeaveNothingOnTheLevel)
     ASSERT_TRUE(Shop().problemBar);
     // The refusal bar joins the level once; the later refusals only keep it up.
     const int32_t objects = Level().objects.Count();
+    const int32_t free = ObjectTable::Instance->FreeCount();
     for (int i = 0; i < 4; ++i) {
         button.onClick.Invoke(Handle(button.ownIndex));
     }
     EXPECT_EQ(Level().objects.Count(), objects);
     EXPECT_EQ(ObjectsOf<Game::ParticlesObject>().size(), effects)
         << "not even the unplaced houses' fire and smoke";
+    EXPECT_EQ(ObjectTable::Instance->FreeCount(), free) << "nor the houses themselves";
     EXPECT_TRUE(Shop().shown);
 }
 

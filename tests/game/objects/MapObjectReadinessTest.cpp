@@ -360,6 +360,11 @@ TEST_F(MapObjectLevel, AddSizesTheSlotsAndRemoveOnlyHidesThePopUps)
     EXPECT_GE(Level().objects.IndexOf(popUp), 0) << "the pop-up stays on the level";
     EXPECT_LT(Level().objects.IndexOf(Handle(object->acceptTick)), 0);
     EXPECT_LT(Level().objects.IndexOf(Handle(object->selectionRing)), 0);
+
+    // Off the level, nothing but its holders keeps it: the ring lets go.
+    const int32_t entry = object->ownIndex;
+    object.Release();
+    EXPECT_EQ(ObjectTable::Instance->entries[entry].block, nullptr);
 }
 
 TEST_F(MapObjectLevel, ACastEmptiesItsSourceSoAChainPicksOneClass)

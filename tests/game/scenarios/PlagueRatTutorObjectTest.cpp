@@ -37,12 +37,17 @@ protected:
         gGame->currentPlayer = player;
         SetStock(0, 0, 0, 0);
         StartPlague().runningRats = 1;
-        return *ObjectsOf<PlagueRatTutorObject>().at(0);
+        PlagueRatTutorObject& rat = *ObjectsOf<PlagueRatTutorObject>().at(0);
+        // Caught, the rat leaves the level: the test keeps it to look at.
+        keptRat = Handle(rat.ownIndex);
+        return rat;
     }
     static Game::TimePanel& Clock()
     {
         return *Game::ObjectAs<Game::GUI>(Level().hud)->goalsPanel->timePanel;
     }
+
+    Handle keptRat;
 };
 
 TEST_F(PlagueRatTutorObjectTest, AClickGivesTimeBackOnceThenItFadesAndLeaves)
