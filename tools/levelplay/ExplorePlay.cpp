@@ -1,6 +1,7 @@
 #include "tools/levelplay/ExplorePlay.h"
 
 #include "buildings/BuildPlace.h"
+#include "buildings/BuildingEvents.h"
 #include "buildings/BuildingObject.h"
 #include "buildings/FoodField.h"
 #include "buildings/MainBuilding.h"
@@ -8,12 +9,14 @@
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/main/GameMain.h"
+#include "gamedata/LevelsInfo.h"
 #include "gui/Button.h"
 #include "gui/GUI.h"
 #include "gui/TabControl.h"
 #include "gui/TabItem.h"
 #include "hud/Bonus.h"
 #include "hud/BonusBar.h"
+#include "hud/GoalItem.h"
 #include "hud/ShopDialog.h"
 #include "npcs/Cole.h"
 #include "npcs/DoorLever.h"
@@ -42,6 +45,7 @@
 #include <ostream>
 #include <random>
 #include <set>
+#include <span>
 
 namespace levelplay {
 
@@ -108,6 +112,13 @@ bool IsField(const Game::MapObject& object)
 {
     return dynamic_cast<const Game::Cole*>(&object) != nullptr ||
            dynamic_cast<const Game::FoodField*>(&object) != nullptr;
+}
+
+// A field its goal still waits on, which a player sows again when its crop
+// was lost.
+bool FieldToTend(const Game::MapObject& object)
+{
+    return IsField(object) && Game::GoalOpenForWork(object.goalLink);
 }
 
 // Something in the way, which may have come back after it was cleared.
@@ -195,12 +206,46 @@ struct Before {
     int32_t placed = 0;
 };
 
+// A building the replay works on, which a player who pulled it down puts up
+// again: its build place and its kind as the cost sheet names it.
+struct PutUp {
+    std::string place;
+    std::string kind;
+};
+
+// The buildings on build places that the replay clicks, neither pulling
+// them down nor buying on their places, by name.
+std::map<std::string, PutUp> PutUpsOf(Game::Level& level, const ReplayPlan& plan,
+                                      const TraceObserver& observer)
+{
+    std::map<std::string, PutUp> putUps;
+    for (const Handle& entry : level.objects) {
+        const auto* building = Game::ObjectAs<Game::BuildingObject>(entry);
+        const auto* place =
+            building != nullptr ? Game::ObjectAs<Game::BuildPlace>(building->buildPlace) : nullptr;
+        const std::string name = place != nullptr ? observer.NameOf(*building) : std::string();
+        const std::string placeName = place != nullptr ? observer.NameOf(*place) : std::string();
+        const std::string kind = place != nullptr ? KindOf(building->actionInfo) : std::string();
+        const auto clicks = [&](const Job& job) {
+            return job.target == name && job.steps.size() == 1;
+        };
+        const auto changes = [&](const Job& job) {
+            return (job.target == name && job.steps.size() > 1) || job.target == placeName;
+        };
+        if (!name.empty() && !placeName.empty() && !kind.empty() &&
+            std::ranges::any_of(plan.jobs, clicks) && std::ranges::none_of(plan.jobs, changes)) {
+            putUps[name] = {placeName, kind};
+        }
+    }
+    return putUps;
+}
+
 class OrderPlayer {
 public:
-    OrderPlayer(const ReplayPlan& plan, std::vector<PrefixEntry> prefix, TraceObserver& observer,
-                DialogWatch& dialogs, std::ostream* log)
+    OrderPlayer(Game::Level& start, const ReplayPlan& plan, std::vector<PrefixEntry> prefix,
+                TraceObserver& observer, DialogWatch& dialogs, std::ostream* log)
         : m_plan(plan), m_prefix(std::move(prefix)), m_observer(observer), m_dialogs(dialogs),
-          m_log(log)
+          m_log(log), m_putUps(PutUpsOf(start, plan, observer))
     {
         for (size_t i = 0; i < plan.jobs.size(); ++i) {
             m_pending.push_back({static_cast<int32_t>(i), 0, 0});
@@ -262,6 +307,8 @@ private:
     bool RequeueUnfinished();
     uint32_t ReplayGap(int32_t job) const;
     bool Gather(Game::Level& level, uint32_t timeMs);
+    bool GatherFrom(Game::Level& level, uint32_t timeMs, const std::vector<OpenGoal>* wanted);
+    bool PutUpAgain(Game::Level& level, uint32_t timeMs);
     // A click of the player's own, outside the replay's jobs.
     void GatherClick(const std::string& name, Game::Level& level, uint32_t timeMs);
     bool LetGoOfLever(Game::Level& level, uint32_t timeMs);
@@ -303,6 +350,7 @@ private:
     std::set<size_t> m_givenAgain;
     // Each build place's building, by the shop's item that bought it.
     std::map<std::string, std::string> m_boughtOn;
+    std::map<std::string, PutUp> m_putUps;
     std::optional<uint32_t> m_idleFrom;
     // The replay's next job, and since when it has been next: it waits for
     // the replay's time between it and the job before it, counted from the
@@ -385,16 +433,21 @@ void OrderPlayer::GiveStep(const JobStep& step, Game::Level& level, uint32_t tim
     Give(action, level);
 }
 
-// "PAGE:INDEX": the page's tab when another is selected, then the item.
+// "PAGE:INDEX", or the item of a building kind: the page's tab when another
+// is selected, then the item.
 void OrderPlayer::GiveShopItem(const std::string& item, Game::Level& level, uint32_t timeMs)
 {
     Game::ShopDialog* shop = ShownShop(level);
-    const size_t colon = item.find(':');
-    if (shop == nullptr || colon == std::string::npos || !shop->tabControl) {
+    if (shop == nullptr || !shop->tabControl) {
         return;
     }
-    const int32_t page = std::stoi(item.substr(0, colon));
-    const int32_t index = std::stoi(item.substr(colon + 1));
+    const std::string at = item.find(':') != std::string::npos ? item : ShopItemOfKind(*shop, item);
+    const size_t colon = at.find(':');
+    if (colon == std::string::npos) {
+        return;
+    }
+    const int32_t page = std::stoi(at.substr(0, colon));
+    const int32_t index = std::stoi(at.substr(colon + 1));
     const Array<Handle>& tabs = shop->tabControl->children.items;
     if (page < 0 || page >= shop->pages.Count() || page >= tabs.Count() || index < 0 ||
         index >= shop->pages.At(page).Count()) {
@@ -800,20 +853,41 @@ void OrderPlayer::GatherClick(const std::string& name, Game::Level& level, uint3
     StartJob(job, Source::Gather, next ? like : -1, level, timeMs);
 }
 
-// The free units gather, or clear the way: any object on the level that
-// yields a resource or stands in the way and takes a click.
+// Whether the object yields a resource that an open goal asks to be held.
+bool YieldsWanted(const Game::MapObject& object, const std::vector<OpenGoal>& open)
+{
+    const Game::ObjectInfo* row = object.actionInfo;
+    const std::array<int32_t, Game::GoalItem::kResourceGoalCount> profits = {
+        row->WoodProfit, row->StoneProfit, row->SilverProfit, row->FoodProfit};
+    return std::ranges::any_of(open, [&](const OpenGoal& goal) {
+        return goal.kind < Game::GoalItem::kResourceGoalCount && profits[goal.kind] > 0;
+    });
+}
+
+// The free units gather, clear the way or tend the fields: any object on the
+// level that yields a resource, stands in the way or is a field a goal waits
+// on and takes a click, first those that yield what a goal asks to be held.
 bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
 {
     if (!QueuedJobs(level).empty()) {
         return false;
     }
+    const std::vector<OpenGoal> open = OpenGoals(level);
+    return GatherFrom(level, timeMs, &open) || GatherFrom(level, timeMs, nullptr);
+}
+
+// From the sources of what the goals ask for, when given; else from any.
+bool OrderPlayer::GatherFrom(Game::Level& level, uint32_t timeMs,
+                             const std::vector<OpenGoal>* wanted)
+{
     for (const Handle& entry : level.objects) {
         auto* object = Game::ObjectAs<Game::MapObject>(entry);
         // A building's click upgrades it unless it has goods to collect.
         if (object == nullptr || !object->selectable || !object->reachable ||
             object->workProgress >= 0.0f || IsMainBuilding(*object) ||
-            !(YieldsResources(*object) || IsObstacle(*object)) ||
-            (dynamic_cast<Game::BuildingObject*>(object) != nullptr && !object->InCollectMode())) {
+            !(YieldsResources(*object) || IsObstacle(*object) || FieldToTend(*object)) ||
+            (dynamic_cast<Game::BuildingObject*>(object) != nullptr && !object->InCollectMode()) ||
+            (wanted != nullptr && !(YieldsResources(*object) && YieldsWanted(*object, *wanted)))) {
             continue;
         }
         const std::string name = m_observer.NameOf(*object);
@@ -821,6 +895,43 @@ bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
             continue;
         }
         GatherClick(name, level, timeMs);
+        return true;
+    }
+    return false;
+}
+
+// Whether an open goal asks for a building of the kind.
+bool GoalBuilds(const std::vector<OpenGoal>& open, const std::string& kind)
+{
+    const std::span<const char* const> columns = Game::LevelsInfo::GoalColumns();
+    return std::ranges::any_of(open, [&](const OpenGoal& goal) {
+        return goal.kind >= 0 && static_cast<size_t>(goal.kind) < columns.size() &&
+               columns[static_cast<size_t>(goal.kind)] == "build " + kind + " goal";
+    });
+}
+
+// A player who pulled down a building the replay works on buys it again on
+// its place: at once when a goal asks for its kind (a broken mill to be
+// mended), else once the replay's next job has waited long.
+bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
+{
+    if (!QueuedJobs(level).empty()) {
+        return false;
+    }
+    const std::vector<OpenGoal> open = OpenGoals(level);
+    const bool stuck = m_pending.empty() || timeMs - m_headSinceMs >= kStuckMs;
+    for (const auto& [building, putUp] : m_putUps) {
+        const Game::GameObject* place = m_observer.Find(putUp.place);
+        if (m_observer.Find(building) != nullptr || place == nullptr ||
+            !(stuck || GoalBuilds(open, putUp.kind)) || BuildingOn(level, place->ownIndex) != 0 ||
+            m_gatherRetry[putUp.place].atMs > timeMs) {
+            continue;
+        }
+        StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, putUp.place},
+                      JobStep{JobStepKind::ShopItem, kShopOpenMs, putUp.kind}},
+                     putUp.place,
+                     false},
+                 Source::Gather, -1, level, timeMs);
         return true;
     }
     return false;
@@ -1010,8 +1121,9 @@ void OrderPlayer::Decide(Game::Level& level, uint32_t timeMs)
     // in its turn), gathers and clears the way meanwhile.
     if (OnlyLeversLeft(level)) {
         PullLeverAtRest(level, timeMs);
-    } else if (m_pending.empty() ||
-               (m_pending.front().refusals > 0 && !LetGoOfLever(level, timeMs))) {
+    } else if ((m_pending.empty() ||
+                (m_pending.front().refusals > 0 && !LetGoOfLever(level, timeMs))) &&
+               !PutUpAgain(level, timeMs)) {
         Gather(level, timeMs);
     }
 }
@@ -1150,7 +1262,7 @@ OrderResult PlayOrder(const TraceRequest& request, const ReplayPlan& plan,
     DialogWatch dialogs;
     std::vector<PrefixEntry> order =
         prefix ? *prefix : PrefixDraw(start, plan, observer).Draw(seed);
-    OrderPlayer player(plan, order, observer, dialogs, log);
+    OrderPlayer player(start, plan, order, observer, dialogs, log);
     player.Result().prefix = std::move(order);
     std::ostream ignored(nullptr);
     uint32_t time = kStepMs;

@@ -1,8 +1,10 @@
 #include "tools/levelplay/ExploreView.h"
 
+#include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/core/WString.h"
+#include "framework/main/GameMain.h"
 #include "gamedata/LevelInfo.h"
 #include "gui/Control.h"
 #include "gui/Dialog.h"
@@ -14,6 +16,7 @@
 #include "hud/ShopDialog.h"
 #include "npcs/Treasure.h"
 #include "objects/ObjectShopInfo.h"
+#include "objects/ObjectsInfo.h"
 #include "tools/levelplay/TraceObserver.h"
 #include "units/tasks/GlobalTask.h"
 #include "units/tasks/GlobalTaskManager.h"
@@ -97,6 +100,29 @@ std::string ShopItemAt(Game::ShopDialog& shop, ScreenPoint point)
                 std::abs(point.y - centre.y) * 2 <= button->h) {
                 return std::to_string(page) + ":" + std::to_string(item);
             }
+        }
+    }
+    return {};
+}
+
+std::string ShopItemOfKind(Game::ShopDialog& shop, const std::string& kind)
+{
+    for (int32_t page = 0; page < shop.pages.Count(); ++page) {
+        for (int32_t item = 0; item < shop.pages.At(page).Count(); ++item) {
+            const auto* info = Game::ObjectAs<Game::ObjectShopInfo>(shop.pages.At(page).At(item));
+            if (info != nullptr && !kind.empty() && KindOf(info->costRow) == kind) {
+                return std::to_string(page) + ":" + std::to_string(item);
+            }
+        }
+    }
+    return {};
+}
+
+std::string KindOf(const Game::ObjectInfo* row)
+{
+    for (const Game::ObjectsInfo::Kind& kind : Game::ObjectsInfo::Kinds()) {
+        if (row != nullptr && &(gGame->objectsInfo.*kind.row) == row) {
+            return kind.name;
         }
     }
     return {};

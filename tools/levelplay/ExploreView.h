@@ -17,6 +17,7 @@
 namespace Game {
 class Control;
 class Level;
+class ObjectInfo;
 class ShopDialog;
 } // namespace Game
 
@@ -29,6 +30,11 @@ ScreenPoint ControlScreenCentre(const Game::Control& control);
 // The shop's item under the point on its page shown, as "PAGE:INDEX"; empty
 // for none.
 std::string ShopItemAt(Game::ShopDialog& shop, ScreenPoint point);
+// The shop's item that puts up a building of the kind ("woodfactory2", as the
+// cost sheet names it), as "PAGE:INDEX"; empty for none.
+std::string ShopItemOfKind(Game::ShopDialog& shop, const std::string& kind);
+// The cost sheet's name of the row; empty for none.
+std::string KindOf(const Game::ObjectInfo* row);
 // Whether the point is on one of the shop's tabs.
 bool OnShopTab(Game::ShopDialog& shop, ScreenPoint point);
 // A job the units have been given and have not finished: its object-table
