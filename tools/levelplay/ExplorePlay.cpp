@@ -1,8 +1,10 @@
 #include "tools/levelplay/ExplorePlay.h"
 
+#include "buildings/Bridge.h"
 #include "buildings/BuildPlace.h"
 #include "buildings/BuildingEvents.h"
 #include "buildings/BuildingObject.h"
+#include "buildings/DruidHut.h"
 #include "buildings/FoodField.h"
 #include "buildings/MainBuilding.h"
 #include "buildings/StagedCrossing.h"
@@ -182,12 +184,15 @@ bool OnlyLeversLeft(Game::Level& level)
     return open.size() == 1 && open.front().kind == Game::DoorLever::kUseLeverGoal;
 }
 
-// A crossing laid or a totem lit: nothing a click could still do there.
+// A crossing laid or mended (and not burning) or a totem lit: nothing a
+// click could still do there.
 bool Finished(const Game::GameObject* object)
 {
     const auto* crossing = dynamic_cast<const Game::StagedCrossing*>(object);
+    const auto* bridge = dynamic_cast<const Game::Bridge*>(object);
     const auto* totem = dynamic_cast<const Game::Totem*>(object);
     return (crossing != nullptr && crossing->stage >= Game::StagedCrossing::kStages) ||
+           (bridge != nullptr && bridge->repairLevel >= 1.0f && !bridge->burning) ||
            (totem != nullptr && totem->activation >= 1.0f);
 }
 
@@ -213,8 +218,8 @@ struct PutUp {
     std::string kind;
 };
 
-// The buildings on build places that the replay clicks, neither pulling
-// them down nor buying on their places, by name.
+// The buildings on build places that the replay clicks or whose druids work
+// for it, neither pulling them down nor buying on their places, by name.
 std::map<std::string, PutUp> PutUpsOf(Game::Level& level, const ReplayPlan& plan,
                                       const TraceObserver& observer)
 {
@@ -232,8 +237,11 @@ std::map<std::string, PutUp> PutUpsOf(Game::Level& level, const ReplayPlan& plan
         const auto changes = [&](const Job& job) {
             return (job.target == name && job.steps.size() > 1) || job.target == placeName;
         };
-        if (!name.empty() && !placeName.empty() && !kind.empty() &&
-            std::ranges::any_of(plan.jobs, clicks) && std::ranges::none_of(plan.jobs, changes)) {
+        // A druid hut's druids do the replay's druid jobs without its click.
+        const bool used = std::ranges::any_of(plan.jobs, clicks) ||
+                          dynamic_cast<const Game::DruidHut*>(building) != nullptr;
+        if (!name.empty() && !placeName.empty() && !kind.empty() && used &&
+            std::ranges::none_of(plan.jobs, changes)) {
             putUps[name] = {placeName, kind};
         }
     }
@@ -346,6 +354,8 @@ private:
         uint32_t refusals = 0;
     };
     std::map<std::string, Retry> m_gatherRetry;
+    // When each source was last gathered from.
+    std::map<std::string, uint32_t> m_lastGathered;
     // The replay's jobs given again, each once.
     std::set<size_t> m_givenAgain;
     // Each build place's building, by the shop's item that bought it.
@@ -876,10 +886,14 @@ bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
     return GatherFrom(level, timeMs, &open) || GatherFrom(level, timeMs, nullptr);
 }
 
-// From the sources of what the goals ask for, when given; else from any.
+// From the sources of what the goals ask for, when given; else from any: the
+// one gathered least lately, so that every source has its turn (a boulder
+// not only the bushes that keep growing back).
 bool OrderPlayer::GatherFrom(Game::Level& level, uint32_t timeMs,
                              const std::vector<OpenGoal>* wanted)
 {
+    std::string chosen;
+    uint32_t chosenMs = 0;
     for (const Handle& entry : level.objects) {
         auto* object = Game::ObjectAs<Game::MapObject>(entry);
         // A building's click upgrades it unless it has goods to collect.
@@ -894,10 +908,19 @@ bool OrderPlayer::GatherFrom(Game::Level& level, uint32_t timeMs,
         if (name.empty() || m_gatherRetry[name].atMs > timeMs || !PicksItself(level, *object)) {
             continue;
         }
-        GatherClick(name, level, timeMs);
-        return true;
+        const auto last = m_lastGathered.find(name);
+        const uint32_t lastMs = last != m_lastGathered.end() ? last->second : 0;
+        if (chosen.empty() || lastMs < chosenMs) {
+            chosen = name;
+            chosenMs = lastMs;
+        }
     }
-    return false;
+    if (chosen.empty()) {
+        return false;
+    }
+    m_lastGathered[chosen] = timeMs;
+    GatherClick(chosen, level, timeMs);
+    return true;
 }
 
 // Whether an open goal asks for a building of the kind.
