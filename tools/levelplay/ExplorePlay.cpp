@@ -1182,7 +1182,11 @@ void OrderPlayer::AfterStep(Game::Level& level, uint32_t timeMs)
         Judge(level, timeMs);
     }
     // The prefix's waits are the order's own; after it, everything is tried.
-    const bool idle = m_prefixDone && QueuedJobs(level).empty() && level.modalStack.Count() == 0;
+    // So is the pause the replay took before its next job, which the explorer
+    // copies: a player would have given the job.
+    const bool pausing = m_headJob >= 0 && timeMs < m_headSinceMs;
+    const bool idle =
+        m_prefixDone && !pausing && QueuedJobs(level).empty() && level.modalStack.Count() == 0;
     if (!idle) {
         FinishIdle(timeMs);
     } else if (!m_idleFrom) {
