@@ -617,12 +617,12 @@ void ShopDialog::OnBuy(Handle button)
         Hide();
         return;
     }
-    if (auto* refused = ObjectAs<BuildingObject>(building);
-        refused != nullptr && gGame != nullptr && gGame->currentLevel) {
-        refused->RemoveFireEffects(gGame->currentLevel);
-    }
-    // Never placed, it is dropped here: the links to itself must not keep it.
-    if (auto* refused = ObjectAs<GameObject>(building)) {
+    // Never placed, it is dropped here: neither its effects nor its links to
+    // itself may keep it.
+    if (auto* refused = ObjectAs<BuildingObject>(building)) {
+        if (gGame != nullptr && gGame->currentLevel) {
+            refused->RemoveFireEffects(gGame->currentLevel);
+        }
         refused->Unlink();
     }
     const int32_t page = tabControl->selected ? tabControl->selected->tag : 0;
