@@ -323,6 +323,8 @@ private:
     bool LetGo(const Game::Level& level, const std::string& name) const;
     bool OutOfReach(int32_t job) const;
     bool SavesUpFor(const Pending& later) const;
+    bool SavingForPutUp(const Game::Level& level) const;
+    bool Spends(const Job& job) const;
     bool PullLeverAtRest(Game::Level& level, uint32_t timeMs);
     void PullAgainLater(const std::string& lever);
     bool PlayMatch(Game::Level& level, uint32_t timeMs);
@@ -354,6 +356,7 @@ private:
         uint32_t refusals = 0;
     };
     std::map<std::string, Retry> m_gatherRetry;
+    int32_t m_settlers = 0;
     // When each source was last gathered from.
     std::map<std::string, uint32_t> m_lastGathered;
     // The replay's jobs given again, each once.
@@ -832,8 +835,10 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
         }
     }
     // A player stuck gathers first: later jobs may spend what the next needs.
+    const bool saving = SavingForPutUp(level);
     for (const Pending& pending : m_pending) {
-        if (&pending != &m_pending.front() && SavesUpFor(pending)) {
+        if ((&pending != &m_pending.front() && SavesUpFor(pending)) ||
+            (saving && Spends(m_plan.jobs[static_cast<size_t>(pending.job)]))) {
             continue;
         }
         if (pending.retryAtMs <= timeMs) {
@@ -934,8 +939,9 @@ bool GoalBuilds(const std::vector<OpenGoal>& open, const std::string& kind)
 }
 
 // A player who pulled down a building the replay works on buys it again on
-// its place: at once when a goal asks for its kind (a broken mill to be
-// mended), else once the replay's next job has waited long.
+// its place (one of its line that he can pay for: a stone pit for a mine): at
+// once when a goal asks for its kind (a broken mill to be mended), else once
+// the replay's next job has waited long.
 bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
 {
     if (!QueuedJobs(level).empty()) {
@@ -945,13 +951,14 @@ bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
     const bool stuck = m_pending.empty() || timeMs - m_headSinceMs >= kStuckMs;
     for (const auto& [building, putUp] : m_putUps) {
         const Game::GameObject* place = m_observer.Find(putUp.place);
-        if (m_observer.Find(building) != nullptr || place == nullptr ||
-            !(stuck || GoalBuilds(open, putUp.kind)) || BuildingOn(level, place->ownIndex) != 0 ||
-            m_gatherRetry[putUp.place].atMs > timeMs) {
+        const bool asked = GoalBuilds(open, putUp.kind);
+        if (m_observer.Find(building) != nullptr || place == nullptr || !(stuck || asked) ||
+            BuildingOn(level, place->ownIndex) != 0 || m_gatherRetry[putUp.place].atMs > timeMs) {
             continue;
         }
+        const std::string kind = asked ? putUp.kind : KindToBuy(level, putUp.kind);
         StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, putUp.place},
-                      JobStep{JobStepKind::ShopItem, kShopOpenMs, putUp.kind}},
+                      JobStep{JobStepKind::ShopItem, kShopOpenMs, kind}},
                      putUp.place,
                      false},
                  Source::Gather, -1, level, timeMs);
@@ -997,6 +1004,29 @@ bool OrderPlayer::SavesUpFor(const Pending& later) const
     return head.refusals > 0 && !ShopItemOf(m_plan.jobs[static_cast<size_t>(head.job)]).empty() &&
            (!ShopItemOf(job).empty() ||
             dynamic_cast<const Game::StagedCrossing*>(m_observer.Find(job.target)) != nullptr);
+}
+
+// Whether a building to be put up again waits for its price: gone, its place
+// free, its purchase refused.
+bool OrderPlayer::SavingForPutUp(const Game::Level& level) const
+{
+    return std::ranges::any_of(m_putUps, [&](const auto& entry) {
+        const auto& [building, putUp] = entry;
+        const Game::GameObject* place = m_observer.Find(putUp.place);
+        const auto refused = m_gatherRetry.find(putUp.place);
+        return m_observer.Find(building) == nullptr && place != nullptr &&
+               BuildingOn(level, place->ownIndex) == 0 && refused != m_gatherRetry.end() &&
+               refused->second.refusals > 0;
+    });
+}
+
+// Whether the job costs wood or stone, as a purchase does.
+bool OrderPlayer::Spends(const Job& job) const
+{
+    const auto* object = MapObjectOf(m_observer.Find(job.target));
+    const Game::ObjectInfo* row = object != nullptr ? object->actionInfo : nullptr;
+    return !ShopItemOf(job).empty() ||
+           (row != nullptr && (row->WoodCost > 0 || row->StoneCost > 0));
 }
 
 // Whether the replay's job is for an object the settlers cannot reach.
@@ -1178,6 +1208,14 @@ void OrderPlayer::FinishIdle(uint32_t timeMs)
 void OrderPlayer::AfterStep(Game::Level& level, uint32_t timeMs)
 {
     Watch(level, timeMs);
+    // A new settler may do what one alone could not (a boulder for two): the
+    // player tries again at once what was refused.
+    const auto* hall = Game::ObjectAs<Game::MainBuilding>(level.mainBuilding);
+    const int32_t settlers = hall != nullptr ? hall->workers.Count() : 0;
+    if (settlers > m_settlers) {
+        m_gatherRetry.clear();
+    }
+    m_settlers = settlers;
     if (m_inFlight && timeMs >= m_inFlight->judgeAtMs && m_due.empty()) {
         Judge(level, timeMs);
     }

@@ -21,7 +21,10 @@
 #include "units/tasks/GlobalTask.h"
 #include "units/tasks/GlobalTaskManager.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <span>
+#include <string_view>
 
 namespace levelplay {
 
@@ -126,6 +129,35 @@ std::string KindOf(const Game::ObjectInfo* row)
         }
     }
     return {};
+}
+
+namespace {
+
+// A kind's name without its trailing stage number: its line.
+std::string_view LineOf(std::string_view kind)
+{
+    return kind.substr(0, kind.find_last_not_of("0123456789") + 1);
+}
+
+bool CanBuy(const Game::Level& level, const Game::ObjectsInfo::Kind& kind)
+{
+    return level.CanAfford(&(gGame->objectsInfo.*kind.row), 0);
+}
+
+} // namespace
+
+std::string KindToBuy(const Game::Level& level, const std::string& kind)
+{
+    const std::span<const Game::ObjectsInfo::Kind> kinds = Game::ObjectsInfo::Kinds();
+    const auto own =
+        std::ranges::find(kinds, std::string_view(kind), &Game::ObjectsInfo::Kind::name);
+    if (own == kinds.end() || CanBuy(level, *own)) {
+        return kind;
+    }
+    const auto other = std::ranges::find_if(kinds, [&](const Game::ObjectsInfo::Kind& candidate) {
+        return LineOf(candidate.name) == LineOf(kind) && CanBuy(level, candidate);
+    });
+    return other != kinds.end() ? other->name : kind;
 }
 
 bool OnShopTab(Game::ShopDialog& shop, ScreenPoint point)

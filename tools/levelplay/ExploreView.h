@@ -35,6 +35,10 @@ std::string ShopItemAt(Game::ShopDialog& shop, ScreenPoint point);
 std::string ShopItemOfKind(Game::ShopDialog& shop, const std::string& kind);
 // The cost sheet's name of the row; empty for none.
 std::string KindOf(const Game::ObjectInfo* row);
+// The kind a player buys for a building of the kind: that kind while he can
+// pay for it, else the first of its line he can ("stonefactory1" for
+// "stonefactory2"), else that kind still.
+std::string KindToBuy(const Game::Level& level, const std::string& kind);
 // Whether the point is on one of the shop's tabs.
 bool OnShopTab(Game::ShopDialog& shop, ScreenPoint point);
 // A job the units have been given and have not finished: its object-table

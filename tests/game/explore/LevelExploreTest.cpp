@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,15 +32,16 @@ std::vector<int32_t> ExploredLevels(int32_t remainder)
     return levels;
 }
 
-class LevelExplore : public testing::TestWithParam<int32_t> {};
-
-TEST_P(LevelExplore, AnOrderOfItsOwnStillWinsTheLevelWithoutALongWait)
+// Explores one order of the level, drawn from the seed; the findings' report
+// on failure.
+void ExpectNoFinding(int32_t level, uint32_t seed)
 {
     levelplay::ExploreRequest request;
     request.gameFolder = KELVORS_GAME_DIR;
     request.replayFolder = KELVORS_REPLAY_DIR;
-    request.level = GetParam();
+    request.level = level;
     request.orders = 1;
+    request.firstSeed = seed;
     request.replayOrder = false;
     request.shorten = false;
     std::vector<levelplay::ExploreFinding> findings;
@@ -49,7 +51,25 @@ TEST_P(LevelExplore, AnOrderOfItsOwnStillWinsTheLevelWithoutALongWait)
     for (const levelplay::ExploreFinding& finding : findings) {
         report += levelplay::FindingText(finding, KELVORS_GAME_DIR) + '\n';
     }
-    EXPECT_EQ(status, 0) << err.str() << report;
+    EXPECT_EQ(status, 0) << "level " << level << " seed " << seed << '\n' << err.str() << report;
+}
+
+class LevelExplore : public testing::TestWithParam<int32_t> {};
+
+TEST_P(LevelExplore, AnOrderOfItsOwnStillWinsTheLevelWithoutALongWait)
+{
+    ExpectNoFinding(GetParam(), 1);
+}
+
+// Orders that pull down a building the level needs and leave its way back
+// short of stone: the druids' hut before the hall's upgrade (level 39, whose
+// meadow now holds loose stone), the mended mine (level 29, whose freed place
+// takes a stone pit).
+TEST(LevelExploreOrders, ABuildingPulledDownIsPutUpAgainAndTheLevelStillWon)
+{
+    for (const auto& [level, seed] : {std::pair<int32_t, uint32_t>{39, 20}, {29, 18}}) {
+        ExpectNoFinding(level, seed);
+    }
 }
 
 std::string LevelName(const testing::TestParamInfo<int32_t>& info)
