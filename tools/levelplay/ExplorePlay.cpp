@@ -73,8 +73,11 @@ constexpr uint32_t kGatherBackOffs = 4;
 constexpr uint32_t kStuckMs = 30000;
 // Nothing to do for longer than this, with goals open, is a fault of the level.
 constexpr uint32_t kIdleReportMs = 60000;
-// After the prefix the level has this long, or twice the replay's win, to be won.
+// After the prefix the level has this long, or this many times the replay's
+// win, to be won: a player who pulled down a building he needs works on for
+// long, busy and slower, before he wins.
 constexpr uint32_t kLeastFinishMs = 240000;
+constexpr uint32_t kReplayWins = 3;
 constexpr uint32_t kLongestPlayMs = 1500000;
 // The shop opens with a spring: its items are pressed once it stands.
 constexpr uint32_t kShopOpenMs = 900;
@@ -693,7 +696,8 @@ void OrderPlayer::FinishPrefix(uint32_t timeMs)
 {
     m_prefixDone = true;
     m_lastTakenMs = timeMs;
-    m_deadlineMs = std::min(kLongestPlayMs, timeMs + std::max(kLeastFinishMs, 2 * m_plan.winMs));
+    m_deadlineMs =
+        std::min(kLongestPlayMs, timeMs + std::max(kLeastFinishMs, kReplayWins * m_plan.winMs));
 }
 
 // A click on an object at work ends that work (a lever let go): it waits
@@ -834,7 +838,8 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
             return true;
         }
     }
-    // A player stuck gathers first: later jobs may spend what the next needs.
+    // A player stuck gathers before he tries again a later job refused: later
+    // jobs may spend what the next needs. One not tried yet he tries.
     const bool saving = SavingForPutUp(level);
     for (const Pending& pending : m_pending) {
         if ((&pending != &m_pending.front() && SavesUpFor(pending)) ||
@@ -842,7 +847,7 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
             continue;
         }
         if (pending.retryAtMs <= timeMs) {
-            if (&pending != &m_pending.front() && Gather(level, timeMs)) {
+            if (&pending != &m_pending.front() && pending.refusals > 0 && Gather(level, timeMs)) {
                 return true;
             }
             if (!ClearPlaceFor(pending, level, timeMs)) {

@@ -15,6 +15,7 @@
 #include "hud/GoalsPanel.h"
 #include "hud/ShopDialog.h"
 #include "npcs/Treasure.h"
+#include "objects/CostGroups.h"
 #include "objects/ObjectShopInfo.h"
 #include "objects/ObjectsInfo.h"
 #include "tools/levelplay/TraceObserver.h"
@@ -141,7 +142,7 @@ std::string_view LineOf(std::string_view kind)
 
 bool CanBuy(const Game::Level& level, const Game::ObjectsInfo::Kind& kind)
 {
-    return level.CanAfford(&(gGame->objectsInfo.*kind.row), 0);
+    return level.CanAfford(&(gGame->objectsInfo.*kind.row), Game::kBuildCost);
 }
 
 } // namespace
