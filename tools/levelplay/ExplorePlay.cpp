@@ -360,6 +360,8 @@ private:
     };
     std::map<std::string, Retry> m_gatherRetry;
     int32_t m_settlers = 0;
+    // The lever the player pulled last.
+    std::string m_pulledLast;
     // When each source was last gathered from.
     std::map<std::string, uint32_t> m_lastGathered;
     // The replay's jobs given again, each once.
@@ -517,6 +519,10 @@ void OrderPlayer::StartJob(const Job& job, Source source, int32_t pending, Game:
     }
     InFlight flight{source, pending,        job.target, timeMs, 0, 0, TakeBefore(level, job),
                     false,  ShopItemOf(job)};
+    // A click on a lever at rest pulls it.
+    if (LetGo(level, job.target)) {
+        m_pulledLast = job.target;
+    }
     uint32_t last = timeMs;
     for (const JobStep& step : job.steps) {
         m_due.push_back({timeMs + step.delayMs, step});
@@ -979,17 +985,31 @@ bool OrderPlayer::LetGoOfLever(Game::Level& level, uint32_t timeMs)
     if (level.CountWorkersOffLevers() > 0) {
         return false;
     }
+    // Not the one pulled last, when another is held: that one was pulled for
+    // the work that waits.
+    std::string chosen;
+    int32_t held = 0;
     for (const Handle& entry : level.objects) {
         auto* lever = Game::ObjectAs<Game::DoorLever>(entry);
         const std::string name = lever != nullptr ? m_observer.NameOf(*lever) : std::string();
         if (lever == nullptr || Game::ObjectOf(lever->holder) == nullptr || name.empty()) {
             continue;
         }
-        GatherClick(name, level, timeMs);
-        PullAgainLater(name);
-        return true;
+        ++held;
+        if (chosen.empty() || chosen == m_pulledLast) {
+            chosen = name;
+        }
     }
-    return false;
+    // Held at once as the levers' goal asks: it counts them on its next look.
+    const std::vector<OpenGoal> open = OpenGoals(level);
+    if (chosen.empty() || std::ranges::any_of(open, [&](const OpenGoal& goal) {
+            return goal.kind == Game::DoorLever::kUseLeverGoal && goal.target <= held;
+        })) {
+        return false;
+    }
+    GatherClick(chosen, level, timeMs);
+    PullAgainLater(chosen);
+    return true;
 }
 
 // Whether the lever of that name is at rest: nobody holds it or walks to.
@@ -1058,10 +1078,11 @@ bool OrderPlayer::PullLeverAtRest(Game::Level& level, uint32_t timeMs)
     return false;
 }
 
-// The replay's pull of a lever let go is given again in its turn.
+// The replay's pull of a lever let go is given again in its turn, unless that
+// turn is past.
 void OrderPlayer::PullAgainLater(const std::string& lever)
 {
-    const auto pull = std::find_if(m_plan.jobs.begin(), m_plan.jobs.end(),
+    const auto pull = std::find_if(m_plan.jobs.begin() + std::max(m_headJob, 0), m_plan.jobs.end(),
                                    [&](const Job& job) { return job.target == lever; });
     if (pull == m_plan.jobs.end()) {
         return;

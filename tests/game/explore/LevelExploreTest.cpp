@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -61,14 +60,28 @@ TEST_P(LevelExplore, AnOrderOfItsOwnStillWinsTheLevelWithoutALongWait)
     ExpectNoFinding(GetParam(), 1);
 }
 
-// Orders that pull down a building the level needs and leave its way back
-// short of stone: the druids' hut before the hall's upgrade (level 39, whose
-// meadow now holds loose stone), the mended mine (level 29, whose freed place
-// takes a stone pit).
-TEST(LevelExploreOrders, ABuildingPulledDownIsPutUpAgainAndTheLevelStillWon)
+// Orders that once ended in a finding, each for a reason of its own.
+TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
 {
-    for (const auto& [level, seed] : {std::pair<int32_t, uint32_t>{39, 20}, {29, 18}}) {
-        ExpectNoFinding(level, seed);
+    struct Order {
+        int32_t level;
+        uint32_t seed;
+    };
+    const Order orders[] = {
+        // The druids' hut pulled down before the hall's upgrade: the meadow's
+        // loose stone pays for both.
+        {39, 20},
+        // The mended mine pulled down: a stone pit goes up on its place.
+        {29, 18},
+        // A stuck player collecting the mill's wood for ever: the last
+        // pontoon, never tried, is tried.
+        {31, 24},
+        // Both levers held: the goal counts them before one is let go, and
+        // the lever pulled last for the pillars stays held.
+        {36, 31},
+    };
+    for (const Order& order : orders) {
+        ExpectNoFinding(order.level, order.seed);
     }
 }
 
