@@ -326,6 +326,8 @@ private:
     bool LetGo(const Game::Level& level, const std::string& name) const;
     bool OutOfReach(int32_t job) const;
     bool SavesUpFor(const Pending& later) const;
+    bool PlaceFreed(const std::string& building, const PutUp& putUp,
+                    const Game::Level& level) const;
     bool SavingForPutUp(const Game::Level& level) const;
     bool Spends(const Job& job) const;
     bool PullLeverAtRest(Game::Level& level, uint32_t timeMs);
@@ -359,6 +361,7 @@ private:
         uint32_t refusals = 0;
     };
     std::map<std::string, Retry> m_gatherRetry;
+    // The hall's settlers at the last step.
     int32_t m_settlers = 0;
     // The lever the player pulled last.
     std::string m_pulledLast;
@@ -961,10 +964,9 @@ bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
     const std::vector<OpenGoal> open = OpenGoals(level);
     const bool stuck = m_pending.empty() || timeMs - m_headSinceMs >= kStuckMs;
     for (const auto& [building, putUp] : m_putUps) {
-        const Game::GameObject* place = m_observer.Find(putUp.place);
         const bool asked = GoalBuilds(open, putUp.kind);
-        if (m_observer.Find(building) != nullptr || place == nullptr || !(stuck || asked) ||
-            BuildingOn(level, place->ownIndex) != 0 || m_gatherRetry[putUp.place].atMs > timeMs) {
+        if (!PlaceFreed(building, putUp, level) || !(stuck || asked) ||
+            m_gatherRetry[putUp.place].atMs > timeMs) {
             continue;
         }
         const std::string kind = asked ? putUp.kind : KindToBuy(level, putUp.kind);
@@ -1031,16 +1033,22 @@ bool OrderPlayer::SavesUpFor(const Pending& later) const
             dynamic_cast<const Game::StagedCrossing*>(m_observer.Find(job.target)) != nullptr);
 }
 
+// Whether the building was pulled down and nothing stands on its place.
+bool OrderPlayer::PlaceFreed(const std::string& building, const PutUp& putUp,
+                             const Game::Level& level) const
+{
+    const Game::GameObject* place = m_observer.Find(putUp.place);
+    return m_observer.Find(building) == nullptr && place != nullptr &&
+           BuildingOn(level, place->ownIndex) == 0;
+}
+
 // Whether a building to be put up again waits for its price: gone, its place
 // free, its purchase refused.
 bool OrderPlayer::SavingForPutUp(const Game::Level& level) const
 {
     return std::ranges::any_of(m_putUps, [&](const auto& entry) {
-        const auto& [building, putUp] = entry;
-        const Game::GameObject* place = m_observer.Find(putUp.place);
-        const auto refused = m_gatherRetry.find(putUp.place);
-        return m_observer.Find(building) == nullptr && place != nullptr &&
-               BuildingOn(level, place->ownIndex) == 0 && refused != m_gatherRetry.end() &&
+        const auto refused = m_gatherRetry.find(entry.second.place);
+        return PlaceFreed(entry.first, entry.second, level) && refused != m_gatherRetry.end() &&
                refused->second.refusals > 0;
     });
 }
