@@ -147,6 +147,14 @@ void GoalsPanel::Update(float dt)
 
 GoalsPanel::ShownGoals GoalsPanel::ChooseShownGoals()
 {
+    // Waited progress is counted before the count below starts: a goal it
+    // completes reads the count to tell whether it is the last one open.
+    for (const Handle& handle : items) {
+        GoalItem& item = GoalsPanelItemOf(handle);
+        if (item.waited != 0) {
+            item.CountWaitedProgress();
+        }
+    }
     pending = finished = 0;
     ShownGoals shownGoals{};
     size_t chosen = 0;
@@ -154,9 +162,6 @@ GoalsPanel::ShownGoals GoalsPanel::ChooseShownGoals()
     const LevelInfo& row = Level::CurrentRow();
     for (const Handle& handle : items) {
         GoalItem& item = GoalsPanelItemOf(handle);
-        if (item.waited != 0) {
-            item.CountWaitedProgress();
-        }
         const bool used = item.GetTarget(&row) >= 1;
         const bool done = item.IsCompleted(&row);
         if (used) {
