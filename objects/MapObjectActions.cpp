@@ -36,6 +36,11 @@ void MapObject::OnTouchDown(const FloatPoint&, int32_t id)
         return;
     }
     if (workProgress < 0.0f && id == kLeftButton) {
+        // The flags of the last update may be stale: the stock or the row may
+        // have changed since (a payment later in that frame, a talk's end).
+        if (Level* level = Level::Current(); level != nullptr && actionInfo != nullptr) {
+            UpdateReadiness(*level, level->DemolitionMode());
+        }
         if (!reachable || !affordable || !hasFreeUnits || !enabled) {
             ExplainRefusal();
             return;

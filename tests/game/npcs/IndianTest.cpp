@@ -189,6 +189,24 @@ TEST_F(IndianTest, TheChiefsSecondTalkCostsHisOwnRow)
     EXPECT_EQ(chief.speechNumber, 2);
 }
 
+// The stock falls after the chief's last look at it (another payment later in
+// the same frame): the click is judged on what there is when it comes.
+TEST_F(IndianTest, AClickIsRefusedOnTheStockOfItsOwnFrame)
+{
+    Game::Indian28& chief = The<Game::Indian28>();
+    const int food = gGame->objectsInfo.Indian28.FoodCost - 1;
+    ASSERT_EQ(Talk(chief), "npc_indian_25_speech_0.anm2");
+    const int x = static_cast<int>(chief.x + chief.w / 2);
+    const int y = static_cast<int>(chief.y + chief.h / 2);
+    MoveTo(x, y);
+    Step();
+    SetStock(food, 100, 100, 100);
+    Click(x, y);
+    Step();
+    EXPECT_EQ(Level().ResourceAmounts()[0], food) << "nothing paid";
+    EXPECT_LT(chief.workProgress, 0.0f) << "no talk ordered";
+}
+
 // The cocoon first: speech 0, then the nest's clip once goal 71 is done.
 // The nest first: the speech jumps to 2, which the cocoon plays later.
 // Both end at 3.
