@@ -22,6 +22,7 @@
 #include "hud/ShopDialog.h"
 #include "npcs/Cole.h"
 #include "npcs/DoorLever.h"
+#include "npcs/NPC.h"
 #include "npcs/Totem.h"
 #include "npcs/Trader.h"
 #include "objects/MapObject.h"
@@ -684,14 +685,16 @@ bool OrderPlayer::NextPrefix(Game::Level& level, uint32_t timeMs)
     return true;
 }
 
-// A click of the explorer's own on a building, or a purchase, that the
-// replay gives too stands for the replay's first such job still to come (the
-// hall upgraded at once): it spends as it is taken. Another object's job may
-// still be dropped once queued, so the replay's own stays.
+// A click of the explorer's own on a building, a talker or a purchase, that
+// the replay gives too stands for the replay's first such job still to come
+// (the hall upgraded at once, the priest talked to): it spends as it is
+// taken, and a talk is had once. Another object's job may still be dropped
+// once queued, so the replay's own stays.
 int32_t OrderPlayer::PendingLike(const Job& job) const
 {
-    if (dynamic_cast<const Game::BuildingObject*>(m_observer.Find(job.target)) == nullptr &&
-        ShopItemOf(job).empty()) {
+    const Game::GameObject* target = m_observer.Find(job.target);
+    if (dynamic_cast<const Game::BuildingObject*>(target) == nullptr &&
+        dynamic_cast<const Game::NPC*>(target) == nullptr && ShopItemOf(job).empty()) {
         return -1;
     }
     const std::string label = job.Label();
@@ -764,13 +767,19 @@ bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint
     return true;
 }
 
-// Once the replay's jobs are given and the level still runs, a click that
-// went to another stage of its object (a field watered, not yet harvested)
-// is given again: the replay's clicks on objects that still take one, other
-// than buildings, levers and traders, whose clicks spend or undo.
+// Once the replay's jobs are given and the level still runs, or while the
+// player is stuck, a click that went to another stage of its object (a field
+// watered, not yet harvested) or whose work came undone (an alchemy that
+// failed) is given again: the replay's clicks done on objects that still take
+// one, other than buildings, levers and traders, whose clicks spend or undo.
+// Whether any was.
 bool OrderPlayer::RequeueUnfinished()
 {
     std::set<std::string> given;
+    for (const Pending& pending : m_pending) {
+        given.insert(m_plan.jobs[static_cast<size_t>(pending.job)].target);
+    }
+    const size_t before = m_pending.size();
     for (size_t i = 0; i < m_plan.jobs.size(); ++i) {
         const Job& job = m_plan.jobs[i];
         const auto* object = MapObjectOf(m_observer.Find(job.target));
@@ -784,7 +793,7 @@ bool OrderPlayer::RequeueUnfinished()
         }
         m_pending.push_back({static_cast<int32_t>(i), 0, 0});
     }
-    return !m_pending.empty();
+    return m_pending.size() > before;
 }
 
 uint32_t OrderPlayer::ReplayGap(int32_t job) const
@@ -840,6 +849,9 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     // The replay's order holds while its next job is refused for a while:
     // later jobs may rely on it (a lever is let go once the other is held).
     const bool stuck = timeMs - m_headSinceMs >= kStuckMs;
+    if (stuck) {
+        RequeueUnfinished();
+    }
     // A player stuck pulls down a building that stands where a later
     // purchase goes, for what it gives back.
     for (const Pending& pending : m_pending) {
@@ -965,11 +977,12 @@ bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
     const bool stuck = m_pending.empty() || timeMs - m_headSinceMs >= kStuckMs;
     for (const auto& [building, putUp] : m_putUps) {
         const bool asked = GoalBuilds(open, putUp.kind);
+        const std::string kind = asked ? putUp.kind : KindToBuy(level, putUp.kind);
+        // A purchase refused is tried again once it can be paid, or later.
         if (!PlaceFreed(building, putUp, level) || !(stuck || asked) ||
-            m_gatherRetry[putUp.place].atMs > timeMs) {
+            (m_gatherRetry[putUp.place].atMs > timeMs && !CanBuyKind(level, kind))) {
             continue;
         }
-        const std::string kind = asked ? putUp.kind : KindToBuy(level, putUp.kind);
         StartJob(Job{{JobStep{JobStepKind::ClickObject, 0, putUp.place},
                       JobStep{JobStepKind::ShopItem, kShopOpenMs, kind}},
                      putUp.place,
@@ -1011,6 +1024,8 @@ bool OrderPlayer::LetGoOfLever(Game::Level& level, uint32_t timeMs)
     }
     GatherClick(chosen, level, timeMs);
     PullAgainLater(chosen);
+    // The settler let go for the job that waits: it is given next.
+    m_pending.front().retryAtMs = 0;
     return true;
 }
 
@@ -1022,15 +1037,19 @@ bool OrderPlayer::LetGo(const Game::Level& level, const std::string& name) const
            JobsFor(QueuedJobs(level), lever->ownIndex) == 0;
 }
 
-// A player saving up for a purchase refused (the mill his wood is for)
-// lays no crossing and buys nothing else meanwhile.
+// A player saving up for a purchase refused before it (the mill his wood is
+// for) lays no crossing and buys nothing else meanwhile.
 bool OrderPlayer::SavesUpFor(const Pending& later) const
 {
-    const Pending& head = m_pending.front();
     const Job& job = m_plan.jobs[static_cast<size_t>(later.job)];
-    return head.refusals > 0 && !ShopItemOf(m_plan.jobs[static_cast<size_t>(head.job)]).empty() &&
-           (!ShopItemOf(job).empty() ||
-            dynamic_cast<const Game::StagedCrossing*>(m_observer.Find(job.target)) != nullptr);
+    if (ShopItemOf(job).empty() &&
+        dynamic_cast<const Game::StagedCrossing*>(m_observer.Find(job.target)) == nullptr) {
+        return false;
+    }
+    return std::any_of(m_pending.data(), &later, [&](const Pending& earlier) {
+        return earlier.refusals > 0 &&
+               !ShopItemOf(m_plan.jobs[static_cast<size_t>(earlier.job)]).empty();
+    });
 }
 
 // Whether the building was pulled down and nothing stands on its place.
@@ -1208,7 +1227,7 @@ void OrderPlayer::Decide(Game::Level& level, uint32_t timeMs)
     // in its turn), gathers and clears the way meanwhile.
     if (OnlyLeversLeft(level)) {
         PullLeverAtRest(level, timeMs);
-    } else if ((m_pending.empty() ||
+    } else if ((m_pending.empty() || SavingForPutUp(level) ||
                 (m_pending.front().refusals > 0 && !LetGoOfLever(level, timeMs))) &&
                !PutUpAgain(level, timeMs)) {
         Gather(level, timeMs);

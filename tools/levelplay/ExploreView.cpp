@@ -140,6 +140,12 @@ std::string_view LineOf(std::string_view kind)
     return kind.substr(0, kind.find_last_not_of("0123456789") + 1);
 }
 
+std::span<const Game::ObjectsInfo::Kind>::iterator FindKind(const std::string& kind)
+{
+    return std::ranges::find(Game::ObjectsInfo::Kinds(), std::string_view(kind),
+                             &Game::ObjectsInfo::Kind::name);
+}
+
 bool CanBuy(const Game::Level& level, const Game::ObjectsInfo::Kind& kind)
 {
     return level.CanAfford(&(gGame->objectsInfo.*kind.row), Game::kBuildCost);
@@ -147,12 +153,16 @@ bool CanBuy(const Game::Level& level, const Game::ObjectsInfo::Kind& kind)
 
 } // namespace
 
+bool CanBuyKind(const Game::Level& level, const std::string& kind)
+{
+    const auto own = FindKind(kind);
+    return own != Game::ObjectsInfo::Kinds().end() && CanBuy(level, *own);
+}
+
 std::string KindToBuy(const Game::Level& level, const std::string& kind)
 {
     const std::span<const Game::ObjectsInfo::Kind> kinds = Game::ObjectsInfo::Kinds();
-    const auto own =
-        std::ranges::find(kinds, std::string_view(kind), &Game::ObjectsInfo::Kind::name);
-    if (own == kinds.end() || CanBuy(level, *own)) {
+    if (FindKind(kind) == kinds.end() || CanBuyKind(level, kind)) {
         return kind;
     }
     const auto other = std::ranges::find_if(kinds, [&](const Game::ObjectsInfo::Kind& candidate) {

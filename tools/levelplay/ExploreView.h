@@ -39,6 +39,8 @@ std::string KindOf(const Game::ObjectInfo* row);
 // pay for it, else the first of its line he can ("stonefactory1" for
 // "stonefactory2"), else that kind still.
 std::string KindToBuy(const Game::Level& level, const std::string& kind);
+// Whether the player can pay for a building of the kind.
+bool CanBuyKind(const Game::Level& level, const std::string& kind);
 // Whether the point is on one of the shop's tabs.
 bool OnShopTab(Game::ShopDialog& shop, ScreenPoint point);
 // A job the units have been given and have not finished: its object-table

@@ -79,6 +79,14 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // Both levers held: the goal counts them before one is let go, and
         // the lever pulled last for the pillars stays held.
         {36, 31},
+        // The priest talked to out of turn: the replay's talk is that one, and
+        // the lever the only settler holds is let go for the hall's upgrade.
+        {11, 42},
+        // The alchemy started out of turn fails: the boiler is brewed again.
+        {22, 66},
+        // The saw yard a goal asks for pulled down: the player gathers while
+        // he saves up for it, though the replay's next job waits.
+        {6, 57},
     };
     for (const Order& order : orders) {
         ExpectNoFinding(order.level, order.seed);
