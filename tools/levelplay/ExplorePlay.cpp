@@ -332,7 +332,7 @@ private:
     bool SavingForPutUp(const Game::Level& level) const;
     bool Spends(const Job& job) const;
     bool PullLeverAtRest(Game::Level& level, uint32_t timeMs);
-    void PullAgainLater(const std::string& lever);
+    void PullAgainLater(const std::string& lever, uint32_t timeMs);
     bool PlayMatch(Game::Level& level, uint32_t timeMs);
     void SkipMatch(Game::Level& level, uint32_t timeMs);
     bool TendPlague(Game::Level& level, uint32_t timeMs);
@@ -613,7 +613,7 @@ void OrderPlayer::Judge(Game::Level& level, uint32_t timeMs)
     // A lever the prefix let go is pulled again in the replay's turn: its
     // doors are what the later jobs need.
     if (flight.source == Source::Prefix && flight.took && LetGo(level, flight.target)) {
-        PullAgainLater(flight.target);
+        PullAgainLater(flight.target, timeMs);
     }
     if (flight.source == Source::Replay) {
         if (found != m_pending.end() && flight.took) {
@@ -849,6 +849,11 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     // The replay's order holds while its next job is refused for a while:
     // later jobs may rely on it (a lever is let go once the other is held).
     const bool stuck = timeMs - m_headSinceMs >= kStuckMs;
+    // A player stuck whose every settler holds a lever lets one go first: the
+    // jobs he tries again want a settler.
+    if (stuck && m_pending.front().refusals > 0 && LetGoOfLever(level, timeMs)) {
+        return true;
+    }
     if (stuck) {
         RequeueUnfinished();
     }
@@ -1023,7 +1028,7 @@ bool OrderPlayer::LetGoOfLever(Game::Level& level, uint32_t timeMs)
         return false;
     }
     GatherClick(chosen, level, timeMs);
-    PullAgainLater(chosen);
+    PullAgainLater(chosen, timeMs);
     // The settler let go for the job that waits: it is given next.
     m_pending.front().retryAtMs = 0;
     return true;
@@ -1106,8 +1111,8 @@ bool OrderPlayer::PullLeverAtRest(Game::Level& level, uint32_t timeMs)
 }
 
 // The replay's pull of a lever let go is given again in its turn, unless that
-// turn is past.
-void OrderPlayer::PullAgainLater(const std::string& lever)
+// turn is past, and not at once: the settler let go for other work.
+void OrderPlayer::PullAgainLater(const std::string& lever, uint32_t timeMs)
 {
     const auto pull = std::find_if(m_plan.jobs.begin() + std::max(m_headJob, 0), m_plan.jobs.end(),
                                    [&](const Job& job) { return job.target == lever; });
@@ -1118,7 +1123,7 @@ void OrderPlayer::PullAgainLater(const std::string& lever)
     const auto at = std::find_if(m_pending.begin(), m_pending.end(),
                                  [&](const Pending& pending) { return pending.job >= job; });
     if (at == m_pending.end() || at->job != job) {
-        m_pending.insert(at, Pending{job, 0, 0});
+        m_pending.insert(at, Pending{job, timeMs + kStuckMs, 0});
     }
 }
 
