@@ -122,6 +122,46 @@ void ReplayReader::ReadPress(const TraceAction& action, Game::Level& level,
 
 } // namespace
 
+namespace {
+
+// The shop opens with a spring: its items are pressed once it stands.
+constexpr uint32_t kShopOpenMs = 900;
+// The demolition button, then the building.
+constexpr uint32_t kPickaxeToClickMs = 200;
+
+} // namespace
+
+Job ClickJob(const std::string& name)
+{
+    return Job{{JobStep{JobStepKind::ClickObject, 0, name}}, name, false};
+}
+
+Job PullDownJob(const std::string& building)
+{
+    return Job{{JobStep{JobStepKind::PressControl, 0, "pickaxe"},
+                JobStep{JobStepKind::ClickObject, kPickaxeToClickMs, building}},
+               building,
+               false};
+}
+
+Job BuyJob(const std::string& place, const std::string& item)
+{
+    return Job{{JobStep{JobStepKind::ClickObject, 0, place},
+                JobStep{JobStepKind::ShopItem, kShopOpenMs, item}},
+               place,
+               false};
+}
+
+std::string ShopItemOf(const Job& job)
+{
+    for (const JobStep& step : job.steps) {
+        if (step.kind == JobStepKind::ShopItem) {
+            return step.name;
+        }
+    }
+    return {};
+}
+
 std::string Job::Label() const
 {
     std::string label;

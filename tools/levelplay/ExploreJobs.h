@@ -48,6 +48,16 @@ struct Job {
     std::string Label() const;
 };
 
+// A click on the object the trace names so.
+Job ClickJob(const std::string& name);
+// The demolition button, then the building.
+Job PullDownJob(const std::string& building);
+// The build place, then, once the shop stands, its item: "PAGE:INDEX", or
+// the item of a building kind as the cost sheet names it ("stonefactory1").
+Job BuyJob(const std::string& place, const std::string& item);
+// The shop's item a job buys; empty for none.
+std::string ShopItemOf(const Job& job);
+
 // A press the replay gave in a dialog that waits for one (a talk's choice):
 // the dialog by its trace name, its opening counted from 0, the delay after
 // it opened and the point.

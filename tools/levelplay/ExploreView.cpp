@@ -1,19 +1,24 @@
 #include "tools/levelplay/ExploreView.h"
 
+#include "buildings/BuildingObject.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/core/WString.h"
 #include "framework/main/GameMain.h"
 #include "gamedata/LevelInfo.h"
+#include "gamedata/LevelsInfo.h"
 #include "gui/Control.h"
 #include "gui/Dialog.h"
 #include "gui/GUI.h"
 #include "gui/TabControl.h"
 #include "gui/TabItem.h"
+#include "hud/Bonus.h"
+#include "hud/BonusBar.h"
 #include "hud/GoalItem.h"
 #include "hud/GoalsPanel.h"
 #include "hud/ShopDialog.h"
+#include "npcs/DoorLever.h"
 #include "npcs/Treasure.h"
 #include "objects/CostGroups.h"
 #include "objects/ObjectShopInfo.h"
@@ -188,6 +193,34 @@ std::set<QueuedJob> QueuedJobs(const Game::Level& level)
     return jobs;
 }
 
+size_t JobsFor(const std::set<QueuedJob>& jobs, int32_t target)
+{
+    return static_cast<size_t>(
+        std::ranges::count_if(jobs, [&](const QueuedJob& job) { return job.target == target; }));
+}
+
+int32_t BuildingOn(const Game::Level& level, int32_t place)
+{
+    for (const Handle& entry : level.objects) {
+        const auto* building = Game::ObjectAs<Game::BuildingObject>(entry);
+        if (building != nullptr && building->buildPlace.Index() == place) {
+            return building->ownIndex;
+        }
+    }
+    return 0;
+}
+
+int32_t BonusesOn(const Game::Level& level)
+{
+    const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
+    int32_t on = 0;
+    for (int32_t i = 0; hud != nullptr && hud->bonusBar && i < hud->bonusBar->bonuses.Count();
+         ++i) {
+        on += hud->bonusBar->bonuses.At(i)->active ? 1 : 0;
+    }
+    return on;
+}
+
 std::vector<ScreenPoint> RestingTokens(Game::Level& level)
 {
     std::vector<ScreenPoint> points;
@@ -218,6 +251,21 @@ std::vector<OpenGoal> OpenGoals(Game::Level& level)
         }
     }
     return open;
+}
+
+bool OnlyLeversLeft(Game::Level& level)
+{
+    const std::vector<OpenGoal> open = OpenGoals(level);
+    return open.size() == 1 && open.front().kind == Game::DoorLever::kUseLeverGoal;
+}
+
+bool GoalBuilds(const std::vector<OpenGoal>& open, const std::string& kind)
+{
+    const std::span<const char* const> columns = Game::LevelsInfo::GoalColumns();
+    return std::ranges::any_of(open, [&](const OpenGoal& goal) {
+        return goal.kind >= 0 && static_cast<size_t>(goal.kind) < columns.size() &&
+               columns[static_cast<size_t>(goal.kind)] == "build " + kind + " goal";
+    });
 }
 
 void DialogWatch::AfterStep(Game::Level& level, uint32_t timeMs)

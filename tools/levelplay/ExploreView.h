@@ -52,6 +52,12 @@ struct QueuedJob {
 };
 // A new one shows that an order was taken.
 std::set<QueuedJob> QueuedJobs(const Game::Level& level);
+// How many of the jobs are for the object of that object-table entry.
+size_t JobsFor(const std::set<QueuedJob>& jobs, int32_t target);
+// The building on the build place of that object-table entry; 0 for none.
+int32_t BuildingOn(const Game::Level& level, int32_t place);
+// The bonuses at work: a press on a ready one starts it.
+int32_t BonusesOn(const Game::Level& level);
 // The tokens at rest that wait for a click, as points to press.
 std::vector<ScreenPoint> RestingTokens(Game::Level& level);
 
@@ -63,6 +69,10 @@ struct OpenGoal {
 };
 // The goals in use that are not reached yet, in the goal line's order.
 std::vector<OpenGoal> OpenGoals(Game::Level& level);
+// Whether the levers' goal is the only one open.
+bool OnlyLeversLeft(Game::Level& level);
+// Whether an open goal asks for a building of the kind.
+bool GoalBuilds(const std::vector<OpenGoal>& open, const std::string& kind);
 
 // The modal dialogs as they open and close, each named as the trace names
 // it and counted by its openings.

@@ -1,0 +1,125 @@
+// Buildings as a player handles them: the plot a purchase goes to cleared
+// first, and a building the replay works on put up again once it was pulled
+// down.
+
+#include "buildings/BuildPlace.h"
+#include "buildings/BuildingObject.h"
+#include "buildings/DruidHut.h"
+#include "flow/Level.h"
+#include "objects/MapObject.h"
+#include "objects/ObjectInfo.h"
+#include "tools/levelplay/ExploreObjects.h"
+#include "tools/levelplay/ExploreOrderPlayer.h"
+#include "tools/levelplay/TraceObserver.h"
+
+#include <algorithm>
+
+namespace levelplay {
+
+std::map<std::string, PutUp> PutUpsOf(Game::Level& level, const ReplayPlan& plan,
+                                      const TraceObserver& observer)
+{
+    std::map<std::string, PutUp> putUps;
+    for (const Handle& entry : level.objects) {
+        const auto* building = Game::ObjectAs<Game::BuildingObject>(entry);
+        const auto* place =
+            building != nullptr ? Game::ObjectAs<Game::BuildPlace>(building->buildPlace) : nullptr;
+        const std::string name = place != nullptr ? observer.NameOf(*building) : std::string();
+        const std::string placeName = place != nullptr ? observer.NameOf(*place) : std::string();
+        const std::string kind = place != nullptr ? KindOf(building->actionInfo) : std::string();
+        const auto clicks = [&](const Job& job) {
+            return job.target == name && job.steps.size() == 1;
+        };
+        const auto changes = [&](const Job& job) {
+            return (job.target == name && job.steps.size() > 1) || job.target == placeName;
+        };
+        // A druid hut's druids do the replay's druid jobs without its click.
+        const bool used = std::ranges::any_of(plan.jobs, clicks) ||
+                          dynamic_cast<const Game::DruidHut*>(building) != nullptr;
+        if (!name.empty() && !placeName.empty() && !kind.empty() && used &&
+            std::ranges::none_of(plan.jobs, changes)) {
+            putUps[name] = {placeName, kind};
+        }
+    }
+    return putUps;
+}
+
+// A purchase on a build place that holds another building (one bought out of
+// turn, or one the replay never bought there) first pulls that down.
+bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs)
+{
+    const Job& job = m_plan.jobs[static_cast<size_t>(pending.job)];
+    const auto* place = Game::ObjectAs<Game::BuildPlace>(Handle(
+        m_observer.Find(job.target) != nullptr ? m_observer.Find(job.target)->ownIndex : 0, true));
+    const std::string item = ShopItemOf(job);
+    if (item.empty() || place == nullptr || place->empty ||
+        (pending.refusals == 0 && m_boughtOn[job.target] == item)) {
+        return false;
+    }
+    auto* building =
+        Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true));
+    const std::string name = building != nullptr ? m_observer.NameOf(*building) : std::string();
+    // One already coming down is waited for.
+    if (name.empty() || !building->demolishable || building->demolishing) {
+        return false;
+    }
+    m_boughtOn.erase(job.target);
+    StartJob(PullDownJob(name), Source::Gather, -1, level, timeMs);
+    return true;
+}
+
+// A player who pulled down a building the replay works on buys it again on
+// its place (one of its line that he can pay for: a stone pit for a mine): at
+// once when a goal asks for its kind (a broken mill to be mended), else once
+// the replay's next job has waited long.
+bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
+{
+    if (!QueuedJobs(level).empty()) {
+        return false;
+    }
+    const std::vector<OpenGoal> open = OpenGoals(level);
+    const bool stuck = m_pending.empty() || timeMs - m_headSinceMs >= kStuckMs;
+    for (const auto& [building, putUp] : m_putUps) {
+        const bool asked = GoalBuilds(open, putUp.kind);
+        const std::string kind = asked ? putUp.kind : KindToBuy(level, putUp.kind);
+        // A purchase refused is tried again once it can be paid, or later.
+        if (!PlaceFreed(building, putUp, level) || !(stuck || asked) ||
+            (Waits(putUp.place, timeMs) && !CanBuyKind(level, kind))) {
+            continue;
+        }
+        StartJob(BuyJob(putUp.place, kind), Source::Gather, -1, level, timeMs);
+        return true;
+    }
+    return false;
+}
+
+// Whether the building was pulled down and nothing stands on its place.
+bool OrderPlayer::PlaceFreed(const std::string& building, const PutUp& putUp,
+                             const Game::Level& level) const
+{
+    const Game::GameObject* place = m_observer.Find(putUp.place);
+    return m_observer.Find(building) == nullptr && place != nullptr &&
+           BuildingOn(level, place->ownIndex) == 0;
+}
+
+// Whether a building to be put up again waits for its price: gone, its place
+// free, its purchase refused.
+bool OrderPlayer::SavingForPutUp(const Game::Level& level) const
+{
+    return std::ranges::any_of(m_putUps, [&](const auto& entry) {
+        const auto refused = m_gatherRetry.find(entry.second.place);
+        return PlaceFreed(entry.first, entry.second, level) && refused != m_gatherRetry.end() &&
+               refused->second.refusals > 0;
+    });
+}
+
+// Whether the job costs wood or stone, as a purchase does.
+bool OrderPlayer::Spends(const Job& job) const
+{
+    const auto* object = MapObjectOf(m_observer.Find(job.target));
+    const Game::ObjectInfo* row = object != nullptr ? object->actionInfo : nullptr;
+    return !ShopItemOf(job).empty() ||
+           (row != nullptr && (row->WoodCost > 0 || row->StoneCost > 0));
+}
+
+} // namespace levelplay

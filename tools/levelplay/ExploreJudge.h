@@ -1,0 +1,79 @@
+#pragma once
+
+// How the level explorer judges what it gives: whether the level took a job,
+// and the stretches in which the player had nothing to give.
+
+#include "tools/levelplay/ExploreJobs.h"
+#include "tools/levelplay/ExploreView.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace Game {
+class Level;
+} // namespace Game
+
+namespace levelplay {
+
+class TraceObserver;
+
+// A job is taken when a job for its object joins the units' queues,
+// something is paid as it is given, or its object's job starts or ends at
+// once. A talk that opens meanwhile is a settler's arrival, not the job's
+// doing.
+class TakenWatch {
+public:
+    // Before the job's inputs are given; a payment until the time is the
+    // job's.
+    TakenWatch(Game::Level& level, const Job& job, const TraceObserver& observer,
+               uint32_t paidByMs);
+    // What the step showed.
+    void Look(Game::Level& level, const TraceObserver& observer, uint32_t timeMs);
+    bool Took() const { return m_took; }
+    // A job whose input cannot be refused (a free cell on the player's turn).
+    void Take() { m_took = true; }
+
+private:
+    void LookAtPurchase(const Game::Level& level);
+    void LookAtObject(const TraceObserver& observer, bool atOnce);
+
+    std::string m_target;
+    uint32_t m_paidByMs = 0;
+    bool m_took = false;
+    // What the level held before.
+    std::set<QueuedJob> m_jobs;
+    std::array<int32_t, 4> m_resources{};
+    int32_t m_bonusesOn = 0;
+    bool m_targetPresent = false;
+    float m_targetWork = -1.0f;
+    // The target's object-table entry; 0 for a job of several inputs, whose
+    // job may be for another object (the building a shop's item puts up).
+    int32_t m_targetEntry = 0;
+    // For a purchase, the build place and the building on it (0 for none).
+    int32_t m_place = 0;
+    int32_t m_placed = 0;
+};
+
+// A stretch with goals open and nothing given to the units.
+struct IdleStretch {
+    uint32_t fromMs = 0;
+    uint32_t lengthMs = 0;
+};
+
+// The longest stretch of idle steps, once one passes a minute.
+class IdleWatch {
+public:
+    void Look(bool idle, uint32_t timeMs);
+    // The stretch, if one runs, ends.
+    void Finish(uint32_t timeMs);
+    const std::optional<IdleStretch>& Longest() const { return m_longest; }
+
+private:
+    std::optional<uint32_t> m_from;
+    std::optional<IdleStretch> m_longest;
+};
+
+} // namespace levelplay
