@@ -220,6 +220,18 @@ GUI* ShopHud()
     return level != nullptr ? ObjectAs<GUI>(level->hud) : nullptr;
 }
 
+// A building the shop made and did not place: neither the effects it put on
+// the level nor its links to itself may keep it once its handle goes.
+void LetGoOfUnplaced(const Handle& made)
+{
+    if (auto* building = ObjectAs<BuildingObject>(made)) {
+        if (gGame != nullptr && gGame->currentLevel) {
+            building->RemoveFireEffects(gGame->currentLevel);
+        }
+        building->Unlink();
+    }
+}
+
 } // namespace
 
 void ShopDialog::LookAtOfferedBuildings(const std::function<void(BuildingObject&)>& look)
@@ -229,11 +241,8 @@ void ShopDialog::LookAtOfferedBuildings(const std::function<void(BuildingObject&
             continue;
         }
         const Handle made = kind.make();
-        auto& building = *ObjectAs<BuildingObject>(made);
-        if (gGame->currentLevel) {
-            building.RemoveFireEffects(gGame->currentLevel);
-        }
-        look(building);
+        look(*ObjectAs<BuildingObject>(made));
+        LetGoOfUnplaced(made);
     }
 }
 
@@ -617,14 +626,7 @@ void ShopDialog::OnBuy(Handle button)
         Hide();
         return;
     }
-    // Never placed, it is dropped here: neither its effects nor its links to
-    // itself may keep it.
-    if (auto* refused = ObjectAs<BuildingObject>(building)) {
-        if (gGame != nullptr && gGame->currentLevel) {
-            refused->RemoveFireEffects(gGame->currentLevel);
-        }
-        refused->Unlink();
-    }
+    LetGoOfUnplaced(building);
     const int32_t page = tabControl->selected ? tabControl->selected->tag : 0;
     const Handle item = pages.At(page).At(ObjectAs<Control>(button)->tag);
     const ObjectInfo* row = ObjectAs<ObjectShopInfo>(item)->costRow;

@@ -51,9 +51,9 @@ public:
     void ShowNoResources(Handle item);
     void ShowNoWorkers(Handle item);
     // Shows look a new building of each kind the shop offers on the current
-    // level, made as a purchase makes it, and leaves the level as it was:
-    // the fire effects that a building puts on the level as it is made are
-    // taken off again first.
+    // level, made as a purchase makes it, and leaves the level and the object
+    // table as they were: after its look each building is let go as a
+    // purchase that could not be placed is, its fire effects with it.
     static void LookAtOfferedBuildings(const std::function<void(BuildingObject&)>& look);
 
     // The site the shop was opened for.

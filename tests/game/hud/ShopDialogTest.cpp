@@ -247,6 +247,20 @@ TEST_F(ShopDialogTest, RefusedPurchasesLeaveNothingOnTheLevel)
     EXPECT_TRUE(Shop().shown);
 }
 
+// The level check looks at every building the shop offers on the last level,
+// where all are open: each is let go again, entries and effects alike.
+TEST_F(ShopDialogTest, LookingAtTheOfferedBuildingsLeavesNothingBehind)
+{
+    Level().levelNumber = 40;
+    const int32_t objects = Level().objects.Count();
+    const int32_t free = ObjectTable::Instance->FreeCount();
+    int32_t looked = 0;
+    ShopDialog::LookAtOfferedBuildings([&](Game::BuildingObject&) { ++looked; });
+    EXPECT_GE(looked, 7);
+    EXPECT_EQ(Level().objects.Count(), objects);
+    EXPECT_EQ(ObjectTable::Instance->FreeCount(), free);
+}
+
 TEST_F(ShopDialogTest, LeavingTheItemThenClosingTheShopEndsTheExchange)
 {
     PriceFirstHouse();
