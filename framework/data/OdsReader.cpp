@@ -2,9 +2,9 @@
 
 #include "engine/config/Log.h"
 #include "engine/files/DecodedFiles.h"
-#include "engine/files/DiskPath.h"
 #include "engine/files/ZipMemory.h"
 #include "engine/files/cFileManager.h"
+#include "engine/files/cFileReader.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/Convert.h"
 #include "framework/data/FileStream.h"
@@ -74,6 +74,21 @@ decodedfiles::Store<Map<String, OdsTable>>& KeptSheets()
     return store;
 }
 
+// The archive is opened as every other file is: a regular file only, and
+// never waited on.
+voidpf OpenArchive(voidpf, const void* path, int)
+{
+    return cFileReader::Open(static_cast<const char*>(path), "rb");
+}
+
+unzFile OpenSpreadsheet(const std::string& path)
+{
+    zlib_filefunc64_def io{};
+    fill_fopen64_filefunc(&io);
+    io.zopen64_file = OpenArchive;
+    return unzOpen2_64(path.c_str(), &io);
+}
+
 // Reads the spreadsheet file into the sheets; false when nothing was read.
 bool ReadFile(Map<String, OdsTable>& sheets, const String& fileName)
 {
@@ -81,8 +96,7 @@ bool ReadFile(Map<String, OdsTable>& sheets, const String& fileName)
     if (path.empty()) {
         return false;
     }
-    const std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen64(DiskResolve(path, false).c_str()),
-                                                      unzClose);
+    const std::unique_ptr<void, int (*)(unzFile)> zip(OpenSpreadsheet(path), unzClose);
     if (!zip) {
         return false;
     }

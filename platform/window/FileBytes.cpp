@@ -1,25 +1,28 @@
 #include "platform/window/FileBytes.h"
 
-#include <fstream>
+#include "platform/system/RegularFile.h"
+
+#include <memory>
 
 namespace platform {
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, size_t maxBytes,
                                                   std::string& error)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenRegularFile(path, "rb"),
+                                                               std::fclose);
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) {
         error = "cannot open the file";
         return std::nullopt;
     }
-    std::streamoff size = file.tellg();
+    const long size = std::ftell(file.get());
     if (size < 0 || static_cast<uint64_t>(size) > maxBytes) {
         error = "file too large";
         return std::nullopt;
     }
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    std::rewind(file.get());
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
         error = "cannot read the file";
         return std::nullopt;
     }

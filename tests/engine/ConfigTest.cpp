@@ -9,8 +9,10 @@
 #include "EngineFolderTest.h"
 #include "engine/config/SystemLanguage.h"
 #include "platform/system/MessageBox.h"
+#include "support/NamedPipe.h"
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 using Config = EngineFolderTest;
 
@@ -64,6 +66,23 @@ TEST_F(Config, SetIntWritesTheProfileOnly)
 
     StartEngine();
     EXPECT_EQ(appConfigGetInt("main", "xs", 0), 1280);
+}
+
+// A named pipe in place of the profile held the start in its open, deaf to
+// everything: it reads as a missing profile, is not written, and nothing
+// waits on it.
+TEST_F(Config, APipeInPlaceOfTheProfileIsNeitherReadNorWrittenNorWaitedOn)
+{
+    WriteWork("game.ini", "[main]\nname=Piped\nxs=1024\n");
+    StartEngine();
+    const fs::path profile = Native(appGetProfileIniPath());
+    const testsupport::NamedPipe pipe(profile);
+    const auto took = testsupport::TimeOf([] {
+        EXPECT_EQ(appConfigGetInt("main", "xs", 0), 1024);
+        appConfigSetInt("main", "xs", 1280, true);
+    });
+    EXPECT_LT(took, 1000ms);
+    EXPECT_TRUE(fs::is_fifo(profile));
 }
 
 TEST_F(Config, FoldersFollowTheGameName)

@@ -8,8 +8,10 @@
 #include "ZipFixture.h"
 #include "engine/files/FilePaths.h"
 #include "engine/files/ResourcePack.h"
+#include "support/NamedPipe.h"
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 TEST(FilePaths, AbsoluteForms)
 {
@@ -216,6 +218,29 @@ TEST_F(FilesTest, AFolderIsNoFileAndAFileBeyondAnIntsRangeIsRefused)
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_NE(log.find("huge.bin: it is larger than 2 GB"), std::string::npos) << log;
     }
+}
+
+// A named pipe in a file's place held its open until a writer came, and a
+// device may hold it as long: like a folder, neither is a file to find,
+// open, load, size or write, and neither is waited on.
+TEST_F(FilesTest, APipeOrADeviceIsNoFileAndNeverWaitedOn)
+{
+    const testsupport::NamedPipe pipe(work / "data" / "pipe.xml");
+    fs::create_symlink("/dev/zero", work / "data" / "device.bin");
+    for (const char* name : {"data/pipe.xml", "data/device.bin"}) {
+        const std::string absolute = (work / name).string();
+        const auto took = testsupport::TimeOf([&] {
+            EXPECT_FALSE(FileExists(name)) << name;
+            EXPECT_EQ(FileFindPath(name), "") << name;
+            EXPECT_EQ(FileOpen(absolute.c_str(), 1), nullptr) << name;
+            EXPECT_EQ(FileOpen(absolute.c_str(), 2), nullptr) << name;
+            EXPECT_EQ(Load(absolute), "<none>") << name;
+            EXPECT_EQ(Files().GetFileSize(absolute), 0) << name;
+            EXPECT_EQ(IniGetString(absolute.c_str(), "s", "k", "none"), "none") << name;
+        });
+        EXPECT_LT(took, 1000ms) << name;
+    }
+    EXPECT_TRUE(fs::is_fifo(work / "data" / "pipe.xml"));
 }
 
 TEST_F(FilesTest, FontsPreferTheFontDescription)

@@ -3,11 +3,14 @@
 // through the one shutdown with its message and status, any other start
 // plays, and neither leaves a sanitizer report.
 #include "support/ChildProcess.h"
+#include "support/NamedPipe.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,22 @@ TEST_F(DamagedStartTest, AProfilesFileThatIsAFolderIsMovedAsideWhole)
     ExpectNoSanitizerReport(program, "the program");
 }
 
+// Named pipes in place of the profiles and the settings held the start in
+// their open, deaf to SIGTERM: neither is waited on, the profiles' pipe is
+// moved aside as a damaged profiles file is, and the start goes on.
+TEST_F(DamagedStartTest, PipesInPlaceOfTheProfilesAndTheSettingsAreNotWaitedOn)
+{
+    Replace("game.ini", "");
+    const testsupport::NamedPipe players(User() / "players.xml", std::chrono::seconds(100));
+    const testsupport::NamedPipe settings(User() / "profgame.ini", std::chrono::seconds(100));
+    const ChildResult program =
+        RunChild(KELVORS_PROGRAM, {}, Game(), Variables(), std::chrono::seconds(60));
+    EXPECT_EQ(program.status, 0) << program.output;
+    ExpectNoSanitizerReport(program, "the program");
+    EXPECT_TRUE(fs::is_fifo(User() / "players.xml.bad"));
+    EXPECT_TRUE(fs::is_fifo(User() / "profgame.ini"));
+}
+
 // A suite of its own, so that its runs go beside the others'.
 class DamagedGameFileTest : public DamagedStartTest {};
 
@@ -154,7 +173,7 @@ class DamagedGameFileTest : public DamagedStartTest {};
 // the run with the error named.
 TEST_F(DamagedGameFileTest, OneDamagedFileOfTheGameFolderStillPlaysLevelOne)
 {
-    enum class Damage { Truncate, Flip, Zero, Other };
+    enum class Damage { Truncate, Flip, Zero, Other, Pipe };
     const struct {
         const char* file;
         Damage damage;
@@ -166,6 +185,8 @@ TEST_F(DamagedGameFileTest, OneDamagedFileOfTheGameFolderStillPlaysLevelOne)
         {"data/settings/levels/level_01.bin", Damage::Other, "level 1: descriptor file "},
         {"data/animations.xml", Damage::Flip, "level 1: "},
         {"data/splines/star_path.xml", Damage::Other, nullptr},
+        // It held the level player in its open for good.
+        {"data/translation.ods", Damage::Pipe, nullptr},
     };
     const std::string other = Original("data/settings/editors.bin");
     for (const auto& c : cases) {
@@ -185,8 +206,15 @@ TEST_F(DamagedGameFileTest, OneDamagedFileOfTheGameFolderStillPlaysLevelOne)
         case Damage::Other:
             bytes = other;
             break;
+        case Damage::Pipe:
+            break;
         }
         Replace(c.file, bytes);
+        std::optional<testsupport::NamedPipe> pipe;
+        if (c.damage == Damage::Pipe) {
+            fs::remove(Game() / c.file);
+            pipe.emplace(Game() / c.file, std::chrono::seconds(200));
+        }
         const ChildResult trace = Trace();
         EXPECT_EQ(trace.status, c.error ? 1 : 0) << c.file << ":\n" << trace.output;
         if (c.error) {

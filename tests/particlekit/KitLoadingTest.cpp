@@ -1,6 +1,9 @@
 #include "KitTest.h"
+#include "support/NamedPipe.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 namespace kittest {
 namespace {
@@ -142,6 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "size"},
         BadFile{"EmptyPicture", Pyro(kPlain), "", "not a TGA"}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.what); });
+
+// A named pipe in place of an effect or of its picture held the host in
+// its open until someone wrote to it: each is refused at once.
+TEST_F(KitLoading, APipeInPlaceOfAFileIsRefusedAtOnce)
+{
+    ASSERT_NE(library, nullptr);
+    const testsupport::NamedPipe effect(temp / "piped.pyro");
+    const testsupport::NamedPipe picture(temp / "piped.tga");
+    temp.Write("uses.pyro", Pyro(R"(<emitter image="piped.tga"/>)"));
+    for (const char* name : {"piped.pyro", "uses.pyro"}) {
+        const auto took = testsupport::TimeOf([&] {
+            EXPECT_EQ(library->LoadEffectFile((temp / name).string().c_str()), nullptr) << name;
+        });
+        EXPECT_LT(took, std::chrono::seconds(1)) << name;
+        EXPECT_THAT(library->GetLastErrorText(), HasSubstr("not a regular file")) << name;
+    }
+    EXPECT_EQ(device.texturesMade, 0);
+}
 
 TEST_F(KitLoading, AGoodLoadAfterABadOneClearsTheReason)
 {

@@ -17,6 +17,7 @@
 #include "framework/data/OdsReader.h"
 #include "framework/data/XMLParser.h"
 #include "framework/data/XmlBinReader.h"
+#include "support/NamedPipe.h"
 
 // Streams, parser, reader and spreadsheets over real files found the way the
 // game finds them: through the engine's search or in the user data folder.
@@ -140,6 +141,27 @@ TEST_F(DataFiles, SpreadsheetsComeFromZipFilesOnTheDisk)
     WriteWork("data/broken.ods", "not a zip");
     EXPECT_FALSE(OdsLoadFile(sheets, "data\\broken.ods"));
     EXPECT_EQ(sheets.Count(), 2);
+}
+
+// A named pipe in place of a data file held the reader in its open until
+// someone wrote to it: each reader takes it for a missing file at once.
+TEST_F(DataFiles, APipeInPlaceOfADataFileReadsAsAMissingOneAtOnce)
+{
+    const testsupport::NamedPipe xml(work / "data" / "piped.xml");
+    const testsupport::NamedPipe ods(work / "data" / "piped.ods");
+    const auto took = testsupport::TimeOf([] {
+        FileStream stream;
+        EXPECT_THROW(stream.Open("data\\piped.xml", false), ProgramError);
+        XMLParser parser;
+        EXPECT_FALSE(parser.Open("data\\piped.xml", false));
+        XmlBinReader reader;
+        reader.Load("data\\piped.xml", false);
+        EXPECT_FALSE(reader.Opened());
+        EXPECT_FALSE(reader.Read());
+        Map<String, OdsTable> sheets;
+        EXPECT_FALSE(OdsLoadFile(sheets, "data\\piped.ods"));
+    });
+    EXPECT_LT(took, std::chrono::seconds(1));
 }
 
 // With decoded files kept, a spreadsheet read into no sheets is kept while

@@ -15,9 +15,11 @@
 #include "screens/Commix.h"
 #include "screens/MainMenu.h"
 #include "screens/Map.h"
+#include "support/NamedPipe.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -116,32 +118,42 @@ template <class Screen> bool ShowsOnly()
 
 // A comic that reads as nothing asks for its next screen in the step that
 // shows it: the game goes on there, whichever way led into the comic (a
-// main menu picture, level 1 from the map, a chapter's end).
+// main menu picture, level 1 from the map, a chapter's end). A named pipe in
+// its place is not waited on: it left a black screen.
 TEST_F(CommixTest, AComicThatCannotBeReadIsLoggedAndTheScreenAfterItFollows)
 {
     gGame->currentPlayer = Game::NewPlayer();
     const struct {
         int32_t code;
         const char* file;
-        std::optional<std::string> bytes; // none: the file is missing
+        std::optional<std::string> bytes; // none: the file is missing, or a pipe
         bool (*next)();
+        bool piped = false;
     } cases[] = {
         {4005, "05_01.anm2", "\n", ShowsOnly<Game::MainMenu>}, // the ending cut after a byte
         {3001, "01_01.anm2", "", ShowsOnly<Game::BriefingScreen>},
         {3003, "03_01.anm2", std::string(4096, '\0'), ShowsOnly<Game::Map>},
         {4002, "02_01.anm2", std::nullopt, ShowsOnly<Game::MainMenu>},
+        {4004, "04_01.anm2", std::nullopt, ShowsOnly<Game::MainMenu>, true},
     };
     for (const auto& c : cases) {
         const std::string name = std::string("data/comics/") + c.file;
         const std::filesystem::path file = WriteWork(name, c.bytes.value_or(""));
+        std::optional<testsupport::NamedPipe> pipe;
         if (!c.bytes) {
             std::filesystem::remove(file);
         }
-        gGame->RequestScreen(c.code);
-        ASSERT_TRUE(StepUntil(kStepsPerSecond, [] {
-            return Game::ObjectAs<Game::Commix>(gGame->currentScreen) != nullptr;
-        })) << c.code;
-        EXPECT_TRUE(StepUntil(kStepsPerSecond, c.next)) << c.code;
+        if (c.piped) {
+            pipe.emplace(file, std::chrono::seconds(30));
+        }
+        const auto took = testsupport::TimeOf([&] {
+            gGame->RequestScreen(c.code);
+            ASSERT_TRUE(StepUntil(kStepsPerSecond, [] {
+                return Game::ObjectAs<Game::Commix>(gGame->currentScreen) != nullptr;
+            })) << c.code;
+            EXPECT_TRUE(StepUntil(kStepsPerSecond, c.next)) << c.code;
+        });
+        EXPECT_LT(took, std::chrono::seconds(15)) << c.code;
         std::string logged = "Comic " + name + " cannot be read";
         std::replace(logged.begin(), logged.end(), '/', '\\');
         EXPECT_NE(Log().find(logged), std::string::npos) << Log();
