@@ -21,7 +21,8 @@ struct GameCallbacks {
 
 // The whole program run: single instance (an empty identifier skips the
 // check), engine start-up and window, init, loop, done, teardown. Returns 0,
-// or the status of an AppExit thrown by the start-up. Done and teardown run
+// or the status of an AppExit thrown by the start-up; 1, with nothing
+// started, when there is no display to show a window on. Done and teardown run
 // after any end of init or the loop, an exception's too, which then goes on.
 int appMain(const char* identifier, const GameCallbacks& game);
 // True when another copy runs; it has been asked to bring its window forward.

@@ -2,17 +2,23 @@
 
 #include "engine/app/AppExit.h"
 #include "engine/app/AppJoystick.h"
+#include "engine/app/AppMessages.h"
 #include "engine/app/AppState.h"
 #include "engine/app/EventsQueue.h"
 #include "engine/sound/Sound.h"
 #include "engine/text/TextConvert.h"
 #include "platform/system/Clock.h"
+#include "platform/window/Display.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Window.h"
 
 namespace {
 
 constexpr uint32_t kInactiveSleepMs = 100;
+
+constexpr const char* kNoDisplay =
+    "No display: neither DISPLAY nor WAYLAND_DISPLAY is set and no video driver is asked for "
+    "(SDL_VIDEODRIVER), so no window can be shown.";
 
 // Dispatches every waiting message; false once the quit message comes.
 bool DispatchWaitingMessages()
@@ -57,6 +63,12 @@ void EndRun(const GameCallbacks& game)
 
 int appMain(const char* identifier, const GameCallbacks& game)
 {
+    // The video start would fall back to a driver that shows nothing, and the
+    // program would run unseen, holding the single-instance lock.
+    if (!platform::HasVideoTarget()) {
+        appWarning(kNoDisplay, "Error", 0);
+        return 1;
+    }
     if (identifier != nullptr && *identifier != '\0') {
         gAppState.identifier = NarrowToWide(identifier);
         if (appCheckSingleInstance(gAppState.identifier)) {

@@ -9,6 +9,20 @@
 #include <string_view>
 
 namespace platform {
+namespace {
+
+bool Named(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+bool DisplayServerNamed()
+{
+    return Named("DISPLAY") || Named("WAYLAND_DISPLAY");
+}
+
+} // namespace
 
 bool EnsureVideo()
 {
@@ -44,7 +58,12 @@ bool HasDisplay()
     if (name == "offscreen" || name == "dummy") {
         return false;
     }
-    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    return DisplayServerNamed();
+}
+
+bool HasVideoTarget()
+{
+    return Named("SDL_VIDEODRIVER") || DisplayServerNamed();
 }
 
 ScreenMode GetScreenSize()

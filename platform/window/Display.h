@@ -10,6 +10,11 @@ bool EnsureVideo();
 // display server to talk to.
 bool HasDisplay();
 
+// Somewhere for a window to go: a display server named in the environment,
+// or a video driver asked for by name (SDL_VIDEODRIVER). Without either the
+// video start falls back to a driver that shows nothing.
+bool HasVideoTarget();
+
 struct ScreenMode {
     int width = 0;
     int height = 0;

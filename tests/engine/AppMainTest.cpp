@@ -71,6 +71,27 @@ TEST_F(AppMain, WithoutANameThereIsNoWindowAndNoFrame)
     EXPECT_EQ(ProfileInt("xs"), -12345) << "nothing saved without a window";
 }
 
+// With no display at all the run would go on unseen for ever, holding the
+// lock: it ends at once with the message and a failure, having started
+// nothing. A driver asked for by name, as every other case here asks for the
+// offscreen one, still runs.
+TEST_F(AppMain, WithoutAnyDisplayTheRunEndsBeforeItStartsAnything)
+{
+    WriteGameIni();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        UnsetEnv(name);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(appMain(kIdentifier, RecordingGame()), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    done = true;
+    EXPECT_NE(said.find("No display: neither DISPLAY nor WAYLAND_DISPLAY is set"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(temp / "run")) << "no lock taken";
+}
+
 TEST_F(AppMain, AnEarlyEndOfInitStillRunsDoneAndTheTeardown)
 {
     WriteGameIni();

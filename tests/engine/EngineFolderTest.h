@@ -49,16 +49,27 @@ public:
 
     void SetEnv(const char* name, const std::string& value)
     {
-        if (!saved.count(name)) {
-            const char* old = std::getenv(name);
-            saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
+        Save(name);
         setenv(name, value.c_str(), 1);
+    }
+
+    void UnsetEnv(const char* name)
+    {
+        Save(name);
+        unsetenv(name);
     }
 
     const std::filesystem::path work;
 
 private:
+    void Save(const char* name)
+    {
+        if (!saved.count(name)) {
+            const char* old = std::getenv(name);
+            saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+    }
+
     static void CloseEngine()
     {
         IniCloseAll();
@@ -101,6 +112,7 @@ protected:
     }
 
     void SetEnv(const char* name, const std::string& value) { folder->SetEnv(name, value); }
+    void UnsetEnv(const char* name) { folder->UnsetEnv(name); }
 
     std::filesystem::path work;
 

@@ -148,6 +148,29 @@ TEST_F(DamagedStartTest, AProfilesFileThatIsAFolderIsMovedAsideWhole)
     ExpectNoSanitizerReport(program, "the program");
 }
 
+// With no display at all the program ran unseen for ever, holding the
+// single-instance lock: it says so and ends with a failure before it starts
+// anything, so that no folder of its own is made either.
+TEST_F(DamagedStartTest, WithoutADisplayTheProgramSaysSoAndEndsAtOnce)
+{
+    std::vector<std::string> variables = Variables();
+    std::erase(variables, "SDL_VIDEODRIVER=offscreen");
+    // A name alone takes the variable out of the child's environment.
+    variables.insert(variables.end(), {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY",
+                                       "XDG_RUNTIME_DIR=" + (temp / "run").string()});
+    fs::create_directories(temp / "run");
+    const ChildResult program =
+        RunChild(KELVORS_PROGRAM, {}, Game(), variables, std::chrono::seconds(60));
+    EXPECT_EQ(program.status, 1) << program.output;
+    EXPECT_NE(program.output.find("Error: No display: neither DISPLAY nor WAYLAND_DISPLAY is set"),
+              std::string::npos)
+        << program.output;
+    ExpectNoSanitizerReport(program, "the program");
+    EXPECT_FALSE(fs::exists(User()));
+    EXPECT_FALSE(fs::exists(temp / "cache"));
+    EXPECT_TRUE(fs::is_empty(temp / "run")) << "no lock taken";
+}
+
 // Named pipes in place of the profiles and the settings held the start in
 // their open, deaf to SIGTERM: neither is waited on, the profiles' pipe is
 // moved aside as a damaged profiles file is, and the start goes on.

@@ -16,7 +16,8 @@ struct ChildResult {
 };
 
 // Runs the program with the arguments in the folder, the variables
-// ("NAME=value") added to the environment, and kills it after the limit.
+// ("NAME=value") added to the environment (a "NAME" alone takes it out), and
+// kills it after the limit.
 ChildResult RunChild(const std::filesystem::path& program, const std::vector<std::string>& args,
                      const std::filesystem::path& folder, const std::vector<std::string>& variables,
                      std::chrono::seconds limit = std::chrono::seconds(120));
