@@ -4,6 +4,7 @@
 #include "descriptors/FontEditor.h"
 #include "descriptors/KindEditor.h"
 #include "descriptors/LevelEditor.h"
+#include "engine/files/UnreadableFile.h"
 #include "engine/files/cFileManager.h"
 #include "framework/core/Locale.h"
 #include "framework/core/ProgramError.h"
@@ -70,7 +71,9 @@ int32_t EditorsManager::LoadEditorsFile(const String& path)
     }
     LoadedFiles.Add(path);
     const int32_t index = LoadedFiles.Count() - 1;
-    if (!FileExists(path.Chars())) {
+    // A missing file adds nothing in silence; one there that reads as nothing
+    // is named.
+    if (LogUnreadableFile("Descriptor file", path.Chars()) || !FileExists(path.Chars())) {
         return index;
     }
     EditorsXmlReader reader(path);

@@ -4,6 +4,7 @@
 #include "descriptors/LevelEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "engine/config/Log.h"
+#include "engine/files/UnreadableFile.h"
 #include "engine/files/cFileManager.h"
 #include "environment/AmbientSoundManager.h"
 #include "environment/BirdsManager.h"
@@ -159,8 +160,10 @@ void Level::LoadDescription(const String& number)
     description = LevelEditor::GetOrCreate(String("Levels\\level_") + number);
     description->FileIndex = file;
     // The registry passes over editor elements without a name or a type in
-    // silence, so a file of such elements would play as an empty level.
-    if (description->Objects.Count() == 0 && FileExists(path.Chars())) {
+    // silence, so a file of such elements would play as an empty level. A
+    // file that reads as nothing has been named already.
+    if (description->Objects.Count() == 0 && FileExists(path.Chars()) &&
+        FileUnreadableReason(path.Chars()) == nullptr) {
         LogPrintf("Level %d: %s places no objects (no editor element with a name and a type "
                   "above 0)",
                   levelNumber, path.Chars());

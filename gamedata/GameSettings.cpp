@@ -2,6 +2,7 @@
 
 #include "engine/app/AppMessages.h"
 #include "engine/config/Log.h"
+#include "engine/files/UnreadableFile.h"
 #include "engine/files/cFileManager.h"
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
@@ -23,9 +24,14 @@ namespace Game {
 namespace {
 
 // Reads the spreadsheet; true when it is there but the reader refuses it.
+// Something in its place that is no file reads as a missing one, but is named.
 bool LoadRefused(Spreadsheet& sheets, const String& path)
 {
-    if (OdsLoadFile(sheets, path) || !FileExists(path.Chars())) {
+    if (OdsLoadFile(sheets, path)) {
+        return false;
+    }
+    if (!FileExists(path.Chars())) {
+        LogUnreadableFile("Spreadsheet", path.Chars());
         return false;
     }
     LogPrintf("Spreadsheet %s cannot be read (damaged or not a spreadsheet): the tables it fills "

@@ -1,5 +1,6 @@
 #include "metadata/Metadata.h"
 
+#include "engine/files/UnreadableFile.h"
 #include "metadata/MetadataNames.h"
 
 namespace MetadataNative {
@@ -36,6 +37,8 @@ void ReadMetadataDocument(MetadataReader& reader, MetadataBase& target)
 
 void ReadMetadataFile(const String& path, MetadataBase& target)
 {
+    // It then reads as a missing file does, but not in silence.
+    LogUnreadableFile("Metadata file", path.Chars());
     MetadataReader reader;
     reader.Load(path, false);
     ReadMetadataDocument(reader, target);

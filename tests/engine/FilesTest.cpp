@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "FilesFixture.h"
+#include "LogCapture.h"
 #include "ZipFixture.h"
 #include "engine/files/FilePaths.h"
 #include "engine/files/ResourcePack.h"
+#include "engine/files/UnreadableFile.h"
 #include "support/NamedPipe.h"
+#include "support/UnreadableFiles.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -241,6 +244,40 @@ TEST_F(FilesTest, APipeOrADeviceIsNoFileAndNeverWaitedOn)
         EXPECT_LT(took, 1000ms) << name;
     }
     EXPECT_TRUE(fs::is_fifo(work / "data" / "pipe.xml"));
+}
+
+// A file can stand in the data and still read as nothing; the readers name
+// it then, and leave a missing one to the Parts' silence.
+TEST_F(FilesTest, AFileThatIsThereButReadsAsNothingSaysWhy)
+{
+    using testsupport::Unreadable;
+    WriteWork("data/whole.bin", "x");
+    testsupport::MakeUnreadable(work / "data" / "empty.bin", Unreadable::Empty);
+    testsupport::MakeUnreadable(work / "data" / "folder.bin", Unreadable::Folder);
+    testsupport::MakeUnreadable(work / "data" / "huge.bin", Unreadable::Huge);
+    const testsupport::NamedPipe pipe(work / "data" / "pipe.bin");
+    const struct {
+        std::string name;
+        const char* reason;
+    } cases[] = {
+        {"Data\\Whole.BIN", nullptr},
+        {"data/missing.bin", nullptr},
+        {"data/empty.bin", "it is empty"},
+        {(work / "data" / "empty.bin").string(), "it is empty"},
+        {"Data\\Folder.bin", "it is a folder or no regular file"},
+        {"data/pipe.bin", "it is a folder or no regular file"},
+        {"data/huge.bin", "it is larger than 2 GB"},
+    };
+    for (const auto& c : cases) {
+        const char* reason = FileUnreadableReason(c.name.c_str());
+        EXPECT_EQ(std::string(reason ? reason : "(none)"), c.reason ? c.reason : "(none)")
+            << c.name;
+        const LogCapture log;
+        EXPECT_EQ(LogUnreadableFile("Test file", c.name.c_str()), c.reason != nullptr) << c.name;
+        EXPECT_EQ(log.Text(),
+                  c.reason ? "Test file " + c.name + " cannot be read (" + c.reason + ")\n" : "")
+            << c.name;
+    }
 }
 
 TEST_F(FilesTest, FontsPreferTheFontDescription)

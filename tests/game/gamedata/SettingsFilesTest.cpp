@@ -1,8 +1,12 @@
 // The two spreadsheets as files: refused ones, missing ones, and the
 // experience sheet handed on.
 #include "SettingsTest.h"
+#include "support/NamedPipe.h"
+#include "support/UnreadableFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -71,6 +75,31 @@ TEST_F(SettingsFilesTest, MissingSpreadsheetsEmptyTheTablesWithoutComplaint)
     EXPECT_EQ(tables->levels.Count(), 0);
     EXPECT_EQ(tables->strings.Rows.Count(), 0);
     EXPECT_EQ(tables->experience.points.Count(), 0);
+}
+
+// A folder or a named pipe in a spreadsheet's place reads as a missing
+// spreadsheet, at once, but the log names it.
+TEST_F(SettingsFilesTest, WhatStandsInASpreadsheetsPlaceAndIsNoFileReadsAsMissingButIsNamed)
+{
+    LogSetEnabled(true);
+    WriteBoth();
+    Load();
+    testsupport::MakeUnreadable(work / "data" / "settings" / "settings.ods",
+                                testsupport::Unreadable::Folder);
+    std::filesystem::remove(work / "data" / "translation.ods");
+    const testsupport::NamedPipe pipe(work / "data" / "translation.ods");
+    Game::SettingsOutcome outcome;
+    EXPECT_LT(testsupport::TimeOf([&] { outcome = Load(); }), std::chrono::seconds(1));
+    EXPECT_FALSE(outcome.settingsRefused || outcome.translationRefused);
+    EXPECT_EQ(tables->levels.Count(), 0);
+    EXPECT_EQ(tables->strings.Rows.Count(), 0);
+    const std::string log = Log();
+    for (const char* file : {"settings\\settings.ods", "translation.ods"}) {
+        EXPECT_NE(log.find(std::string("Spreadsheet data\\") + file +
+                           " cannot be read (it is a folder or no regular file)"),
+                  std::string::npos)
+            << log;
+    }
 }
 
 TEST_F(SettingsFilesTest, TheExperienceSheetGivesPointsByAction)

@@ -32,12 +32,16 @@
 #include "scenarios/ForestFireManager.h"
 #include "scenarios/LevelScenarioAlchemy.h"
 #include "scenarios/LevelScenarioPlague.h"
+#include "support/NamedPipe.h"
+#include "support/UnreadableFiles.h"
 #include "units/navigation/LevelMap.h"
 #include "units/tasks/GlobalTaskManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,6 +190,40 @@ TEST_F(LevelLoadTest, ALevelFileInTextLoadsAndOneThatPlacesNothingIsNamed)
     EXPECT_NE(log.find("Level 8: Data\\settings\\Levels\\level_08.bin places no objects"),
               std::string::npos)
         << log;
+}
+
+// A level file that is there but reads as nothing plays empty, and the log
+// says why rather than that it places no objects; a pipe in its place is
+// not waited on.
+TEST_F(LevelLoadTest, ALevelFileThatReadsAsNothingIsNamedWithItsReason)
+{
+    using testsupport::Unreadable;
+    const struct {
+        int32_t level;
+        std::optional<Unreadable> kind; // none: a named pipe
+    } cases[] = {{8, Unreadable::Empty}, {9, Unreadable::Folder}, {11, Unreadable::Huge}, {12, {}}};
+    for (const auto& c : cases) {
+        const std::string number = (c.level < 10 ? "0" : "") + std::to_string(c.level);
+        const std::filesystem::path file =
+            WriteWork("data/settings/levels/level_" + number + ".bin", "");
+        std::optional<testsupport::NamedPipe> pipe;
+        if (c.kind) {
+            testsupport::MakeUnreadable(file, *c.kind);
+        } else {
+            std::filesystem::remove(file);
+            pipe.emplace(file);
+        }
+        const auto took = testsupport::TimeOf(
+            [&] { EXPECT_EQ(LoadLevel(c.level).description->Objects.Count(), 0); });
+        EXPECT_LT(took, std::chrono::seconds(2)) << c.level;
+        const std::string log = Log();
+        const char* reason = testsupport::UnreadableReason(c.kind.value_or(Unreadable::Folder));
+        EXPECT_NE(log.find("Descriptor file Data\\settings\\Levels\\level_" + number +
+                           ".bin cannot be read (" + reason + ")"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("places no objects"), std::string::npos) << log;
+    }
 }
 
 TEST_F(LevelLoadTest, GroundTilesStopAtTheFirstGap)

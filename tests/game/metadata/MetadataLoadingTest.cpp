@@ -1,6 +1,7 @@
 // The start-up and level loads through the game's file access.
 #include "MetadataTestSupport.h"
 #include "framework/media/MediaTest.h"
+#include "support/UnreadableFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,27 @@ TEST_F(MetadataLoadingTest, ALevelFileCutBetweenTwoElementsIsReadToTheCutAndName
                        "line 27, 15 elements read and 2 of them still open"),
               std::string::npos)
         << log;
+}
+
+// A level's settings file that is there but reads as nothing leaves the
+// level at its defaults, as a missing one does, but the log names it.
+TEST_F(MetadataLoadingTest, ALevelFileThatReadsAsNothingIsNamedWithTheReason)
+{
+    using testsupport::Unreadable;
+    const std::filesystem::path file = work / "data/settings/levels/level_metadata_40.bin";
+    for (const Unreadable kind : {Unreadable::Empty, Unreadable::Folder, Unreadable::Huge}) {
+        testsupport::MakeUnreadable(file, kind);
+        LoadLevelMetadata(40);
+        EXPECT_TRUE(RootLevel().Loaded);
+        EXPECT_NE(Log().find(std::string("Metadata file data\\settings\\levels\\level_metadata_"
+                                         "40.bin cannot be read (") +
+                             testsupport::UnreadableReason(kind) + ")"),
+                  std::string::npos);
+    }
+    std::filesystem::remove_all(file);
+    const std::string before = Log();
+    LoadLevelMetadata(40);
+    EXPECT_EQ(Log(), before) << "a missing file is no damage";
 }
 
 TEST_F(MetadataLoadingTest, AStartUpLevelElementGivesStartingValuesButNoLoadedLevel)
