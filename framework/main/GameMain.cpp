@@ -3,6 +3,8 @@
 #include "descriptors/EditorsManager.h"
 #include "engine/app/App.h"
 #include "engine/app/AppCursor.h"
+#include "engine/app/AppExit.h"
+#include "engine/app/AppMessages.h"
 #include "engine/config/Config.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/particles/ParticleKit.h"
@@ -22,6 +24,9 @@
 #include "framework/render/SpriteAnimation.h"
 #include "hud/GoalTextTable.h"
 #include "metadata/Metadata.h"
+#include "platform/system/MessageBox.h"
+
+#include <string>
 
 Handle gGameHandle;
 Game::Game* gGame = nullptr;
@@ -35,6 +40,19 @@ constexpr uint32_t kEngineVersion = 0x20101;
 int StartGraphics(int width, int height, int bits, bool fullScreen, int sync)
 {
     return grInit(width, height, bits, fullScreen, sync);
+}
+
+// Without its pictures the game can show nothing: the player is told which
+// file is damaged, and the start ends.
+void LoadAnimationList()
+{
+    if (LoadSpriteAnimations()) {
+        return;
+    }
+    const std::string text = std::string("The game's data are damaged: its animation list ") +
+                             kSpriteAnimationList + " cannot be read, so the game cannot start.";
+    appWarning(text.c_str(), "Kelvors", platform::MB_OK | platform::MB_ICONERROR);
+    throw AppExit(text.c_str(), 1);
 }
 
 void LoadDescriptorFiles()
@@ -109,7 +127,7 @@ void LoadGameData()
     EndStartupStep("metadata");
     LoadDescriptorFiles();
     EndStartupStep("descriptor files");
-    LoadSpriteAnimations();
+    LoadAnimationList();
     EndStartupStep("animation list");
     gGame->LoadSettings();
     EndStartupStep("settings");

@@ -108,9 +108,13 @@ private:
     void Normalise(int32_t i, const Image& image);
 };
 
-// Lists the description files that data\animations.xml names; each is read
-// into the resource caches on the first request of a name in its folder.
-void LoadSpriteAnimations();
+// The list of the animations' description files.
+constexpr const char* kSpriteAnimationList = "data\\animations.xml";
+// Lists the description files that the list names; each is read into the
+// resource caches on the first request of a name in its folder. False, with
+// the reason logged and nothing listed, when the list cannot be read whole
+// or names no file: the game has no pictures then.
+bool LoadSpriteAnimations();
 // Enters the animations of one description file under its folder (lower
 // case, ending in '\') followed by the animation's name in lower case.
 void LoadSpriteAnimationFile(const String& path);

@@ -1,5 +1,6 @@
 #include "engine/config/Log.h"
 #include "engine/files/DecodedFiles.h"
+#include "engine/files/UnreadableFile.h"
 #include "framework/core/ProgramError.h"
 #include "framework/data/Convert.h"
 #include "framework/media/Resources.h"
@@ -99,10 +100,14 @@ void AddFileNames(XmlBinReader& list, std::vector<String>& paths)
 }
 
 // The "filename" of every "animation" element of the list, in document
-// order; a bad value ends the list there. A long list grows by doubling: a
-// fixed growth step moved every earlier name at each step.
-std::vector<String> ListedFiles(const String& listPath)
+// order. A long list grows by doubling: a fixed growth step moved every
+// earlier name at each step. None, with the reason logged, when the list
+// cannot be read whole or names nothing.
+std::optional<std::vector<String>> ListedFiles(const String& listPath)
 {
+    if (LogUnreadableFile("Sprite animations: the list", listPath.Chars())) {
+        return std::nullopt;
+    }
     XmlBinReader list;
     list.Load(listPath, false);
     std::vector<String> paths;
@@ -115,6 +120,12 @@ std::vector<String> ListedFiles(const String& listPath)
     } catch (const ProgramError& error) {
         LogPrintf("Sprite animations: \"%s\" stopped at a bad value (%s)", listPath.Chars(),
                   error.what());
+        return std::nullopt;
+    }
+    if (list.StoppedAtDamage() || paths.empty()) {
+        LogPrintf("Sprite animations: the list %s %s", listPath.Chars(),
+                  paths.empty() ? "names no description file" : "stops short at damage");
+        return std::nullopt;
     }
     return paths;
 }
@@ -202,10 +213,14 @@ void ReadDescriptionFile(const String& path, size_t listed)
 
 // Only the list is read now: most descriptions belong to screens and levels
 // met later, and reading them all made the start wait.
-void LoadSpriteAnimations()
+bool LoadSpriteAnimations()
 {
     Unread().clear();
-    const std::vector<String> paths = ListedFiles(String("data\\animations.xml"));
+    const std::optional<std::vector<String>> listed = ListedFiles(String(kSpriteAnimationList));
+    if (!listed) {
+        return false;
+    }
+    const std::vector<String>& paths = *listed;
     for (size_t i = 0; i < paths.size(); ++i) {
         const std::string prefix = KeyPrefix(paths[i]).Chars();
         if (prefix.ends_with('\\')) {
@@ -215,6 +230,7 @@ void LoadSpriteAnimations()
         }
     }
     Resources::SetSpriteAnimationSource(ReadFilesFor);
+    return true;
 }
 
 void LoadSpriteAnimationFile(const String& path)

@@ -171,6 +171,22 @@ TEST_F(DamagedStartTest, WithoutADisplayTheProgramSaysSoAndEndsAtOnce)
     EXPECT_TRUE(fs::is_empty(temp / "run")) << "no lock taken";
 }
 
+// The animation list, emptied: the game can show nothing, so it says which
+// file is damaged, in a box of its own, and ends with a failure.
+TEST_F(DamagedStartTest, AnAnimationListThatCannotBeReadIsNamedInTheGamesBox)
+{
+    Replace("data/animations.xml", "");
+    const ChildResult program = RunProgram();
+    EXPECT_EQ(program.status, 1) << program.output;
+    EXPECT_NE(program.output.find("Kelvors: The game's data are damaged: its animation list "
+                                  "data\\animations.xml cannot be read, so the game cannot start. "
+                                  "[OK]"),
+              std::string::npos)
+        << program.output;
+    EXPECT_EQ(program.output.find("program error"), std::string::npos) << program.output;
+    ExpectNoSanitizerReport(program, "the program");
+}
+
 // Named pipes in place of the profiles and the settings held the start in
 // their open, deaf to SIGTERM: neither is waited on, the profiles' pipe is
 // moved aside as a damaged profiles file is, and the start goes on.
@@ -192,8 +208,8 @@ class DamagedGameFileTest : public DamagedStartTest {};
 
 // One damage of each kind over the files the start-up and level 1 read; the
 // game reads each as empty or as far as it is whole, and level 1 plays, but
-// for the game's own descriptor files and the level's signs, whose loss ends
-// the run with the error named.
+// for the game's own descriptor files, the level's signs and the animation
+// list, whose loss ends the run with the error named.
 TEST_F(DamagedGameFileTest, OneDamagedFileOfTheGameFolderStillPlaysLevelOne)
 {
     enum class Damage { Truncate, Flip, Zero, Other, Pipe };
@@ -206,7 +222,7 @@ TEST_F(DamagedGameFileTest, OneDamagedFileOfTheGameFolderStillPlaysLevelOne)
         {"data/settings/levels/level_metadata_01.bin", Damage::Flip, nullptr},
         {"data/settings/objects.bin", Damage::Zero, nullptr},
         {"data/settings/levels/level_01.bin", Damage::Other, "level 1: descriptor file "},
-        {"data/animations.xml", Damage::Flip, "level 1: "},
+        {"data/animations.xml", Damage::Flip, "animation list data\\animations.xml cannot be read"},
         {"data/splines/star_path.xml", Damage::Other, nullptr},
         // It held the level player in its open for good.
         {"data/translation.ods", Damage::Pipe, nullptr},

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "framework/media/Resources.h"
 #include "framework/render/Image.h"
 #include "framework/render/SpriteAnimation.h"
+#include "support/UnreadableFiles.h"
 
 namespace {
 
@@ -188,6 +191,36 @@ TEST_F(SpriteAnimationLoadTest, ADuplicateNameKeepsTheFirst)
     LoadSpriteAnimationFile("data\\a.xml");
     EXPECT_EQ(Resources::GetSpriteAnimation("data\\twice")->FrameCount(), 1);
     EXPECT_NE(Log().find("\"data\\twice\" is described twice"), std::string::npos);
+}
+
+// Without the list the game could find no picture: a list that is there but
+// cannot be read whole lists nothing, the caller hears so, and the log says
+// why.
+TEST_F(SpriteAnimationLoadTest, AListThatCannotBeReadWholeListsNothingAndSaysWhy)
+{
+    using testsupport::Unreadable;
+    const std::filesystem::path list = work / "data" / "animations.xml";
+    ASSERT_TRUE(LoadSpriteAnimations());
+    const std::string prefix = "Sprite animations: the list data\\animations.xml ";
+    for (const Unreadable kind : {Unreadable::Empty, Unreadable::Folder, Unreadable::Huge}) {
+        testsupport::MakeUnreadable(list, kind);
+        EXPECT_FALSE(LoadSpriteAnimations());
+        EXPECT_NE(Log().find(prefix + "cannot be read (" + testsupport::UnreadableReason(kind)),
+                  std::string::npos);
+    }
+    const std::string whole =
+        R"(<list><animation filename="data\a.xml"/><animation filename="data\b.xml"/></list>)";
+    for (const auto& [bytes, said] :
+         {std::pair{whole.substr(0, whole.size() / 2), "stops short at damage"},
+          std::pair{std::string(R"(<list><other filename="data\a.xml"/></list>)"),
+                    "names no description file"}}) {
+        std::filesystem::remove_all(list);
+        WriteWork("data/animations.xml", bytes);
+        EXPECT_FALSE(LoadSpriteAnimations()) << said;
+        EXPECT_NE(Log().find(prefix + said), std::string::npos);
+    }
+    std::filesystem::remove_all(list);
+    EXPECT_FALSE(LoadSpriteAnimations()) << "nor a missing list";
 }
 
 // The start lists the descriptions; each is read when a name of its folder
