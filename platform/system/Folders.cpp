@@ -3,24 +3,45 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
 
+bool IsAbsolute(const char* path)
+{
+    return path != nullptr && path[0] == '/';
+}
+
+// A program started without HOME (by a service, or with a cleared
+// environment) still has a home in the user database.
+std::string HomeFromUserDatabase()
+{
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? size_t(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !IsAbsolute(found->pw_dir)) {
+        return {};
+    }
+    return found->pw_dir;
+}
+
 // XDG asks for relative values to be ignored.
 std::string XdgHome(const char* variable, const char* fallbackUnderHome)
 {
     const char* value = std::getenv(variable);
-    if (value && value[0] == '/') {
+    if (IsAbsolute(value)) {
         return value;
     }
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] == '\0') {
-        return {};
-    }
-    return (fs::path(home) / fallbackUnderHome).string();
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : (fs::path(home) / fallbackUnderHome).string();
 }
 
 std::string CreatedXdgHome(const char* variable, const char* fallbackUnderHome)
@@ -33,6 +54,12 @@ std::string CreatedXdgHome(const char* variable, const char* fallbackUnderHome)
 }
 
 } // namespace
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    return IsAbsolute(home) ? std::string(home) : HomeFromUserDatabase();
+}
 
 std::string CurrentFolder()
 {

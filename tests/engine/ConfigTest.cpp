@@ -9,6 +9,7 @@
 #include "EngineFolderTest.h"
 #include "engine/config/SystemLanguage.h"
 #include "platform/system/MessageBox.h"
+#include "support/ChildProcess.h"
 #include "support/NamedPipe.h"
 
 namespace fs = std::filesystem;
@@ -112,14 +113,27 @@ TEST_F(Config, PathSettingNamesNestedFolders)
     EXPECT_TRUE(fs::is_directory(temp / "xdg-data/Studio/The Game"));
 }
 
+// No cache folder to be had: no variable names one, and neither HOME nor
+// the user database names a home.
 TEST_F(Config, LocalFolderFallsBackToTheUserFolder)
 {
     WriteWork("game.ini", "[main]\nname=NoCache\n");
-    SetEnv("XDG_CACHE_HOME", "");
-    SetEnv("HOME", "");
-    StartEngine();
-    EXPECT_EQ(appGetLocalUserFolder(), appGetUserFolder());
-    EXPECT_TRUE(fs::is_directory(Native(appGetTempFolder())));
+    const std::string found = testsupport::RunForked([this] {
+        if (!testsupport::BecomeUnknownUser()) {
+            return std::string("not root");
+        }
+        SetEnv("XDG_CACHE_HOME", "");
+        unsetenv("HOME");
+        StartEngine();
+        return appGetLocalUserFolder() == appGetUserFolder() &&
+                       fs::is_directory(Native(appGetTempFolder()))
+                   ? std::string("the user folder")
+                   : appGetLocalUserFolder();
+    });
+    if (found == "not root") {
+        GTEST_SKIP() << "only root can run as a user the user database does not know";
+    }
+    EXPECT_EQ(found, "the user folder");
 }
 
 TEST_F(Config, StartUpEmptiesTheTemporaryFolder)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "platform/system/Folders.h"
 #include "support/TempDir.h"
 
@@ -52,9 +55,18 @@ TEST_F(SystemFolders, RelativeOrMissingXdgValuesFallBackToHome)
     ScopedEnv cacheEnv("XDG_CACHE_HOME", nullptr);
     EXPECT_EQ(platform::UserDataHome(), (temp / ".local/share").string());
     EXPECT_EQ(platform::UserCacheHome(), (temp / ".cache").string());
+}
 
-    ScopedEnv noHome("HOME", nullptr);
-    EXPECT_EQ(platform::UserCacheHome(), "");
+// Started without HOME, or with a relative one, the program still finds the
+// user's home rather than keeping the user's files in its working folder.
+TEST_F(SystemFolders, WithoutAUsableHomeVariableTheUserDatabaseNamesTheHome)
+{
+    const passwd* entry = getpwuid(geteuid());
+    ASSERT_TRUE(entry != nullptr && entry->pw_dir[0] == '/') << "no home in the user database";
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        ScopedEnv homeEnv("HOME", home);
+        EXPECT_EQ(platform::HomeFolder(), entry->pw_dir) << (home ? home : "unset");
+    }
 }
 
 TEST_F(SystemFolders, DeleteFilesInKeepsSubfolders)

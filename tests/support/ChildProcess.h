@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,5 +23,17 @@ struct ChildResult {
 ChildResult RunChild(const std::filesystem::path& program, const std::vector<std::string>& args,
                      const std::filesystem::path& folder, const std::vector<std::string>& variables,
                      std::chrono::seconds limit = std::chrono::seconds(120));
+
+// Runs the function in a forked copy of this process and returns what it
+// returned (empty when the copy did not end by returning). Checks made in
+// the copy do not reach the test's report: it returns what it found.
+std::string RunForked(const std::function<std::string()>& body);
+// In such a copy: a write beyond the size fails as on a full disk.
+void LimitFileSizes(size_t bytes);
+// In such a copy: permission bits hold for root as for anyone else.
+void HonourPermissions();
+// In such a copy started by root: the process runs as a user the user
+// database does not know, its files still within reach. False elsewhere.
+bool BecomeUnknownUser();
 
 } // namespace testsupport
