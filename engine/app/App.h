@@ -25,7 +25,9 @@ struct GameCallbacks {
 // started, when there is no display to show a window on. Done and teardown run
 // after any end of init or the loop, an exception's too, which then goes on.
 int appMain(const char* identifier, const GameCallbacks& game);
-// True when another copy runs; it has been asked to bring its window forward.
+// True when another copy runs on the same user data folder (whose place
+// game.ini decides, so the configuration paths are set first); it has been
+// asked to bring its window forward.
 bool appCheckSingleInstance(std::u16string_view identifier);
 // Engine start-up and the hidden window from game.ini; 1 when a window of the
 // same class and title already exists (it comes forward).

@@ -5,9 +5,11 @@
 #include "engine/app/AppMessages.h"
 #include "engine/app/AppState.h"
 #include "engine/app/EventsQueue.h"
+#include "engine/config/Config.h"
 #include "engine/sound/Sound.h"
 #include "engine/text/TextConvert.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Folders.h"
 #include "platform/window/Display.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Window.h"
@@ -101,7 +103,9 @@ bool appCheckSingleInstance(std::u16string_view identifier)
     if (identifier.empty()) {
         return false;
     }
-    gAppState.mutex = platform::SingleInstance::Acquire(identifier);
+    appInitConfigPaths();
+    gAppState.mutex =
+        platform::SingleInstance::Acquire(identifier, platform::NativePath(appGetUserFolder()));
     return gAppState.mutex == nullptr;
 }
 

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -16,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -27,21 +27,6 @@ namespace fs = std::filesystem;
 // A second start may come while the first is still opening its socket.
 constexpr int kKnockAttempts = 20;
 constexpr auto kKnockPause = std::chrono::milliseconds(50);
-
-fs::path LockFolder()
-{
-    std::error_code ec;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && *runtime != '\0' && fs::is_directory(runtime, ec)) {
-        return runtime;
-    }
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache != nullptr && *cache != '\0') {
-        return cache;
-    }
-    const char* home = std::getenv("HOME");
-    return home != nullptr && *home != '\0' ? fs::path(home) / ".cache" : fs::temp_directory_path();
-}
 
 // The identifier as a file name: anything but letters, digits, '-', '_' and '.'
 // becomes '_', so no identifier reaches outside the folder.
@@ -56,13 +41,17 @@ std::string FileNameFor(std::u16string_view identifier)
     return name + ".lock";
 }
 
-// An abstract socket address derived from the lock file's path: nothing to
-// clean up after a crash, and one per lock file.
-sockaddr_un SocketAddress(const fs::path& lockPath)
+// An abstract socket address derived from the lock file itself, whatever
+// path reached it: nothing to clean up after a crash, and one per lock file.
+sockaddr_un SocketAddress(int lockFd)
 {
+    struct stat file {};
+    fstat(lockFd, &file);
     uint64_t hash = 14695981039346656037ull;
-    for (char c : lockPath.string()) {
-        hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+    for (const uint64_t part : {uint64_t(file.st_dev), uint64_t(file.st_ino)}) {
+        for (int shift = 0; shift < 64; shift += 8) {
+            hash = (hash ^ ((part >> shift) & 0xFF)) * 1099511628211ull;
+        }
     }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -112,33 +101,33 @@ bool Knock(const sockaddr_un& address)
 
 } // namespace
 
-std::unique_ptr<SingleInstance> SingleInstance::Acquire(std::u16string_view identifier)
+std::unique_ptr<SingleInstance> SingleInstance::Acquire(std::u16string_view identifier,
+                                                        const std::string& folder)
 {
-    fs::path folder = LockFolder();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    fs::path lockPath = folder / FileNameFor(identifier);
-    sockaddr_un address = SocketAddress(lockPath);
-    int lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const fs::path lockPath = fs::path(folder) / FileNameFor(identifier);
+    const int lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFd >= 0 && flock(lockFd, LOCK_EX | LOCK_NB) == 0) {
         return std::unique_ptr<SingleInstance>(
-            new SingleInstance(std::u16string(identifier), lockFd, Listen(address)));
+            new SingleInstance(std::u16string(identifier), lockFd, Listen(SocketAddress(lockFd))));
     }
-    if (lockFd >= 0 && errno == EWOULDBLOCK) {
+    const int error = errno;
+    if (lockFd >= 0 && error == EWOULDBLOCK) {
+        const bool answered = Knock(SocketAddress(lockFd));
         close(lockFd);
-        if (!Knock(address)) {
+        if (!answered) {
             std::fprintf(stderr, "single instance: the running copy did not answer\n");
         }
         return nullptr;
     }
-    // Running twice is better than not running at all.
-    std::fprintf(stderr, "single instance: cannot lock %s: %s\n", lockPath.c_str(),
-                 std::strerror(errno));
     if (lockFd >= 0) {
         close(lockFd);
     }
-    return std::unique_ptr<SingleInstance>(
-        new SingleInstance(std::u16string(identifier), -1, Listen(address)));
+    // Running twice is better than not running at all.
+    std::fprintf(stderr, "single instance: cannot lock %s: %s\n", lockPath.c_str(),
+                 std::strerror(error));
+    return std::unique_ptr<SingleInstance>(new SingleInstance(std::u16string(identifier), -1, -1));
 }
 
 SingleInstance::SingleInstance(std::u16string identifier, int lockFd, int listenFd)

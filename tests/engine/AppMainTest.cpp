@@ -16,6 +16,7 @@
 #include "engine/text/Localisation.h"
 #include "platform/system/Clock.h"
 #include "platform/system/MessageBox.h"
+#include "platform/system/SingleInstance.h"
 #include "platform/window/Display.h"
 #include "platform/window/Window.h"
 
@@ -155,6 +156,22 @@ TEST_F(AppMain, SecondStartBringsTheFirstForwardAndExitsWithZero)
     ASSERT_TRUE(WIFEXITED(childStatus));
     EXPECT_EQ(WEXITSTATUS(childStatus), 0) << "the second start ran as the first";
     EXPECT_TRUE(shown) << "the first window did not come forward";
+}
+
+// The copies share their profiles through the user data folder, whatever
+// cache or runtime folders each has: the second is refused.
+TEST_F(AppMain, OneCopyRunsPerUserFolderWhateverItsOtherFolders)
+{
+    WriteGameIni();
+    const std::u16string identifier = u"3f1c9a4e-7b2d-4c80-9e51-a6d0c2b7f814";
+    ASSERT_FALSE(appCheckSingleInstance(identifier));
+    const std::unique_ptr<SingleInstance> first = std::move(gAppState.mutex);
+    SetEnv("XDG_CACHE_HOME", (temp.Path() / "other-cache").string());
+    SetEnv("XDG_RUNTIME_DIR", (temp.Path() / "other-run").string());
+    EXPECT_TRUE(appCheckSingleInstance(identifier));
+    SetEnv("XDG_DATA_HOME", (temp.Path() / "other-data").string());
+    EXPECT_FALSE(appCheckSingleInstance(identifier)) << "another user folder";
+    gAppState.mutex.reset();
 }
 
 TEST_F(AppMain, PlacementIsSavedToTheProfileAndUsedAtTheNextStart)
