@@ -2,6 +2,7 @@
 
 #include "platform/system/BoxText.h"
 #include "platform/system/BoxWait.h"
+#include "platform/system/EndRequest.h"
 #include "platform/window/Display.h"
 
 #include <SDL2/SDL.h>
@@ -98,6 +99,7 @@ std::optional<int> ShowSdlBox(std::string_view text, std::string_view caption, u
     const BoxWait waiting;
     const int shown = SDL_ShowMessageBox(&data, &chosen);
     if (waiting.EndRequested()) {
+        NoteEndRequest();
         return set.escapeAnswer;
     }
     if (shown != 0) {
@@ -135,7 +137,7 @@ int MessageBox(std::string_view text, std::string_view caption, uint32_t flags)
     if (settings.presetAnswer) {
         return AnswerUnattended(text, caption, *settings.presetAnswer);
     }
-    if (HasDisplay()) {
+    if (HasDisplay() && !EndRequested()) {
         if (std::optional<int> answer = ShowSdlBox(text, caption, flags)) {
             return *answer;
         }

@@ -7,9 +7,10 @@
 
 // Modal message boxes with the button sets, icons and answers of the desktop
 // call the engine was written against. With a display SDL shows the box;
-// without one (offscreen or dummy video, no display server) or while a test
-// has preset an answer, the caption and text go to standard error and to the
-// log hook, and the answer comes back at once, so nothing ever blocks. A box
+// without one (offscreen or dummy video, no display server), once the program
+// has been asked to end (EndRequest.h) or while a test has preset an answer,
+// the caption and text go to standard error and to the log hook, and the
+// answer comes back at once, so nothing ever blocks. A box
 // shown has its text broken into lines that fit a narrow screen, and ends
 // with the program (BoxWait.h).
 namespace platform {

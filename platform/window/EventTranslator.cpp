@@ -1,5 +1,6 @@
 #include "platform/window/EventTranslator.h"
 
+#include "platform/system/EndRequest.h"
 #include "platform/window/InputTranslator.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/NativeWindow.h"
@@ -93,7 +94,9 @@ void TranslateEvent(const SDL_Event& event)
         TranslateWindowEvent(event.window);
         break;
     case SDL_QUIT:
-        // Asked to end from outside (a signal, the session ending): close like the user would.
+        // Asked to end from outside (a signal, the session ending): close like
+        // the user would, but with no one left to answer a box.
+        NoteEndRequest();
         PostToAll(WM_CLOSE, 0);
         break;
     case SDL_DISPLAYEVENT:

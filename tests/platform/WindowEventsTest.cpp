@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "platform/system/EndRequest.h"
 #include "platform/window/Display.h"
 #include "platform/window/Icon.h"
 #include "platform/window/Window.h"
@@ -78,9 +79,12 @@ TEST_F(WindowTest, QuitFromOutsideClosesTheWindows)
 {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
+    ASSERT_FALSE(EndRequested());
     Push(quit);
     EXPECT_EQ(PumpOnly({WM_CLOSE}).size(), 1u);
     EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(EndRequested()) << "no box waits from now on";
+    ForgetEndRequest();
 }
 
 TEST_F(WindowTest, HiddenUntilShownThenPlacedAsAsked)
