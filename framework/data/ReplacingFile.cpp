@@ -7,10 +7,29 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
 namespace {
+
+// Links followed at most, as the system itself follows them.
+constexpr int kMostLinks = 40;
+
+// A file kept elsewhere through a link (a synced folder) is the one to
+// replace: the new file goes beside it, and the link stays.
+std::string LinkedFile(std::string path)
+{
+    std::error_code error;
+    for (int links = 0; links < kMostLinks && std::filesystem::is_symlink(path, error); ++links) {
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        path = (std::filesystem::path(path).parent_path() / target).string();
+    }
+    return path;
+}
 
 // Makes the rename itself last through a power cut; the file is complete
 // either way, so a folder that cannot be flushed is no failure.
@@ -34,7 +53,7 @@ ReplacingFile::~ReplacingFile()
 
 bool ReplacingFile::Open(const std::string& enginePath)
 {
-    m_path = DiskResolve(enginePath, true);
+    m_path = LinkedFile(DiskResolve(enginePath, true));
     m_temporary = m_path + ".tmp";
     m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     m_temporaryExists = m_fd >= 0;

@@ -6,7 +6,8 @@
 // Writes a disk file anew without ever leaving it half written: the bytes go
 // to a temporary file beside it, which is flushed to the disk and only then
 // renamed over the old file. Until Commit succeeds the old file stays as it
-// was; a temporary file that is not committed is removed.
+// was; a temporary file that is not committed is removed. A symbolic link is
+// written through: the file it points to is replaced, and the link stays.
 class ReplacingFile {
 public:
     ReplacingFile() = default;

@@ -287,3 +287,24 @@ TEST_F(XmlBinWriterFiles, AnExplicitPathIsWrittenWhereItPoints)
     // A parent that is a regular file stops even root.
     EXPECT_FALSE(writer.SaveToPath((temp / "out" / "doc.bin" / "inner.bin").c_str()));
 }
+
+// A file kept elsewhere (a synced folder) through a link, relative or
+// absolute: the save reaches that file, and the link stays a link.
+TEST_F(XmlBinWriterFiles, AFileReachedThroughALinkIsReplacedWhereItPoints)
+{
+    const fs::path synced = temp / "synced";
+    fs::create_directories(synced);
+    temp.Write("synced/players.xml", "old");
+    temp.Write("synced/settings.xml", "old");
+    fs::create_symlink(fs::relative(synced / "players.xml", user), user / "players.xml");
+    fs::create_symlink(synced / "settings.xml", user / "settings.xml");
+    for (const char* name : {"players.xml", "settings.xml"}) {
+        XmlBinWriter writer(name);
+        writer.StartElement("Doc");
+        writer.EndElement();
+        ASSERT_TRUE(writer.Save()) << name;
+        EXPECT_TRUE(fs::is_symlink(user / name)) << name;
+        EXPECT_EQ(testsupport::TempDir::Read(synced / name).substr(0, 3), "BIN") << name;
+        EXPECT_FALSE(fs::exists(user / (std::string(name) + ".tmp"))) << name;
+    }
+}
