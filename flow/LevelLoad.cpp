@@ -163,7 +163,7 @@ void Level::LoadDescription(const String& number)
     // silence, so a file of such elements would play as an empty level. A
     // file that reads as nothing has been named already.
     if (description->Objects.Count() == 0 && FileExists(path.Chars()) &&
-        FileUnreadableReason(path.Chars()) == nullptr) {
+        FileUnreadableReason(path.Chars()).empty()) {
         LogPrintf("Level %d: %s places no objects (no editor element with a name and a type "
                   "above 0)",
                   levelNumber, path.Chars());

@@ -1,5 +1,8 @@
 #include "screens/ScoresScreen.h"
 
+#include "engine/config/Config.h"
+#include "engine/config/Log.h"
+#include "engine/files/UnreadableFile.h"
 #include "flow/Game.h"
 #include "flow/ScreenCodes.h"
 #include "framework/core/New.h"
@@ -9,6 +12,7 @@
 #include "screens/ScoresItem.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Game {
 
@@ -39,6 +43,12 @@ void ScoresScreen::LoadScores()
 {
     XmlBinReader reader;
     reader.Load(String(kScoresFile), true);
+    if (!reader.Opened()) {
+        const std::string why = WhyUnreadable(appJoinPath(appGetUserFolder(), kScoresFile));
+        if (!why.empty()) {
+            LogPrintf("%s %s: no scores are shown", kScoresFile, why.c_str());
+        }
+    }
     ReadScores(reader, normalList, relaxList);
 }
 

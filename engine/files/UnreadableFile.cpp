@@ -4,13 +4,21 @@
 #include "engine/files/DiskPath.h"
 #include "engine/files/FilePaths.h"
 #include "engine/files/cFileManager.h"
-#include "platform/system/RegularFile.h"
 
-#include <filesystem>
-#include <string>
-#include <system_error>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+std::string CannotOpen(int error)
+{
+    return std::string("cannot be opened: ") + std::strerror(error);
+}
 
 // Where a name the search did not find would stand in the working folder.
 std::string DiskCandidate(const char* name)
@@ -18,37 +26,51 @@ std::string DiskCandidate(const char* name)
     return IsAbsolutePath(name) ? std::string(name) : FileWorkingFolder() + AsciiLower(name);
 }
 
-const char* WhyNotOpened(const char* name)
-{
-    const std::string path = DiskResolve(DiskCandidate(name), false);
-    if (platform::IsRegularFile(path)) {
-        return "it cannot be opened";
-    }
-    std::error_code error;
-    return std::filesystem::exists(path, error) ? "it is a folder or no regular file" : nullptr;
-}
-
 } // namespace
 
-const char* FileUnreadableReason(const char* name)
+std::string WhyUnreadable(std::string_view enginePath)
+{
+    const std::string path = DiskResolve(enginePath, false);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? std::string() : CannotOpen(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return "is a folder";
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "is not a regular file";
+    }
+    if (status.st_size > INT32_MAX) {
+        return "is larger than 2 GB";
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return CannotOpen(errno);
+    }
+    ::close(fd);
+    return {};
+}
+
+std::string FileUnreadableReason(const char* name)
 {
     if (name == nullptr) {
-        return nullptr;
+        return {};
     }
     cFileBase* file = FileOpen(name, 1);
     if (file == nullptr) {
-        return WhyNotOpened(name);
+        return WhyUnreadable(DiskCandidate(name));
     }
     const int size = FileGetSize(file);
     FileClose(file);
-    return size < 0 ? "it is larger than 2 GB" : size == 0 ? "it is empty" : nullptr;
+    return size < 0 ? "is larger than 2 GB" : size == 0 ? "is empty" : std::string();
 }
 
 bool LogUnreadableFile(const char* kind, const char* name)
 {
-    const char* reason = FileUnreadableReason(name);
-    if (reason != nullptr) {
-        LogPrintf("%s %s cannot be read (%s)", kind, name, reason);
+    const std::string reason = FileUnreadableReason(name);
+    if (!reason.empty()) {
+        LogPrintf("%s %s cannot be read (it %s)", kind, name, reason.c_str());
     }
-    return reason != nullptr;
+    return !reason.empty();
 }

@@ -262,20 +262,18 @@ TEST_F(FilesTest, AFileThatIsThereButReadsAsNothingSaysWhy)
     } cases[] = {
         {"Data\\Whole.BIN", nullptr},
         {"data/missing.bin", nullptr},
-        {"data/empty.bin", "it is empty"},
-        {(work / "data" / "empty.bin").string(), "it is empty"},
-        {"Data\\Folder.bin", "it is a folder or no regular file"},
-        {"data/pipe.bin", "it is a folder or no regular file"},
-        {"data/huge.bin", "it is larger than 2 GB"},
+        {"data/empty.bin", "is empty"},
+        {(work / "data" / "empty.bin").string(), "is empty"},
+        {"Data\\Folder.bin", "is a folder"},
+        {"data/pipe.bin", "is not a regular file"},
+        {"data/huge.bin", "is larger than 2 GB"},
     };
     for (const auto& c : cases) {
-        const char* reason = FileUnreadableReason(c.name.c_str());
-        EXPECT_EQ(std::string(reason ? reason : "(none)"), c.reason ? c.reason : "(none)")
-            << c.name;
+        EXPECT_EQ(FileUnreadableReason(c.name.c_str()), c.reason ? c.reason : "") << c.name;
         const LogCapture log;
         EXPECT_EQ(LogUnreadableFile("Test file", c.name.c_str()), c.reason != nullptr) << c.name;
         EXPECT_EQ(log.Text(),
-                  c.reason ? "Test file " + c.name + " cannot be read (" + c.reason + ")\n" : "")
+                  c.reason ? "Test file " + c.name + " cannot be read (it " + c.reason + ")\n" : "")
             << c.name;
     }
 }

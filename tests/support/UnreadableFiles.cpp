@@ -25,7 +25,7 @@ const char* UnreadableReason(Unreadable kind)
     case Unreadable::Empty:
         return "it is empty";
     case Unreadable::Folder:
-        return "it is a folder or no regular file";
+        return "it is a folder";
     case Unreadable::Huge:
         return "it is larger than 2 GB";
     }

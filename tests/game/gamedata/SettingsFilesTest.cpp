@@ -96,7 +96,7 @@ TEST_F(SettingsFilesTest, WhatStandsInASpreadsheetsPlaceAndIsNoFileReadsAsMissin
     const std::string log = Log();
     for (const char* file : {"settings\\settings.ods", "translation.ods"}) {
         EXPECT_NE(log.find(std::string("Spreadsheet data\\") + file +
-                           " cannot be read (it is a folder or no regular file)"),
+                           " cannot be read (it is not a regular file)"),
                   std::string::npos)
             << log;
     }

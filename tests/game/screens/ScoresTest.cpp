@@ -247,9 +247,10 @@ TEST_F(ScoresTest, ADamagedFileGivesTheRowsBeforeTheDamageAndNeverEndsTheGame)
 }
 
 // A folder, or a file too large for the readers, in place of the file reads
-// as no file.
+// as no file, with a log line that names what was there.
 TEST_F(ScoresTest, WithoutAFileThePagesHoldOnlyTheirHeadings)
 {
+    LogSetEnabled(true);
     const std::filesystem::path file = Native(appGetUserFolder()) / "scores.xml";
     for (const char* form : {"none", "folder", "3 GB"}) {
         if (form == std::string("folder")) {
@@ -265,6 +266,12 @@ TEST_F(ScoresTest, WithoutAFileThePagesHoldOnlyTheirHeadings)
         screen->OnOk(screen->okButton);
         EXPECT_EQ(gGame->pendingScreen, 1000);
     }
+    const std::string log = Log();
+    for (const char* line : {"scores.xml is a folder: no scores are shown",
+                             "scores.xml is larger than 2 GB: no scores are shown"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << '\n' << log;
+    }
+    EXPECT_EQ(log.find("scores.xml cannot"), std::string::npos) << "no file is no news";
 }
 
 } // namespace
