@@ -60,7 +60,7 @@ Game::~Game()
     if (Player* player = ObjectAs<Player>(currentPlayer)) {
         player->FullScreen = gVideoMode.fullScreen;
     }
-    if (playersRead) {
+    if (playersFile.read) {
         SavePlayers();
     }
 }

@@ -9,6 +9,7 @@
 #include "framework/render/Image.h"
 #include "framework/render/Matrix4.h"
 #include "gamedata/LevelsInfo.h"
+#include "gamedata/PlayersFile.h"
 #include "gamedata/StringsInfo.h"
 #include "objects/ObjectsInfo.h"
 
@@ -75,11 +76,7 @@ public:
     Handle currentLevel;
     Handle currentPlayer;
     Array<Handle> players;
-    // Set once players.xml has been read: a start that ends before never
-    // writes over it.
-    bool playersRead = false;
-    // Set once players.xml could not be written and the player was told.
-    bool playersUnsaved = false;
+    PlayersFileState playersFile;
     int32_t nextObjectId = 1;
     int32_t pendingScreen = kNoScreen;
     Handle mainMenu;

@@ -97,7 +97,7 @@ void Game::LoadSettings()
     // Without its costs and levels the game can show its menus but play nothing.
     if (outcome.settingsRefused) {
         appWarning(("The game's settings file " + std::string(files.settings.Chars()) +
-                    " cannot be read, so no level can be played. The log tells why.")
+                    " cannot be read, so no level can be played." + LogTellsWhy())
                        .c_str(),
                    "Kelvors", platform::MB_OK | platform::MB_ICONERROR);
     }

@@ -3,6 +3,8 @@
 #include "engine/app/AppMessages.h"
 #include "engine/config/Config.h"
 #include "engine/config/Log.h"
+#include "engine/files/DiskPath.h"
+#include "engine/files/UnreadableFile.h"
 #include "flow/Game.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/core/ProgramError.h"
@@ -273,15 +275,12 @@ struct ProfilesRead {
     bool full = false;       // stopped for want of room
 };
 
-std::filesystem::path UserFolder()
-{
-    return platform::NativePath(appGetUserFolder());
-}
+namespace fs = std::filesystem;
 
-bool IsEmptyFile(const std::filesystem::path& file)
+bool IsEmptyFile(const fs::path& file)
 {
     std::error_code error;
-    return std::filesystem::file_size(file, error) == 0 || error;
+    return fs::file_size(file, error) == 0 || error;
 }
 
 // False, logged, once the profiles have taken their part of the object table.
@@ -292,6 +291,29 @@ bool RoomForAnother(int32_t profiles)
     }
     LogPrintf("Profiles: no room for more than %d profiles; the rest are passed over", profiles);
     return false;
+}
+
+// Why a file that opened did not read whole; empty when it did.
+std::string ReadDamage(const XmlBinReader& reader, const ProfilesRead& read)
+{
+    return read.full                  ? "holds more profiles than there is room for"
+           : reader.StoppedAtDamage() ? "is damaged"
+           : !read.sawPlayers         ? "holds no profiles element"
+                                      : "";
+}
+
+// Why the file that is there could not be opened.
+std::string UnopenedWhy(const fs::path& file)
+{
+    const std::string why = WhyUnreadable(file.string());
+    return why.empty() ? "cannot be opened" : why;
+}
+
+XmlBinWriter PlayersDocument(const Array<Handle>& players, const Handle& current)
+{
+    XmlBinWriter writer{String(kPlayersFile)};
+    WritePlayers(writer, players, current);
+    return writer;
 }
 
 ProfilesRead ReadProfiles(XmlBinReader& reader, Array<Handle>& players)
@@ -334,48 +356,67 @@ ProfilesRead ReadProfiles(XmlBinReader& reader, Array<Handle>& players)
 
 } // namespace
 
-Handle LoadPlayersFile(Array<Handle>& players, bool* keptAside)
+fs::path PlayersFilePath()
 {
+    return DiskResolve(appJoinPath(appGetUserFolder(), kPlayersFile), true);
+}
+
+Handle LoadPlayersFile(Array<Handle>& players, PlayersFileState* state)
+{
+    const fs::path file = PlayersFilePath();
     XmlBinReader reader;
-    reader.Load(String(kPlayersFile), true);
+    reader.Load(String(file.c_str()), false);
     const ProfilesRead read = ReadProfiles(reader, players);
-    const std::filesystem::path folder = UserFolder();
+    PlayersFileState found;
+    found.read = true;
+    found.stored = PlayersDocument(players, read.current).Bytes();
     std::error_code error;
     // Something of that name that is no file the readers take: the next
     // save could not replace it, or would wipe it.
-    const bool unopened = !reader.Opened() && std::filesystem::exists(folder / kPlayersFile, error);
-    const char* why = unopened    ? "cannot be opened (a folder, or a file larger than 2 GB)"
-                      : read.full ? "holds more profiles than there is room for"
-                      : reader.StoppedAtDamage() ? "is damaged"
-                      : !read.sawPlayers         ? "holds no profiles element"
-                                                 : nullptr;
-    const bool keep = unopened || (why != nullptr && !IsEmptyFile(folder / kPlayersFile));
-    if (keep) {
-        KeepPlayersFileAside(folder, why, unopened);
+    found.unopened = !reader.Opened() && fs::exists(file, error);
+    found.damage = found.unopened      ? UnopenedWhy(file)
+                   : IsEmptyFile(file) ? std::string()
+                                       : ReadDamage(reader, read);
+    if (!found.damage.empty()) {
+        found.held = !KeepPlayersFileAside(file, found.damage.c_str(), found.unopened);
     }
-    if (keptAside != nullptr) {
-        *keptAside = keep;
+    if (state != nullptr) {
+        *state = found;
     }
     return read.current;
 }
 
-bool SavePlayersFile(const Array<Handle>& players, const Handle& current, const char* file)
+bool SavePlayersFile(const Array<Handle>& players, const Handle& current, const fs::path& file)
 {
-    XmlBinWriter writer{String(file)};
-    WritePlayers(writer, players, current);
-    return writer.Save();
+    return PlayersDocument(players, current).SaveToPath(String(file.c_str()));
 }
 
-PlayersSave SavePlayersOrKeepThem(const Array<Handle>& players, const Handle& current, bool newCopy)
+PlayersSave SavePlayersOrKeepThem(const Array<Handle>& players, const Handle& current,
+                                  PlayersFileState& state)
 {
-    if (SavePlayersFile(players, current)) {
+    const XmlBinWriter document = PlayersDocument(players, current);
+    const std::string bytes = document.Bytes();
+    if (!state.held && document.SaveToPath(String(PlayersFilePath().c_str()))) {
+        state.stored = bytes;
         return PlayersSave::Saved;
     }
-    if (newCopy) {
-        AgePlayersCopies(UserFolder(), kUnsavedPlayersFile);
+    if (bytes == state.stored) {
+        LogPrintf("Profiles: %s is not written; nothing changed since it was read or saved, so "
+                  "nothing is lost",
+                  kPlayersFile);
+        return PlayersSave::Unchanged;
     }
-    const bool kept = SavePlayersFile(players, current, kUnsavedPlayersFile);
-    LogPrintf("Profiles: %s could not be written; %s", kPlayersFile,
+    const fs::path folder = PlayersFilePath().parent_path();
+    const auto save = [&](const fs::path& at) { return document.SaveToPath(String(at.c_str())); };
+    const auto drop = [](const fs::path& at) {
+        std::error_code ignored;
+        fs::remove(at, ignored);
+    };
+    const bool kept = state.keptUnsaved
+                          ? save(folder / kUnsavedPlayersFile)
+                          : KeepNewPlayersCopy(folder, kUnsavedPlayersFile, save, drop);
+    state.keptUnsaved = state.keptUnsaved || kept;
+    LogPrintf("Profiles: %s is not written; %s", kPlayersFile,
               kept ? "they are kept in players.xml.unsaved" : "they could not be kept at all");
     return kept ? PlayersSave::KeptUnsaved : PlayersSave::Lost;
 }
@@ -416,35 +457,55 @@ void WritePlayers(XmlBinWriter& writer, const Array<Handle>& players, const Hand
     writer.EndElement();
 }
 
+namespace {
+
+// What the player is told of a profile file that did not read whole.
+std::string DamagedPlayersFileText(const PlayersFileState& state)
+{
+    const fs::path file = PlayersFilePath();
+    const std::string said = "The profiles file " + file.filename().string() + " in " +
+                             file.parent_path().string() + " " + state.damage + ". ";
+    if (state.held) {
+        return said +
+               "It could not be kept aside, so it stays as it is and nothing is saved over it "
+               "while the game runs; the profiles of this session go to players.xml.unsaved "
+               "beside it." +
+               LogTellsWhy();
+    }
+    return said + "It is kept as players.xml.bad in the same folder" +
+           (state.unopened ? ", and no profile could be read from it."
+                           : ", and the profiles read from it are loaded.");
+}
+
+void Warn(const std::string& text)
+{
+    appWarning(text.c_str(), "Kelvors", platform::MB_OK | platform::MB_ICONWARNING);
+}
+
+} // namespace
+
 void Game::LoadPlayers(Array<Handle>& list)
 {
-    bool keptAside = false;
-    currentPlayer = LoadPlayersFile(list, &keptAside);
-    playersRead = true;
-    if (keptAside) {
-        appWarning(("The profiles file players.xml was damaged or could not be read whole. It is "
-                    "kept as players.xml.bad in the same folder, " +
-                    UserFolder().string() + ", and the profiles read from it are loaded.")
-                       .c_str(),
-                   "Kelvors", platform::MB_OK | platform::MB_ICONWARNING);
+    currentPlayer = LoadPlayersFile(list, &playersFile);
+    if (!playersFile.damage.empty()) {
+        Warn(DamagedPlayersFileText(playersFile));
     }
 }
 
 void Game::SavePlayers()
 {
-    const PlayersSave saved = SavePlayersOrKeepThem(players, currentPlayer, !playersUnsaved);
-    if (saved == PlayersSave::Saved || playersUnsaved) {
+    const PlayersSave saved = SavePlayersOrKeepThem(players, currentPlayer, playersFile);
+    if (saved == PlayersSave::Saved || saved == PlayersSave::Unchanged || playersFile.told) {
         return;
     }
-    playersUnsaved = true;
+    playersFile.told = true;
     const std::string where =
         saved == PlayersSave::KeptUnsaved
-            ? "They are kept as players.xml.unsaved in the same folder, " + UserFolder().string() +
+            ? "They are kept as players.xml.unsaved in the same folder, " +
+                  PlayersFilePath().parent_path().string() +
                   "; put that file in its place to play on with them."
             : "They could not be kept anywhere: this session's progress is lost.";
-    appWarning(("The profiles could not be saved to players.xml. " + where + " The log tells why.")
-                   .c_str(),
-               "Kelvors", platform::MB_OK | platform::MB_ICONWARNING);
+    Warn("The profiles could not be saved to players.xml. " + where + LogTellsWhy());
 }
 
 } // namespace Game

@@ -42,6 +42,11 @@ void WriteEntry(const std::string& message)
     std::fflush(g_logFile.get());
 }
 
+std::string LogFilePath()
+{
+    return platform::NativePath(appJoinPath(appGetTempFolder(), "gerr.log"));
+}
+
 } // namespace
 
 void LogSetEnabled(bool enabled)
@@ -54,13 +59,17 @@ bool LogIsEnabled()
     return g_logEnabled;
 }
 
+std::string LogTellsWhy()
+{
+    return g_logEnabled ? " The log, " + LogFilePath() + ", tells why." : std::string();
+}
+
 void LogOpen()
 {
     if (!g_logEnabled || g_logFile) {
         return;
     }
-    std::string path = appJoinPath(appGetTempFolder(), "gerr.log");
-    g_logFile.reset(std::fopen(platform::NativePath(path).c_str(), "wb"));
+    g_logFile.reset(std::fopen(LogFilePath().c_str(), "wb"));
     if (!g_logFile) {
         return;
     }

@@ -12,6 +12,9 @@
 
 void LogSetEnabled(bool enabled);
 bool LogIsEnabled();
+// For a message that sends the player to the log: " The log, <its path>,
+// tells why." while logging is on; empty while it is off (there is none).
+std::string LogTellsWhy();
 
 // One entry: time stamp, " -> ", the message, CR LF; flushed at once.
 void LogPrintf(const char* format, ...) ENGINE_PRINTF(1, 2);

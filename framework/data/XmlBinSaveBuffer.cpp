@@ -1,7 +1,5 @@
 #include "framework/data/XmlBinSaveBuffer.h"
 
-#include "framework/data/ReplacingFile.h"
-
 #include <cstring>
 
 void XmlBinSaveBuffer::U8(uint8_t value)
@@ -33,7 +31,7 @@ void XmlBinSaveBuffer::Units(const WString& text)
 
 void XmlBinSaveBuffer::Flush()
 {
-    m_file.Write(m_buffer.data(), m_used);
+    m_sink(m_buffer.data(), m_used);
     m_used = 0;
 }
 

@@ -5,15 +5,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-
-class ReplacingFile;
+#include <functional>
+#include <utility>
 
 // The XmlBin writer's output: little-endian fields gathered in a 1,024-byte
-// buffer, which goes to the file whenever the next field would not fit and
-// at Flush.
+// buffer, which goes to the sink (a file, or memory) whenever the next field
+// would not fit and at Flush.
 class XmlBinSaveBuffer {
 public:
-    explicit XmlBinSaveBuffer(ReplacingFile& file) : m_file(file) {}
+    using Sink = std::function<void(const uint8_t* bytes, size_t n)>;
+    explicit XmlBinSaveBuffer(Sink sink) : m_sink(std::move(sink)) {}
 
     void U8(uint8_t value);
     void U16(uint16_t value);
@@ -25,7 +26,7 @@ public:
 private:
     void Put(const uint8_t* bytes, size_t n);
 
-    ReplacingFile& m_file;
+    Sink m_sink;
     std::array<uint8_t, 1024> m_buffer{};
     size_t m_used = 0;
 };

@@ -107,16 +107,16 @@ void XmlBinWriter::WriteInteger(const String& name, XmlBinType type, int32_t val
     AddAttribute(name, type).intValue = value;
 }
 
-bool XmlBinWriter::Save()
+bool XmlBinWriter::Save() const
 {
     return SaveToPath(String(appJoinPath(appGetUserFolder(), m_path.Chars()).c_str()));
 }
 
-bool XmlBinWriter::SaveToPath(const String& path)
+bool XmlBinWriter::SaveToPath(const String& path) const
 {
     ReplacingFile file;
     if (file.Open(path.Chars())) {
-        XmlBinSaveBuffer out(file);
+        XmlBinSaveBuffer out([&file](const uint8_t* bytes, size_t n) { file.Write(bytes, n); });
         WriteDocument(out);
         out.Flush();
         file.Commit();
@@ -127,6 +127,17 @@ bool XmlBinWriter::SaveToPath(const String& path)
         return false;
     }
     return true;
+}
+
+std::string XmlBinWriter::Bytes() const
+{
+    std::string bytes;
+    XmlBinSaveBuffer out([&bytes](const uint8_t* more, size_t n) {
+        bytes.append(reinterpret_cast<const char*>(more), n);
+    });
+    WriteDocument(out);
+    out.Flush();
+    return bytes;
 }
 
 void XmlBinWriter::WriteDocument(XmlBinSaveBuffer& out) const

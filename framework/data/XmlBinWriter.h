@@ -7,6 +7,7 @@
 #include "framework/data/XmlBinAttribute.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class XmlBinSaveBuffer;
@@ -38,10 +39,12 @@ public:
 
     // Replaces the file in the user data folder as a whole. A save that fails
     // is logged and leaves the previous file as it was; false then.
-    bool Save();
+    bool Save() const;
     // The same to a file named by its own path (absolute, or relative to the
     // current folder).
-    bool SaveToPath(const String& path);
+    bool SaveToPath(const String& path) const;
+    // The bytes a save writes.
+    std::string Bytes() const;
 
     int32_t GetNameId(const String& name);
 

@@ -113,7 +113,8 @@ TEST_F(DamagedStartTest, AProfileFileNotReadWholeIsKeptAsideAndThePlayerToldOnce
     const std::string files[] = {
         R"(<Players CurrentPlayer="Ann"><Player Name="Ann" SelectedMode="2"/><Player Name="Bo)",
         many + "</Players>"};
-    const std::string told = "The profiles file players.xml was damaged";
+    const std::string told = "It is kept as players.xml.bad in the same folder, and the profiles "
+                             "read from it are loaded.";
     Replace("game.ini", "");
     for (const std::string& players : files) {
         // Without a game name the user folder is the data home itself.
@@ -142,7 +143,9 @@ TEST_F(DamagedStartTest, AProfilesFileThatIsAFolderIsMovedAsideWhole)
     temp.Write("user/players.xml/mine.txt", "kept");
     const ChildResult program = RunProgram();
     EXPECT_EQ(program.status, 0) << program.output;
-    EXPECT_NE(program.output.find("The profiles file players.xml was damaged"), std::string::npos)
+    EXPECT_NE(program.output.find(" is a folder. It is kept as players.xml.bad in the same folder, "
+                                  "and no profile could be read from it."),
+              std::string::npos)
         << program.output;
     EXPECT_EQ(testsupport::TempDir::Read(User() / "players.xml.bad" / "mine.txt"), "kept");
     ExpectNoSanitizerReport(program, "the program");

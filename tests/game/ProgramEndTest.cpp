@@ -239,6 +239,32 @@ TEST_F(ProgramEndTest, SigtermEndsTheProgramWhileTheDamagedProfileBoxWaits)
     EXPECT_NE(saved.find(std::string("A\0n\0n\0", 6)), std::string::npos) << GameLog();
 }
 
+// A user folder where nothing can be written (here every file a save would
+// make is taken by a folder): asked to end at the title, where nothing has
+// changed, the program ends at once with a log line and no box.
+TEST_F(ProgramEndTest, SigtermEndsTheProgramAtOnceWhenTheProfilesCannotBeSaved)
+{
+    const fs::path user = temp.Path() / "user" / "Kelvors";
+    fs::create_directories(user);
+    temp.Write("user/Kelvors/players.xml", R"(<Players><Player Name="Ann"/></Players>)");
+    for (const char* taken : {"players.xml.tmp", "players.xml.unsaved.new.tmp"}) {
+        fs::create_directories(user / taken / "taken");
+    }
+    StartGame();
+    // Well into the logos by then.
+    std::this_thread::sleep_for(6s);
+    ASSERT_TRUE(game->Running()) << GameLog();
+
+    game->Signal(SIGTERM);
+    EXPECT_TRUE(game->EndsWithin(10s)) << "a box waits\n" << GameLog();
+    EXPECT_TRUE(testsupport::ShownDialogs(display).dialogs.empty());
+    const std::string log = testsupport::TempDir::Read(temp.Path() / "cache" / "Kelvors" /
+                                                       "com.dunmeli.tavoengine.temp" / "gerr.log");
+    EXPECT_NE(log.find("Profiles: players.xml is not written; nothing changed since it was read"),
+              std::string::npos)
+        << log;
+}
+
 // The longest boxes the program shows on its own, on a screen 1024 pixels
 // wide: a damaged profiles file, and a settings file that cannot be read.
 TEST_F(ProgramEndTest, TheStartUpBoxesFitTheNarrowestScreen)

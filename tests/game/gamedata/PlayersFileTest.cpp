@@ -4,13 +4,18 @@
 #include "engine/EngineFolderTest.h"
 #include "framework/core/ObjectTable.h"
 #include "framework/data/XmlBinWriter.h"
+#include "gamedata/KeptPlayersFiles.h"
 #include "gamedata/Player.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -286,9 +291,10 @@ TEST_F(PlayersFileTest, ProfilesBeyondTheirRoomStayInTheKeptFileAndTheNextStartR
     }
     many += "</Players>";
     WriteProfiles(many);
-    bool kept = false;
-    Handle current = Game::LoadPlayersFile(players, &kept);
-    EXPECT_TRUE(kept);
+    Game::PlayersFileState state;
+    Handle current = Game::LoadPlayersFile(players, &state);
+    EXPECT_EQ(state.damage, "holds more profiles than there is room for");
+    EXPECT_FALSE(state.held);
     EXPECT_GT(players.Count(), 100);
     EXPECT_LT(players.Count(), 500);
     EXPECT_EQ(current, players.At(0));
@@ -300,8 +306,8 @@ TEST_F(PlayersFileTest, ProfilesBeyondTheirRoomStayInTheKeptFileAndTheNextStartR
     // Every profile of the first start is let go, as at a new start.
     players.Clear();
     current = Handle();
-    Game::LoadPlayersFile(players, &kept);
-    EXPECT_FALSE(kept) << "the player is told once";
+    Game::LoadPlayersFile(players, &state);
+    EXPECT_EQ(state.damage, "") << "the player is told once";
     EXPECT_EQ(players.Count(), fitted);
 }
 
@@ -326,18 +332,19 @@ TEST_F(PlayersFileTest, AFolderOrAFileTooLargeToReadIsMovedAsideWhole)
     const std::filesystem::path kept = UserFile(Game::kDamagedPlayersFile);
     std::filesystem::create_directories(file);
     std::ofstream(file / "inside.txt") << "mine";
-    bool keptAside = false;
-    EXPECT_FALSE(Game::LoadPlayersFile(players, &keptAside));
-    EXPECT_TRUE(keptAside);
+    Game::PlayersFileState state;
+    EXPECT_FALSE(Game::LoadPlayersFile(players, &state));
+    EXPECT_EQ(state.damage, "is a folder");
+    EXPECT_TRUE(state.unopened && !state.held);
     EXPECT_EQ(testsupport::TempDir::Read(kept / "inside.txt"), "mine");
 
     {
         std::ofstream create(file);
     }
     std::filesystem::resize_file(file, uintmax_t{3} << 30);
-    keptAside = false;
-    EXPECT_FALSE(Game::LoadPlayersFile(players, &keptAside));
-    EXPECT_TRUE(keptAside);
+    EXPECT_FALSE(Game::LoadPlayersFile(players, &state));
+    EXPECT_EQ(state.damage, "is larger than 2 GB");
+    EXPECT_TRUE(state.unopened && !state.held);
     EXPECT_EQ(std::filesystem::file_size(kept), uintmax_t{3} << 30);
     EXPECT_EQ(testsupport::TempDir::Read(UserFile("players.xml.bad.1") / "inside.txt"), "mine");
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -345,9 +352,9 @@ TEST_F(PlayersFileTest, AFolderOrAFileTooLargeToReadIsMovedAsideWhole)
     EXPECT_TRUE(Game::SavePlayersFile(players, Handle()));
 }
 
-// players.xml became a folder while the game ran: each save of the run goes
-// to the unsaved copy, and the first save of a later run keeps the copy
-// before it.
+// players.xml became a folder while the game ran: each save of the run that
+// changes something goes to the unsaved copy, and the first of a later run
+// keeps the copy before it.
 TEST_F(PlayersFileTest, ProfilesThatCannotBeSavedAreKeptBesideTheFile)
 {
     Read(R"(<Players><Player Name="Ann"/></Players>)");
@@ -355,12 +362,17 @@ TEST_F(PlayersFileTest, ProfilesThatCannotBeSavedAreKeptBesideTheFile)
     std::filesystem::remove(file);
     std::filesystem::create_directories(file);
     const Handle ann = players.At(0);
-    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, ann, true), Game::PlayersSave::KeptUnsaved);
+    Game::PlayersFileState run;
+    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, ann, run), Game::PlayersSave::KeptUnsaved);
     PlayerAt(0).Name = WString(u"Bo");
-    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, ann, false), Game::PlayersSave::KeptUnsaved);
+    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, ann, run), Game::PlayersSave::KeptUnsaved);
     EXPECT_FALSE(std::filesystem::exists(UserFile("players.xml.unsaved.1")));
-    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, ann, true), Game::PlayersSave::KeptUnsaved);
+    Game::PlayersFileState nextRun;
+    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, ann, nextRun), Game::PlayersSave::KeptUnsaved);
     EXPECT_TRUE(std::filesystem::exists(UserFile("players.xml.unsaved.1")));
+    nextRun.stored = testsupport::TempDir::Read(UserFile(Game::kUnsavedPlayersFile));
+    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, ann, nextRun), Game::PlayersSave::Unchanged)
+        << "nothing changed since the file was read: nothing to lose";
 
     std::filesystem::remove(file);
     std::filesystem::rename(UserFile(Game::kUnsavedPlayersFile), file);
@@ -371,7 +383,178 @@ TEST_F(PlayersFileTest, ProfilesThatCannotBeSavedAreKeptBesideTheFile)
     std::filesystem::remove(file);
     std::filesystem::create_directories(file);
     std::filesystem::create_directories(UserFile(Game::kUnsavedPlayersFile) / "taken");
-    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, Handle(), false), Game::PlayersSave::Lost);
+    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, Handle(), run), Game::PlayersSave::Lost);
+}
+
+} // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* SaveName(Game::PlayersSave saved)
+{
+    switch (saved) {
+    case Game::PlayersSave::Saved:
+        return "saved";
+    case Game::PlayersSave::Unchanged:
+        return "unchanged";
+    case Game::PlayersSave::KeptUnsaved:
+        return "kept unsaved";
+    case Game::PlayersSave::Lost:
+        return "lost";
+    }
+    return "?";
+}
+
+// Six profiles, each with its results in all three modes, and one '"' of
+// the second's replaced by '<': only the first reads.
+std::string SixProfilesDamagedInTheSecond()
+{
+    std::string xml = R"(<Players CurrentPlayer="Ann">)";
+    for (const char* name : {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"}) {
+        xml += std::string("\n<Player Name=\"") + name + "\">";
+        for (const char* stats : {"RelaxStats", "NormalStats", "HardcoreStats"}) {
+            xml += std::string("<") + stats;
+            for (int32_t level = 0; level < 44; ++level) {
+                xml += " level_points_" + std::to_string(level) + "=\"" +
+                       std::to_string(100 + level) + "\"";
+            }
+            xml += "/>";
+        }
+        xml += "</Player>";
+    }
+    xml += "</Players>";
+    xml[xml.find("level_points_7=\"", xml.find("Bob")) + 15] = '<';
+    return xml;
+}
+
+// Every copy of that name, the newest first, as the text it holds.
+std::vector<std::string> Copies(const fs::path& folder, const char* name)
+{
+    std::vector<std::string> copies;
+    for (int32_t age = 0; age < Game::kKeptPlayersFiles; ++age) {
+        copies.push_back(
+            testsupport::TempDir::Read(Game::KeptPlayersCopy(folder, name, age)).substr(0, 40));
+    }
+    return copies;
+}
+
+void WriteCopies(const fs::path& folder, const char* name)
+{
+    for (int32_t age = 0; age < Game::kKeptPlayersFiles; ++age) {
+        std::ofstream(Game::KeptPlayersCopy(folder, name, age))
+            << "session copy " << std::to_string(age);
+    }
+}
+
+// The disk fills up while the damaged file is kept: the copy cut short is
+// no copy, and the file itself is not written over in that run, however
+// much room the disk has again by the next save.
+TEST_F(PlayersFileTest, ADamagedFileThatCannotBeKeptIsNeitherHalfKeptNorWrittenOver)
+{
+    const std::string damaged = SixProfilesDamagedInTheSecond();
+    ASSERT_GT(damaged.size(), 16384u);
+    WriteProfiles(damaged);
+    const std::string found = testsupport::RunForked([] {
+        testsupport::LimitFileSizes(8192);
+        Array<Handle> read;
+        Game::PlayersFileState state;
+        const Handle current = Game::LoadPlayersFile(read, &state);
+        testsupport::LimitFileSizes(RLIM_INFINITY);
+        const std::string loaded =
+            std::to_string(read.Count()) + " read, " + (state.held ? "held" : "not held") + ", ";
+        const std::string unchanged = SaveName(Game::SavePlayersOrKeepThem(read, current, state));
+        HandleOf<Game::Player>(current)->Stats.At(2)->Expirience = 80;
+        return loaded + unchanged + ", " +
+               SaveName(Game::SavePlayersOrKeepThem(read, current, state));
+    });
+    EXPECT_EQ(found, "1 read, held, unchanged, kept unsaved");
+    EXPECT_TRUE(testsupport::TempDir::Read(UserFile(Game::kPlayersFile)) == damaged)
+        << "players.xml was written over";
+    EXPECT_FALSE(fs::exists(UserFile(Game::kDamagedPlayersFile)));
+    EXPECT_FALSE(fs::exists(UserFile("players.xml.bad.new")));
+    EXPECT_TRUE(fs::exists(UserFile(Game::kUnsavedPlayersFile)));
+}
+
+// Reading, keeping aside and saving find the file whatever the case of its
+// name.
+TEST_F(PlayersFileTest, AFileNamedInAnotherCaseIsKeptAndSavedUnderItsName)
+{
+    const std::string cut = R"(<Players><Player Name="Ann"/><Player Name="Bob")";
+    std::ofstream(UserFile("Players.xml")) << cut;
+    Game::PlayersFileState state;
+    const Handle current = Game::LoadPlayersFile(players, &state);
+    EXPECT_EQ(players.Count(), 1);
+    EXPECT_EQ(state.damage, "is damaged");
+    EXPECT_EQ(testsupport::TempDir::Read(UserFile(Game::kDamagedPlayersFile)), cut);
+    ASSERT_TRUE(Game::SavePlayersFile(players, current));
+    EXPECT_EQ(testsupport::TempDir::Read(UserFile("Players.xml")).substr(0, 3), "BIN");
+    EXPECT_FALSE(fs::exists(UserFile(Game::kPlayersFile)));
+}
+
+// A new copy that cannot be made (here the name it is made under is taken)
+// leaves every earlier copy where it was.
+TEST_F(PlayersFileTest, EarlierCopiesAgeOnlyOnceTheNewCopyStands)
+{
+    const fs::path folder = UserFile("");
+    WriteCopies(folder, Game::kDamagedPlayersFile);
+    WriteCopies(folder, Game::kUnsavedPlayersFile);
+    const std::vector<std::string> bad = Copies(folder, Game::kDamagedPlayersFile);
+    const std::vector<std::string> unsaved = Copies(folder, Game::kUnsavedPlayersFile);
+    fs::create_directories(UserFile("players.xml.bad.new") / "taken");
+    fs::create_directories(UserFile("players.xml.unsaved.new.tmp") / "taken");
+    WriteProfiles(R"(<Players><Player Name="Ann"/><Player Name="Bob")");
+    Game::PlayersFileState state;
+    Game::LoadPlayersFile(players, &state);
+    EXPECT_TRUE(state.held);
+    EXPECT_EQ(Game::SavePlayersOrKeepThem(players, Handle(), state), Game::PlayersSave::Lost);
+    EXPECT_EQ(Copies(folder, Game::kDamagedPlayersFile), bad);
+    EXPECT_EQ(Copies(folder, Game::kUnsavedPlayersFile), unsaved);
+}
+
+// The oldest damaged copy is a folder that cannot be emptied: no younger
+// copy moves, so none is written over, and the new one is not kept.
+TEST_F(PlayersFileTest, EveryEarlierCopyStaysWhenTheOldestCannotGo)
+{
+    const fs::path folder = UserFile("");
+    WriteCopies(folder, Game::kDamagedPlayersFile);
+    const fs::path oldest = Game::KeptPlayersCopy(folder, Game::kDamagedPlayersFile, 4);
+    fs::remove(oldest);
+    fs::create_directories(oldest / "locked");
+    std::ofstream(oldest / "locked" / "inside.txt") << "mine";
+    fs::permissions(oldest / "locked", fs::perms::none);
+    const std::vector<std::string> before = Copies(folder, Game::kDamagedPlayersFile);
+    WriteProfiles(R"(<Players><Player Name="Ann"/><Player Name="Bob")");
+    const std::string found = testsupport::RunForked([] {
+        testsupport::HonourPermissions();
+        Array<Handle> read;
+        Game::PlayersFileState state;
+        Game::LoadPlayersFile(read, &state);
+        return std::string(state.held ? "held" : "kept");
+    });
+    fs::permissions(oldest / "locked", fs::perms::owner_all);
+    EXPECT_EQ(found, "held");
+    EXPECT_EQ(Copies(folder, Game::kDamagedPlayersFile), before);
+    EXPECT_EQ(testsupport::TempDir::Read(oldest / "locked" / "inside.txt"), "mine");
+}
+
+// A file the player may not read is no file the game can take; it is moved
+// aside whole, and the reason is the system's.
+TEST_F(PlayersFileTest, AFileThatMayNotBeReadSaysSoAndIsMovedAside)
+{
+    WriteProfiles(R"(<Players><Player Name="Ann"/></Players>)");
+    fs::permissions(UserFile(Game::kPlayersFile), fs::perms::none);
+    const std::string found = testsupport::RunForked([] {
+        testsupport::HonourPermissions();
+        Array<Handle> read;
+        Game::PlayersFileState state;
+        Game::LoadPlayersFile(read, &state);
+        return state.damage + (state.held ? ", held" : ", kept");
+    });
+    EXPECT_EQ(found, "cannot be opened: Permission denied, kept");
+    EXPECT_TRUE(fs::exists(UserFile(Game::kDamagedPlayersFile)));
+    EXPECT_FALSE(fs::exists(UserFile(Game::kPlayersFile)));
 }
 
 } // namespace
