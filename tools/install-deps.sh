@@ -10,6 +10,8 @@ packages=(
   libogg-dev libvorbis-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev lld
   libcairo2-dev libfreetype-dev fonts-dejavu-core unicode-data xvfb
+  # SDL draws its message boxes on X with the core fonts.
+  xfonts-base
 )
 
 missing=()
