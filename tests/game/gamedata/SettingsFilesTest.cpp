@@ -94,11 +94,9 @@ TEST_F(SettingsFilesTest, WhatStandsInASpreadsheetsPlaceAndIsNoFileReadsAsMissin
     EXPECT_EQ(tables->levels.Count(), 0);
     EXPECT_EQ(tables->strings.Rows.Count(), 0);
     const std::string log = Log();
-    for (const char* file : {"settings\\settings.ods", "translation.ods"}) {
-        EXPECT_NE(log.find(std::string("Spreadsheet data\\") + file +
-                           " cannot be read (it is not a regular file)"),
-                  std::string::npos)
-            << log;
+    for (const char* line : {"settings\\settings.ods cannot be read (it is a folder)",
+                             "translation.ods cannot be read (it is not a regular file)"}) {
+        EXPECT_NE(log.find(std::string("Spreadsheet data\\") + line), std::string::npos) << log;
     }
 }
 

@@ -217,7 +217,8 @@ TEST_F(LevelLoadTest, ALevelFileThatReadsAsNothingIsNamedWithItsReason)
             [&] { EXPECT_EQ(LoadLevel(c.level).description->Objects.Count(), 0); });
         EXPECT_LT(took, std::chrono::seconds(2)) << c.level;
         const std::string log = Log();
-        const char* reason = testsupport::UnreadableReason(c.kind.value_or(Unreadable::Folder));
+        const char* reason =
+            c.kind ? testsupport::UnreadableReason(*c.kind) : "it is not a regular file";
         EXPECT_NE(log.find("Descriptor file Data\\settings\\Levels\\level_" + number +
                            ".bin cannot be read (" + reason + ")"),
                   std::string::npos)
