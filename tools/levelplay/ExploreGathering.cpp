@@ -11,11 +11,14 @@
 namespace levelplay {
 
 // A click of the player's own on a building the replay's next job clicks (a
-// mill's wood collected) is that job: the replay's click would only repeat it.
-void OrderPlayer::GatherClick(const std::string& name, Game::Level& level, uint32_t timeMs)
+// mill's wood collected), or a gathering from the source it works (a net
+// emptied), is that job: the replay's click would only repeat it, or wait for
+// the player's own to end.
+void OrderPlayer::GatherClick(const std::string& name, Game::Level& level, uint32_t timeMs,
+                              bool anyObject)
 {
     const Job job = ClickJob(name);
-    const int32_t like = PendingLike(job);
+    const int32_t like = anyObject ? FirstPendingAs(job) : PendingLike(job);
     const bool next = !m_pending.empty() && like == m_pending.front().job;
     StartJob(job, Source::Gather, next ? like : -1, level, timeMs);
 }
@@ -27,22 +30,25 @@ bool OrderPlayer::Waits(const std::string& name, uint32_t timeMs)
 }
 
 // Any object on the level that yields a resource, stands in the way or is a
-// field a goal waits on and takes a click, first those that yield what a goal
-// asks to be held.
+// field a goal waits on and takes a click: first those that yield what the
+// replay's next job was refused for, then those that yield what a goal asks
+// to be held.
 bool OrderPlayer::Gather(Game::Level& level, uint32_t timeMs)
 {
     if (!QueuedJobs(level).empty()) {
         return false;
     }
-    const std::vector<OpenGoal> open = OpenGoals(level);
-    return GatherFrom(level, timeMs, &open) || GatherFrom(level, timeMs, nullptr);
+    const StockBits lacked =
+        !m_pending.empty() && m_pending.front().refusals > 0 ? m_pending.front().lacks : 0;
+    const StockBits wanted = GoalStock(OpenGoals(level));
+    return (lacked != 0 && GatherFrom(level, timeMs, lacked)) ||
+           (wanted != 0 && GatherFrom(level, timeMs, wanted)) || GatherFrom(level, timeMs, 0);
 }
 
-// From the sources of what the goals ask for, when given; else from any: the
+// From the sources of the wanted resources; for none wanted, from any: the
 // one gathered least lately, so that every source has its turn (a boulder
 // not only the bushes that keep growing back).
-bool OrderPlayer::GatherFrom(Game::Level& level, uint32_t timeMs,
-                             const std::vector<OpenGoal>* wanted)
+bool OrderPlayer::GatherFrom(Game::Level& level, uint32_t timeMs, StockBits wanted)
 {
     std::string chosen;
     uint32_t chosenMs = 0;
@@ -53,7 +59,8 @@ bool OrderPlayer::GatherFrom(Game::Level& level, uint32_t timeMs,
             object->workProgress >= 0.0f || IsMainBuilding(*object) ||
             !(YieldsResources(*object) || IsObstacle(*object) || FieldToTend(*object)) ||
             (dynamic_cast<Game::BuildingObject*>(object) != nullptr && !object->InCollectMode()) ||
-            (wanted != nullptr && !(YieldsResources(*object) && YieldsWanted(*object, *wanted)))) {
+            (wanted != 0 &&
+             !(YieldsResources(*object) && (YieldsOf(object->actionInfo) & wanted) != 0))) {
             continue;
         }
         const std::string name = m_observer.NameOf(*object);
@@ -71,7 +78,7 @@ bool OrderPlayer::GatherFrom(Game::Level& level, uint32_t timeMs,
         return false;
     }
     m_lastGathered[chosen] = timeMs;
-    GatherClick(chosen, level, timeMs);
+    GatherClick(chosen, level, timeMs, true);
     return true;
 }
 

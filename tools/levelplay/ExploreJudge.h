@@ -70,6 +70,7 @@ public:
     // The stretch, if one runs, ends.
     void Finish(uint32_t timeMs);
     const std::optional<IdleStretch>& Longest() const { return m_longest; }
+    bool Idle() const { return m_from.has_value(); }
 
 private:
     std::optional<uint32_t> m_from;

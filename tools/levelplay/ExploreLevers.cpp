@@ -93,7 +93,7 @@ void OrderPlayer::PullAgainLater(const std::string& lever, uint32_t timeMs)
     const auto at = std::find_if(m_pending.begin(), m_pending.end(),
                                  [&](const Pending& pending) { return pending.job >= job; });
     if (at == m_pending.end() || at->job != job) {
-        m_pending.insert(at, Pending{job, timeMs + kStuckMs, 0});
+        m_pending.insert(at, Pending{job, timeMs + kStuckMs, 0, 0, false});
     }
 }
 

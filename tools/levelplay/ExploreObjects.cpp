@@ -11,6 +11,7 @@
 #include "npcs/Cole.h"
 #include "npcs/Totem.h"
 #include "npcs/Trader.h"
+#include "objects/CostGroups.h"
 #include "objects/MapObject.h"
 #include "objects/ObjectInfo.h"
 #include "obstacles/DynamicObstacle.h"
@@ -33,16 +34,6 @@ bool YieldsResources(const Game::MapObject& object)
 bool IsGathering(const Game::MapObject& object)
 {
     return YieldsResources(object) && dynamic_cast<const Game::BuildingObject*>(&object) == nullptr;
-}
-
-bool YieldsWanted(const Game::MapObject& object, const std::vector<OpenGoal>& open)
-{
-    const Game::ObjectInfo* row = object.actionInfo;
-    const std::array<int32_t, Game::GoalItem::kResourceGoalCount> profits = {
-        row->WoodProfit, row->StoneProfit, row->SilverProfit, row->FoodProfit};
-    return std::ranges::any_of(open, [&](const OpenGoal& goal) {
-        return goal.kind < Game::GoalItem::kResourceGoalCount && profits[goal.kind] > 0;
-    });
 }
 
 bool IsField(const Game::MapObject& object)
@@ -80,6 +71,69 @@ bool Finished(const Game::GameObject* object)
 Game::MapObject* MapObjectOf(Game::GameObject* object)
 {
     return dynamic_cast<Game::MapObject*>(object);
+}
+
+namespace {
+
+StockBits BitsOf(const std::array<int32_t, 4>& amounts)
+{
+    StockBits bits = 0;
+    for (size_t r = 0; r < amounts.size(); ++r) {
+        bits |= amounts[r] > 0 ? static_cast<StockBits>(1U << r) : 0;
+    }
+    return bits;
+}
+
+} // namespace
+
+StockBits CostsOf(const Game::ObjectInfo* row, int32_t kind)
+{
+    return row != nullptr ? BitsOf(Game::CostOf(*row, kind).resources) : 0;
+}
+
+StockBits YieldsOf(const Game::ObjectInfo* row)
+{
+    return row != nullptr ? BitsOf(Game::ProfitOf(*row)) : 0;
+}
+
+StockBits GoalStock(const std::vector<OpenGoal>& open)
+{
+    // The goals count wood, stone, silver and food; the counters start with food.
+    StockBits bits = 0;
+    for (const OpenGoal& goal : open) {
+        if (goal.kind >= 0 && goal.kind < Game::GoalItem::kResourceGoalCount) {
+            bits |= static_cast<StockBits>(1U << ((goal.kind + 1) % 4));
+        }
+    }
+    return bits;
+}
+
+StockBits ClickCosts(Game::MapObject& object)
+{
+    int32_t kind = Game::kBuildCost;
+    const Game::ObjectInfo* row = object.ClickCostGroup(kind);
+    return CostsOf(row, kind);
+}
+
+StockBits LackedStock(const Game::Level& level, Game::MapObject& object)
+{
+    int32_t kind = Game::kBuildCost;
+    const Game::ObjectInfo* row = object.ClickCostGroup(kind);
+    return LackedStock(level, row, kind);
+}
+
+StockBits LackedStock(const Game::Level& level, const Game::ObjectInfo* row, int32_t kind)
+{
+    if (row == nullptr) {
+        return 0;
+    }
+    const std::array<int32_t, 4> cost = Game::CostOf(*row, kind).resources;
+    const std::array<int32_t, 4> amounts = level.ResourceAmounts();
+    std::array<int32_t, 4> lacked{};
+    for (size_t r = 0; r < lacked.size(); ++r) {
+        lacked[r] = cost[r] - amounts[r];
+    }
+    return BitsOf(lacked);
 }
 
 bool PicksItself(Game::Level& level, Game::GameObject& object)

@@ -6,12 +6,14 @@
 
 #include "tools/levelplay/ExploreView.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Game {
 class GameObject;
 class Level;
 class MapObject;
+class ObjectInfo;
 } // namespace Game
 
 namespace levelplay {
@@ -22,8 +24,6 @@ bool YieldsResources(const Game::MapObject& object);
 // A source worked for its resources alone: a building's click (an upgrade, a
 // collection) is more than that.
 bool IsGathering(const Game::MapObject& object);
-// Whether the object yields a resource that an open goal asks to be held.
-bool YieldsWanted(const Game::MapObject& object, const std::vector<OpenGoal>& open);
 // Sown, grown and harvested: refused while it grows.
 bool IsField(const Game::MapObject& object);
 // A field its goal still waits on, which a player sows again when its crop
@@ -36,6 +36,19 @@ bool IsMainBuilding(const Game::GameObject& object);
 // click could still do there.
 bool Finished(const Game::GameObject* object);
 Game::MapObject* MapObjectOf(Game::GameObject* object);
+
+// Resources as bits, in the counters' order: food, wood, stone, silver.
+using StockBits = uint8_t;
+// What the row's cost group of that kind asks for, and what its work yields.
+StockBits CostsOf(const Game::ObjectInfo* row, int32_t kind);
+StockBits YieldsOf(const Game::ObjectInfo* row);
+// The resources that the open goals ask to be held.
+StockBits GoalStock(const std::vector<OpenGoal>& open);
+// What a click on the object costs, and what of it the level lacks now.
+StockBits ClickCosts(Game::MapObject& object);
+StockBits LackedStock(const Game::Level& level, Game::MapObject& object);
+// What of the row's cost group of that kind the level lacks now.
+StockBits LackedStock(const Game::Level& level, const Game::ObjectInfo* row, int32_t kind);
 // A click at the object's touch centre reaches it, not something over it.
 bool PicksItself(Game::Level& level, Game::GameObject& object);
 

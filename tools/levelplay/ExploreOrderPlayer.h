@@ -10,6 +10,7 @@
 
 #include "tools/levelplay/ExploreInputs.h"
 #include "tools/levelplay/ExploreJudge.h"
+#include "tools/levelplay/ExploreObjects.h"
 #include "tools/levelplay/ExplorePlay.h"
 
 #include <cstdint>
@@ -64,6 +65,9 @@ private:
         int32_t job;
         uint32_t retryAtMs;
         uint32_t refusals;
+        // What its object lacked at its last refusal: stock, settlers.
+        StockBits lacks;
+        bool lackedSettlers;
     };
     // The job given and not judged yet.
     struct InFlight {
@@ -92,21 +96,33 @@ private:
 
     // ExploreReplayJobs.cpp: the prefix, then the replay's jobs in turn.
     bool NextPrefix(Game::Level& level, uint32_t timeMs);
+    int32_t StandsFor(const PrefixEntry& entry) const;
     void FinishPrefix(uint32_t timeMs);
     int32_t PendingLike(const Job& job) const;
+    int32_t FirstPendingAs(const Job& job) const;
     bool NextReplayJob(Game::Level& level, uint32_t timeMs);
     void DropDone();
+    void TakeBackDropped();
     bool GiveFirstDue(Game::Level& level, uint32_t timeMs, bool stuck);
+    bool GiveSourceOfLack(Game::Level& level, uint32_t timeMs);
     bool Ready(const Game::Level& level, const Job& job) const;
     bool RequeueUnfinished();
+    void NoteWorkUndone(Game::Level& level);
     uint32_t ReplayGap(int32_t job) const;
-    bool SavesUpFor(const Pending& later) const;
+    bool SavesUpFor(Game::Level& level, const Pending& later) const;
+    const Game::ObjectInfo* PurchaseRow(Game::Level& level, const Job& job) const;
+    StockBits JobCosts(Game::Level& level, const Job& job) const;
+    StockBits JobLacks(Game::Level& level, const Job& job) const;
+    StockBits JobYields(Game::Level& level, const Job& job) const;
+    bool WaitsForStock(Game::Level& level, const std::set<QueuedJob>& queued) const;
 
     // ExploreGathering.cpp: the free units gather, clear the way, tend fields.
     bool Gather(Game::Level& level, uint32_t timeMs);
-    bool GatherFrom(Game::Level& level, uint32_t timeMs, const std::vector<OpenGoal>* wanted);
-    // A click of the player's own, outside the replay's jobs.
-    void GatherClick(const std::string& name, Game::Level& level, uint32_t timeMs);
+    bool GatherFrom(Game::Level& level, uint32_t timeMs, StockBits wanted);
+    // A click of the player's own, outside the replay's jobs; on the
+    // object of the replay's next job, that job when it is like it.
+    void GatherClick(const std::string& name, Game::Level& level, uint32_t timeMs,
+                     bool anyObject = false);
     bool Waits(const std::string& name, uint32_t timeMs);
 
     // ExploreBuildings.cpp: plots cleared for purchases, buildings put up again.
@@ -147,8 +163,13 @@ private:
     bool m_prefixDone = false;
     // The replay's jobs still to give, in their order.
     std::vector<Pending> m_pending;
-    // The replay's jobs given again, each once.
+    // The replay's jobs given again, each once while no goal goes back.
     std::set<size_t> m_givenAgain;
+    // Each goal's most done.
+    std::map<int32_t, int32_t> m_goalsDone;
+    // The replay's jobs dropped after refusals for want of stock or
+    // settlers, tried again once their objects have what they lacked.
+    std::vector<Pending> m_dropped;
     // The replay's next job, and since when it has been next: it waits for
     // the replay's time between it and the job before it, counted from the
     // last job of the replay taken.

@@ -4,6 +4,8 @@
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/main/GameMain.h"
+#include "objects/MapObject.h"
+#include "tools/levelplay/ExploreObjects.h"
 #include "tools/levelplay/ExploreOrderPlayer.h"
 #include "tools/levelplay/HeadlessGame.h"
 #include "tools/levelplay/TraceObserver.h"
@@ -43,7 +45,7 @@ OrderPlayer::OrderPlayer(Game::Level& start, const ReplayPlan& plan,
       m_putUps(PutUpsOf(start, plan, observer))
 {
     for (size_t i = 0; i < plan.jobs.size(); ++i) {
-        m_pending.push_back({static_cast<int32_t>(i), 0, 0});
+        m_pending.push_back({static_cast<int32_t>(i), 0, 0, 0, false});
     }
 }
 
@@ -75,8 +77,9 @@ void OrderPlayer::Judge(Game::Level& level, uint32_t timeMs)
     if (m_log != nullptr) {
         *m_log << FormatTime(timeMs) << (took ? " taken" : " refused") << '\n';
     }
-    // An order taken gives the player something to wait for.
-    if (took) {
+    // An order taken gives the player something to wait for, unless he
+    // still waits for stock it does not yield.
+    if (took && !WaitsForStock(level, QueuedJobs(level))) {
         m_idle.Finish(timeMs);
     }
     if (took && !flight.shopItem.empty()) {
@@ -99,8 +102,11 @@ void OrderPlayer::Judge(Game::Level& level, uint32_t timeMs)
             m_pending.erase(found);
             m_lastTakenMs = flight.startMs;
         } else {
+            const auto* object = MapObjectOf(m_observer.Find(flight.target));
             ++found->refusals;
             found->retryAtMs = timeMs + std::min(kRetryMostMs, kRetryMs * found->refusals);
+            found->lacks = JobLacks(level, m_plan.jobs[static_cast<size_t>(found->job)]);
+            found->lackedSettlers = object != nullptr && !object->hasFreeUnits;
         }
     }
     if (flight.source == Source::Gather && !took) {
@@ -167,10 +173,16 @@ void OrderPlayer::AfterStep(Game::Level& level, uint32_t timeMs)
     // The prefix's waits are the order's own; after it, everything is tried.
     // So is the pause the replay took before its next job, which the explorer
     // copies: a player would have given the job.
+    // A wait for stock that no job yields is idle too.
     const bool pausing = m_headJob >= 0 && timeMs < m_headSinceMs;
-    m_idle.Look(m_prefixDone && !pausing && QueuedJobs(level).empty() &&
-                    level.modalStack.Count() == 0,
+    const std::set<QueuedJob> queued = QueuedJobs(level);
+    const bool wasIdle = m_idle.Idle();
+    m_idle.Look(m_prefixDone && !pausing && level.modalStack.Count() == 0 &&
+                    (queued.empty() || WaitsForStock(level, queued)),
                 timeMs);
+    if (m_log != nullptr && m_idle.Idle() != wasIdle) {
+        *m_log << FormatTime(timeMs) << (wasIdle ? " busy" : " idle") << '\n';
+    }
 }
 
 OrderResult& OrderPlayer::Finish(uint32_t timeMs)

@@ -2,12 +2,15 @@
 // the replay's pause before it, is tried again while refused, and once it has
 // been refused long the later ones are tried too.
 
+#include "buildings/BuildingEvents.h"
 #include "buildings/BuildingObject.h"
 #include "buildings/StagedCrossing.h"
 #include "flow/Level.h"
+#include "hud/ShopDialog.h"
 #include "npcs/DoorLever.h"
 #include "npcs/NPC.h"
 #include "npcs/Trader.h"
+#include "objects/CostGroups.h"
 #include "objects/MapObject.h"
 #include "scenarios/TicTacToeCell.h"
 #include "tools/levelplay/ExploreObjects.h"
@@ -33,10 +36,31 @@ bool OrderPlayer::NextPrefix(Game::Level& level, uint32_t timeMs)
         return false;
     }
     const PrefixEntry& entry = m_prefix[m_prefixNext++];
-    StartJob(entry.job, Source::Prefix,
-             entry.replayJob >= 0 ? entry.replayJob : PendingLike(entry.job), level, timeMs);
+    StartJob(entry.job, Source::Prefix, StandsFor(entry), level, timeMs);
     m_nextDecisionMs = m_inFlight->judgeAtMs + entry.waitMs;
     return true;
+}
+
+// The replay's job that a job out of turn does when the level takes it. One
+// of the replay's drawn out of turn does what the first like it still to come
+// does: a talker's first talk, not the one the replay has later.
+int32_t OrderPlayer::StandsFor(const PrefixEntry& entry) const
+{
+    if (entry.replayJob < 0) {
+        return PendingLike(entry.job);
+    }
+    const int32_t first = FirstPendingAs(entry.job);
+    return first >= 0 ? first : entry.replayJob;
+}
+
+// The first of the replay's jobs still to come with the job's label; -1 for none.
+int32_t OrderPlayer::FirstPendingAs(const Job& job) const
+{
+    const std::string label = job.Label();
+    const auto like = std::find_if(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
+        return m_plan.jobs[static_cast<size_t>(pending.job)].Label() == label;
+    });
+    return like != m_pending.end() ? like->job : -1;
 }
 
 // A click of the explorer's own on a building, a talker or a purchase, that
@@ -51,11 +75,7 @@ int32_t OrderPlayer::PendingLike(const Job& job) const
         dynamic_cast<const Game::NPC*>(target) == nullptr && ShopItemOf(job).empty()) {
         return -1;
     }
-    const std::string label = job.Label();
-    const auto like = std::find_if(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
-        return m_plan.jobs[static_cast<size_t>(pending.job)].Label() == label;
-    });
-    return like != m_pending.end() ? like->job : -1;
+    return FirstPendingAs(job);
 }
 
 // A click on an object at work ends that work (a lever let go): it waits
@@ -109,9 +129,22 @@ bool OrderPlayer::RequeueUnfinished()
             !given.insert(job.target).second || !m_givenAgain.insert(i).second) {
             continue;
         }
-        m_pending.push_back({static_cast<int32_t>(i), 0, 0});
+        m_pending.push_back({static_cast<int32_t>(i), 0, 0, 0, false});
     }
     return m_pending.size() > before;
+}
+
+// A goal that goes back (a potion spoilt before it was finished) undid work
+// the clicks given again may have done: they may be given again once more.
+void OrderPlayer::NoteWorkUndone(Game::Level& level)
+{
+    for (const OpenGoal& goal : GoalsInUse(level)) {
+        int32_t& most = m_goalsDone[goal.kind];
+        if (goal.done < most) {
+            m_givenAgain.clear();
+        }
+        most = std::max(most, goal.done);
+    }
 }
 
 uint32_t OrderPlayer::ReplayGap(int32_t job) const
@@ -135,17 +168,43 @@ void OrderPlayer::DropDone()
         const std::string& target = m_plan.jobs[static_cast<size_t>(pending.job)].target;
         Game::GameObject* object = m_observer.Find(target);
         const auto* source = MapObjectOf(object);
-        return (!target.empty() && m_observer.Knows(target) && object == nullptr) ||
-               dynamic_cast<Game::TicTacToeCell*>(object) != nullptr || Finished(object) ||
-               (((source != nullptr && IsGathering(*source) && !IsField(*source)) ||
-                 m_givenAgain.count(static_cast<size_t>(pending.job)) != 0) &&
-                pending.refusals >= kGatheringRefusals);
+        if ((!target.empty() && m_observer.Knows(target) && object == nullptr) ||
+            dynamic_cast<Game::TicTacToeCell*>(object) != nullptr || Finished(object)) {
+            return true;
+        }
+        const bool refused = ((source != nullptr && IsGathering(*source) && !IsField(*source)) ||
+                              m_givenAgain.count(static_cast<size_t>(pending.job)) != 0) &&
+                             pending.refusals >= kGatheringRefusals;
+        if (refused && (pending.lacks != 0 || pending.lackedSettlers)) {
+            m_dropped.push_back(pending);
+        }
+        return refused;
+    });
+}
+
+// A job dropped for want of stock or settlers comes back, in its turn among
+// the others, once its object has them.
+void OrderPlayer::TakeBackDropped()
+{
+    std::erase_if(m_dropped, [&](const Pending& dropped) {
+        const auto* object =
+            MapObjectOf(m_observer.Find(m_plan.jobs[static_cast<size_t>(dropped.job)].target));
+        if (object == nullptr || !object->selectable || object->workProgress >= 0.0f ||
+            !object->affordable || !object->hasFreeUnits) {
+            return false;
+        }
+        const auto at = std::ranges::find_if(
+            m_pending, [&](const Pending& pending) { return pending.job > dropped.job; });
+        m_pending.insert(at, Pending{dropped.job, 0, 0, 0, false});
+        return true;
     });
 }
 
 bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
 {
+    NoteWorkUndone(level);
     DropDone();
+    TakeBackDropped();
     if (m_pending.empty() && !RequeueUnfinished()) {
         return false;
     }
@@ -165,6 +224,9 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     if (ClearPlaceFor(m_pending.front(), level, timeMs) ||
         (m_pending.front().refusals > 0 && OutOfReach(m_headJob) &&
          PullLeverAtRest(level, timeMs))) {
+        return true;
+    }
+    if (GiveSourceOfLack(level, timeMs)) {
         return true;
     }
     // The replay's order holds while its next job is refused for a while:
@@ -196,7 +258,7 @@ bool OrderPlayer::GiveFirstDue(Game::Level& level, uint32_t timeMs, bool stuck)
 {
     const bool saving = SavingForPutUp(level);
     for (const Pending& pending : m_pending) {
-        if ((&pending != &m_pending.front() && SavesUpFor(pending)) ||
+        if ((&pending != &m_pending.front() && SavesUpFor(level, pending)) ||
             (saving && Spends(m_plan.jobs[static_cast<size_t>(pending.job)]))) {
             continue;
         }
@@ -217,19 +279,96 @@ bool OrderPlayer::GiveFirstDue(Game::Level& level, uint32_t timeMs, bool stuck)
     return false;
 }
 
+// A player whose next job was refused for want of stock turns at once to a
+// later job that yields it (a stone pit for the hall's stone), clearing its
+// plot first.
+bool OrderPlayer::GiveSourceOfLack(Game::Level& level, uint32_t timeMs)
+{
+    const StockBits lacks = m_pending.front().refusals > 0 ? m_pending.front().lacks : 0;
+    for (size_t i = 1; i < m_pending.size() && lacks != 0; ++i) {
+        const Pending& pending = m_pending[i];
+        const Job& job = m_plan.jobs[static_cast<size_t>(pending.job)];
+        if (pending.retryAtMs > timeMs || (JobYields(level, job) & lacks) == 0) {
+            continue;
+        }
+        if (!ClearPlaceFor(pending, level, timeMs)) {
+            StartJob(job, Source::Replay, pending.job, level, timeMs);
+        }
+        return true;
+    }
+    return false;
+}
+
 // A player saving up for a purchase refused before it (the mill his wood is
-// for) lays no crossing and buys nothing else meanwhile.
-bool OrderPlayer::SavesUpFor(const Pending& later) const
+// for) lays no crossing and buys nothing else meanwhile; one saving up for a
+// job refused for want of stock spends nothing that job costs on a later one,
+// unless the later one yields what he lacks.
+bool OrderPlayer::SavesUpFor(Game::Level& level, const Pending& later) const
 {
     const Job& job = m_plan.jobs[static_cast<size_t>(later.job)];
-    if (ShopItemOf(job).empty() &&
-        dynamic_cast<const Game::StagedCrossing*>(m_observer.Find(job.target)) == nullptr) {
+    const bool buys = !ShopItemOf(job).empty() || dynamic_cast<const Game::StagedCrossing*>(
+                                                      m_observer.Find(job.target)) != nullptr;
+    const StockBits costs = JobCosts(level, job);
+    const StockBits yields = JobYields(level, job);
+    return std::any_of(m_pending.data(), &later, [&](const Pending& earlier) {
+        const Job& saved = m_plan.jobs[static_cast<size_t>(earlier.job)];
+        return earlier.refusals > 0 && ((buys && !ShopItemOf(saved).empty()) ||
+                                        (earlier.lacks != 0 && (earlier.lacks & yields) == 0 &&
+                                         (JobCosts(level, saved) & costs) != 0));
+    });
+}
+
+// The cost row of the building a purchase buys; null for another job.
+const Game::ObjectInfo* OrderPlayer::PurchaseRow(Game::Level& level, const Job& job) const
+{
+    const std::string item = ShopItemOf(job);
+    Game::ShopDialog* shop = item.empty() ? nullptr : LevelShop(level);
+    return shop != nullptr ? ShopItemRow(*shop, item) : nullptr;
+}
+
+StockBits OrderPlayer::JobCosts(Game::Level& level, const Job& job) const
+{
+    if (const Game::ObjectInfo* row = PurchaseRow(level, job)) {
+        return CostsOf(row, Game::kBuildCost);
+    }
+    auto* object = MapObjectOf(m_observer.Find(job.target));
+    return object != nullptr ? ClickCosts(*object) : 0;
+}
+
+StockBits OrderPlayer::JobLacks(Game::Level& level, const Job& job) const
+{
+    if (const Game::ObjectInfo* row = PurchaseRow(level, job)) {
+        return LackedStock(level, row, Game::kBuildCost);
+    }
+    auto* object = MapObjectOf(m_observer.Find(job.target));
+    return object != nullptr ? LackedStock(level, *object) : 0;
+}
+
+StockBits OrderPlayer::JobYields(Game::Level& level, const Job& job) const
+{
+    if (const Game::ObjectInfo* row = PurchaseRow(level, job)) {
+        return YieldsOf(row);
+    }
+    const auto* object = MapObjectOf(m_observer.Find(job.target));
+    return object != nullptr ? YieldsOf(object->actionInfo) : 0;
+}
+
+// The replay's next job was refused for stock the level still lacks, and no
+// job of the units yields it or works for an open goal: the player waits for
+// it (a mine's stone), whatever else he gathers meanwhile.
+bool OrderPlayer::WaitsForStock(Game::Level& level, const std::set<QueuedJob>& queued) const
+{
+    if (m_pending.empty() || m_pending.front().refusals == 0) {
         return false;
     }
-    return std::any_of(m_pending.data(), &later, [&](const Pending& earlier) {
-        return earlier.refusals > 0 &&
-               !ShopItemOf(m_plan.jobs[static_cast<size_t>(earlier.job)]).empty();
-    });
+    const StockBits lacks =
+        m_pending.front().lacks &
+        JobLacks(level, m_plan.jobs[static_cast<size_t>(m_pending.front().job)]);
+    return lacks != 0 && std::ranges::none_of(queued, [&](const QueuedJob& job) {
+               const auto* target = Game::ObjectAs<Game::MapObject>(Handle(job.target, true));
+               return target != nullptr && ((YieldsOf(target->actionInfo) & lacks) != 0 ||
+                                            Game::GoalOpenForWork(target->goalLink));
+           });
 }
 
 } // namespace levelplay

@@ -67,15 +67,20 @@ void AddJobs(const Handle& manager, std::set<QueuedJob>& into)
 
 } // namespace
 
-Game::ShopDialog* ShownShop(Game::Level& level)
+Game::ShopDialog* LevelShop(Game::Level& level)
 {
     for (const Handle& object : level.objects) {
-        auto* shop = Game::ObjectAs<Game::ShopDialog>(object);
-        if (shop != nullptr && shop->shown) {
+        if (auto* shop = Game::ObjectAs<Game::ShopDialog>(object)) {
             return shop;
         }
     }
     return nullptr;
+}
+
+Game::ShopDialog* ShownShop(Game::Level& level)
+{
+    Game::ShopDialog* shop = LevelShop(level);
+    return shop != nullptr && shop->shown ? shop : nullptr;
 }
 
 ScreenPoint ControlScreenCentre(const Game::Control& control)
@@ -90,41 +95,64 @@ ScreenPoint ControlScreenCentre(const Game::Control& control)
     return {static_cast<int>(x), static_cast<int>(y)};
 }
 
-std::string ShopItemAt(Game::ShopDialog& shop, ScreenPoint point)
+namespace {
+
+// Calls the call with each item of the shop and its name, "PAGE:INDEX", in
+// the pages' order, until it returns true.
+template <class Call> void ForEachShopItem(Game::ShopDialog& shop, Call call)
 {
     for (int32_t page = 0; page < shop.pages.Count(); ++page) {
-        const Array<Handle>& tabs = shop.tabControl->children.items;
-        if (page >= tabs.Count() || shop.tabControl->selected.Index() != tabs.At(page).Index()) {
-            continue;
-        }
         for (int32_t item = 0; item < shop.pages.At(page).Count(); ++item) {
             const auto* info = Game::ObjectAs<Game::ObjectShopInfo>(shop.pages.At(page).At(item));
-            const auto* button =
-                info != nullptr ? Game::ObjectAs<Game::Control>(info->itemControl) : nullptr;
-            if (button == nullptr) {
-                continue;
+            if (info != nullptr &&
+                call(page, std::to_string(page) + ":" + std::to_string(item), *info)) {
+                return;
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::string ShopItemAt(Game::ShopDialog& shop, ScreenPoint point)
+{
+    const Array<Handle>& tabs = shop.tabControl->children.items;
+    std::string found;
+    ForEachShopItem(
+        shop, [&](int32_t page, const std::string& name, const Game::ObjectShopInfo& info) {
+            const auto* button = Game::ObjectAs<Game::Control>(info.itemControl);
+            if (page >= tabs.Count() ||
+                shop.tabControl->selected.Index() != tabs.At(page).Index() || button == nullptr) {
+                return false;
             }
             const ScreenPoint centre = ControlScreenCentre(*button);
             if (std::abs(point.x - centre.x) * 2 <= button->w &&
                 std::abs(point.y - centre.y) * 2 <= button->h) {
-                return std::to_string(page) + ":" + std::to_string(item);
+                found = name;
             }
-        }
-    }
-    return {};
+            return !found.empty();
+        });
+    return found;
 }
 
 std::string ShopItemOfKind(Game::ShopDialog& shop, const std::string& kind)
 {
-    for (int32_t page = 0; page < shop.pages.Count(); ++page) {
-        for (int32_t item = 0; item < shop.pages.At(page).Count(); ++item) {
-            const auto* info = Game::ObjectAs<Game::ObjectShopInfo>(shop.pages.At(page).At(item));
-            if (info != nullptr && !kind.empty() && KindOf(info->costRow) == kind) {
-                return std::to_string(page) + ":" + std::to_string(item);
-            }
-        }
-    }
-    return {};
+    std::string found;
+    ForEachShopItem(shop, [&](int32_t, const std::string& name, const Game::ObjectShopInfo& info) {
+        found = !kind.empty() && KindOf(info.costRow) == kind ? name : std::string();
+        return !found.empty();
+    });
+    return found;
+}
+
+const Game::ObjectInfo* ShopItemRow(Game::ShopDialog& shop, const std::string& item)
+{
+    const Game::ObjectInfo* row = nullptr;
+    ForEachShopItem(shop, [&](int32_t, const std::string& name, const Game::ObjectShopInfo& info) {
+        row = name == item ? info.costRow : nullptr;
+        return name == item;
+    });
+    return row;
 }
 
 std::string KindOf(const Game::ObjectInfo* row)
@@ -234,22 +262,29 @@ std::vector<ScreenPoint> RestingTokens(Game::Level& level)
     return points;
 }
 
-std::vector<OpenGoal> OpenGoals(Game::Level& level)
+std::vector<OpenGoal> GoalsInUse(Game::Level& level)
 {
-    std::vector<OpenGoal> open;
+    std::vector<OpenGoal> goals;
     const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
     if (hud == nullptr || !hud->goalsPanel) {
-        return open;
+        return goals;
     }
     const Game::LevelInfo& row = Game::Level::CurrentRow();
     for (const Handle& entry : hud->goalsPanel->items) {
         auto* goal = Game::ObjectAs<Game::GoalItem>(entry);
         const int32_t target = goal != nullptr ? goal->GetTarget(&row) : 0;
-        if (target >= 1 && !goal->completed) {
-            open.push_back({goal->kind, goal->current - goal->base, target,
-                            WStringToString(goal->CaptionText()).Chars()});
+        if (target >= 1) {
+            goals.push_back({goal->kind, goal->current - goal->base, target,
+                             WStringToString(goal->CaptionText()).Chars(), goal->completed});
         }
     }
+    return goals;
+}
+
+std::vector<OpenGoal> OpenGoals(Game::Level& level)
+{
+    std::vector<OpenGoal> open = GoalsInUse(level);
+    std::erase_if(open, [](const OpenGoal& goal) { return goal.completed; });
     return open;
 }
 

@@ -23,6 +23,8 @@ class ShopDialog;
 
 namespace levelplay {
 
+// The level's shop, shown or not; null for none.
+Game::ShopDialog* LevelShop(Game::Level& level);
 // The shop while it is open over a build place; null otherwise.
 Game::ShopDialog* ShownShop(Game::Level& level);
 // The virtual-screen centre of a control inside its dialog.
@@ -33,6 +35,8 @@ std::string ShopItemAt(Game::ShopDialog& shop, ScreenPoint point);
 // The shop's item that puts up a building of the kind ("woodfactory2", as the
 // cost sheet names it), as "PAGE:INDEX"; empty for none.
 std::string ShopItemOfKind(Game::ShopDialog& shop, const std::string& kind);
+// The cost row of the shop's item "PAGE:INDEX"; null for none.
+const Game::ObjectInfo* ShopItemRow(Game::ShopDialog& shop, const std::string& item);
 // The cost sheet's name of the row; empty for none.
 std::string KindOf(const Game::ObjectInfo* row);
 // The kind a player buys for a building of the kind: that kind while he can
@@ -66,8 +70,10 @@ struct OpenGoal {
     int32_t done = 0;
     int32_t target = 0;
     std::string caption;
+    bool completed = false;
 };
-// The goals in use that are not reached yet, in the goal line's order.
+// The goals in use, in the goal line's order; those not reached yet.
+std::vector<OpenGoal> GoalsInUse(Game::Level& level);
 std::vector<OpenGoal> OpenGoals(Game::Level& level);
 // Whether the levers' goal is the only one open.
 bool OnlyLeversLeft(Game::Level& level);

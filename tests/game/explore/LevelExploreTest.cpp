@@ -87,6 +87,12 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // The saw yard a goal asks for pulled down: the player gathers while
         // he saves up for it, though the replay's next job waits.
         {6, 57},
+        // The medicine man's last talk given out of turn is his first: the
+        // replay's last talk is still to come.
+        {12, 339},
+        // The nets gathered while the replay's next job is a net: that
+        // gathering is the job, which no longer waits for it to end.
+        {24, 346},
     };
     for (const Order& order : orders) {
         ExpectNoFinding(order.level, order.seed);
