@@ -41,6 +41,10 @@ bool TakeArgument(const std::string& arg, ExploreOptions& options, std::ostream&
         request.log = value == 1;
         return true;
     }
+    if (TakeValue(arg, "later=", value) && value <= 1) {
+        request.laterChoice = value == 1;
+        return true;
+    }
     if (TakeValue(arg, "width=", value) && value >= kVirtualWidth && value <= kWidestVirtualWidth) {
         request.screenWidth = static_cast<int32_t>(value);
         return true;
@@ -55,7 +59,7 @@ bool TakeArgument(const std::string& arg, ExploreOptions& options, std::ostream&
 
 } // namespace
 
-// DIR REPLAYDIR [LEVEL]... [orders=N] [seed=N] [width=N] [shorten=0] [log=1]
+// DIR REPLAYDIR [LEVEL]... [orders=N] [seed=N] [width=N] [shorten=0] [log=1] [later=1]
 int RunLevelExplore(const CommandContext& context)
 {
     ExploreOptions options;

@@ -116,6 +116,10 @@ private:
     StockBits JobYields(Game::Level& level, const Job& job) const;
     bool WaitsForStock(Game::Level& level, const std::set<QueuedJob>& queued) const;
 
+    // ExploreChoices.cpp: the later choices, each once the level lets it be made.
+    bool NextLaterChoice(Game::Level& level, uint32_t timeMs);
+    bool CanMake(Game::Level& level, const Job& job) const;
+
     // ExploreGathering.cpp: the free units gather, clear the way, tend fields.
     bool Gather(Game::Level& level, uint32_t timeMs);
     bool GatherFrom(Game::Level& level, uint32_t timeMs, StockBits wanted);
@@ -158,9 +162,10 @@ private:
     uint32_t m_nextDecisionMs;
     uint32_t m_deadlineMs;
 
-    // The prefix.
+    // The prefix, and the later choices still to make.
     size_t m_prefixNext = 0;
     bool m_prefixDone = false;
+    std::vector<PrefixEntry> m_later;
     // The replay's jobs still to give, in their order.
     std::vector<Pending> m_pending;
     // The replay's jobs given again, each once while no goal goes back.

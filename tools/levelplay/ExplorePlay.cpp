@@ -47,6 +47,11 @@ OrderPlayer::OrderPlayer(Game::Level& start, const ReplayPlan& plan,
     for (size_t i = 0; i < plan.jobs.size(); ++i) {
         m_pending.push_back({static_cast<int32_t>(i), 0, 0, 0, false});
     }
+    const auto later =
+        std::stable_partition(m_prefix.begin(), m_prefix.end(),
+                              [](const PrefixEntry& entry) { return entry.afterJob < 0; });
+    m_later.assign(later, m_prefix.end());
+    m_prefix.erase(later, m_prefix.end());
 }
 
 void OrderPlayer::StartJob(const Job& job, Source source, int32_t pending, Game::Level& level,
@@ -126,7 +131,7 @@ void OrderPlayer::Decide(Game::Level& level, uint32_t timeMs)
     if (!m_prefixDone && NextPrefix(level, timeMs)) {
         return;
     }
-    if (PlayMatch(level, timeMs) || TendPlague(level, timeMs)) {
+    if (PlayMatch(level, timeMs) || TendPlague(level, timeMs) || NextLaterChoice(level, timeMs)) {
         return;
     }
     if (NextReplayJob(level, timeMs)) {
@@ -207,13 +212,14 @@ void OrderPlayer::FinishPrefix(uint32_t timeMs)
 
 OrderResult PlayOrder(const TraceRequest& request, const ReplayPlan& plan,
                       const std::optional<std::vector<PrefixEntry>>& prefix, uint32_t seed,
-                      std::ostream* log)
+                      bool laterChoice, std::ostream* log)
 {
     Game::Level& start = EnterLevel(request);
     TraceObserver observer;
     observer.Start(start);
     DialogWatch dialogs;
-    std::vector<PrefixEntry> order = prefix ? *prefix : DrawPrefix(start, plan, observer, seed);
+    std::vector<PrefixEntry> order =
+        prefix ? *prefix : DrawPrefix(start, plan, observer, seed, laterChoice);
     OrderPlayer player(start, plan, order, observer, dialogs, log);
     std::ostream ignored(nullptr);
     uint32_t time = kStepMs;

@@ -34,10 +34,10 @@ struct OrderResult {
 
 // Plays the level of the request (its seed, mode and width; its actions are
 // not used) in the running game with the prefix, then the plan's jobs.
-// Without a prefix, one is drawn from the seed (DrawPrefix).
-// The explorer's choices go to the log when one is given.
+// Without a prefix, one is drawn from the seed (DrawPrefix), with a later
+// choice when asked. The explorer's choices go to the log when one is given.
 OrderResult PlayOrder(const TraceRequest& request, const ReplayPlan& plan,
                       const std::optional<std::vector<PrefixEntry>>& prefix, uint32_t seed,
-                      std::ostream* log = nullptr);
+                      bool laterChoice, std::ostream* log = nullptr);
 
 } // namespace levelplay

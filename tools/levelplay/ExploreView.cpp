@@ -8,6 +8,7 @@
 #include "framework/main/GameMain.h"
 #include "gamedata/LevelInfo.h"
 #include "gamedata/LevelsInfo.h"
+#include "gui/Button.h"
 #include "gui/Control.h"
 #include "gui/Dialog.h"
 #include "gui/GUI.h"
@@ -145,6 +146,19 @@ std::string ShopItemOfKind(Game::ShopDialog& shop, const std::string& kind)
     return found;
 }
 
+std::vector<std::string> UnlockedShopItems(Game::ShopDialog& shop)
+{
+    std::vector<std::string> items;
+    ForEachShopItem(shop, [&](int32_t, const std::string& name, const Game::ObjectShopInfo& info) {
+        const auto* button = Game::ObjectAs<Game::Button>(info.itemControl);
+        if (button != nullptr && button->enabled) {
+            items.push_back(name);
+        }
+        return false;
+    });
+    return items;
+}
+
 const Game::ObjectInfo* ShopItemRow(Game::ShopDialog& shop, const std::string& item)
 {
     const Game::ObjectInfo* row = nullptr;
@@ -185,6 +199,12 @@ bool CanBuy(const Game::Level& level, const Game::ObjectsInfo::Kind& kind)
 }
 
 } // namespace
+
+bool CanBuyRow(const Game::Level& level, const Game::ObjectInfo* row)
+{
+    return row != nullptr && level.CanAfford(row, Game::kBuildCost) &&
+           level.HasFreePeople(row, Game::kBuildCost);
+}
 
 bool CanBuyKind(const Game::Level& level, const std::string& kind)
 {

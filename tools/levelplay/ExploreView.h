@@ -35,6 +35,8 @@ std::string ShopItemAt(Game::ShopDialog& shop, ScreenPoint point);
 // The shop's item that puts up a building of the kind ("woodfactory2", as the
 // cost sheet names it), as "PAGE:INDEX"; empty for none.
 std::string ShopItemOfKind(Game::ShopDialog& shop, const std::string& kind);
+// The items the level lets the player buy, as "PAGE:INDEX".
+std::vector<std::string> UnlockedShopItems(Game::ShopDialog& shop);
 // The cost row of the shop's item "PAGE:INDEX"; null for none.
 const Game::ObjectInfo* ShopItemRow(Game::ShopDialog& shop, const std::string& item);
 // The cost sheet's name of the row; empty for none.
@@ -45,6 +47,9 @@ std::string KindOf(const Game::ObjectInfo* row);
 std::string KindToBuy(const Game::Level& level, const std::string& kind);
 // Whether the player can pay for a building of the kind.
 bool CanBuyKind(const Game::Level& level, const std::string& kind);
+// Whether the player can pay for a building of the row and has the settlers
+// to put it up.
+bool CanBuyRow(const Game::Level& level, const Game::ObjectInfo* row);
 // Whether the point is on one of the shop's tabs.
 bool OnShopTab(Game::ShopDialog& shop, ScreenPoint point);
 // A job the units have been given and have not finished: its object-table

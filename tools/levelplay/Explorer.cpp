@@ -43,11 +43,12 @@ template <class Call> auto InNewGame(Call call)
     }
 }
 
+// An order given, or drawn from the seed (with a later choice when asked).
 OrderResult PlayInNewGame(const TraceRequest& request, const ReplayPlan& plan,
                           const std::optional<std::vector<PrefixEntry>>& prefix, uint32_t seed,
-                          std::ostream* log = nullptr)
+                          bool laterChoice = false, std::ostream* log = nullptr)
 {
-    return InNewGame([&] { return PlayOrder(request, plan, prefix, seed, log); });
+    return InNewGame([&] { return PlayOrder(request, plan, prefix, seed, laterChoice, log); });
 }
 
 // The prefix without each job in turn, kept shorter whenever the finding stays.
@@ -65,7 +66,19 @@ OrderResult Shorten(const TraceRequest& request, const ReplayPlan& plan, OrderRe
     return found;
 }
 
-ExploreFinding FindingOf(const ExploreRequest& request, uint32_t seed, const OrderResult& result)
+// The job as the finding names it; a later choice with the replay's job it
+// waited for.
+std::string EntryLabel(const PrefixEntry& entry, const ReplayPlan& plan)
+{
+    if (entry.afterJob < 0 || static_cast<size_t>(entry.afterJob) >= plan.jobs.size()) {
+        return entry.job.Label();
+    }
+    return "after " + plan.jobs[static_cast<size_t>(entry.afterJob)].Label() + ": " +
+           entry.job.Label();
+}
+
+ExploreFinding FindingOf(const ExploreRequest& request, const ReplayPlan& plan, uint32_t seed,
+                         const OrderResult& result)
 {
     ExploreFinding finding;
     finding.level = request.level;
@@ -79,7 +92,7 @@ ExploreFinding FindingOf(const ExploreRequest& request, uint32_t seed, const Ord
     }
     finding.openGoals = result.openGoals;
     for (const PrefixEntry& entry : result.prefix) {
-        finding.prefix.push_back(entry.job.Label());
+        finding.prefix.push_back(EntryLabel(entry, plan));
     }
     finding.actions = result.actions;
     return finding;
@@ -110,7 +123,8 @@ int Explore(const ExploreRequest& request, std::vector<ExploreFinding>& findings
         const std::optional<std::vector<PrefixEntry>> none =
             order == 0 ? std::optional<std::vector<PrefixEntry>>(std::vector<PrefixEntry>{})
                        : std::nullopt;
-        OrderResult result = PlayInNewGame(trace, plan, none, seed, request.log ? &err : nullptr);
+        OrderResult result = PlayInNewGame(trace, plan, none, seed, request.laterChoice,
+                                           request.log ? &err : nullptr);
         if (!IsFinding(result)) {
             continue;
         }
@@ -119,10 +133,10 @@ int Explore(const ExploreRequest& request, std::vector<ExploreFinding>& findings
             // The shortened order's play too, as the finding's line replays it.
             if (request.log) {
                 err << "shortened order\n";
-                PlayInNewGame(trace, plan, result.prefix, 0, &err);
+                PlayInNewGame(trace, plan, result.prefix, 0, false, &err);
             }
         }
-        findings.push_back(FindingOf(request, seed, result));
+        findings.push_back(FindingOf(request, plan, seed, result));
         status = 1;
     }
     return status;

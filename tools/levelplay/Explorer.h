@@ -30,6 +30,10 @@ struct ExploreRequest {
     int32_t screenWidth = 1024;
     // Each finding's prefix cut to the jobs it needs.
     bool shorten = true;
+    // Each order also makes one choice the replay never makes, later in the
+    // play: a purchase, a pull-down (and the building bought back), a repair
+    // or an upgrade.
+    bool laterChoice = false;
     // Every job the explorer gives and whether it was taken, on the error stream.
     bool log = false;
 };

@@ -31,9 +31,9 @@ std::vector<int32_t> ExploredLevels(int32_t remainder)
     return levels;
 }
 
-// Explores one order of the level, drawn from the seed; the findings' report
-// on failure.
-void ExpectNoFinding(int32_t level, uint32_t seed)
+// Explores one order of the level, drawn from the seed, with a later choice
+// when asked; the findings' report on failure.
+void ExpectNoFinding(int32_t level, uint32_t seed, bool laterChoice = false)
 {
     levelplay::ExploreRequest request;
     request.gameFolder = KELVORS_GAME_DIR;
@@ -43,6 +43,7 @@ void ExpectNoFinding(int32_t level, uint32_t seed)
     request.firstSeed = seed;
     request.replayOrder = false;
     request.shorten = false;
+    request.laterChoice = laterChoice;
     std::vector<levelplay::ExploreFinding> findings;
     std::ostringstream err;
     const int status = levelplay::ExploreLevel(request, findings, err);
@@ -97,6 +98,13 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
     for (const Order& order : orders) {
         ExpectNoFinding(order.level, order.seed);
     }
+}
+
+// The druids' hut the level hands the player pulled down later in the play:
+// it is put up again, and the level is still won.
+TEST(LevelExploreOrders, AnOrderWithALaterChoiceStillWinsTheLevel)
+{
+    ExpectNoFinding(9, 1, true);
 }
 
 std::string LevelName(const testing::TestParamInfo<int32_t>& info)
