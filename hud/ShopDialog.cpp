@@ -246,6 +246,18 @@ void ShopDialog::LookAtOfferedBuildings(const std::function<void(BuildingObject&
     }
 }
 
+std::vector<const ObjectInfo*> ShopDialog::OfferedRows()
+{
+    std::vector<const ObjectInfo*> rows;
+    for (const ShopItemKind& kind : kShopItems) {
+        const ObjectInfo* row = ShopCostRow(kind.costRow);
+        if (ShopItemUnlocked(kind, row)) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 ShopDialog::ShopDialog()
 {
     Init();

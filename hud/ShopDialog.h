@@ -9,11 +9,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace Game {
 
 class BuildingObject;
 class Button;
+class ObjectInfo;
 class ObjectShopInfo;
 class ShopButton;
 class ShopItemDescriptionWindow;
@@ -55,6 +57,9 @@ public:
     // table as they were: after its look each building is let go as a
     // purchase that could not be placed is, its fire effects with it.
     static void LookAtOfferedBuildings(const std::function<void(BuildingObject&)>& look);
+    // The cost rows of the kinds the shop offers on the current level, in the
+    // shop's order; nothing is made.
+    static std::vector<const ObjectInfo*> OfferedRows();
 
     // The site the shop was opened for.
     Handle buildPlace;

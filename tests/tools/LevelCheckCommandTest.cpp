@@ -251,6 +251,51 @@ TEST_F(LevelCheckCommand, FindsAMissingTalkClipAndAnUnknownEnding)
     }
 }
 
+// Stone that one wrong purchase leaves short: level 1's one plot lies under
+// ruins and takes the druids' hut, and the hall is to be raised; a hut bought
+// there first and pulled down again loses 10 of the 35 stone the map holds.
+// Two loose stones more (level 2), a second plot for a stone pit (level 3) or
+// a trader who sells stone for food (level 4) keep the level winnable; level
+// 5's own hut, pulled down and bought back, loses 10 of its 20.
+TEST_F(LevelCheckCommand, FindsStoneThatOneWrongPurchaseLeavesShort)
+{
+    const Cells hall = {{"stone_start", "20"},
+                        {"max main building level", "2"},
+                        {"upgrade main building goal", "1"}};
+    Cells hutAndHall = hall;
+    hutAndHall.emplace_back("build druid hut", "1");
+    WriteSettings({hutAndHall, hutAndHall, hutAndHall, hutAndHall, hall});
+    const std::string ruins =
+        R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200" building="27"/>)";
+    const std::string besides[] = {
+        ruins,
+        ruins + R"(<editor name="Objects\RoadStoneSmall" type="3" x="600" y="420"/>)"
+                R"(<editor name="Objects\RoadStoneSmall" type="3" x="700" y="420"/>)",
+        ruins + R"(<editor name="Objects\BuildingPlace" type="3" x="600" y="420"/>)",
+        ruins + R"(<editor name="Objects\Trader" type="3" x="600" y="420" resourcesbuy="10")"
+                R"( recourcesbuytype="0" resourcessale="10" resourcessaletype="2"/>)",
+        R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200" building="13"/>)"};
+    for (int level = 1; level <= 5; ++level) {
+        const std::string number = "0" + std::to_string(level);
+        WriteGameFile("data/settings/levels/level_" + number + ".bin",
+                      R"(<level><editor name="Levels\level_)" + number + R"(" type="1">)" +
+                          R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)" +
+                          besides[level - 1] + "</editor></level>");
+    }
+
+    ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
+    const std::string report = out.str();
+    ExpectLines(report, {"1 stone runs short: the map holds 35 and the goals need 35, and "
+                         "\"druid hut\" bought and pulled down again loses 10; no source of it "
+                         "stays open\n",
+                         "5 stone runs short: the map holds 20 and the goals need 20, and "
+                         "\"druid hut\" pulled down and bought back loses 10; no source of it "
+                         "stays open\n"});
+    for (const char* absent : {"2 stone", "3 stone", "4 stone", "silver runs short"}) {
+        EXPECT_EQ(report.find(absent), std::string::npos) << absent << " in:\n" << report;
+    }
+}
+
 // Given the replays, a three-star time outside its band over the replay's
 // win is a problem of the level; a level without a replay is not told.
 TEST_F(LevelCheckCommand, GivenTheReplaysFindsAThreeStarMarginOutsideItsBand)

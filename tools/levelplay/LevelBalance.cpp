@@ -1,5 +1,8 @@
 #include "tools/levelplay/LevelBalance.h"
 
+#include "buildings/Chapel.h"
+#include "buildings/StagedCrossing.h"
+#include "buildings/TotemOfRain.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "gamedata/LevelsInfo.h"
@@ -33,17 +36,10 @@ constexpr MarginBand kChapterBands[] = {{45, 75}, {35, 55}, {25, 40}, {15, 30}};
 constexpr std::array<std::string_view, 4> kResourceGoals = {"wood goal", "stone goal",
                                                             "silver goal", "food goal"};
 
-// The row of the building a build goal names ("build house2 goal": house2),
-// null for other goals.
-const Game::ObjectInfo* BuiltRow(std::string_view column)
+} // namespace
+
+const Game::ObjectInfo* CostRowNamed(std::string_view name)
 {
-    constexpr std::string_view prefix = "build ";
-    constexpr std::string_view suffix = " goal";
-    if (!column.starts_with(prefix) || !column.ends_with(suffix)) {
-        return nullptr;
-    }
-    const std::string_view name =
-        column.substr(prefix.size(), column.size() - prefix.size() - suffix.size());
     for (const Game::ObjectsInfo::Kind& kind : Game::ObjectsInfo::Kinds()) {
         if (name == kind.name) {
             return &(gGame->objectsInfo.*kind.row);
@@ -51,6 +47,33 @@ const Game::ObjectInfo* BuiltRow(std::string_view column)
     }
     return nullptr;
 }
+
+std::string CostRowName(const Game::ObjectInfo* row)
+{
+    for (const Game::ObjectsInfo::Kind& kind : Game::ObjectsInfo::Kinds()) {
+        if (&(gGame->objectsInfo.*kind.row) == row) {
+            return kind.name;
+        }
+    }
+    return {};
+}
+
+const Game::ObjectInfo* BuiltRow(int32_t kind)
+{
+    constexpr std::string_view prefix = "build ";
+    constexpr std::string_view suffix = " goal";
+    std::string_view name = Game::LevelsInfo::GoalColumns()[size_t(kind)];
+    if (!name.starts_with(prefix)) {
+        return nullptr;
+    }
+    name.remove_prefix(prefix.size());
+    if (name.ends_with(suffix)) {
+        name.remove_suffix(suffix.size());
+    }
+    return CostRowNamed(name);
+}
+
+namespace {
 
 // The row a goal asks the object to pay for: its upgrade for upgrade goals,
 // the named building's for build goals, whose place or ruin has no row of
@@ -61,7 +84,7 @@ const Game::ObjectInfo* GoalRow(int32_t kind, const Game::MapObject& object)
     if (column.starts_with("upgrade") && object.upgradeInfo != nullptr) {
         return object.upgradeInfo;
     }
-    if (const Game::ObjectInfo* built = BuiltRow(column)) {
+    if (const Game::ObjectInfo* built = BuiltRow(kind)) {
         return built;
     }
     return object.actionInfo;
@@ -70,6 +93,47 @@ const Game::ObjectInfo* GoalRow(int32_t kind, const Game::MapObject& object)
 Stock CostOf(const Game::ObjectInfo& row)
 {
     return {row.WoodCost, row.StoneCost, row.SilverCost, row.FoodCost};
+}
+
+void Add(Stock& sum, const Stock& more)
+{
+    for (size_t i = 0; i < sum.size(); ++i) {
+        sum[i] += more[i];
+    }
+}
+
+// The rows of the stages still to build of a build in stages of its own rows
+// (the chapel, the totem of rain); nothing for other objects.
+template <class Staged> std::optional<Stock> StagesLeft(const Game::MapObject& object)
+{
+    const auto* staged = dynamic_cast<const Staged*>(&object);
+    if (staged == nullptr) {
+        return std::nullopt;
+    }
+    Stock paid{};
+    for (int32_t stage = staged->stage; stage < staged->stageRows.Count(); ++stage) {
+        Add(paid, CostOf(staged->stageRows.At(stage)));
+    }
+    return paid;
+}
+
+// What the object is paid to serve its goal: every stage still to build of
+// a build in stages, each stage of a staged crossing at its one row.
+Stock PaidFor(const Game::MapObject& object, const Game::ObjectInfo& row)
+{
+    for (const auto stages : {StagesLeft<Game::Chapel>, StagesLeft<Game::TotemOfRain>}) {
+        if (const std::optional<Stock> paid = stages(object)) {
+            return *paid;
+        }
+    }
+    const auto* crossing = dynamic_cast<const Game::StagedCrossing*>(&object);
+    const int32_t payments =
+        crossing != nullptr ? Game::StagedCrossing::kStages - crossing->stage : 1;
+    Stock paid = CostOf(row);
+    for (int32_t& amount : paid) {
+        amount *= payments;
+    }
+    return paid;
 }
 
 // The costs of the objects that can advance the goal kind, cheapest first.
@@ -83,19 +147,12 @@ std::vector<std::pair<const Game::MapObject*, Stock>> Candidates(const Game::Lev
             continue;
         }
         const Game::ObjectInfo* row = GoalRow(kind, *object);
-        found.emplace_back(object, row != nullptr ? CostOf(*row) : Stock{});
+        found.emplace_back(object, row != nullptr ? PaidFor(*object, *row) : Stock{});
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         return Total(a.second) < Total(b.second);
     });
     return found;
-}
-
-void Add(Stock& sum, const Stock& more)
-{
-    for (size_t i = 0; i < sum.size(); ++i) {
-        sum[i] += more[i];
-    }
 }
 
 int32_t Percent(float share)

@@ -9,11 +9,13 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Game {
 class Level;
 class LevelInfo;
+class ObjectInfo;
 } // namespace Game
 
 namespace levelplay {
@@ -28,9 +30,18 @@ Stock StartStock(const Game::LevelInfo& row);
 // The resource (an index of Stock) a goal kind asks for in stock, -1 for the
 // other goals.
 int32_t ResourceOfGoal(int32_t kind);
-// The resource goals' amounts plus the first step's build costs of the objects
-// the other goals need, the cheapest of them first. An estimate: upkeep,
-// later steps and what the player chooses to build are not counted.
+// The cost table's row of the name ("house2"), null for a name it lacks; and
+// the name of a row of the table, empty for a copy an object keeps.
+const Game::ObjectInfo* CostRowNamed(std::string_view name);
+std::string CostRowName(const Game::ObjectInfo* row);
+// The row of the building a build goal names ("build house2 goal": house2,
+// "build druid hut": druid hut), null for other goals.
+const Game::ObjectInfo* BuiltRow(int32_t kind);
+// The resource goals' amounts plus the build costs of the objects the other
+// goals need (every stage still to build of a crossing, the chapel or the
+// totem of rain), the cheapest of them first.
+// An estimate: upkeep, other objects' later steps and what the player chooses
+// to build are not counted.
 Stock GoalNeeds(const Game::Level& level, const Game::LevelInfo& row);
 // The chapter a level belongs to: 1 to 4, the bonus levels 41 to 44 to
 // chapters 1 to 4 as well.

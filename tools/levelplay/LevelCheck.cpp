@@ -134,6 +134,7 @@ int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUs
             CheckCostRows(level, problems);
             CheckWalkMap(level, problems);
             CheckStock(number, level, row, problems);
+            CheckReserves(level, row, problems);
         } catch (const std::exception& error) {
             err << "level " << number << ": " << error.what() << '\n';
             problems.Report("does not load");

@@ -14,7 +14,8 @@ namespace levelplay {
 // object (its touch area, picture, work spots, or a ship where it docks)
 // under a control of the HUD at 1366 or 1024 points wide, a ground fire patch
 // listed after what burns in its group, an object placed burning that cannot
-// burn, a cost row that sets units to work for no time, a walk map that is
+// burn, a cost row that sets units to work for no time, stone or silver that
+// one wrong purchase leaves short of the goals, a walk map that is
 // another level's, a briefing that does not fit its page, a talk clip whose
 // file is missing, an ending or mini game of a name the game does not know;
 // given a replay folder (else empty), also a three-star time whose margin

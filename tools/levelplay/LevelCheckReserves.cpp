@@ -1,0 +1,275 @@
+// Stone and silver run out; wood and food always come back, as the hall yields
+// them. A level whose goals need stone or silver must stay winnable after one
+// wrong purchase: either a source of it stays open whatever the player buys or
+// pulls down, or the map holds what the goals need plus the most that one
+// wrong purchase can lose.
+
+#include "buildings/BuildPlace.h"
+#include "buildings/BuildingObject.h"
+#include "buildings/House.h"
+#include "buildings/Ruins.h"
+#include "flow/Level.h"
+#include "gamedata/LevelInfo.h"
+#include "hud/GoalAdvancers.h"
+#include "hud/ShopDialog.h"
+#include "npcs/Trader.h"
+#include "npcs/Treasure.h"
+#include "npcs/TreasureChest.h"
+#include "objects/CostGroups.h"
+#include "objects/MapObject.h"
+#include "tools/levelplay/LevelBalance.h"
+#include "tools/levelplay/LevelChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace levelplay {
+
+namespace {
+
+using Game::ObjectAs;
+using Game::ObjectInfo;
+using Rows = std::vector<const ObjectInfo*>;
+
+// A resource by its place in the game's order (food, wood, stone, silver)
+// and in the balance's stock (wood, stone, silver, food).
+struct Resource {
+    const char* name;
+    size_t game;
+    size_t stock;
+};
+constexpr Resource kStone = {"stone", 2, 1};
+constexpr Resource kSilver = {"silver", 3, 2};
+constexpr std::array<Resource, 2> kExhaustible = {kStone, kSilver};
+
+// What a purchase costs, and what pulling the building down again gives back.
+int32_t Cost(const ObjectInfo& row, const Resource& resource)
+{
+    return Game::CostOf(row, Game::kBuildCost).resources[resource.game];
+}
+
+int32_t NetLoss(const ObjectInfo& row, const Resource& resource)
+{
+    return Cost(row, resource) + Game::CostOf(row, Game::kDemolitionCost).resources[resource.game] -
+           Game::DemolitionProfitOf(row)[resource.game];
+}
+
+bool CostsOnlyWoodAndFood(const ObjectInfo& row)
+{
+    return Cost(row, kStone) <= 0 && Cost(row, kSilver) <= 0;
+}
+
+bool Yields(const ObjectInfo& row, const Resource& resource)
+{
+    return Game::ProfitOf(row)[resource.game] > 0;
+}
+
+bool IsBuildingOtherThanRuins(const Handle& handle)
+{
+    return ObjectAs<Game::BuildingObject>(handle) != nullptr &&
+           ObjectAs<Game::Ruins>(handle) == nullptr;
+}
+
+// A chest's list entries 0 to 3 throw a token of food, wood, stone or silver.
+int32_t ChestTokens(const Game::TreasureChest& chest, const Resource& resource)
+{
+    if (chest.instanceDescriptor == nullptr) {
+        return 0;
+    }
+    const auto& treasures = chest.instanceDescriptor->Treasures;
+    return int32_t(std::count(treasures.begin(), treasures.end(), int32_t(resource.game))) *
+           Game::Treasure::kAmount;
+}
+
+// What the map gives once: the start stock, obstacles cleared, ruins pulled
+// down and chests' tokens. The buildings the level hands the player count for
+// nothing, as a goal may need them standing; a trader's goods cost what they
+// bring.
+int32_t HeldOnce(const Game::Level& level, const Game::LevelInfo& row, const Resource& resource)
+{
+    int32_t held = StartStock(row)[resource.stock];
+    for (const Handle& handle : level.objects) {
+        const auto* object = ObjectAs<Game::MapObject>(handle);
+        if (const auto* chest = ObjectAs<Game::TreasureChest>(handle)) {
+            held += ChestTokens(*chest, resource);
+        } else if (object != nullptr && object->actionInfo != nullptr &&
+                   ObjectAs<Game::Trader>(handle) == nullptr && !IsBuildingOtherThanRuins(handle)) {
+            held += Game::ProfitOf(*object->actionInfo)[resource.game] +
+                    Game::DemolitionProfitOf(*object->actionInfo)[resource.game];
+        }
+    }
+    return held;
+}
+
+bool Offers(const Rows& offered, const ObjectInfo* row)
+{
+    return row != nullptr && std::find(offered.begin(), offered.end(), row) != offered.end();
+}
+
+// The level's plots as it starts: free ones (empty, or under ruins there to be
+// pulled down) and the buildings it hands the player on the others.
+struct Plots {
+    int32_t free = 0;
+    std::vector<const Game::BuildingObject*> handed;
+};
+
+Plots PlotsOf(const Game::Level& level)
+{
+    Plots plots;
+    for (const Handle& handle : level.objects) {
+        const auto* place = ObjectAs<Game::BuildPlace>(handle);
+        const auto* building = ObjectAs<Game::BuildingObject>(handle);
+        const bool onPlot = building != nullptr && !building->buildPlace.IsNull();
+        if ((place != nullptr && place->empty) || (onPlot && ObjectAs<Game::Ruins>(handle))) {
+            ++plots.free;
+        } else if (onPlot) {
+            plots.handed.push_back(building);
+        }
+    }
+    return plots;
+}
+
+struct WrongPurchase {
+    std::string what;
+    int32_t loss = 0;
+};
+
+// A raise of a house to its next step: a house the level hands the player, or
+// one a goal asks to be built.
+Rows Raises(const Game::Level& level, const Game::LevelInfo& row, const Rows& offered)
+{
+    Rows raises;
+    for (const Handle& handle : level.objects) {
+        const auto* house = ObjectAs<Game::House>(handle);
+        if (house != nullptr && house->upgradeInfo != nullptr) {
+            raises.push_back(house->upgradeInfo);
+        }
+    }
+    for (int32_t kind = Game::House::kBuildGoal;
+         kind < Game::House::kBuildGoal + Game::House::kKinds; ++kind) {
+        const ObjectInfo* built = BuiltRow(kind);
+        const ObjectInfo* raised = CostRowNamed(CostRowName(built) + "up2");
+        if (row.Goals.At(kind).Amount > 0 && row.MaxHouseLevel >= 2 && Offers(offered, built) &&
+            raised != nullptr) {
+            raises.push_back(raised);
+        }
+    }
+    return raises;
+}
+
+// A broken building that a goal asks to be mended: its price is among the
+// goals' needs, and bought back after a pull-down it costs no more.
+bool MendedForAGoal(const Game::BuildingObject& building, const Game::LevelInfo& row)
+{
+    if (!building.broken) {
+        return false;
+    }
+    for (int32_t kind = 0; kind < row.Goals.Count(); ++kind) {
+        if (row.Goals.At(kind).Amount > 0 && Game::CanAdvanceGoal(kind, building)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The most one wrong purchase that the map can pay for loses of the resource
+// for good: a building the shop offers on a free plot bought and pulled down
+// again, one the level hands the player pulled down and bought back, or a
+// house raised, as a raised house gives back little when pulled down.
+WrongPurchase LargestLoss(const Game::Level& level, const Game::LevelInfo& row, const Rows& offered,
+                          const Plots& plots, const Resource& resource)
+{
+    const int32_t stone = HeldOnce(level, row, kStone);
+    const int32_t silver = HeldOnce(level, row, kSilver);
+    WrongPurchase largest;
+    const auto weigh = [&](const ObjectInfo* move, const char* how) {
+        const int32_t loss = NetLoss(*move, resource);
+        if (Cost(*move, kStone) <= stone && Cost(*move, kSilver) <= silver && loss > largest.loss) {
+            largest = {"\"" + CostRowName(move) + "\" " + how, loss};
+        }
+    };
+    for (const ObjectInfo* shopRow : plots.free > 0 ? offered : Rows()) {
+        weigh(shopRow, "bought and pulled down again");
+    }
+    for (const Game::BuildingObject* building : plots.handed) {
+        if (Offers(offered, building->actionInfo) && !MendedForAGoal(*building, row)) {
+            weigh(building->actionInfo, "pulled down and bought back");
+        }
+    }
+    for (const ObjectInfo* raise : Raises(level, row, offered)) {
+        weigh(raise, "raised and pulled down");
+    }
+    return largest;
+}
+
+// A trader who sells the resource for wood or food.
+bool Sold(const Game::Level& level, const Resource& resource)
+{
+    return std::any_of(level.objects.begin(), level.objects.end(), [&](const Handle& handle) {
+        const auto* trader = ObjectAs<Game::Trader>(handle);
+        return trader != nullptr && Yields(trader->row, resource) &&
+               CostsOnlyWoodAndFood(trader->row);
+    });
+}
+
+// The free plots a goal's buildings take: those the goal asks for beyond the
+// broken ones of its kind that the level hands the player to mend.
+int32_t PlotsTaken(int32_t kind, int32_t amount, const Plots& plots)
+{
+    const auto mended =
+        std::count_if(plots.handed.begin(), plots.handed.end(),
+                      [&](auto* building) { return Game::CanAdvanceGoal(kind, *building); });
+    return std::max(amount - int32_t(mended), 0);
+}
+
+// A source that no purchase or pull-down closes: a trader, or a plot that no
+// goal's other building takes, free or under a building that yields the
+// resource, where the shop offers a building that yields it for wood or food.
+bool StaysOpen(const Game::Level& level, const Game::LevelInfo& row, const Rows& offered,
+               const Plots& plots, const Resource& resource)
+{
+    if (Sold(level, resource)) {
+        return true;
+    }
+    int32_t open = plots.free;
+    for (const Game::BuildingObject* building : plots.handed) {
+        open += building->actionInfo != nullptr && Yields(*building->actionInfo, resource) ? 1 : 0;
+    }
+    for (int32_t kind = 0; kind < row.Goals.Count(); ++kind) {
+        const ObjectInfo* built = BuiltRow(kind);
+        if (Offers(offered, built) && !Yields(*built, resource)) {
+            open -= PlotsTaken(kind, row.Goals.At(kind).Amount, plots);
+        }
+    }
+    return open > 0 && std::any_of(offered.begin(), offered.end(), [&](const ObjectInfo* sold) {
+               return Yields(*sold, resource) && CostsOnlyWoodAndFood(*sold);
+           });
+}
+
+} // namespace
+
+void CheckReserves(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems)
+{
+    const Stock needs = GoalNeeds(level, row);
+    const Rows offered = Game::ShopDialog::OfferedRows();
+    const Plots plots = PlotsOf(level);
+    for (const Resource& resource : kExhaustible) {
+        const int32_t need = needs[resource.stock];
+        const WrongPurchase wrong = LargestLoss(level, row, offered, plots, resource);
+        const int32_t held = HeldOnce(level, row, resource);
+        if (need <= 0 || held >= need + wrong.loss ||
+            StaysOpen(level, row, offered, plots, resource)) {
+            continue;
+        }
+        std::string problem = std::string(resource.name) + " runs short: the map holds " +
+                              std::to_string(held) + " and the goals need " + std::to_string(need);
+        if (wrong.loss > 0) {
+            problem += ", and " + wrong.what + " loses " + std::to_string(wrong.loss);
+        }
+        problems.Report(problem + "; no source of it stays open");
+    }
+}
+
+} // namespace levelplay
