@@ -17,6 +17,21 @@
 
 namespace Game {
 
+namespace {
+
+// Every ship's path name holds this ("ship_path_", "air_ship_path_",
+// "cargo_ship_path_undock_", ...).
+const char* const kVesselPathMark = "ship_path_";
+
+// A ship sails its path over water, or flies it: a walker following it
+// would cross the river with the ship.
+bool IsVesselPath(const Spline& spline)
+{
+    return spline.metadata->Name.FindString(String(kVesselPathMark)) >= 0;
+}
+
+} // namespace
+
 LevelMap::RefreshBatch::RefreshBatch(LevelMap& map) : m_map(map)
 {
     ++m_map.m_batchDepth;
@@ -70,7 +85,7 @@ void LevelMap::SyncSplineLinks()
     for (int32_t i = 0; i < metadata->GetSplineCount(); ++i) {
         const HandleOf<Spline> spline = metadata->GetSpline(i);
         const Array<IntPoint>& points = spline->points;
-        if (points.Count() < 2) {
+        if (points.Count() < 2 || IsVesselPath(*spline)) {
             continue;
         }
         const IntPoint first = pathMap->PointToCell(points.At(0));

@@ -53,7 +53,8 @@ public:
     ~LevelMap() override;
 
     void Init(const String& mapPath, MetadataNative::LevelMap* record);
-    // Rebuilds the spline links when the level's spline list has changed.
+    // Rebuilds the spline links when the level's spline list has changed;
+    // a ship's own path is no walkers' way and gets none.
     void SyncSplineLinks();
     // The level's upkeep every frame: the spline links, then a refresh when
     // the level's object count or the grid changed.

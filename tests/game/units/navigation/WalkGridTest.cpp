@@ -29,7 +29,7 @@ namespace {
 using Game::ObjectAs;
 
 // Level paths, each of two points: on ground, over to the pond's shut-in
-// island, and a numbered series with a gap.
+// island, a numbered series with a gap, and a ship's way to the island.
 const char* const kWalkGridPaths = R"(
   <field name="LevelMap"><list name="Splines">
     <field><simplefield name="Name" value="plank_path"/>
@@ -47,6 +47,9 @@ const char* const kWalkGridPaths = R"(
     <field><simplefield name="Name" value="ferry_3"/>
       <simplelist name="Points"><simplefield value="100; 200"/>
         <simplefield value="150; 200"/></simplelist></field>
+    <field><simplefield name="Name" value="air_ship_path_0"/>
+      <simplelist name="Points"><simplefield value="250; 520"/>
+        <simplefield value="250; 620"/></simplelist></field>
   </list></field>)";
 
 constexpr IntPoint kOnGround = {600, 300};
@@ -234,7 +237,7 @@ TEST_F(WalkGridTest, RoutesForUnitsOnFootAndOnAPath)
     ASSERT_TRUE(Grid().FindRoute(unit, kOnIsland, route, false)) << "over the island path";
     EXPECT_EQ(route.At(route.Count() - 2).splineRef, 1);
     Grid().SetPathEnabled(String("island_path"), false);
-    EXPECT_FALSE(Grid().FindRoute(unit, kOnIsland, route, false));
+    EXPECT_FALSE(Grid().FindRoute(unit, kOnIsland, route, false)) << "not on the air ship's way";
     EXPECT_EQ(route.Count(), 0);
 
     // Half-way along the plank path with the target beside its first point:
