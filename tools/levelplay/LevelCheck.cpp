@@ -132,6 +132,7 @@ int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUs
             CheckHud(level, problems);
             CheckFire(level, problems);
             CheckCostRows(level, problems);
+            CheckWays(level, problems);
             CheckWalkMap(level, problems);
             CheckStock(number, level, row, problems);
             CheckReserves(level, row, problems);

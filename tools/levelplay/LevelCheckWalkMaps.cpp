@@ -4,8 +4,11 @@
 #include "framework/render/SpriteAnimation.h"
 #include "objects/Animation.h"
 #include "tools/levelplay/LevelChecks.h"
+#include "tools/levelplay/LevelReach.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
+#include "units/navigation/Spline.h"
+#include "units/people/Human.h"
 
 #include <algorithm>
 #include <string>
@@ -14,6 +17,9 @@
 namespace levelplay {
 
 namespace {
+
+// The points along a level path looked at, apart.
+constexpr float kPathStep = 5.0f;
 
 // Points a cell's middle and a little round it: the cell is water only where
 // all of them are, so a cell on the shore line is not.
@@ -61,24 +67,69 @@ bool OnCrossing(const std::vector<FloatRect>& decks, IntPoint point)
     });
 }
 
+// The level paths the walk grid links, by their index.
+std::vector<bool> LinkedPaths(const PathMap& map, int32_t count)
+{
+    std::vector<bool> linked(size_t(count), false);
+    for (const NavCell& cell : map.cells) {
+        for (const NavLink& link : cell.links) {
+            linked[size_t(link.ref % RoutePoint::kBackward)] = true;
+        }
+    }
+    return linked;
+}
+
+// Where an open level path that the settlers walk on foot runs over water
+// the ground picture shows, off the crossings; false for nowhere.
+bool PathOverWater(const Game::Spline& path, Game::Animation& ground,
+                   const std::vector<FloatRect>& decks, IntPoint& wet)
+{
+    if (path.enabled == 0 || Game::PathModeOf(path) != Game::PathMode::Foot) {
+        return false;
+    }
+    for (float along = 0.0f; along <= path.length; along += kPathStep) {
+        const FloatPoint at = path.GetPointAt(along);
+        wet = {int32_t(at.x), int32_t(at.y)};
+        if (ShowsWater(ground, wet) && !OnCrossing(decks, wet)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CheckPaths(Game::LevelMap& map, Game::Animation& ground, const std::vector<FloatRect>& decks,
+                LevelProblems& problems)
+{
+    const std::vector<bool> linked = LinkedPaths(*map.pathMap.Get(), map.GetSplineCount());
+    for (int32_t i = 0; i < map.GetSplineCount(); ++i) {
+        const HandleOf<Game::Spline> path = map.GetSpline(i);
+        IntPoint wet{};
+        if (linked[size_t(i)] && PathOverWater(*path, ground, decks, wet)) {
+            problems.Report("level path " + std::string(path->metadata->Name.Chars()) +
+                            " lets the settlers walk on water that the ground picture shows, at " +
+                            std::to_string(wet.x) + "," + std::to_string(wet.y));
+        }
+    }
+}
+
 } // namespace
 
-void CheckWalkMap(const Game::Level& level, LevelProblems& problems)
+void CheckWalkMap(Game::Level& level, LevelProblems& problems)
 {
     auto* map = Game::ObjectAs<Game::LevelMap>(level.levelMap);
     Game::Animation* ground = level.groundImage.Get();
-    if (map == nullptr || !map->pathMap || ground == nullptr || !ground->sprite ||
-        map->cellFlags.Count() != PathMap::kCellCount) {
+    if (map == nullptr || !map->pathMap || ground == nullptr || !ground->sprite) {
         return;
     }
+    LevelReach reach(level);
+    reach.Work(WayObstacles(level));
     const std::vector<FloatRect> decks = Crossings(level);
     int32_t wet = 0;
     IntPoint first{};
     for (int32_t row = 0; row < PathMap::kRows; ++row) {
         for (int32_t column = 0; column < PathMap::kColumns; ++column) {
-            const uint8_t flags = map->cellFlags.At(row * PathMap::kColumns + column);
             const IntPoint centre = map->pathMap->CellCentre({column, row});
-            if ((flags & Game::LevelMap::kWorkersReach) != 0 && !OnCrossing(decks, centre) &&
+            if (reach.ReachesCell(row * PathMap::kColumns + column) && !OnCrossing(decks, centre) &&
                 CellShowsWater(*ground, centre)) {
                 first = wet == 0 ? centre : first;
                 ++wet;
@@ -90,6 +141,7 @@ void CheckWalkMap(const Game::Level& level, LevelProblems& problems)
                         " cells of water that the ground picture shows, the first at " +
                         std::to_string(first.x) + "," + std::to_string(first.y));
     }
+    CheckPaths(*map, *ground, decks, problems);
 }
 
 } // namespace levelplay

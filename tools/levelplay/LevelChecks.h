@@ -52,9 +52,13 @@ void CheckHud(Game::Level& level, LevelProblems& problems);
 void CheckFire(const Game::Level& level, LevelProblems& problems);
 // A cost row that sends units to work and gives the work no time.
 void CheckCostRows(const Game::Level& level, LevelProblems& problems);
-// Cells the settlers reach from the hall where the level's ground picture
-// shows water: the walk map was drawn for other ground.
-void CheckWalkMap(const Game::Level& level, LevelProblems& problems);
+// An object that the settlers reach while a road obstacle or a broken
+// bridge, deck or stair stands in front of it (on its way from the hall).
+void CheckWays(Game::Level& level, LevelProblems& problems);
+// Cells the settlers reach from the hall, with every such obstacle cleared,
+// where the level's ground picture shows water: the walk map was drawn for
+// other ground.
+void CheckWalkMap(Game::Level& level, LevelProblems& problems);
 // A goal of the level's row that no object of the level can advance.
 void CheckGoals(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems);
 // Whether a job done for a goal kind while its goal waits for its group is kept.

@@ -65,7 +65,19 @@ public:
     // The points, from the object's position, of the cell set it blocks now:
     // its placed kind's set, whatever kind it has taken since. Null for none.
     static const Array<IntPoint>* BlockedPoints(const GameObject& object);
-    void FloodFill(IntPoint start, bool druids);
+    // The workers' or the druids' reach bit on every cell of the flags from
+    // which a unit walks to the start.
+    void FloodFill(Array<uint8_t>& flags, IntPoint start, bool druids);
+    // Where the main building's units come out: its placement, moved by the
+    // first enter point of its kind.
+    static IntPoint HomeEnterPoint(const GameObject& home);
+    // Bits 1 and 2 of the flags worked out again from their blocked bits:
+    // the cells from which the hall's workers, and the idle huts' druids,
+    // walk home. False, the flags untouched, without a main building.
+    bool FillReach(Array<uint8_t>& flags);
+    // Whether an enter point of the object lies in a cell of the flags that
+    // its units (druids for a druids' job) reach.
+    bool Reaches(const Array<uint8_t>& flags, const GameObject& object) const;
     // Blocked cells; with recompute also the tasks' routes (unless kept) and,
     // when the level has a main building, who reaches what.
     void Refresh(bool recompute, bool keepTaskRoutes);

@@ -69,9 +69,9 @@ IntPoint HutEnterPoint(const DruidHut& hut)
 
 } // namespace
 
-void LevelMap::FloodFill(IntPoint start, bool druids)
+void LevelMap::FloodFill(Array<uint8_t>& flags, IntPoint start, bool druids)
 {
-    Fill(*pathMap.Get(), cellFlags, start, druids ? kDruidsReach : kWorkersReach, OwnerIsIdle);
+    Fill(*pathMap.Get(), flags, start, druids ? kDruidsReach : kWorkersReach, OwnerIsIdle);
 }
 
 // Breadth first, a frontier at a time. Like the route search, it asks of
@@ -110,40 +110,57 @@ int32_t LevelMap::Fill(PathMap& map, Array<uint8_t>& flags, IntPoint start, uint
     return reached;
 }
 
-void LevelMap::RecomputeReach()
+IntPoint LevelMap::HomeEnterPoint(const GameObject& home)
+{
+    return EnterPointFrom(home, PlacementOf(home));
+}
+
+bool LevelMap::FillReach(Array<uint8_t>& flags)
 {
     const auto* level = ObjectAs<Level>(gGame->currentLevel);
     const GameObject* home = level != nullptr ? ObjectOf(level->mainBuilding) : nullptr;
     if (home == nullptr) {
-        return;
+        return false;
     }
-    for (uint8_t& flag : cellFlags) {
+    for (uint8_t& flag : flags) {
         flag &= static_cast<uint8_t>(~(kWorkersReach | kDruidsReach));
     }
     for (const Handle& handle : level->druidHuts) {
         const auto* hut = ObjectAs<DruidHut>(handle);
         if (hut != nullptr && hut->workProgress < 0.0f) {
-            FloodFill(HutEnterPoint(*hut), true);
+            FloodFill(flags, HutEnterPoint(*hut), true);
         }
     }
-    FloodFill(EnterPointFrom(*home, PlacementOf(*home)), false);
+    FloodFill(flags, HomeEnterPoint(*home), false);
+    return true;
+}
+
+bool LevelMap::Reaches(const Array<uint8_t>& flags, const GameObject& object) const
+{
+    const GameObjectEditor* instance = object.instanceDescriptor;
+    const ObjectEditor* type = instance != nullptr ? instance->TypeDescriptor : nullptr;
+    if (type == nullptr) {
+        return false;
+    }
+    const uint8_t bit = object.usesDruids ? kDruidsReach : kWorkersReach;
+    for (const DescriptorPoint& enter : type->EnterPoints) {
+        const IntPoint at = {static_cast<int32_t>(object.x) + enter.X,
+                             static_cast<int32_t>(object.y) + enter.Y};
+        if ((flags.At(CellIndexOf(at)) & bit) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void LevelMap::RecomputeReach()
+{
+    if (!FillReach(cellFlags)) {
+        return;
+    }
     for (const Handle& handle : reachabilityObjects) {
         GameObject& object = *ObjectOf(handle);
-        object.reachable = false;
-        const GameObjectEditor* instance = object.instanceDescriptor;
-        const ObjectEditor* type = instance != nullptr ? instance->TypeDescriptor : nullptr;
-        if (type == nullptr) {
-            continue;
-        }
-        const uint8_t bit = object.usesDruids ? kDruidsReach : kWorkersReach;
-        for (const DescriptorPoint& enter : type->EnterPoints) {
-            const IntPoint at = {static_cast<int32_t>(object.x) + enter.X,
-                                 static_cast<int32_t>(object.y) + enter.Y};
-            if ((cellFlags.At(CellIndexOf(at)) & bit) != 0) {
-                object.reachable = true;
-                break;
-            }
-        }
+        object.reachable = Reaches(cellFlags, object);
     }
 }
 

@@ -52,6 +52,12 @@ String HumanSplineName(const HandleOf<Spline>& spline)
     return spline && spline->metadata != nullptr ? spline->metadata->Name : String();
 }
 
+bool HumanPathStartsOnWater(const Spline& path)
+{
+    return path.points.Count() > 0 &&
+           HumanTerrainGroupOf(HumanTerrainKindAt(path.points.At(0))) == kHumanWaterGroup;
+}
+
 Task* HumanStepOf(const Handle& handle)
 {
     return HandleOf<Task>(handle).Get();
@@ -68,6 +74,18 @@ ResourceRef<SoundSample> HumanSound(const char* name)
 }
 
 } // namespace
+
+PathMode PathModeOf(const Spline& path)
+{
+    const String name = path.metadata != nullptr ? path.metadata->Name : String();
+    if (name.StartsWith(String("air_path"))) {
+        return PathMode::Air;
+    }
+    if (name.StartsWith(String("shuttle_forward")) || name.StartsWith(String("shuttle_back"))) {
+        return PathMode::Ferry;
+    }
+    return HumanPathStartsOnWater(path) ? PathMode::Boat : PathMode::Foot;
+}
 
 Human::Human()
 {
@@ -219,19 +237,14 @@ void Human::UpdateMovementMode(int32_t kind)
     if (step == nullptr || step->planRoute == 0) {
         return;
     }
-    const String name = HumanSplineName(currentSpline);
-    const bool shuttle = currentSpline && (name.StartsWith(String("shuttle_forward")) ||
-                                           name.StartsWith(String("shuttle_back")));
+    const PathMode mode = currentSpline ? PathModeOf(*currentSpline) : PathMode::Foot;
     const bool hidden = HumanTerrainGroupOf(kind) == kHumanInsideGroup;
-    onWater = HumanTerrainGroupOf(kind) == kHumanWaterGroup;
-    balloonMode = currentSpline && name.StartsWith(String("air_path"));
-    if (currentSpline) {
-        const IntPoint first = currentSpline->points.At(0);
-        onWater = HumanTerrainGroupOf(HumanTerrainKindAt(first)) == kHumanWaterGroup;
-    }
+    onWater = currentSpline ? HumanPathStartsOnWater(*currentSpline)
+                            : HumanTerrainGroupOf(kind) == kHumanWaterGroup;
+    balloonMode = mode == PathMode::Air;
     if (balloonMode) {
         TakeMode("air", 75.0f);
-    } else if (shuttle) {
+    } else if (mode == PathMode::Ferry) {
         TakeMode("ferry", 50.0f);
     } else if (onWater) {
         TakeMode("boat", 70.0f);

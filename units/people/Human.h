@@ -18,7 +18,13 @@ namespace Game {
 class MapObject;
 class OrientedAnimation;
 class ParticlesObject;
+class Spline;
 class Task;
+
+// How a walker goes along a level path: by balloon on an air path, by ferry
+// on a ferry's path, by boat on one that starts on the water, else on foot.
+enum class PathMode { Foot, Boat, Ferry, Air };
+PathMode PathModeOf(const Spline& path);
 
 // A settler walking the level: picks its movement mode (walk, balloon,
 // ferry, boat, hidden inside) and dust each frame, waits when told, carries
