@@ -137,6 +137,20 @@ TEST_F(GoalsTest, ProgressWhileTheGroupIsShortIsKeptAndConfirmationComesWithTheE
     EXPECT_EQ(Experience().levelTotal, before + award);
 }
 
+// A job kept while its goal waited completes it once the group is reached:
+// the goal is not the last one open, and the clock runs on.
+TEST_F(GoalsTest, AGoalCompletedByAKeptJobLeavesTheClockRunningWhileAnotherIsOpen)
+{
+    SetGoal(kQuestA, 1, 1);
+    SetGoal(kQuestB, 1, 2, {kQuestA});
+    SetGoal(kQuestC, 1, 3);
+    Game::Level& level = LoadLevel(1);
+    Goal(kQuestB).AddProgress(1, Handle());
+    Goal(kQuestA).AddProgress(1, Handle());
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] { return Goal(kQuestB).completed; }));
+    EXPECT_FALSE(level.clockStopped) << "another goal is open";
+}
+
 // A one-shot job done before its goal opens (ruins pulled down early) is
 // counted as the group is reached, with no further report; a resource goal
 // counts what the level holds then, not the gains on the way.
