@@ -129,13 +129,19 @@ int32_t GoalItem::GetGoalId() const
 
 bool GoalItem::CanProgress() const
 {
-    if (!Used()) {
-        return false;
-    }
+    return Used() && GroupMeets([](GoalItem& goal) {
+               return goal.completed || goal.Done() >= goal.GetTarget();
+           });
+}
+
+bool GoalItem::GroupMeets(bool (*met)(GoalItem& goal)) const
+{
     GoalsPanel& panel = GoalsPanel::OfCurrentLevel();
     for (int32_t other : Record().Prerequisites) {
-        const GoalItem& goal = *panel.GetGoal(other);
-        if (!goal.completed && goal.Done() < goal.GetTarget()) {
+        GoalItem& goal = *panel.GetGoal(other);
+        // A kind the level does not use is never reached: it holds up neither
+        // the counting nor the goal line of a goal that names it.
+        if (goal.Used() && !met(goal)) {
             return false;
         }
     }
@@ -210,13 +216,7 @@ bool GoalItem::IsCompleted(const LevelInfo* row)
 
 bool GoalItem::IsGroupCompleted()
 {
-    GoalsPanel& panel = GoalsPanel::OfCurrentLevel();
-    for (int32_t other : Record().Prerequisites) {
-        if (!panel.GetGoal(other)->IsCompleted()) {
-            return false;
-        }
-    }
-    return true;
+    return GroupMeets([](GoalItem& goal) { return goal.IsCompleted(); });
 }
 
 WString GoalItem::CaptionText() const

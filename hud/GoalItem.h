@@ -34,7 +34,8 @@ public:
     {
         return ownTarget > 0 ? ownTarget : Record(row).Amount;
     }
-    // Used and no goal of its group short of its target.
+    // Used and no goal of its group short of its target. A group's kind that
+    // the level does not use is met, here and in IsGroupCompleted alike.
     bool CanProgress() const;
     // Counts only while the group allows it; never past the target, and the
     // base follows the progress down. The first time the target is reached
@@ -55,7 +56,8 @@ public:
     // Reached and confirmed; whether it is reached is worked out anew. row:
     // as for GetTarget.
     bool IsCompleted(const LevelInfo* row = nullptr);
-    // Every goal of the group completed; true for an empty group.
+    // Every goal of the group that the level uses completed; true for an
+    // empty group.
     bool IsGroupCompleted();
     // The key by which the goal line is ordered.
     int32_t GetGoalId() const;
@@ -123,6 +125,8 @@ private:
     // The current level's row.
     static const LevelInfo& CurrentRow();
     int32_t Done() const { return current - base; }
+    // Whether every goal of the group that the level uses passes the test.
+    bool GroupMeets(bool (*met)(GoalItem& goal)) const;
     void StartCompletion(const Handle& source);
     // The token's bounding rectangle in the sprite index.
     FloatRect TokenBounds() const;

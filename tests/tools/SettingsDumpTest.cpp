@@ -155,7 +155,7 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
     EXPECT_NE(LineOf(dump, "42").find("\tchapter_numeration=3\tlevel_numeration=999\t"),
               std::string::npos)
         << "level 43 is chapter 3's bonus level";
-    EXPECT_NE(LineOf(dump, "42").find("\t2#4>3\t"), std::string::npos)
+    EXPECT_NE(LineOf(dump, "42").find("\t2#4>75\t"), std::string::npos)
         << "level 43's cottages wait for its ruins";
     EXPECT_NE(LineOf(dump, "43").find("level_numeration=999\t"), std::string::npos)
         << "level 44 is chapter 4's bonus level";

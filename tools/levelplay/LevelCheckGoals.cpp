@@ -34,6 +34,12 @@ void CheckGoals(const Game::Level& level, const Game::LevelInfo& row, LevelProbl
         if (!served) {
             problems.Report("goal " + GoalName(kind) + " has no object that can advance it");
         }
+        for (const int32_t named : row.Goals.At(kind).Prerequisites) {
+            if (!HoldsGoal(row, named)) {
+                problems.Report("goal " + GoalName(kind) + " waits for goal " + GoalName(named) +
+                                ", which the level does not use: it asks nothing");
+            }
+        }
     }
 }
 

@@ -59,7 +59,8 @@ void CheckWays(Game::Level& level, LevelProblems& problems);
 // where the level's ground picture shows water: the walk map was drawn for
 // other ground.
 void CheckWalkMap(Game::Level& level, LevelProblems& problems);
-// A goal of the level's row that no object of the level can advance.
+// A goal of the level's row that no object of the level can advance, or whose
+// group names a kind the row does not use (its author meant another).
 void CheckGoals(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems);
 // Whether a job done for a goal kind while its goal waits for its group is kept.
 using JobsKept = bool (*)(int32_t goalKind);

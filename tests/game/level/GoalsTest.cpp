@@ -176,6 +176,18 @@ TEST_F(GoalsTest, AJobDoneWhileItsGoalWaitsCountsOnceTheGroupIsReached)
     EXPECT_FALSE(Goal(kQuestB).completed) << "a reset starts from nothing";
 }
 
+// A group's kind that the level does not use is never reached: it holds up
+// neither the goal's counting nor its place in the line.
+TEST_F(GoalsTest, AGroupKindTheLevelDoesNotUseHoldsUpNothing)
+{
+    SetGoal(kQuestA, 2, 1, {kQuestD});
+    LoadLevel(1);
+    EXPECT_TRUE(Goal(kQuestA).IsGroupCompleted());
+    EXPECT_EQ(Shown(), std::vector<int32_t>{kQuestA});
+    Goal(kQuestA).AddProgress(1, Handle());
+    EXPECT_EQ(Caption(kQuestA), Name(kQuestA) + ": 1/2");
+}
+
 TEST_F(GoalsTest, ReachingAGoalRecountsTheSettlementButReachingTheSettlementDoesNot)
 {
     SetGoal(GoalItem::kRestoreSettlementGoal, 1, 1);
