@@ -182,6 +182,13 @@ void NPC::Draw(Renderer* renderer)
     figure->Draw(renderer, PlacedPosition(), Color::White.WithAlpha(figureAlpha));
 }
 
+void NPC::OnTouchDown(const FloatPoint& point, int32_t id)
+{
+    if (selectable) {
+        MapObject::OnTouchDown(point, id);
+    }
+}
+
 void NPC::DoAction()
 {
     WorkStep talk;

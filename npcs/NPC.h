@@ -36,6 +36,10 @@ public:
     void Update(float dt) override;
     void UpdateBounds() override;
     void Draw(Renderer* renderer) override;
+    // Judged on what the talker is now: the screen and the quest icon pass
+    // the click on by the flags of his last update, and a talk that ended
+    // since may have turned him away.
+    void OnTouchDown(const FloatPoint& point, int32_t id) override;
     // The talk: paid, queued, and reported by the first unit's step only.
     void DoAction() override;
 

@@ -207,6 +207,29 @@ TEST_F(IndianTest, AClickIsRefusedOnTheStockOfItsOwnFrame)
     EXPECT_LT(chief.workProgress, 0.0f) << "no talk ordered";
 }
 
+// His talk ends as the dialog closes, after his own update of that frame:
+// the screen still takes him and his quest icon forwards its clicks. A click
+// on either in the next frame is judged on what he is by then, and orders
+// no second talk.
+TEST_F(IndianTest, AClickJustAfterTheTalkEndedOrdersNoOther)
+{
+    Game::Indian& indian = The<Game::Indian>();
+    ClickCentre(indian);
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, [] { return !Dialogs().empty(); }));
+    Dialogs().at(0)->OnSkip(Handle());
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [&] { return !indian.selectable; }));
+    ASSERT_TRUE(indian.acceptsTouch) << "taken by the screen until his next update";
+    const int food = Level().ResourceAmounts()[0];
+    indian.questIcon->OnTouchDown({indian.questIcon->x, indian.questIcon->y}, 0);
+    const int x = static_cast<int>(indian.x + indian.w / 2);
+    const int y = static_cast<int>(indian.y + indian.h / 2);
+    MoveTo(x, y);
+    Click(x, y);
+    Step();
+    EXPECT_EQ(Level().ResourceAmounts()[0], food) << "nothing paid";
+    EXPECT_LT(indian.workProgress, 0.0f) << "no talk ordered";
+}
+
 // The cocoon first: speech 0, then the nest's clip once goal 71 is done.
 // The nest first: the speech jumps to 2, which the cocoon plays later.
 // Both end at 3.
