@@ -266,7 +266,7 @@ void GoalItem::OnTouchDown(const FloatPoint& point, int32_t id)
 
 void GoalItem::Update(float dt)
 {
-    const float aim = shown ? 1.0f : 0.0f;
+    const float aim = shown && !waitsForRoom ? 1.0f : 0.0f;
     if (fade.end != aim) {
         fade.Restart(fade.GetValue(), aim, fade.duration, fade.mode);
     }
@@ -284,8 +284,13 @@ void GoalItem::Update(float dt)
     const auto& text = *ObjectAs<FormattedText>(caption);
     x = LineX() + bounds.x;
     y = bounds.y + kGoalLineY;
-    w = float(text.width) + bounds.width + kGoalTokenGap;
+    w = DrawnWidth();
     h = float(text.height) + bounds.height;
+}
+
+float GoalItem::DrawnWidth() const
+{
+    return float(ObjectAs<FormattedText>(caption)->width) + TokenBounds().width + kGoalTokenGap;
 }
 
 FloatRect GoalItem::TokenBounds() const

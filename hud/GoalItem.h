@@ -63,6 +63,8 @@ public:
     int32_t GetGoalId() const;
     // "name" or "name: done/target" for targets above 1.
     WString CaptionText() const;
+    // The token, the gap and the caption, as drawn.
+    float DrawnWidth() const;
     // The caption laid out anew from its text when the words would differ.
     void UpdateCaption();
     // Counting from nothing again; the own target stays.
@@ -87,8 +89,11 @@ public:
     // The completion effect has arrived.
     bool confirmed = false;
     bool wasShown = false;
-    // Decided each frame by the goals panel.
+    // Decided each frame by the goals panel: in the line, and, when it has
+    // just come in, whether another caption still stands over its slot,
+    // which holds back its fade.
     bool shown = false;
+    bool waitsForRoom = false;
     int32_t base = 0;
     int32_t current = 0;
     // The caption's x in the goal line, and the visibility.

@@ -195,7 +195,25 @@ void GoalsPanel::PlaceShownGoals(const ShownGoals& shownGoals)
         }
         item->position.Restart(item->position.GetValue(), item->position.end + start,
                                item->position.duration, item->position.mode);
+        item->waitsForRoom = item->fade.end != 1.0f && SlotCovered(*item);
     }
+}
+
+bool GoalsPanel::SlotCovered(const GoalItem& coming) const
+{
+    const float from = coming.position.end;
+    const float to = from + coming.DrawnWidth();
+    for (const Handle& handle : items) {
+        const GoalItem& other = GoalsPanelItemOf(handle);
+        if (&other == &coming || other.fade.GetValue() <= 0.0f) {
+            continue;
+        }
+        const float left = other.position.GetValue();
+        if (left < to && from < left + other.DrawnWidth()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 FloatRect GoalsPanel::StripRect() const

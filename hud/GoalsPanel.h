@@ -72,7 +72,10 @@ private:
     // of finished goals, before the first goal.
     void UpdateSummary();
     float SummaryWidth() const;
+    // Each goal glides to its slot; one that comes in fades in only once no
+    // caption still drawn stands over its slot.
     void PlaceShownGoals(const ShownGoals& shownGoals);
+    bool SlotCovered(const GoalItem& coming) const;
 };
 
 } // namespace Game

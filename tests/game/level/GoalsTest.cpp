@@ -234,6 +234,35 @@ TEST_F(GoalsTest, TheLineShowsTheThreeLowestOpenIdsAndBackfills)
     EXPECT_LT(leftmost.position.end, leftmost.position.GetValue()) << "gliding left";
 }
 
+// When the first goal goes, the others glide left and the fourth comes in at
+// the end of the line: it fades in only once the glide has cleared its slot,
+// so that no caption stands over one that comes.
+TEST_F(GoalsTest, AGoalComingIntoTheLineFadesInOnceItsSlotIsClear)
+{
+    for (int32_t kind : {kQuestA, kQuestB, kQuestC, kQuestD}) {
+        SetGoal(kind, 1, kind);
+    }
+    LoadLevel(1);
+    ASSERT_EQ(Shown(), (std::vector<int32_t>{kQuestA, kQuestB, kQuestC}));
+    Goal(kQuestA).AddProgress(1, Handle());
+    const GoalItem& coming = Goal(kQuestD);
+    const auto covered = [&](const GoalItem& other) {
+        const float left = coming.position.GetValue();
+        const float otherLeft = other.position.GetValue();
+        return other.fade.GetValue() > 0.0f && otherLeft < left + coming.DrawnWidth() &&
+               left < otherLeft + other.DrawnWidth();
+    };
+    int overlaps = 0;
+    EXPECT_TRUE(StepUntil(6 * kStepsPerSecond, [&] {
+        if (coming.fade.GetValue() > 0.0f) {
+            overlaps += int(covered(Goal(kQuestB))) + int(covered(Goal(kQuestC)));
+        }
+        return coming.fade.GetValue() == 1.0f;
+    })) << "it comes in";
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_EQ(Shown(), (std::vector<int32_t>{kQuestB, kQuestC, kQuestD}));
+}
+
 // The line is spaced by caption widths: a level starts with its goals
 // resting in their slots, none gliding over its neighbour.
 TEST_F(GoalsTest, TheLineStartsSettledAndSpacedByTheCaptions)
