@@ -150,17 +150,35 @@ bool GoalItem::GroupMeets(bool (*met)(GoalItem& goal)) const
 
 void GoalItem::AddProgress(int32_t amount, Handle source)
 {
-    if (!CanProgress()) {
-        if (Used() && KeepsWaitingJobs(kind)) {
-            waited += amount;
-            waitedSource = source;
-        }
-        return;
+    if (KeepsJobs()) {
+        waited += amount;
+        waitedSource = source;
+    } else if (CanProgress()) {
+        Count(amount, source);
     }
-    if (waited != 0) {
-        amount += std::exchange(waited, 0);
+}
+
+bool GoalItem::KeepsJobs() const
+{
+    return Used() && KeepsWaitingJobs(kind) && (!CanProgress() || (waited != 0 && !InSight()));
+}
+
+bool GoalItem::InSight() const
+{
+    return shown && fade.end == 1.0f && fade.t >= 1.0f;
+}
+
+void GoalItem::CountWaitedProgress()
+{
+    if (waited != 0 && CanProgress() && InSight()) {
+        const Handle source = waitedSource;
         waitedSource.Release();
+        Count(std::exchange(waited, 0), source);
     }
+}
+
+void GoalItem::Count(int32_t amount, const Handle& source)
+{
     const int32_t target = GetTarget();
     if (!completed) {
         const int64_t sum = int64_t(current) + amount;
@@ -170,13 +188,6 @@ void GoalItem::AddProgress(int32_t amount, Handle source)
     completed = Done() >= target;
     if (completed && !completionStarted) {
         StartCompletion(source);
-    }
-}
-
-void GoalItem::CountWaitedProgress()
-{
-    if (waited != 0 && CanProgress()) {
-        AddProgress(0, waitedSource);
     }
 }
 
@@ -277,6 +288,7 @@ void GoalItem::Update(float dt)
     position.Advance(dt);
     fade.Advance(dt);
     if (shown) {
+        CountWaitedProgress();
         UpdateCaption();
     }
     wasShown = shown;

@@ -40,12 +40,11 @@ public:
     // Counts only while the group allows it; never past the target, and the
     // base follows the progress down. The first time the target is reached
     // the completion effect starts at the source. A job done while the goal
-    // waits for its group is kept and counted once the group is reached:
-    // most jobs can be done only once, and a lost one would leave the level
-    // unwinnable.
+    // waits for its group is kept: most jobs can be done only once, and a
+    // lost one would leave the level unwinnable. It counts once the goal
+    // stands in the goal line, so that the player sees what it did; jobs
+    // done meanwhile join it.
     void AddProgress(int32_t amount, Handle source);
-    // The jobs kept while the goal waited, counted once its group allows it.
-    void CountWaitedProgress();
     // The resource goals and the settlement's follow the level's own counts,
     // which hold what was done while they waited; every other kind counts
     // jobs, and keeps those done while it waits.
@@ -132,6 +131,15 @@ private:
     int32_t Done() const { return current - base; }
     // Whether every goal of the group that the level uses passes the test.
     bool GroupMeets(bool (*met)(GoalItem& goal)) const;
+    // Counts the progress, the reached target starting the completion.
+    void Count(int32_t amount, const Handle& source);
+    // Whether a job is kept rather than counted: the group is short, or jobs
+    // kept before still wait for the goal to come into sight.
+    bool KeepsJobs() const;
+    // Shown and faded in: the player can see it count.
+    bool InSight() const;
+    // The kept jobs counted, once the goal is in sight.
+    void CountWaitedProgress();
     void StartCompletion(const Handle& source);
     // The token's bounding rectangle in the sprite index.
     FloatRect TokenBounds() const;

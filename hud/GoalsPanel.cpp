@@ -147,14 +147,6 @@ void GoalsPanel::Update(float dt)
 
 GoalsPanel::ShownGoals GoalsPanel::ChooseShownGoals()
 {
-    // Waited progress is counted before the count below starts: a goal it
-    // completes reads the count to tell whether it is the last one open.
-    for (const Handle& handle : items) {
-        GoalItem& item = GoalsPanelItemOf(handle);
-        if (item.waited != 0) {
-            item.CountWaitedProgress();
-        }
-    }
     pending = finished = 0;
     ShownGoals shownGoals{};
     size_t chosen = 0;

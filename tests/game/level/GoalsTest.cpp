@@ -122,10 +122,9 @@ TEST_F(GoalsTest, ProgressWhileTheGroupIsShortIsKeptAndConfirmationComesWithTheE
     EXPECT_TRUE(first.completed);
     EXPECT_FALSE(first.IsCompleted()) << "reached, its effect still flying";
     EXPECT_FALSE(second.IsGroupCompleted());
+    EXPECT_TRUE(second.CanProgress()) << "a reached group lets it count";
     second.AddProgress(1, Handle());
-    EXPECT_EQ(second.current, 2) << "a reached group counts, the kept job first";
-    Step();
-    EXPECT_EQ(second.current, 2) << "counted once";
+    EXPECT_EQ(second.current, 0) << "joins the kept job, which waits to be seen";
 
     const int32_t before = Experience().levelTotal;
     EXPECT_FALSE(first.IsCompleted()) << "still flying";
@@ -135,6 +134,31 @@ TEST_F(GoalsTest, ProgressWhileTheGroupIsShortIsKeptAndConfirmationComesWithTheE
     int32_t award = 0;
     ASSERT_TRUE(Experience().points.Find(String("event_goal_completed"), award));
     EXPECT_EQ(Experience().levelTotal, before + award);
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] { return second.current != 0; }));
+    EXPECT_EQ(second.current, 2) << "both jobs at once";
+    Step(kStepsPerSecond);
+    EXPECT_EQ(second.current, 2) << "counted once";
+}
+
+// A job kept while its goal waited counts only once its caption stands in the
+// goal line at full strength: the player sees what counted, its sparkles
+// fly to it, and "Done" goes up by one for each goal, apart.
+TEST_F(GoalsTest, AJobKeptWhileItsGoalWaitedCountsInTheLine)
+{
+    SetGoal(kQuestA, 1, 1);
+    SetGoal(kQuestB, 1, 2, {kQuestA});
+    LoadLevel(1);
+    GoalItem& waiting = Goal(kQuestB);
+    waiting.AddProgress(1, Handle());
+    Goal(kQuestA).AddProgress(1, Handle());
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, [&] { return waiting.completed; }));
+    EXPECT_TRUE(waiting.shown);
+    EXPECT_EQ(waiting.fade.GetValue(), 1.0f) << "its caption at full strength";
+    EXPECT_TRUE(Goal(kQuestA).IsCompleted()) << "its group's goal confirmed before";
+    EXPECT_EQ(Panel().finished, 1);
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return waiting.IsCompleted(); }));
+    Step();
+    EXPECT_EQ(Panel().finished, 2);
 }
 
 // A job kept while its goal waited completes it once the group is reached:
@@ -168,8 +192,8 @@ TEST_F(GoalsTest, AJobDoneWhileItsGoalWaitsCountsOnceTheGroupIsReached)
     Step();
     EXPECT_FALSE(Goal(kQuestB).completed);
     Goal(kQuestA).AddProgress(1, Handle());
-    Step();
-    EXPECT_TRUE(Goal(kQuestB).completed) << "the kept job counted";
+    EXPECT_TRUE(StepUntil(5 * kStepsPerSecond, [&] { return Goal(kQuestB).completed; }))
+        << "the kept job counted";
     EXPECT_EQ(Goal(kWood).current - Goal(kWood).base, 10) << "the stock, no kept gains";
     Goal(kQuestB).Reset();
     Step();
