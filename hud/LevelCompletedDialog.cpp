@@ -54,11 +54,6 @@ ExpirienceManager& Experience()
     return *ObjectAs<ExpirienceManager>(gGame->experience);
 }
 
-WString TwoDigits(int32_t value)
-{
-    return WString(String::FromInt(value, 2));
-}
-
 const char* StarSoundName(int32_t stars)
 {
     if (stars >= 3) {
@@ -108,7 +103,8 @@ void LevelCompletedDialog::Init()
 void LevelCompletedDialog::AddChildren(float playTime)
 {
     AddWindowHeader(*this, "level completed header");
-    AddRow("level completed time", FormatPlayTime(playTime), kTimeRowY);
+    AddRow("level completed time", TimePanel::FormatTime(TimePanel::ShownSeconds(playTime)),
+           kTimeRowY);
     levelPointsLabel = AddRow("level completed points", WString(u"0"), kLevelPointsY);
     totalPointsLabel = AddRow("level completed points all", WString(u"0"), kTotalPointsY);
     AddCentredButton(
@@ -153,15 +149,6 @@ void LevelCompletedDialog::PlaceStarSlots(bool dropping)
                        static_cast<float>(i) * (slot.w + kStarSlotGap));
         slot.y = whole(y + (dropping ? kStarSlotDropY : kStarSlotY));
     }
-}
-
-WString LevelCompletedDialog::FormatPlayTime(float seconds)
-{
-    const auto whole = static_cast<int32_t>(seconds);
-    const int32_t hours = whole / 3600;
-    const int32_t minutes = (whole - hours * 3600) / 60;
-    const WString colon(u":");
-    return TwoDigits(hours) + colon + TwoDigits(minutes) + colon + TwoDigits(whole % 60);
 }
 
 void LevelCompletedDialog::RecordResult(float playTime)

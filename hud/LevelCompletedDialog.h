@@ -41,9 +41,6 @@ public:
     void DrawOverlay(Renderer* renderer) override;
     void DrawBackground(Renderer* renderer) override;
 
-    // The level's play time as hh:mm:ss (whole seconds).
-    static WString FormatPlayTime(float seconds);
-
     Array<HandleOf<LevelCompletedStarSlot>> starSlots;
     HandleOf<Animation> separator;
     HandleOf<Animation> textFieldCorner;

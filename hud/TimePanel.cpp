@@ -175,8 +175,8 @@ int32_t TimePanel::TimeStars() const
     if (timeLimit <= 0.0f) {
         return 1;
     }
-    const float v = ClockValue();
-    return v < starTime1 ? 3 : (v < starTime2 ? 2 : 1);
+    const float shown = ShownSeconds(ClockValue());
+    return shown <= starTime1 ? 3 : (shown <= starTime2 ? 2 : 1);
 }
 
 bool TimePanel::MiniGameSkipped()
@@ -194,6 +194,11 @@ WString TimePanel::FormatTime(float seconds)
     };
     return twoDigits(s / 3600) + WString(u":") + twoDigits(s % 3600 / 60) + WString(u":") +
            twoDigits(s % 60);
+}
+
+float TimePanel::ShownSeconds(float clock)
+{
+    return std::floor(clock) + 1.0f;
 }
 
 float TimePanel::ClockValue() const

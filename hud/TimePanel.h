@@ -33,11 +33,16 @@ public:
     void Init();
     // 3 in relax mode; else 3 below the first star time, 2 below the second,
     // else 1; of the count value while the level-end count runs, else of the
-    // level's elapsed time; one less, not below 1, once the mini-game was
-    // skipped.
+    // level's elapsed time, judged on its shown seconds; one less, not below
+    // 1, once the mini-game was skipped.
     int32_t GetStars() const;
     // "hh:mm:ss" of the whole seconds.
     static WString FormatTime(float seconds);
+    // The seconds the player is shown for a clock value: the second it is
+    // in, so that a clock just past a star time never shows that time. A
+    // star is kept while they are within its time, which for whole-second
+    // times is exactly while the clock is below it.
+    static float ShownSeconds(float clock);
 
     void OnAdd(Handle screen) override;
     void OnRemove(Handle screen) override;

@@ -11,6 +11,7 @@
 #include "gamedata/Player.h"
 #include "gamedata/TextInfo.h"
 #include "gui/GUI.h"
+#include "gui/Label.h"
 #include "gui/PopUpWindow.h"
 #include "hud/GoalsPanel.h"
 #include "hud/LevelCompletedDialog.h"
@@ -109,6 +110,35 @@ TEST_F(TimePanelTest, StarsFollowTheClockWithEqualTimesGivingFewerStars)
     bar.counting = true;
     bar.countValue = 70.0f;
     EXPECT_EQ(bar.GetStars(), 1) << "the count's value, not the clock, while counting";
+}
+
+// The result window shows the second the clock was in, the seconds the stars
+// were judged on: a clock just past a star time never shows that time.
+TEST_F(TimePanelTest, TheResultWindowShowsTheSecondsTheStarsWereJudgedOn)
+{
+    LoadIn(Game::Player::Normal);
+    const struct {
+        float clock;
+        const char* shown;
+        int stars;
+    } cases[] = {{0.3f, "00:00:01", 3},
+                 {39.99f, "00:00:40", 3},
+                 {40.0f, "00:00:41", 2},
+                 {69.5f, "00:01:10", 2},
+                 {70.18f, "00:01:11", 1}};
+    for (const auto& c : cases) {
+        Level().elapsed = c.clock;
+        Bar().counting = false;
+        const Game::LevelCompletedDialog& window = EndWithResultWindow();
+        EXPECT_EQ(window.stars, c.stars) << c.clock;
+        const Game::Label* time = nullptr;
+        for (const Handle& child : window.children.items) {
+            const auto* label = ObjectAs<Game::Label>(child);
+            time = label != nullptr && label->y == 180.0f ? label : time;
+        }
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(WStringToString(time->text), String(c.shown)) << c.clock;
+    }
 }
 
 TEST_F(TimePanelTest, WarningsComeTwentySecondsAheadOnePerFrame)
