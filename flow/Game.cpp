@@ -15,6 +15,7 @@
 #include "hud/ExpirienceManager.h"
 #include "hud/LevelCompletedManager.h"
 #include "hud/ShopDialog.h"
+#include "hud/TutorialManager.h"
 #include "objects/GameObject.h"
 #include "screens/BriefingScreen.h"
 #include "screens/PauseMenu.h"
@@ -46,6 +47,19 @@ constexpr const char* kSplineFiles[] = {
 GameScreen* ScreenOf(const Handle& handle)
 {
     return ObjectAs<GameScreen>(handle);
+}
+
+// What lies over the level without holding the focus closes before the menu
+// opens: the open shop, with the tip into it standing by, else a tip on
+// screen, as its close button closes it.
+bool CloseShopOrTip(Level& level, GUI& hud, int32_t flags)
+{
+    if (ShopDialog* shop = hud.shopDialog.Get(); shop != nullptr && shop->shown) {
+        shop->OnKeyDown(kEscape, flags);
+        return true;
+    }
+    auto* tips = ObjectAs<TutorialManager>(level.tutorial);
+    return tips != nullptr && tips->CloseShown();
 }
 
 } // namespace
@@ -191,10 +205,7 @@ bool Game::OnLevelEscape(int32_t flags)
         PassKeyToFocus(kEscape, flags);
         return true;
     }
-    // The open shop, which never holds the focus, closes before the menu opens.
-    if (ShopDialog* shop = hud->shopDialog.Get();
-        shop != nullptr && shop->shown && (menu == nullptr || !menu->shown)) {
-        shop->OnKeyDown(kEscape, flags);
+    if ((menu == nullptr || !menu->shown) && CloseShopOrTip(*level, *hud, flags)) {
         return true;
     }
     hud->TogglePauseMenu(Handle());

@@ -219,6 +219,15 @@ void TutorialManager::CloseCurrent()
     enabled = false;
 }
 
+bool TutorialManager::CloseShown()
+{
+    if (!IsActive()) {
+        return false;
+    }
+    current->Close();
+    return true;
+}
+
 Handle TutorialManager::Target() const
 {
     return current ? current->target : Handle();

@@ -30,6 +30,9 @@ public:
     void OnItemDone(Handle item);
     // Closes the current item and forgets every tip; the clock hold stays.
     void CloseCurrent();
+    // The tip on screen closes as its close button closes it, and the
+    // tutorial goes on with the next; false when none is on screen.
+    bool CloseShown();
     // The current item's target; null without item.
     Handle Target() const;
     // The level's manager, or null.

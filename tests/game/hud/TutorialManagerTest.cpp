@@ -274,6 +274,27 @@ TEST_F(TutorialManagerTest, WhileATipShowsOnlyItsTargetKeepsHoverAndMapPressesAr
     EXPECT_TRUE(Hud().pauseMenu->shown);
 }
 
+// Escape closes a tip on screen as its close button does; only the next
+// Escape opens the pause menu, and the one after closes it again.
+TEST_F(TutorialManagerTest, EscapeClosesTheTipBeforeTheMenuOpens)
+{
+    constexpr int32_t kEscape = 27;
+    Start(Tip("Goals"));
+    ASSERT_TRUE(StepUntilShown());
+    gGame->OnKeyDown(kEscape, 0);
+    Step();
+    EXPECT_FALSE(Tips().IsActive());
+    EXPECT_FALSE(Hud().pauseMenu && Hud().pauseMenu->shown) << "the menu waits";
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [] { return Tips().queue.Count() == 0; }));
+    gGame->OnKeyDown(kEscape, 0);
+    Step();
+    ASSERT_TRUE(Hud().pauseMenu);
+    EXPECT_TRUE(Hud().pauseMenu->shown);
+    gGame->OnKeyDown(kEscape, 0);
+    Step();
+    EXPECT_FALSE(Hud().pauseMenu->shown);
+}
+
 TEST_F(TutorialManagerTest, WithTipsOffOnlyImportantTipsShow)
 {
     MakePlayer(false);
