@@ -59,8 +59,15 @@ public:
     void OnTouchUp(const FloatPoint& point, int32_t id) override;
     void OnDoubleTap(const FloatPoint& point, int32_t id) override;
     void OnMouseMove(const FloatPoint& point) override;
-    // No button is held on the level and none was pressed within the seconds.
-    bool PlayerAtRest(float seconds) const;
+    // No button is held on the level and the player has neither pressed nor
+    // moved the pointer for a moment: what opens over the level by itself (a
+    // tip, a comic) waits for that, so that it never takes a click the
+    // player has begun.
+    bool PlayerAtRest() const;
+    // The dialog joins the level and shows once the player is at rest and
+    // the level runs; waiting dialogs open one at a time, in order, and none
+    // after the win.
+    void OpenWhenAtRest(Handle dialog);
     // Objects with blocked cells snap to the walk grid (an exact half down).
     FloatPoint ScreenToMap(Handle object, const FloatPoint& point) override;
     void OnTypedCode(const String& code) override;
@@ -176,6 +183,11 @@ public:
     float touchY = 0.0f;
     // The screen time of the last press on the level; none yet when empty.
     std::optional<float> lastPressTime;
+    // Where the pointer was last seen, and the screen time it last moved.
+    std::optional<FloatPoint> pointerAt;
+    std::optional<float> lastMoveTime;
+    // Dialogs that wait for the player to be at rest (OpenWhenAtRest).
+    Array<Handle> restingDialogs;
     bool clockRunning = false;
     bool completed = false;
     bool clockStopped = false;
@@ -224,6 +236,7 @@ private:
     void UpdateClock(float dt);
     void FollowResourceGoals();
     void UpdateRefusalIcon(float dt);
+    void OpenRestingDialog();
     void DrawWater(Renderer& renderer);
     void DrawGround(Renderer& renderer);
     void DrawDemolitionCursor(Renderer& renderer);

@@ -36,6 +36,9 @@ constexpr float kPlayfieldWidth = 1024.0f;
 constexpr float kRefusalSignTime = 1.0f;
 constexpr int32_t kRefusalBlinks = 2;
 constexpr float kNightLightShare = 0.6f;
+// The player is at rest once he has neither pressed nor moved the pointer
+// for this long.
+constexpr float kRestSeconds = 1.5f;
 
 template <class T> bool IsA(const GameObject& object)
 {
@@ -183,9 +186,12 @@ void Level::OnTouchDown(const FloatPoint& point, int32_t id)
     }
 }
 
-bool Level::PlayerAtRest(float seconds) const
+bool Level::PlayerAtRest() const
 {
-    return touches.Count() == 0 && (!lastPressTime || time - *lastPressTime >= seconds);
+    const auto quietSince = [this](const std::optional<float>& at) {
+        return !at || time - *at >= kRestSeconds;
+    };
+    return touches.Count() == 0 && quietSince(lastPressTime) && quietSince(lastMoveTime);
 }
 
 void Level::RefuseMarginPress(const FloatPoint& point)
@@ -304,6 +310,11 @@ bool Level::KeepsHoverAtNight(const GameObject& object) const
 
 void Level::OnMouseMove(const FloatPoint& point)
 {
+    // The hover follows a still pointer every frame: only a new point moved it.
+    if (pointerAt && *pointerAt != point) {
+        lastMoveTime = time;
+    }
+    pointerAt = point;
     GameScreen::OnMouseMove(point);
     const GameObject* object = ObjectOf(hovered);
     if (object == nullptr) {

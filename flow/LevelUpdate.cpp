@@ -1,6 +1,6 @@
 // The level's fixed update step: tutorial, start sound, water, clock, the
-// end-of-level switch, the objects, the resource goals, the refusal sign and
-// the pop-up.
+// dialogs waiting for the player's rest, the end-of-level switch, the
+// objects, the resource goals, the refusal sign and the pop-up.
 #include "environment/AmbientSoundManager.h"
 #include "environment/WaterSurface.h"
 #include "flow/Game.h"
@@ -9,6 +9,7 @@
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
 #include "framework/media/SoundSample.h"
+#include "gui/Dialog.h"
 #include "gui/GUI.h"
 #include "gui/InfoIcon.h"
 #include "gui/PopUpWindow.h"
@@ -16,6 +17,8 @@
 #include "hud/LevelCompletedManager.h"
 #include "hud/TutorialManager.h"
 #include "units/navigation/LevelMap.h"
+
+#include <utility>
 
 namespace Game {
 
@@ -49,6 +52,7 @@ void Level::Update(float dt)
         waterSurface->Update(dt);
     }
     UpdateClock(dt);
+    OpenRestingDialog();
     age += dt;
     waterTime += dt;
     if (completed && completedManager.IsNull()) {
@@ -79,6 +83,27 @@ void Level::UpdateClock(float dt)
     elapsed = limit > elapsed ? elapsed + dt : limit;
     if (elapsed < 0.0f) {
         elapsed = 0.0f;
+    }
+}
+
+void Level::OpenWhenAtRest(Handle dialog)
+{
+    restingDialogs.Add(std::move(dialog));
+}
+
+void Level::OpenRestingDialog()
+{
+    if (completed) {
+        restingDialogs.Clear();
+    }
+    if (restingDialogs.Count() == 0 || paused || !PlayerAtRest()) {
+        return;
+    }
+    const Handle dialog = restingDialogs.At(0);
+    restingDialogs.RemoveAt(0);
+    Add(Handle(ownIndex), dialog);
+    if (auto* shown = ObjectAs<Dialog>(dialog)) {
+        shown->Show();
     }
 }
 

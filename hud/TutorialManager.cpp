@@ -24,10 +24,6 @@ namespace {
 
 using TipType = MetadataNative::TutorialTipType;
 
-// A tip comes up only this long after the player's last press, so that it
-// never opens over a click the player has already begun.
-constexpr float kTipQuietSeconds = 1.5f;
-
 void HoldClock(bool held)
 {
     if (Level* level = Level::Current()) {
@@ -38,7 +34,7 @@ void HoldClock(bool held)
 bool PlayerAtRest()
 {
     const Level* level = Level::Current();
-    return level == nullptr || level->PlayerAtRest(kTipQuietSeconds);
+    return level == nullptr || level->PlayerAtRest();
 }
 
 bool PointsIntoShop(const MetadataNative::TutorialTipFields& tip)

@@ -10,7 +10,7 @@
 namespace Game {
 
 // Plays the level's tips one at a time: makes the head tip's item, waits for
-// its target, the tip's delay and a moment without presses, shows it with
+// its target, the tip's delay and the player at rest, shows it with
 // the level clock held and routes drawing and pointer input through it until
 // it reports done.
 class TutorialManager : public GameObject {

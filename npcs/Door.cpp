@@ -4,11 +4,9 @@
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "flow/Game.h"
-#include "flow/GameScreen.h"
 #include "flow/Level.h"
 #include "framework/main/GameMain.h"
 #include "framework/render/Random.h"
-#include "gui/Dialog.h"
 #include "hud/ShopStepParts.h"
 #include "npcs/DoorGroup.h"
 #include "npcs/NPCDialogDunmeli.h"
@@ -225,9 +223,9 @@ void Door::OnFullyOpened()
     selectable = true;
     if (!comicsDone) {
         comicsDone = true;
-        const Handle dialog = NewBrokenDoorDialog();
-        GameScreen::Add(gGame->currentScreen, dialog);
-        ObjectAs<Dialog>(dialog)->Show();
+        if (Level* level = Level::Current()) {
+            level->OpenWhenAtRest(NewBrokenDoorDialog());
+        }
     }
     goalLink = LevelGoal(kBrokenDoorGoal);
     goalBound = true;

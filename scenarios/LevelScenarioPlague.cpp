@@ -4,7 +4,6 @@
 #include "engine/sound/Sound.h"
 #include "environment/AmbientSoundManager.h"
 #include "flow/Game.h"
-#include "flow/GameScreen.h"
 #include "flow/Level.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
@@ -120,7 +119,7 @@ void LevelScenarioPlague::Tick()
 
 void LevelScenarioPlague::RevealNests()
 {
-    const Level* level = Level::Current();
+    Level* level = Level::Current();
     if (nests.Count() != kRevealedNests || level->completed) {
         return;
     }
@@ -135,9 +134,7 @@ void LevelScenarioPlague::RevealNests()
         nestRevealed.At(k) = true;
         String comic("plague_nest_unlocked_");
         comic.Append(String::FromInt(k)).Append(String(".anm2"));
-        const HandleOf<NPCDialogDunmeli> dialog(NewNPCDialogDunmeli(comic));
-        GameScreen::Add(gGame->currentScreen, dialog);
-        dialog->Show();
+        level->OpenWhenAtRest(NewNPCDialogDunmeli(comic));
     }
 }
 

@@ -332,6 +332,32 @@ TEST_F(TutorialDemoContentTest, TheNextTipWaitsWhileThePlayerGoesOnClicking)
     EXPECT_EQ(HeadText(), "tutorial_01_bush");
 }
 
+// Nor does a tip open under the pointer's work: while the player moves the
+// pointer to the bridge the oak's tip waits, so that his click on the bridge
+// is his; it opens once he has rested a moment.
+TEST_F(TutorialDemoContentTest, TheOaksTipWaitsWhileThePointerWorks)
+{
+    LoadTutorial(Game::Player::Normal);
+    Level().SetAllResources(100);
+    Game::TutorialManager& tips = Tips();
+    SkipTo("tutorial_01_tree");
+    Game::Bridge& bridge = *ObjectsOf<Game::Bridge>().at(0);
+    for (int i = 0; i < 3 * kStepsPerSecond; ++i) {
+        MoveTo(100 + i * 4, 300);
+        Step();
+        ASSERT_FALSE(tips.IsActive()) << "opened at step " << i;
+    }
+    ClickTouchCentre(bridge);
+    EXPECT_GE(bridge.workProgress, 0.0f) << "the click was the player's";
+    int rest = 0;
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] {
+        ++rest;
+        return tips.IsActive();
+    }));
+    EXPECT_GT(rest * kDt, 1.4f);
+    EXPECT_EQ(HeadText(), "tutorial_01_tree");
+}
+
 // On hardcore the hall's stock already holds the wood the build place's tip
 // waits for; "Don't show tips" ticked on the first tip ends the tutorial:
 // no later tip shows and the star clock runs on.

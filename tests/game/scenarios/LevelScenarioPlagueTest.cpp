@@ -182,7 +182,48 @@ TEST_F(LevelScenarioPlagueTest, NestsAreRevealedAtTheFirstTickAfterTheirTimes)
     EXPECT_EQ(Revealed(manager), (std::vector<bool>{true, true, true, false}));
     EXPECT_TRUE(ObjectAs<Game::PlagueRatNest>(manager.nests.At(2))->selectable);
     EXPECT_FALSE(ObjectAs<Game::PlagueRatNest>(manager.nests.At(3))->selectable);
-    EXPECT_EQ(ObjectsOf<Game::NPCDialogDunmeli>().size(), 3u) << "one comic per nest";
+    EXPECT_EQ(ObjectsOf<Game::NPCDialogDunmeli>().size() + Level().restingDialogs.Count(), 3u)
+        << "one comic per nest";
+}
+
+// A nest's comic does not open under the pointer's work: revealed while the
+// player moves the pointer, it waits, so that a click then is his; it opens
+// once he has rested a moment, and the next once the first is over.
+TEST_F(LevelScenarioPlagueTest, NestComicsWaitForThePlayerToRest)
+{
+    Record().PlagueRules.StartChance = Record().PlagueRules.EndChance = 0.0f;
+    Record().PlagueRules.StartPeriod = Record().PlagueRules.EndPeriod = 1.0f;
+    for (int i = 0; i < 4; ++i) {
+        AddNest();
+    }
+    LevelScenarioPlague& manager = StartPlague();
+    Level().age = 0.0f;
+    int moves = 0;
+    const auto work = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            MoveTo(500 + ++moves % 2, 300);
+            Step();
+        }
+    };
+    for (int i = 0; i < 2 * kStepsPerSecond && !manager.nestRevealed.At(0); ++i) {
+        work(1);
+    }
+    ASSERT_TRUE(manager.nestRevealed.At(0));
+    work(kStepsPerSecond);
+    EXPECT_TRUE(ObjectsOf<Game::NPCDialogDunmeli>().empty()) << "none while the pointer works";
+    EXPECT_FALSE(Level().paused);
+    int rest = 0;
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] {
+        ++rest;
+        return !ObjectsOf<Game::NPCDialogDunmeli>().empty();
+    }));
+    EXPECT_NEAR(rest * kDt, 1.5f, 0.05f);
+    EXPECT_EQ(ObjectsOf<Game::NPCDialogDunmeli>().size(), 1u) << "one at a time";
+    EXPECT_TRUE(Level().paused);
+    ObjectsOf<Game::NPCDialogDunmeli>().at(0)->Hide();
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [] {
+        return Level().restingDialogs.Count() == 1 && !ObjectsOf<Game::NPCDialogDunmeli>().empty();
+    }));
 }
 
 TEST_F(LevelScenarioPlagueTest, ThreeNestsAreNeverRevealed)
