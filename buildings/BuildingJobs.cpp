@@ -68,6 +68,7 @@ void BuildingObject::StartDemolitionJob()
 {
     const Level& level = *Level::Current();
     if (auto* gui = ObjectAs<GUI>(level.hud)) {
+        gui->demolitionUsed = true;
         gui->EndDemolitionMode();
     }
     demolishing = true;

@@ -74,6 +74,8 @@ public:
     HandleOf<Button> menuButton;
     HandleOf<Button> demolitionButton;
     bool demolitionMode = false;
+    // A demolition was ordered in the demolition mode on this level.
+    bool demolitionUsed = false;
     HandleOf<AnimationObject> foodIcon;
     HandleOf<AnimationObject> woodIcon;
     HandleOf<AnimationObject> stoneIcon;

@@ -17,7 +17,6 @@
 #include "hud/ArrowIcon.h"
 #include "hud/ShopDialog.h"
 #include "hud/ShopStepParts.h"
-#include "hud/TutorialManager.h"
 #include "objects/MapObject.h"
 #include "objects/ObjectSelection.h"
 #include "objects/ValueObject.h"
@@ -108,13 +107,6 @@ MapObjectTutorial::MapObjectTutorial(const MetadataNative::TutorialTipFields& re
     SetTip(record);
 }
 
-void MapObjectTutorial::SkipTip()
-{
-    if (TutorialManager* manager = TutorialManager::OfCurrentLevel()) {
-        manager->advance = true;
-    }
-}
-
 bool MapObjectTutorial::TakeBuildingOn(const BuildPlace& place)
 {
     const Level* level = Level::Current();
@@ -136,6 +128,11 @@ bool MapObjectTutorial::IsTargetReady()
 {
     if (target.IsNull()) {
         return !waitForObject;
+    }
+    if (const auto* object = ObjectAs<MapObject>(target); object != nullptr && JobDone(*object)) {
+        // Shown, it would only hold the clock for a frame.
+        SkipTip();
+        return false;
     }
     if (const auto* tree = ObjectAs<Tree>(target); tree != nullptr && !tree->present) {
         // Dropped unseen: shown for a frame it would hold the clock for good.
@@ -204,9 +201,16 @@ TriggerFacts MapObjectTutorial::GatherFacts(const MapObject& object) const
     return facts;
 }
 
+bool MapObjectTutorial::JobDone(const MapObject& object)
+{
+    const Level* level = Level::Current();
+    return object.workProgress >= 0.0f || (object.goalBound && object.goalLink.IsNull()) ||
+           (level != nullptr && level->objects.IndexOf(Handle(object.ownIndex)) < 0);
+}
+
 bool MapObjectTutorial::IsFinished(const MapObject& object) const
 {
-    if (IsOver() || object.workProgress >= 0.0f || (object.goalBound && object.goalLink.IsNull())) {
+    if (IsOver() || JobDone(object)) {
         return true;
     }
     if (const auto* place = dynamic_cast<const BuildPlace*>(&object)) {

@@ -36,12 +36,13 @@ public:
     float arrowAlpha = 0.0f;
 
 private:
-    // The manager drops the tip at its next update.
-    static void SkipTip();
     // The idle building standing on the place becomes the target; false
     // when there is none.
     bool TakeBuildingOn(const BuildPlace& place);
     TriggerFacts GatherFacts(const MapObject& object) const;
+    // The player gave the object its job, its goal is reached or it has
+    // left the level: the tip is over, or, before its turn, stays away.
+    static bool JobDone(const MapObject& object);
     bool IsFinished(const MapObject& object) const;
     // The object's own pop-up or collect sign is up.
     bool ArrowMakesWay(const MapObject& object) const;

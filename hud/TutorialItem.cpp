@@ -13,6 +13,7 @@
 #include "gamedata/TextInfo.h"
 #include "gui/CheckBox.h"
 #include "gui/WidgetStyle.h"
+#include "hud/TutorialManager.h"
 
 #include <cmath>
 #include <utility>
@@ -230,6 +231,13 @@ bool TutorialItem::TipPassesOver() const
 {
     const Player* player = CurrentPlayer();
     return player != nullptr && !player->ShowTips && !tip.IsImportant;
+}
+
+void TutorialItem::SkipTip()
+{
+    if (TutorialManager* manager = TutorialManager::OfCurrentLevel()) {
+        manager->advance = true;
+    }
 }
 
 bool TutorialItem::IsOver() const

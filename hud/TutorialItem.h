@@ -65,6 +65,8 @@ protected:
 
     // The current player switched tips off and this tip is not important.
     bool TipPassesOver() const;
+    // The tip goes unseen: the manager drops it at its next update.
+    static void SkipTip();
     // Faded out and closed, or passing over unseen.
     bool IsOver() const;
     // Closed for good; the owner hears of it (once).

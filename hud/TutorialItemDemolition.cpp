@@ -46,6 +46,16 @@ void TutorialItemDemolition::OnTouchUp(const FloatPoint& point, int32_t id)
     }
 }
 
+bool TutorialItemDemolition::IsTargetReady()
+{
+    const GUI* gui = GUI::OfCurrentLevel();
+    if (gui != nullptr && gui->demolitionUsed) {
+        SkipTip();
+        return false;
+    }
+    return true;
+}
+
 void TutorialItemDemolition::Update(float dt)
 {
     UpdateCommon(dt);

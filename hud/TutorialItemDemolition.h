@@ -17,6 +17,9 @@ public:
     void OnTouchDown(const FloatPoint& point, int32_t id) override;
     // A Click tip closes on a release inside the button, then passes it on.
     void OnTouchUp(const FloatPoint& point, int32_t id) override;
+    // A demolition already ordered through the button has taught it: the
+    // tip stays away.
+    bool IsTargetReady() override;
     void Update(float dt) override;
     void Draw(Renderer* renderer) override;
     void BuildWindow() override;

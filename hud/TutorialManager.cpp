@@ -1,5 +1,6 @@
 #include "hud/TutorialManager.h"
 
+#include "buildings/BuildPlace.h"
 #include "engine/config/Log.h"
 #include "flow/Game.h"
 #include "flow/Level.h"
@@ -132,12 +133,22 @@ void TutorialManager::ShowNext()
 
 void TutorialManager::DropHead()
 {
+    const bool shopDeclined = ShopDeclined();
     queue.RemoveAt(0);
     current.Release();
     advance = false;
+    while (shopDeclined && queue.Count() > 0 && PointsIntoShop(HeadTip())) {
+        queue.RemoveAt(0);
+    }
     if (queue.Count() > 0) {
         ShowNext();
     }
+}
+
+bool TutorialManager::ShopDeclined() const
+{
+    const auto* place = current ? ObjectAs<BuildPlace>(current->target) : nullptr;
+    return place != nullptr && place->empty && !LevelShopShown();
 }
 
 void TutorialManager::Update(float dt)

@@ -64,7 +64,11 @@ private:
     // The item for a tip of kind Info or Click.
     Handle MakeMapObjectItem(const MetadataNative::TutorialTipFields& tip) const;
     Handle MakeItem(const MetadataNative::TutorialTipFields& tip) const;
+    // The head tip goes; when it led to the shop and the player shut it
+    // instead of opening the shop, the steps into the shop go with it.
     void DropHead();
+    // The current tip points at an empty build place and the shop is shut.
+    bool ShopDeclined() const;
     // A shown step into the shop whose shop has closed: its window goes, the
     // clock runs and input passes, until the shop is open again.
     void StandBy();

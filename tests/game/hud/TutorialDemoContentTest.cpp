@@ -309,6 +309,70 @@ TEST_F(TutorialDemoContentTest, TheGreatGatesTipComesBeforeThePlayerCanTryIt)
     ASSERT_TRUE(StepUntil(60, [&] { return HeadText() == "bonus tip"; }));
 }
 
+// The great gate's tip, which tells of the extra worker, comes whatever the
+// player did first: the shop's steps go with the build place's tip he shut,
+// and the tips on the work he did before their turn (the bridge, the ruins
+// and the pickaxe, the sign) stay away. The gate then refuses its one
+// settler for too few workers, not for busy ones.
+TEST_F(TutorialDemoContentTest, TheGreatGatesTipComesWhateverThePlayerDidFirst)
+{
+    LoadTutorial(Game::Player::Normal);
+    Level().SetAllResources(100);
+    Game::TutorialManager& tips = Tips();
+    SkipTo("tutorial_01_build_place");
+    ASSERT_TRUE(StepUntil(5 * kStepsPerSecond, WindowOpen));
+    ClickCentre(*tips.current->window->closeButton);
+    int moves = 0;
+    // The player works on: his pointer never rests, so no tip opens meanwhile.
+    const auto workUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 40 * kStepsPerSecond && !done(); ++i) {
+            MoveTo(500 + ++moves % 2, 300);
+            Step();
+            ASSERT_FALSE(tips.IsActive()) << HeadText();
+        }
+        ASSERT_TRUE(done());
+    };
+    Game::Bridge& bridge = *ObjectsOf<Game::Bridge>().at(0);
+    ClickTouchCentre(bridge);
+    workUntil([&] { return bridge.goalLink.IsNull(); });
+    const Game::GUI& hud = *Game::ObjectAs<Game::GUI>(Level().hud);
+    ClickCentre(*hud.demolitionButton);
+    ClickTouchCentre(*ObjectsOf<Game::Ruins>().at(0));
+    workUntil([] { return ObjectsOf<Game::Ruins>().empty(); });
+    auto* sign = Game::ObjectAs<Game::Waymark>(Zone(7)->FindTarget());
+    ASSERT_NE(sign, nullptr);
+    ClickTouchCentre(*sign);
+    workUntil([&] { return sign->goalLink.IsNull(); });
+
+    ASSERT_TRUE(StepUntil(3 * kStepsPerSecond, [&] { return tips.IsActive(); }));
+    EXPECT_EQ(HeadText(), "tutorial_01_gate");
+    auto* gate = Game::ObjectAs<Game::Gate>(tips.Target());
+    ASSERT_NE(gate, nullptr);
+    Step(kStepsPerSecond);
+    ClickTouchCentre(*gate);
+    EXPECT_FALSE(tips.IsActive()) << "the click on the gate answered its tip";
+    EXPECT_LT(gate->workProgress, 0.0f) << "one settler cannot open it";
+    ASSERT_TRUE(gate->noUnitsPopUp);
+    const Handle text = gate->noUnitsPopUp->rows.At(0).At(0);
+    EXPECT_TRUE(Shows(text, u"Not enough workers"));
+}
+
+// Level 18's pickaxe tip stays away once the player has pulled the ruins down
+// with the pickaxe before the ruins' tip came; so does the ruins' own tip.
+TEST_F(TutorialDemoContentTest, LevelEighteensPickaxeTipStaysAwayOnceItHasBeenUsed)
+{
+    LoadTutorial(Game::Player::Normal, 18);
+    Game::TutorialManager& tips = Tips();
+    const Game::GUI& hud = *Game::ObjectAs<Game::GUI>(Level().hud);
+    ClickCentre(*hud.demolitionButton);
+    ClickTouchCentre(*ObjectsOf<Game::Ruins>().at(0));
+    for (int i = 0; i < 10 * kStepsPerSecond && tips.queue.Count() > 0; ++i) {
+        Step();
+        ASSERT_FALSE(tips.IsActive()) << HeadText() << " opened";
+    }
+    EXPECT_EQ(tips.queue.Count(), 0);
+}
+
 // Closing the oak's tip with its cross leaves the next click to the player:
 // the berries' tip waits for a moment without presses, so the click on the
 // build place opens the shop, and the tip comes once the shop is shut.
@@ -378,7 +442,8 @@ TEST_F(TutorialDemoContentTest, DontShowTipsEndsLevelOnesTutorial)
         Step();
         ASSERT_FALSE(tips.current && tips.current->window) << HeadText() << " opened";
     }
-    EXPECT_EQ(HeadText(), "tutorial_01_shop_tab") << "the build place's tip passed too";
+    EXPECT_EQ(HeadText(), "tutorial_01_bridge")
+        << "the build place's tip passed too, and the shop's steps with it";
     EXPECT_GT(Level().elapsed - clock, 4.9f);
 }
 
