@@ -242,6 +242,10 @@ private:
     void DrawDemolitionCursor(Renderer& renderer);
     // The tutorial takes the press (double tap: true) from the hovered object.
     bool TutorialTakes(bool doubleTap) const;
+    // The press lands on a tip closed but still fading out; it stays the
+    // tip's, so that none goes through it (a second click on its close
+    // button to the shop's item under it).
+    bool PressOnClosingTip(const FloatPoint& point) const;
     bool EndsDemolitionMode(int32_t id) const;
     void RefuseMarginPress(const FloatPoint& point);
     void AcceptPress();

@@ -145,6 +145,12 @@ bool Level::TutorialTakes(bool doubleTap) const
     return PartOfTarget(*object, tips->Target()) && !(doubleTap && demolition);
 }
 
+bool Level::PressOnClosingTip(const FloatPoint& point) const
+{
+    const auto* tips = ObjectAs<TutorialManager>(tutorial);
+    return tips != nullptr && tips->IsClosingOver(point);
+}
+
 bool Level::TutorialTargets(int32_t objectIndex) const
 {
     const TutorialManager* tips = ShownTip(tutorial);
@@ -166,7 +172,7 @@ void Level::OnTouchDown(const FloatPoint& point, int32_t id)
     touchX = point.x;
     touchY = point.y;
     lastPressTime = time;
-    if (TutorialTakes(false)) {
+    if (TutorialTakes(false) || PressOnClosingTip(point)) {
         ObjectOf(tutorial)->OnTouchDown(point, id);
     } else {
         if (EndsDemolitionMode(id)) {
@@ -246,7 +252,7 @@ void Level::OnTouchUp(const FloatPoint& point, int32_t id)
 
 void Level::OnDoubleTap(const FloatPoint& point, int32_t id)
 {
-    if (TutorialTakes(true)) {
+    if (TutorialTakes(true) || PressOnClosingTip(point)) {
         ObjectOf(tutorial)->OnDoubleTap(point);
         return;
     }

@@ -120,6 +120,7 @@ void TutorialItem::Close()
     open = false;
     if (window) {
         window->open = false;
+        closedWindow = {window->x, window->y, window->w, window->h};
     }
     PlaySound(DialogueSound("dialogue_close"));
 }

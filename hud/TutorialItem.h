@@ -52,6 +52,8 @@ public:
     HandleOf<PopUpWindow> window;
     // The item wants to be on screen; cleared by Close.
     bool open = true;
+    // Where the window stood when the item was closed.
+    FloatRect closedWindow;
     // "dialogue_open" has played.
     bool soundPlayed = false;
     float fade = 0.0f;

@@ -23,8 +23,8 @@ TutorialItemDemolition::TutorialItemDemolition(const MetadataNative::TutorialTip
 bool TutorialItemDemolition::OnButton(const FloatPoint& point) const
 {
     const GameObject* button = ObjectOf(target);
-    return button != nullptr && point.x >= button->x && point.x < button->x + button->w &&
-           point.y >= button->y && point.y < button->y + button->h;
+    return button != nullptr &&
+           FloatRect{button->x, button->y, button->w, button->h}.Contains(point);
 }
 
 void TutorialItemDemolition::OnTouchDown(const FloatPoint& point, int32_t id)

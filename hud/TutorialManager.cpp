@@ -209,6 +209,14 @@ bool TutorialManager::IsActive() const
     return shown && current && queue.Count() > 0 && current->open;
 }
 
+bool TutorialManager::IsClosingOver(const FloatPoint& point) const
+{
+    if (!shown || !current || current->open || current->fade <= 0.0f) {
+        return false;
+    }
+    return current->closedWindow.Contains(point);
+}
+
 void TutorialManager::OnItemDone(Handle)
 {
     advance = true;

@@ -26,6 +26,8 @@ public:
     void Update(float dt) override;
     // A tip is on screen.
     bool IsActive() const;
+    // The tip on screen was closed and still fades out with its window there.
+    bool IsClosingOver(const FloatPoint& point) const;
     // The completion delegate given to every item.
     void OnItemDone(Handle item);
     // Closes the current item and forgets every tip; the clock hold stays.

@@ -220,6 +220,31 @@ TEST_F(ShopTutorialTest, OnlyAPressOnTheHighlightedTabGetsPastTheTabStep)
     EXPECT_FALSE(Level().clockStopped);
 }
 
+// A click on the tab step's close button closes it, and a second one while
+// it fades out does not go through to the shop: the log hut that lies under
+// the window is not bought.
+TEST_F(ShopTutorialTest, ASecondClickOnTheClosingTabStepReachesNoItemUnderIt)
+{
+    Game::TutorialManager& tips = PlayTips(Tip("ShopTab", 1));
+    const Game::BuildPlace& place = EmptyPlace();
+    OpenShop();
+    StepUntilShopIn();
+    ASSERT_TRUE(StepUntil(40, [&] { return tips.IsActive() && tips.current->window; }));
+    Step(20);
+    const Game::Button& close = *tips.current->window->closeButton;
+    const FloatPoint at{close.x + close.w / 2, close.y + close.h / 2};
+    ClickAt(at);
+    EXPECT_FALSE(tips.IsActive());
+    Step(10);
+    ClickAt(at);
+    Step(5);
+    EXPECT_TRUE(place.empty) << "nothing bought";
+    EXPECT_TRUE(Shop().shown);
+    ASSERT_TRUE(StepUntil(40, [&] { return tips.queue.Count() == 0; }));
+    ClickAt(OnControl(PageButton(0)));
+    EXPECT_FALSE(place.empty) << "once the step is gone the shop is the player's";
+}
+
 TEST_F(ShopTutorialTest, TheItemStepLetsThePressThroughAndEndsWithTheClick)
 {
     Game::TutorialManager& tips = PlayTips(Tip("ShopItem", 1));
