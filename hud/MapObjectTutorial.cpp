@@ -275,7 +275,8 @@ void MapObjectTutorial::PlaceWindow(float dt)
     }
     const FloatRect band = TouchBand(*object);
     const float arrowHeight = arrow && arrow->sprite ? arrow->GetHeight() : 0.0f;
-    window->Layout(target, 0.0f, -(kWindowOverArrow + arrowHeight + (band.y - object->y)));
+    // The layout stands the window over the touch band, as the arrow.
+    window->Layout(target, 0.0f, -(kWindowOverArrow + arrowHeight));
     // No room above: the pop-up's own rule put it under the arrow's height
     // too; it goes just below the touch band instead.
     const bool below = window->yTween.end > band.y + band.height;
@@ -329,8 +330,10 @@ void MapObjectTutorial::DrawArrow(Renderer* renderer, const MapObject& object) c
     }
     const float hotSpotX =
         object.typeDescriptor != nullptr ? object.typeDescriptor->HotSpotX : 0.0f;
+    // It points at the top of what takes the click, not of the object's
+    // frame: a build place's plot lies low in the frame of its building.
     const FloatPoint at{object.x + hotSpotX * object.w - arrow->GetWidth() / 2,
-                        object.y - arrow->GetHeight() + kTipArrowBob * Bob()};
+                        TouchBand(object).y - arrow->GetHeight() + kTipArrowBob * Bob()};
     DrawPicture(renderer, *arrow, at, arrowAlpha * fade);
 }
 

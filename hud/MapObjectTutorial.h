@@ -13,8 +13,9 @@ class MapObject;
 
 // The tutorial step that points at a map object: once the object is in the
 // state the tip's trigger asks for, it darkens the map around the object,
-// lays a soft light over it, bobs an arrow above it and opens the tip window
-// next to it. It finishes when the player has acted on the object.
+// lays a soft light over it, bobs an arrow above the part of it that takes
+// clicks and opens the tip window over the arrow. It finishes when the
+// player has acted on the object.
 class MapObjectTutorial : public TutorialItem {
 public:
     // Without a target (wait set), a tip whose zone held no object waits

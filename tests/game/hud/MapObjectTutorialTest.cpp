@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -412,7 +413,20 @@ TEST_F(MapObjectTutorialTest, TheWindowStandsOverTheArrowOrJustBelowATargetAtThe
     Advance(*over, 20);
     ASSERT_TRUE(over->window);
     const float arrowHeight = over->arrow->GetHeight();
-    EXPECT_NEAR(over->window->y + over->window->h, middle.y - 20.0f - arrowHeight, 1.0f);
+    const float plot = middle.TouchArea().y;
+    EXPECT_NEAR(over->window->y + over->window->h, plot - 20.0f - arrowHeight, 1.0f);
+    // The arrow between them points at the plot, low in the place's frame.
+    Advance(*over, 60);
+    const platform::PixelImage drawn =
+        DrawnAlone([&](Renderer* renderer) { over->Draw(renderer); });
+    const int column = static_cast<int>(middle.x + middle.w / 2);
+    int tip = -1;
+    for (int y = 0; y < static_cast<int>(drawn.height); ++y) {
+        const Rgb c = Pixel(drawn, column, y);
+        tip = c.r > 180 && c.b < 120 ? y : tip;
+    }
+    EXPECT_GT(plot - middle.y, 40.0f);
+    EXPECT_NEAR(static_cast<float>(tip), plot + 10.0f * std::sin(3.0f * over->elapsed), 12.0f);
 
     Game::House& house = TheHouse();
     HandleOf<Game::MapObjectTutorial> under = MakeStep(house);
