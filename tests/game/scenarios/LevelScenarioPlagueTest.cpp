@@ -33,6 +33,19 @@ protected:
         }
         return flags;
     }
+    // Four nests, no waves and a tick every second, the level just begun:
+    // the first three are revealed at the first tick.
+    LevelScenarioPlague& StartWithFourNests()
+    {
+        Record().PlagueRules.StartChance = Record().PlagueRules.EndChance = 0.0f;
+        Record().PlagueRules.StartPeriod = Record().PlagueRules.EndPeriod = 1.0f;
+        for (int i = 0; i < 4; ++i) {
+            AddNest();
+        }
+        LevelScenarioPlague& manager = StartPlague();
+        Level().age = 0.0f;
+        return manager;
+    }
 };
 
 TEST_F(LevelScenarioPlagueTest, TheRulesComeFromTheRecordOnceAndStay)
@@ -166,14 +179,8 @@ TEST_F(LevelScenarioPlagueTest, AWaveSendsTheSaturationsWholeRatsFromStandingNes
 // time, several in one tick with a comic each; with three nests none.
 TEST_F(LevelScenarioPlagueTest, NestsAreRevealedAtTheFirstTickAfterTheirTimes)
 {
-    Record().PlagueRules.StartChance = Record().PlagueRules.EndChance = 0.0f;
-    Record().PlagueRules.StartPeriod = Record().PlagueRules.EndPeriod = 1.0f;
-    for (int i = 0; i < 4; ++i) {
-        AddNest();
-    }
-    LevelScenarioPlague& manager = StartPlague();
+    LevelScenarioPlague& manager = StartWithFourNests();
     ASSERT_EQ(manager.nests.Count(), 4);
-    Level().age = 0.0f;
     Step(40);
     EXPECT_EQ(Revealed(manager), (std::vector<bool>{false, false, false, false}))
         << "Time0 passed, but no tick yet";
@@ -191,13 +198,7 @@ TEST_F(LevelScenarioPlagueTest, NestsAreRevealedAtTheFirstTickAfterTheirTimes)
 // once he has rested a moment, and the next once the first is over.
 TEST_F(LevelScenarioPlagueTest, NestComicsWaitForThePlayerToRest)
 {
-    Record().PlagueRules.StartChance = Record().PlagueRules.EndChance = 0.0f;
-    Record().PlagueRules.StartPeriod = Record().PlagueRules.EndPeriod = 1.0f;
-    for (int i = 0; i < 4; ++i) {
-        AddNest();
-    }
-    LevelScenarioPlague& manager = StartPlague();
-    Level().age = 0.0f;
+    LevelScenarioPlague& manager = StartWithFourNests();
     int moves = 0;
     const auto work = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
