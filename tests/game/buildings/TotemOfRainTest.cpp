@@ -37,6 +37,11 @@ protected:
         QuestLevel::SetUp();
         totem = TheOne<Game::TotemOfRain>();
         SetStock(50, 50, 50, 50);
+        // Level 1's own goals would fill the goal line, and a job kept while
+        // its goal waits counts only once the goal stands in it.
+        for (Game::GoalInfo& goal : gGame->levelsInfo.At(Level().levelIndex).Goals) {
+            goal.Amount = 0;
+        }
         SetGoal(Game::TotemOfRain::kBuildGoal, 2);
         SetGoal(Game::TotemOfRain::kUseGoal, 1, {Game::TotemOfRain::kBuildGoal});
         Step();
@@ -120,6 +125,7 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     house.Ignite();
     ASSERT_TRUE(house.burning);
 
+    SetGoal(kEarlierGoal, 1);
     SetGoal(Game::TotemOfRain::kBuildGoal, 2, {kEarlierGoal});
     Step(2);
     EXPECT_FALSE(totem->selectable) << "its goal waits for another";
@@ -146,13 +152,15 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     EXPECT_FALSE(totem->selectable);
     EXPECT_EQ(totem->stageProgress, 0.0f);
     EXPECT_EQ(totem->workProgress, -1.0f);
-    EXPECT_EQ(Goal(Game::TotemOfRain::kBuildGoal).current, 1);
+    EXPECT_EQ(Goal(Game::TotemOfRain::kBuildGoal).current, 0) << "kept while its goal waits";
     EXPECT_EQ(totem->actionInfo, &totem->stageRows.At(1));
     EXPECT_EQ(totem->textKey, String("totem of rain 1"));
     EXPECT_TRUE(Painted(kPoleX, kPoleY)) << "the pole";
     EXPECT_FALSE(Painted(kCloudX, kCloudY));
-    SetGoal(Game::TotemOfRain::kBuildGoal, 2);
-    Step();
+    ASSERT_TRUE(Complete(kEarlierGoal));
+    ASSERT_TRUE(StepUntil(15 * kStepsPerSecond, [&] {
+        return Goal(Game::TotemOfRain::kBuildGoal).current == 1;
+    })) << "the kept stage counts once its group is done";
     EXPECT_TRUE(totem->selectable);
 
     ClickTotem();
