@@ -147,8 +147,17 @@ void TutorialManager::DropHead()
 
 bool TutorialManager::ShopDeclined() const
 {
-    const auto* place = current ? ObjectAs<BuildPlace>(current->target) : nullptr;
-    return place != nullptr && place->empty && !LevelShopShown();
+    if (!current || LevelShopShown()) {
+        return false;
+    }
+    const auto* object = ObjectAs<MapObject>(current->target);
+    if (object == nullptr) {
+        return false;
+    }
+    // A place built on before its tip came hands the tip to its building: no
+    // shop opens for it any more.
+    return dynamic_cast<const BuildPlace*>(object) != nullptr ||
+           dynamic_cast<const BuildPlace*>(object->BuildPlaceUnder()) != nullptr;
 }
 
 void TutorialManager::Update(float dt)

@@ -69,7 +69,8 @@ private:
     // The head tip goes; when it led to the shop and the player shut it
     // instead of opening the shop, the steps into the shop go with it.
     void DropHead();
-    // The current tip points at an empty build place and the shop is shut.
+    // The current tip points at a build place, or at the building that
+    // stands on one, and the shop is shut.
     bool ShopDeclined() const;
     // A shown step into the shop whose shop has closed: its window goes, the
     // clock runs and input passes, until the shop is open again.

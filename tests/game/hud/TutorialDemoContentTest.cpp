@@ -357,6 +357,32 @@ TEST_F(TutorialDemoContentTest, TheGreatGatesTipComesWhateverThePlayerDidFirst)
     EXPECT_TRUE(Shows(text, u"Not enough workers"));
 }
 
+// A log hut bought on the build place before its tip came takes the tip, as
+// the place's building; shut, it takes the shop's steps with it, since no
+// shop opens for that place any more, and the tutorial goes on to the bridge
+// (and later to the great gate) instead of waiting for a shop for good.
+TEST_F(TutorialDemoContentTest, TheShopsStepsGoWithAPlaceBuiltOnBeforeItsTip)
+{
+    LoadTutorial(Game::Player::Normal);
+    Level().SetAllResources(100);
+    Game::TutorialManager& tips = Tips();
+    auto* place = Game::ObjectAs<Game::BuildPlace>(Zone(1)->FindTarget());
+    ASSERT_NE(place, nullptr);
+    ClickTouchCentre(*place);
+    const Game::ShopDialog& shop = *Game::ObjectAs<Game::GUI>(Level().hud)->shopDialog;
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [&] { return shop.fade >= 1.0f; }));
+    const Game::GameObject& hut = *Game::ObjectOf(shop.tabControl->selected->children.items.At(0));
+    PointAndClick(static_cast<int>(shop.x + hut.x + hut.w / 2),
+                  static_cast<int>(shop.y + hut.y + hut.h / 2));
+    ASSERT_FALSE(place->empty) << "the hut was bought";
+    SkipTo("tutorial_01_build_place");
+    ASSERT_TRUE(StepUntil(40 * kStepsPerSecond, WindowOpen));
+    EXPECT_EQ(Game::ObjectAs<Game::MapObject>(tips.Target())->BuildPlaceUnder(), place);
+    ClickCentre(*tips.current->window->closeButton);
+    ASSERT_TRUE(StepUntil(kStepsPerSecond, [] { return HeadText() != "tutorial_01_build_place"; }));
+    EXPECT_EQ(HeadText(), "tutorial_01_bridge");
+}
+
 // Level 18's pickaxe tip stays away once the player has pulled the ruins down
 // with the pickaxe before the ruins' tip came; so does the ruins' own tip.
 TEST_F(TutorialDemoContentTest, LevelEighteensPickaxeTipStaysAwayOnceItHasBeenUsed)
