@@ -147,7 +147,13 @@ TEST_F(TicTacToeGameTest, TheGameWaitsForGoalNinetysGroupThenPlaysTheIntro)
     EXPECT_TRUE(TheGame().running);
     ASSERT_EQ(ObjectsOf<Game::NPCDialogDunmeli>().size(), 1u);
     EXPECT_EQ(ObjectsOf<Game::NPCDialogDunmeli>().at(0)->comicsName, String("new_level20_1.anm2"));
+    // The intro holds the level clock; the match's banners and turns do not.
+    const float clock = Level().elapsed;
+    Step(kStepsPerSecond);
+    EXPECT_EQ(Level().elapsed, clock);
     OpenMatch();
+    Step(kStepsPerSecond);
+    EXPECT_NEAR(Level().elapsed - clock, kStepsPerSecond * kDt, kDt);
     EXPECT_EQ(BannerKind(), 5);
     EXPECT_TRUE(Cell(0, 0).clickable && Cell(4, 4).clickable);
     EXPECT_EQ(TheGame().turn, 1) << "the player opens the match";
