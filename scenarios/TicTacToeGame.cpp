@@ -2,7 +2,6 @@
 
 #include "buildings/BuildingEvents.h"
 #include "descriptors/GameObjectEditor.h"
-#include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
 #include "framework/render/Random.h"
@@ -168,9 +167,10 @@ void TicTacToeGame::Activate()
     }
     running = true;
     const HandleOf<NPCDialogDunmeli> dialog(NewNPCDialogDunmeli(String("new_level20_1.anm2")));
-    GameScreen::Add(gGame->currentScreen, dialog);
-    dialog->Show();
     dialog->onClosed = Delegate(ownIndex, &TicTacToeGame::OnIntroClosed);
+    // It opens by itself as the last goal before it is reached, often under
+    // a click the player has begun: it waits until he rests.
+    Level::Current()->OpenWhenAtRest(dialog);
 }
 
 void TicTacToeGame::OnIntroClosed(Handle /*dialog*/)

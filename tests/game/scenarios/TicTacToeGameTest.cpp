@@ -143,8 +143,19 @@ TEST_F(TicTacToeGameTest, TheGameWaitsForGoalNinetysGroupThenPlaysTheIntro)
     Step(3);
     EXPECT_FALSE(TheGame().running);
     ASSERT_TRUE(Complete(0));
-    Step();
+    // Reached under the player's pointer, the intro waits until he rests.
+    for (int i = 0; i < kStepsPerSecond; ++i) {
+        MoveTo(500 + i % 2, 300);
+        Step();
+    }
     EXPECT_TRUE(TheGame().running);
+    EXPECT_TRUE(ObjectsOf<Game::NPCDialogDunmeli>().empty());
+    int rest = 0;
+    ASSERT_TRUE(StepUntil(2 * kStepsPerSecond, [&] {
+        ++rest;
+        return !ObjectsOf<Game::NPCDialogDunmeli>().empty();
+    }));
+    EXPECT_GT(rest * kDt, 1.4f);
     ASSERT_EQ(ObjectsOf<Game::NPCDialogDunmeli>().size(), 1u);
     EXPECT_EQ(ObjectsOf<Game::NPCDialogDunmeli>().at(0)->comicsName, String("new_level20_1.anm2"));
     // The intro holds the level clock; the match's banners and turns do not.

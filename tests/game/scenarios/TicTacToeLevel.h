@@ -87,7 +87,7 @@ protected:
     // turn with the cells open.
     void OpenMatch()
     {
-        Step();
+        ASSERT_TRUE(StepUntil(3, [] { return !ObjectsOf<Game::NPCDialogDunmeli>().empty(); }));
         for (Game::NPCDialogDunmeli* intro : ObjectsOf<Game::NPCDialogDunmeli>()) {
             intro->skipRequested = true;
         }
