@@ -7,6 +7,7 @@
 #include "buildings/RopeBridge.h"
 #include "descriptors/EditorsManager.h"
 #include "descriptors/GameObjectEditor.h"
+#include "framework/render/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,24 @@ TEST_F(RopeBridgeTest, TheStagesCrossFadeWithTheProgress)
                                  (below.b + repaired.b) / 2};
     EXPECT_TRUE(leveltest::Near(fading, half, 12))
         << fading.r << " " << fading.g << " " << fading.b << " half way to the plank";
+}
+
+// A stage paid shows as a third more deck, so that no stage before the last
+// looks like a whole bridge: a plank of the western, the middle and the
+// eastern third of the eastward bridge's deck each comes with its own stage.
+TEST_F(RopeBridgeTest, EachStageLaysAThirdOfTheDeck)
+{
+    const char* const stages[] = {"broken", "first", "second", "repaired"};
+    const int32_t thirds[] = {40, 70, 100};
+    for (int32_t stage = 0; stage <= Game::StagedCrossing::kStages; ++stage) {
+        EngineRef<SpriteAnimation> picture = Picture("0", stages[stage]);
+        AnimationSprite& sprite = picture->frames.At(0).At(0);
+        const ResourceRef<Image> image = picture->GetSpriteImage(sprite).image;
+        for (int32_t third = 0; third < 3; ++third) {
+            EXPECT_EQ(image->MaskBit(thirds[third], 30), third < stage ? 1 : 0)
+                << "third " << third << " of the " << stages[stage] << " bridge";
+        }
+    }
 }
 
 } // namespace
