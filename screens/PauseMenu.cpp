@@ -214,11 +214,13 @@ void PauseMenu::Draw(Renderer* renderer)
     renderer->tint = WhiteAlpha(fade);
     renderer->SetBlendState(&BlendState::Additive);
     DrawWindowFrame(renderer, frame, kPauseFrame);
+    // The sprite adds its own placement: the sign stands centred, its top 50
+    // below its placement's y, and its foot clear of the first button.
     const FloatRect placement = logo->sprite->bounds;
-    logo->Draw(
-        renderer,
-        {Snap((1024.0f - placement.width) / 2) - placement.x, Snap(placement.y) + kPauseLogoTop},
-        Color::White);
+    logo->Draw(renderer,
+               {Snap((1024.0f - placement.width) / 2) - placement.x,
+                Snap(placement.y) + kPauseLogoTop - placement.y},
+               Color::White);
     Control::Draw(renderer);
     renderer->tint = savedTint;
 }

@@ -14,8 +14,11 @@
 #include "framework/media/Resources.h"
 #include "framework/media/SoundSample.h"
 #include "framework/render/Math.h"
+#include "framework/render/Renderer.h"
+#include "framework/render/SpriteAnimation.h"
 #include "gui/GUI.h"
 #include "gui/MessageBox.h"
+#include "objects/Animation.h"
 #include "screens/PauseMenu.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +167,32 @@ TEST_F(PauseMenuTest, TheDimIsTheProductOfTheHalfAndTheEasedFade)
     EXPECT_TRUE(leveltest::Near(dimmed, {darker(before.r), darker(before.g), darker(before.b)}, 2))
         << before.r << "," << before.g << "," << before.b << " to " << dimmed.r << "," << dimmed.g
         << "," << dimmed.b;
+}
+
+// The game's sign stands centred above the first button, its top 50 below
+// its sprite's placement: the placement counts once, not again on top of
+// the sprite's own.
+TEST_F(PauseMenuTest, TheSignStandsAboveTheButtonsWithItsPlacementCountedOnce)
+{
+    gGame->OnKeyDown(kEscapeKey, 0);
+    Step(30);
+    Menu().fade = 1.0f;
+    const FloatRect placement = Menu().logo->sprite->bounds;
+    const float top = placement.y + 50.0f;
+    EXPECT_LE(top + placement.height, Buttons()[0]->y) << "its foot above Continue";
+    const platform::PixelImage alone = DrawnAlone([&](Renderer* renderer) {
+        Menu().logo->Draw(renderer, {Math::Round((1024 - placement.width) / 2) - placement.x, 50},
+                          Color::White);
+    });
+    const platform::PixelImage menu = DrawFrame();
+    const int middle = static_cast<int>(top + placement.height / 2);
+    for (int x : {430, 512, 600}) {
+        const leveltest::Rgb sign = leveltest::Pixel(alone, x, middle);
+        const leveltest::Rgb shown = leveltest::Pixel(menu, x, middle);
+        EXPECT_TRUE(leveltest::Near(shown, sign, 8))
+            << x << ": " << shown.r << "," << shown.g << "," << shown.b << " not the sign's "
+            << sign.r << "," << sign.g << "," << sign.b;
+    }
 }
 
 TEST_F(PauseMenuTest, RestartAsksAndANoLeavesTheMenuOpen)
