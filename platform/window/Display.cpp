@@ -33,6 +33,10 @@ bool EnsureVideo()
     // program decides itself when to quit after its window closes.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The click that activates the window reaches it, as the system delivers
+    // it: otherwise a player's first click on a window that lost the focus
+    // (after a new start, or back from another program) is lost.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "video start failed: %s\n", SDL_GetError());
         return false;

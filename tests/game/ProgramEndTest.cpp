@@ -4,6 +4,7 @@
 // soon after its display goes away.
 #include "support/DialogWindows.h"
 #include "support/TempDir.h"
+#include "support/XServer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +28,6 @@ namespace programend {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-bool OnPath(const std::string& program)
-{
-    const char* path = std::getenv("PATH");
-    std::string folders = path != nullptr ? path : "";
-    size_t start = 0;
-    while (start <= folders.size()) {
-        const size_t end = std::min(folders.find(':', start), folders.size());
-        if (access((folders.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
 
 // A child process with its output in a file; killed when still running at the end.
 class Child {
@@ -131,25 +117,12 @@ class ProgramEndTest : public testsupport::TempDirTest {
 protected:
     void SetUp() override
     {
-        if (!OnPath("Xvfb")) {
+        if (!testsupport::OnPath("Xvfb")) {
             GTEST_SKIP() << "Xvfb is not installed";
         }
-        // Xvfb picks a free display itself and writes its number to the pipe.
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        server = std::make_unique<Child>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen",
-                                     "0", "1024x768x24", "-nolisten", "tcp"},
-            temp.Path(), std::vector<std::string>{}, temp.Path() / "xvfb.log");
-        close(pipeFds[1]);
-        std::string number;
-        char c = 0;
-        while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(pipeFds[0]);
-        ASSERT_FALSE(number.empty()) << testsupport::TempDir::Read(temp.Path() / "xvfb.log");
-        display = ":" + number;
+        server = std::make_unique<testsupport::XServer>(temp.Path(), "1024x768x24");
+        display = server->Display();
+        ASSERT_FALSE(display.empty()) << testsupport::TempDir::Read(temp.Path() / "xvfb.log");
     }
 
     void StartGame(const fs::path& folder = KELVORS_GAME_DIR)
@@ -210,7 +183,7 @@ protected:
         return !stat || stat->state == 'Z';
     }
 
-    std::unique_ptr<Child> server;
+    std::unique_ptr<testsupport::XServer> server;
     std::unique_ptr<Child> game;
     std::string display;
 };
@@ -299,7 +272,7 @@ TEST_F(ProgramEndTest, TheProgramEndsSoonAfterItsDisplayIsLost)
     std::this_thread::sleep_for(6s);
     ASSERT_TRUE(game->Running()) << GameLog();
 
-    server->Signal(SIGKILL);
+    server->Kill();
     EXPECT_TRUE(game->EndsWithin(5s)) << "still running after its display went away\n" << GameLog();
 }
 
