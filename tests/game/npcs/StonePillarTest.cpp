@@ -110,6 +110,30 @@ TEST_F(StonePillarTest, TheFirstPillarTurnsWholeOnlyAtTheEnd)
     EXPECT_GT(stone.r, grass.r);
 }
 
+// The hover glow adds half the picture's colour again: the pillar's stone
+// brightens where it is drawn but keeps its grey, none of it turns white.
+TEST_F(StonePillarTest, TheHoverGlowBrightensTheStoneWithoutBleachingIt)
+{
+    const platform::PixelImage plain = DrawFrame();
+    pillar->hoverFade = 1.0f;
+    const platform::PixelImage glowing = DrawFrame();
+    int brightened = 0;
+    int white = 0;
+    for (int y = static_cast<int>(pillar->y); y < pillar->y + pillar->h; y += 2) {
+        for (int x = static_cast<int>(pillar->x); x < pillar->x + pillar->w; x += 2) {
+            const leveltest::Rgb before = leveltest::Pixel(plain, x, y);
+            const leveltest::Rgb after = leveltest::Pixel(glowing, x, y);
+            if (after.r + after.g + after.b < before.r + before.g + before.b + 30) {
+                continue;
+            }
+            ++brightened;
+            white += std::min({after.r, after.g, after.b}) >= 225 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(brightened, 50);
+    EXPECT_EQ(white, 0) << "of " << brightened << " brightened points";
+}
+
 // A notice sound on the effect channel keeps the finish silent.
 TEST_F(StonePillarTest, TheFinishSoundWaitsForAFreeChannel)
 {
