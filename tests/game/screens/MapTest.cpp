@@ -10,6 +10,7 @@
 #include "flow/ScreenCodes.h"
 #include "framework/core/New.h"
 #include "framework/main/GameMain.h"
+#include "framework/render/FloatRect.h"
 #include "framework/render/FormattedText.h"
 #include "gamedata/Player.h"
 #include "gamedata/TextInfo.h"
@@ -345,12 +346,45 @@ TEST_F(MapTest, TheHeaderShowsTitleAndSubtitleAndOnAWonLevelPointsAndStars)
         }
     }
 
-    // A bonus row (level_numeration 999) is titled as a bonus level.
+    // A bonus row (level_numeration 999) is titled as a bonus level, and its
+    // name says whose chapter it rewards.
     MapPoint& bonus = Point(map, 41);
     HoverOver(bonus);
     ASSERT_TRUE(bonus.header);
     EXPECT_TRUE(Shows(bonus.header->rows.At(0).At(0), u"Bonus level"));
-    EXPECT_TRUE(Shows(bonus.header->rows.At(1).At(0), u"Meadow Treasure"));
+    EXPECT_TRUE(Shows(bonus.header->rows.At(1).At(0), u"Chapter 1: Meadow Treasure"));
+}
+
+// The boards read as a page does, chapter 1 top left to chapter 4 bottom
+// right, and every level's point, the bonus levels' too, stands on its own
+// chapter's board within the narrow screen.
+TEST_F(MapTest, TheBoardsReadInOrderAndEachHoldsItsChaptersPoints)
+{
+    SetRatings(1);
+    Map& map = ShowMap();
+    Step();
+    const auto board = [&map](int32_t chapter) {
+        const auto& picture = *ObjectAs<Game::MapChapter>(map.chapters.At(chapter - 1))->picture;
+        FloatRect bounds = picture.animation->sprite->bounds;
+        bounds.x += picture.x;
+        bounds.y += picture.y;
+        return bounds;
+    };
+    const auto middle = [](const FloatRect& rect) {
+        return FloatPoint{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+    };
+    const FloatPoint first = middle(board(1));
+    const FloatPoint second = middle(board(2));
+    const FloatPoint third = middle(board(3));
+    const FloatPoint fourth = middle(board(4));
+    EXPECT_LT(first.x, second.x);
+    EXPECT_LT(third.x, fourth.x);
+    EXPECT_LT(std::max(first.y, second.y), std::min(third.y, fourth.y));
+    for (int32_t level = 1; level <= Map::kLevelCount; ++level) {
+        const FloatPoint at = Centre(Point(map, level));
+        EXPECT_TRUE(board(Map::ChapterOf(level)).Contains(at)) << level;
+        EXPECT_TRUE(at.x > 0.0f && at.x < 1024.0f) << level;
+    }
 }
 
 TEST_F(MapTest, LockNoticesNameTheBonusLevelsChapterAndAreDarkRed)
@@ -499,12 +533,15 @@ TEST_F(MapTest, DecorationsTakeColourWhenTheirLevelIsWonAndTheSmokeRunsFromTheSt
     // chimneys once it is taken away.
     ASSERT_FALSE(smoke.IsNull());
     Step();
+    const Game::GameObjectEditor& chimney = *ObjectAs<Game::GameObject>(smoke)->instanceDescriptor;
+    const int top = std::max(0, static_cast<int>(chimney.Y) - 150);
+    const int left = static_cast<int>(chimney.X) - 60;
     const platform::PixelImage with = DrawFrame();
     map.RemoveObject(smoke);
     const platform::PixelImage without = DrawFrame();
     int differing = 0;
-    for (int y = 300; y < 470; ++y) {
-        for (int x = 380; x < 500; ++x) {
+    for (int y = top; y < top + 170; ++y) {
+        for (int x = left; x < left + 120; ++x) {
             differing += Near(Pixel(with, x, y), Pixel(without, x, y), 8) ? 0 : 1;
         }
     }
