@@ -9,6 +9,7 @@
 #include "framework/anim/N_Animation.h"
 #include "framework/main/GameMain.h"
 #include "framework/media/Resources.h"
+#include "gui/Button.h"
 #include "npcs/NPC.h"
 #include "npcs/NPCDialogDunmeli.h"
 
@@ -202,9 +203,9 @@ N_Animation* PanelNode(N_Animation& node)
 }
 
 // The level's comics of one panel lie on a card whose foot holds the
-// dialog's "next" and "skip" buttons: with the words typed, the panel
-// stands whole above the buttons' top and at least 6/5 of its source's
-// 400 (wide: 512) points across, centred on the screen.
+// dialog's "next" and "skip" buttons inside its border: with the words
+// typed, the panel stands whole above the buttons' top and at least 6/5 of
+// its source's 400 (wide: 512) points across, centred on the screen.
 TEST_F(ComicCaptionTest, ALevelComicsPanelStandsWholeAboveItsDialogsButtons)
 {
     LoadLevel(20);
@@ -245,6 +246,15 @@ TEST_F(ComicCaptionTest, ALevelComicsPanelStandsWholeAboveItsDialogsButtons)
         EXPECT_LT(bottom, Game::NPCDialogDunmeli::kSkipButtonAt.y);
         EXPECT_GE(right - left + 1, 470);
         EXPECT_NEAR((left + right) / 2.0f, 512.0f, 2.0f);
+        // The buttons stand on the card inside its rules.
+        std::vector<Game::GameObject*> buttons;
+        for (const Handle& child : dialog->children.items) {
+            if (auto* button = Game::ObjectAs<Game::Button>(child)) {
+                buttons.push_back(button);
+            }
+        }
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_EQ(DarkPixelsUnder(buttons, 420), 0);
         dialog->OnSkip(Handle());
         ASSERT_TRUE(StepUntil(kStepsPerSecond, [&] { return !dialog->shown; }));
     }

@@ -20,6 +20,10 @@ namespace {
 
 class ComicPageTest : public leveltest::LevelFixture {
 protected:
+    // Brighter than the page's rules (the sum of the channels), darker than
+    // its paper, even in its darkened corners.
+    static constexpr int kInk = 420;
+
     // The top of the comic's "next" and "skip" buttons.
     static float ButtonsTop(const Game::Commix& comic)
     {
@@ -99,6 +103,24 @@ TEST_F(ComicPageTest, EveryComicFillsTheScreenWithItsPageAndAPanelTwiceItsSource
         }
         gGame->pendingScreen = Game::Game::kNoScreen;
     }
+}
+
+// The page's rules keep clear of the "next" and "skip" buttons, which sit on
+// a plate in its bottom right corner rather than over its border.
+TEST_F(ComicPageTest, TheButtonsSitOnThePageClearOfItsBorder)
+{
+    gGame->currentScreen = Game::NewScreenFor(3002);
+    Game::Commix& comic = *Game::ObjectAs<Game::Commix>(gGame->currentScreen);
+    std::vector<Game::GameObject*> buttons;
+    for (const Handle& object : comic.objects) {
+        if (auto* button = Game::ObjectAs<Game::Button>(object)) {
+            buttons.push_back(button);
+        }
+    }
+    ASSERT_EQ(buttons.size(), 2u);
+    Step();
+    EXPECT_EQ(DarkPixelsUnder(buttons, kInk), 0);
+    gGame->pendingScreen = Game::Game::kNoScreen;
 }
 
 } // namespace

@@ -314,6 +314,28 @@ platform::PixelImage LevelFixture::DrawFrame()
     return grGetDevice()->ReadBackBuffer();
 }
 
+int LevelFixture::DarkPixelsUnder(const std::vector<Game::GameObject*>& objects, int brightness)
+{
+    constexpr float kAway = 4096.0f;
+    for (Game::GameObject* object : objects) {
+        object->x += kAway;
+    }
+    const platform::PixelImage frame = DrawFrame();
+    int dark = 0;
+    for (Game::GameObject* object : objects) {
+        object->x -= kAway;
+        for (int y = static_cast<int>(object->y); y < static_cast<int>(object->y + object->h);
+             ++y) {
+            for (int x = static_cast<int>(object->x); x < static_cast<int>(object->x + object->w);
+                 ++x) {
+                const Rgb pixel = Pixel(frame, x, y);
+                dark += pixel.r + pixel.g + pixel.b < brightness ? 1 : 0;
+            }
+        }
+    }
+    return dark;
+}
+
 platform::PixelImage LevelFixture::DrawnAlone(const std::function<void(Renderer*)>& draw,
                                               Color background)
 {

@@ -132,6 +132,10 @@ protected:
     static platform::PixelImage Screenshot();
     // A frame of the game as it stands, drawn without a step, and read back.
     static platform::PixelImage DrawFrame();
+    // The pixels darker than `brightness` (the sum of the three channels)
+    // within the objects' rectangles on a frame drawn without them: what
+    // they stand over, such as a border's rule under a button.
+    static int DarkPixelsUnder(const std::vector<Game::GameObject*>& objects, int brightness);
     // What the drawing alone leaves on a frame cleared to the colour, with
     // the virtual screen mapped as the game's frame maps it; read back. The
     // next picture read draws the game anew.
