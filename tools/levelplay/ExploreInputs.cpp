@@ -156,16 +156,26 @@ void OrderInputs::TidyUp(Game::Level& level, uint32_t timeMs)
 
 void OrderInputs::Answer(Game::Level& level, uint32_t timeMs)
 {
+    constexpr uint32_t kAnswerAgainMs = 2000;
     const DialogWatch::Shown* dialog = m_dialogs.Waiting(level);
-    if (dialog == nullptr || !m_answered.insert({dialog->name, dialog->opening}).second) {
+    if (dialog == nullptr) {
         return;
     }
+    const auto answered = m_answered.find({dialog->name, dialog->opening});
+    if (answered != m_answered.end() && timeMs < answered->second + kAnswerAgainMs) {
+        return;
+    }
+    uint32_t dueMs = timeMs;
     for (const DialogAnswer& answer : m_plan.answers) {
         if (answer.dialog == dialog->name && answer.opening == dialog->opening) {
-            m_due.push_back({std::max(timeMs, dialog->openedMs + answer.delayMs),
-                             JobStep{JobStepKind::PressPoint, 0, {}, answer.x, answer.y}});
+            const uint32_t atMs = answered != m_answered.end()
+                                      ? timeMs
+                                      : std::max(timeMs, dialog->openedMs + answer.delayMs);
+            m_due.push_back({atMs, JobStep{JobStepKind::PressPoint, 0, {}, answer.x, answer.y}});
+            dueMs = std::max(dueMs, atMs);
         }
     }
+    m_answered[{dialog->name, dialog->opening}] = dueMs;
 }
 
 void OrderInputs::GatherTokens(Game::Level& level, uint32_t timeMs)

@@ -9,7 +9,7 @@
 #include "tools/levelplay/ScriptInput.h"
 
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +41,9 @@ public:
     // A shop left open and the demolition button left on would take the next
     // click for themselves.
     void TidyUp(Game::Level& level, uint32_t timeMs);
-    // A dialog that waits for the player gets what the replay gave it there.
+    // A dialog that waits for the player gets what the replay gave it there,
+    // again while it still waits a while later (its choices shown only once
+    // its talk has been read, later than in the replay's play).
     void Answer(Game::Level& level, uint32_t timeMs);
     void GatherTokens(Game::Level& level, uint32_t timeMs);
 
@@ -60,7 +62,8 @@ private:
     DialogWatch& m_dialogs;
     std::vector<TraceAction>& m_actions;
     std::vector<Due> m_due;
-    std::set<std::pair<std::string, int32_t>> m_answered;
+    // Each dialog opening answered, and when its answer is due.
+    std::map<std::pair<std::string, int32_t>, uint32_t> m_answered;
     uint32_t m_tokensPressedMs = 0;
 };
 
