@@ -71,7 +71,8 @@ bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint
 // A player who pulled down a building the replay works on buys it again on
 // its place (one of its line that he can pay for: a stone pit for a mine): at
 // once when a goal asks for its kind (a broken mill to be mended), else once
-// the replay's next job has waited long.
+// the replay's next job has waited long. For one a goal asks for, he first
+// pulls down what else he put on its place meanwhile.
 bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
 {
     if (!QueuedJobs(level).empty()) {
@@ -81,6 +82,9 @@ bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
     const bool stuck = m_pending.empty() || timeMs - m_headSinceMs >= kStuckMs;
     for (const auto& [building, putUp] : m_putUps) {
         const bool asked = GoalBuilds(open, putUp.kind);
+        if (asked && ClearPlaceOf(building, putUp, level, timeMs)) {
+            return true;
+        }
         const std::string kind = asked ? putUp.kind : KindToBuy(level, putUp.kind);
         // A purchase refused is tried again once it can be paid, or later.
         if (!PlaceFreed(building, putUp, level) || !(stuck || asked) ||
@@ -91,6 +95,26 @@ bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
         return true;
     }
     return false;
+}
+
+// Pulls down what stands on the place of a building pulled down; false when
+// the building stands, its place is free or holds one of its kind, or what
+// is there cannot come down.
+bool OrderPlayer::ClearPlaceOf(const std::string& building, const PutUp& putUp, Game::Level& level,
+                               uint32_t timeMs)
+{
+    const Game::GameObject* place = m_observer.Find(putUp.place);
+    if (m_observer.Find(building) != nullptr || place == nullptr) {
+        return false;
+    }
+    const auto* other =
+        Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true));
+    if (other == nullptr || !other->demolishable || other->demolishing ||
+        KindOf(other->actionInfo) == putUp.kind) {
+        return false;
+    }
+    StartJob(PullDownJob(m_observer.NameOf(*other)), Source::Gather, -1, level, timeMs);
+    return true;
 }
 
 // Whether the building was pulled down and nothing stands on its place.

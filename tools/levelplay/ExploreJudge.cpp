@@ -1,8 +1,11 @@
 #include "tools/levelplay/ExploreJudge.h"
 
+#include "descriptors/GameObjectEditor.h"
+#include "descriptors/ObjectEditor.h"
 #include "flow/Level.h"
 #include "objects/MapObject.h"
 #include "tools/levelplay/ExploreObjects.h"
+#include "tools/levelplay/LevelReach.h"
 #include "tools/levelplay/TraceObserver.h"
 
 namespace levelplay {
@@ -14,6 +17,18 @@ constexpr uint32_t kIdleReportMs = 60000;
 
 } // namespace
 
+bool OutOfSettlersReach(Game::Level& level, const Game::GameObject& object)
+{
+    const Game::GameObjectEditor* placed = object.instanceDescriptor;
+    if (level.mainBuilding.IsNull() || object.usesDruids || placed == nullptr ||
+        placed->TypeDescriptor == nullptr || placed->TypeDescriptor->EnterPoints.Count() == 0) {
+        return false;
+    }
+    LevelReach reach(level);
+    reach.Work();
+    return !reach.Reaches(object);
+}
+
 TakenWatch::TakenWatch(Game::Level& level, const Job& job, const TraceObserver& observer,
                        uint32_t paidByMs)
     : m_target(job.target), m_paidByMs(paidByMs), m_jobs(QueuedJobs(level)),
@@ -21,6 +36,7 @@ TakenWatch::TakenWatch(Game::Level& level, const Job& job, const TraceObserver& 
 {
     if (const auto* object = MapObjectOf(observer.Find(job.target))) {
         m_targetPresent = true;
+        m_outOfReach = OutOfSettlersReach(level, *object);
         m_targetWork = object->workProgress;
         m_targetEntry = job.steps.size() == 1 ? object->ownIndex : 0;
         if (!ShopItemOf(job).empty()) {

@@ -13,12 +13,19 @@
 #include <string>
 
 namespace Game {
+class GameObject;
 class Level;
 } // namespace Game
 
 namespace levelplay {
 
 class TraceObserver;
+
+// An object that a settler walks to (one with enter points) which the walk
+// grid's reach does not reach now, whatever the object says of itself. The
+// druids' reach is left out: it comes from the idle huts alone, and a job
+// for the druids of a busy hut waits for them.
+bool OutOfSettlersReach(Game::Level& level, const Game::GameObject& object);
 
 // A job is taken when a job for its object joins the units' queues,
 // something is paid as it is given, or its object's job starts or ends at
@@ -33,6 +40,9 @@ public:
     // What the step showed.
     void Look(Game::Level& level, const TraceObserver& observer, uint32_t timeMs);
     bool Took() const { return m_took; }
+    // Taken on an object out of reach as it was given: one whose work, if
+    // it begins before the way is cleared, is a fault of the level.
+    bool TookOutOfReach() const { return m_took && m_outOfReach; }
     // A job whose input cannot be refused (a free cell on the player's turn).
     void Take() { m_took = true; }
 
@@ -43,6 +53,8 @@ private:
     std::string m_target;
     uint32_t m_paidByMs = 0;
     bool m_took = false;
+    // An object a unit walks to that none could reach as the job was given.
+    bool m_outOfReach = false;
     // What the level held before.
     std::set<QueuedJob> m_jobs;
     std::array<int32_t, 4> m_resources{};
@@ -55,6 +67,13 @@ private:
     // For a purchase, the build place and the building on it (0 for none).
     int32_t m_place = 0;
     int32_t m_placed = 0;
+};
+
+// A job the level took on an object out of the settlers' reach; when it
+// was given, or when its work began.
+struct OutOfReachWork {
+    std::string target;
+    uint32_t atMs = 0;
 };
 
 // A stretch with goals open and nothing given to the units.

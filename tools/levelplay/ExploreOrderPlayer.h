@@ -93,6 +93,7 @@ private:
     void StartJob(const Job& job, Source source, int32_t pending, Game::Level& level,
                   uint32_t timeMs);
     void Judge(Game::Level& level, uint32_t timeMs);
+    void WatchOutOfReach(Game::Level& level, uint32_t timeMs);
 
     // ExploreReplayJobs.cpp: the prefix, then the replay's jobs in turn.
     bool NextPrefix(Game::Level& level, uint32_t timeMs);
@@ -132,6 +133,8 @@ private:
     // ExploreBuildings.cpp: plots cleared for purchases, buildings put up again.
     bool ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs);
     bool PutUpAgain(Game::Level& level, uint32_t timeMs);
+    bool ClearPlaceOf(const std::string& building, const PutUp& putUp, Game::Level& level,
+                      uint32_t timeMs);
     bool PlaceFreed(const std::string& building, const PutUp& putUp,
                     const Game::Level& level) const;
     bool SavingForPutUp(const Game::Level& level) const;
@@ -159,6 +162,8 @@ private:
     OrderInputs m_inputs;
     IdleWatch m_idle;
     std::optional<InFlight> m_inFlight;
+    // Jobs taken on objects out of reach, until their work begins.
+    std::vector<OutOfReachWork> m_outOfReach;
     uint32_t m_nextDecisionMs;
     uint32_t m_deadlineMs;
 

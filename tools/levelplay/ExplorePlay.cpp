@@ -87,6 +87,9 @@ void OrderPlayer::Judge(Game::Level& level, uint32_t timeMs)
     if (took && !WaitsForStock(level, QueuedJobs(level))) {
         m_idle.Finish(timeMs);
     }
+    if (flight.watch.TookOutOfReach()) {
+        m_outOfReach.push_back(OutOfReachWork{flight.target, flight.startMs});
+    }
     if (took && !flight.shopItem.empty()) {
         m_boughtOn[flight.target] = flight.shopItem;
     }
@@ -150,6 +153,23 @@ void OrderPlayer::Decide(Game::Level& level, uint32_t timeMs)
     }
 }
 
+// A job taken out of reach whose work begins while the way is still closed
+// (a settler walked past the obstacle) is the first such finding; one whose
+// work waits until the way is open is the game's queue doing its part.
+void OrderPlayer::WatchOutOfReach(Game::Level& level, uint32_t timeMs)
+{
+    std::erase_if(m_outOfReach, [&](const OutOfReachWork& work) {
+        const auto* object = MapObjectOf(m_observer.Find(work.target));
+        if (object != nullptr && object->workProgress < 0.0f) {
+            return false;
+        }
+        if (object != nullptr && !m_result.outOfReach && OutOfSettlersReach(level, *object)) {
+            m_result.outOfReach = OutOfReachWork{work.target, timeMs};
+        }
+        return true;
+    });
+}
+
 void OrderPlayer::BeforeStep(Game::Level& level, uint32_t timeMs)
 {
     m_inputs.Answer(level, timeMs);
@@ -164,6 +184,7 @@ void OrderPlayer::AfterStep(Game::Level& level, uint32_t timeMs)
     if (m_inFlight) {
         m_inFlight->watch.Look(level, m_observer, timeMs);
     }
+    WatchOutOfReach(level, timeMs);
     // A new settler may do what one alone could not (a boulder for two): the
     // player tries again at once what was refused.
     const auto* hall = Game::ObjectAs<Game::MainBuilding>(level.mainBuilding);

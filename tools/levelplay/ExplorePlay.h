@@ -26,6 +26,8 @@ struct OrderResult {
     std::vector<TraceAction> actions;
     // The longest stretch, when one passed a minute.
     std::optional<IdleStretch> idle;
+    // The first such job, if any.
+    std::optional<OutOfReachWork> outOfReach;
     // At the end, when the level was not won.
     std::vector<OpenGoal> openGoals;
     // The prefix played.

@@ -21,9 +21,18 @@ namespace {
 // Each level draws its orders apart from the others'.
 constexpr uint32_t kLevelSeedStride = 1000003;
 
-bool IsFinding(const OrderResult& result)
+// What an order found, the worst first.
+enum class FindingKind : uint8_t { None, Trap, OutOfReach, Idle };
+
+FindingKind KindOf(const OrderResult& result)
 {
-    return !result.won || result.idle.has_value();
+    if (!result.won) {
+        return FindingKind::Trap;
+    }
+    if (result.outOfReach) {
+        return FindingKind::OutOfReach;
+    }
+    return result.idle ? FindingKind::Idle : FindingKind::None;
 }
 
 // The call in a game of its own, as a trace starts one: the trace of a
@@ -54,12 +63,12 @@ OrderResult PlayInNewGame(const TraceRequest& request, const ReplayPlan& plan,
 // The prefix without each job in turn, kept shorter whenever the finding stays.
 OrderResult Shorten(const TraceRequest& request, const ReplayPlan& plan, OrderResult found)
 {
-    const bool trap = !found.won;
+    const FindingKind kind = KindOf(found);
     for (size_t i = found.prefix.size(); i-- > 0;) {
         std::vector<PrefixEntry> shorter = found.prefix;
         shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(i));
         OrderResult result = PlayInNewGame(request, plan, shorter, 0);
-        if (IsFinding(result) && !result.won == trap) {
+        if (KindOf(result) == kind) {
             found = std::move(result);
         }
     }
@@ -91,6 +100,7 @@ ExploreFinding FindingOf(const ExploreRequest& request, const ReplayPlan& plan, 
         finding.idleMs = result.idle->lengthMs;
     }
     finding.openGoals = result.openGoals;
+    finding.outOfReach = result.outOfReach;
     for (const PrefixEntry& entry : result.prefix) {
         finding.prefix.push_back(EntryLabel(entry, plan));
     }
@@ -125,7 +135,7 @@ int Explore(const ExploreRequest& request, std::vector<ExploreFinding>& findings
                        : std::nullopt;
         OrderResult result = PlayInNewGame(trace, plan, none, seed, request.laterChoice,
                                            request.log ? &err : nullptr);
-        if (!IsFinding(result)) {
+        if (KindOf(result) == FindingKind::None) {
             continue;
         }
         if (request.shorten) {
@@ -176,6 +186,9 @@ std::string FindingText(const ExploreFinding& finding, const std::string& gameFo
         if (!finding.openGoals.empty()) {
             text << "; open: " << GoalsText(finding.openGoals);
         }
+    } else if (finding.outOfReach) {
+        text << "worked out of reach: " << finding.outOfReach->target << " at "
+             << FormatTime(finding.outOfReach->atMs) << " s";
     } else {
         text << "idle " << FormatTime(finding.idleMs) << " s from "
              << FormatTime(finding.idleFromMs) << " s";

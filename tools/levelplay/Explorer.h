@@ -2,16 +2,19 @@
 
 // The level explorer: a level played from its start in many orders a player
 // could take, each judged by whether the level can still be won. A finding
-// is a trap (the level is not won, however the rest of its jobs are tried) or
-// an idle wait (more than a minute with goals open and nothing to give the
-// units), each with the shortest prefix of the order that makes it and the
-// whole run as the level player's actions.
+// is a trap (the level is not won, however the rest of its jobs are tried), a
+// job taken on an object out of the settlers' reach (one worked before the
+// obstacle in front of it is cleared) or an idle wait (more than a minute
+// with goals open and nothing to give the units), each with the shortest prefix of the order that
+// makes it and the whole run as the level player's actions.
 
+#include "tools/levelplay/ExploreJudge.h"
 #include "tools/levelplay/ExploreView.h"
 #include "tools/levelplay/TraceScript.h"
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,8 @@ struct ExploreFinding {
     uint32_t idleFromMs = 0;
     uint32_t idleMs = 0;
     std::vector<OpenGoal> openGoals;
+    // The first job taken out of the settlers' reach.
+    std::optional<OutOfReachWork> outOfReach;
     // The jobs of the prefix, as the explorer names them.
     std::vector<std::string> prefix;
     std::vector<TraceAction> actions;

@@ -67,6 +67,7 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
     struct Order {
         int32_t level;
         uint32_t seed;
+        bool laterChoice = false;
     };
     const Order orders[] = {
         // The druids' hut pulled down before the hall's upgrade: the meadow's
@@ -94,9 +95,12 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // The nets gathered while the replay's next job is a net: that
         // gathering is the job, which no longer waits for it to end.
         {24, 346},
+        // The saw yard a goal asks to repair pulled down, and a house bought
+        // on its plot later: the house comes down for the new saw yard.
+        {6, 2012, true},
     };
     for (const Order& order : orders) {
-        ExpectNoFinding(order.level, order.seed);
+        ExpectNoFinding(order.level, order.seed, order.laterChoice);
     }
 }
 
