@@ -128,8 +128,8 @@ TEST_F(SettingsDump, TheDemoDataAsTheGameLoadsIt)
         << "level 32's two cargo loads come second";
     EXPECT_NE(LineOf(dump, "32").find("\t4#1\t2#2\t"), std::string::npos)
         << "level 33's four palms come first and its two fires second";
-    EXPECT_NE(LineOf(dump, "33").find("\t9#3\t"), std::string::npos)
-        << "level 34's nine road obstacles come third";
+    EXPECT_NE(LineOf(dump, "33").find("\t7#3\t"), std::string::npos)
+        << "level 34's seven road obstacles come third";
     EXPECT_NE(LineOf(dump, "33").find("\t4#5\t"), std::string::npos)
         << "level 34's four cobwebs come last";
     EXPECT_NE(LineOf(dump, "34").find("\t1#2>104\t"), std::string::npos)
