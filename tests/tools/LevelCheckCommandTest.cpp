@@ -256,7 +256,9 @@ TEST_F(LevelCheckCommand, FindsAMissingTalkClipAndAnUnknownEnding)
 // there first and pulled down again loses 10 of the 35 stone the map holds.
 // Two loose stones more (level 2), a second plot for a stone pit (level 3) or
 // a trader who sells stone for food (level 4) keep the level winnable; level
-// 5's own hut, pulled down and bought back, loses 10 of its 20.
+// 5's own hut, pulled down and bought back, loses 10 of its 20. Level 6's
+// second spring takes a well that its goal of one does not need, which
+// loses 15 of the 15 stone its goal's well needs; level 7's goal needs both.
 TEST_F(LevelCheckCommand, FindsStoneThatOneWrongPurchaseLeavesShort)
 {
     const Cells hall = {{"stone_start", "20"},
@@ -264,9 +266,17 @@ TEST_F(LevelCheckCommand, FindsStoneThatOneWrongPurchaseLeavesShort)
                         {"upgrade main building goal", "1"}};
     Cells hutAndHall = hall;
     hutAndHall.emplace_back("build druid hut", "1");
-    WriteSettings({hutAndHall, hutAndHall, hutAndHall, hutAndHall, hall});
+    WriteSettings({hutAndHall,
+                   hutAndHall,
+                   hutAndHall,
+                   hutAndHall,
+                   hall,
+                   {{"stone_start", "15"}, {"build wells", "1"}},
+                   {{"stone_start", "30"}, {"build wells", "2"}}});
     const std::string ruins =
         R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200" building="27"/>)";
+    const std::string springs = R"(<editor name="Objects\wells\well_0" type="3" x="400" y="200"/>)"
+                                R"(<editor name="Objects\wells\well_1" type="3" x="600" y="420"/>)";
     const std::string besides[] = {
         ruins,
         ruins + R"(<editor name="Objects\RoadStoneSmall" type="3" x="600" y="420"/>)"
@@ -274,8 +284,10 @@ TEST_F(LevelCheckCommand, FindsStoneThatOneWrongPurchaseLeavesShort)
         ruins + R"(<editor name="Objects\BuildingPlace" type="3" x="600" y="420"/>)",
         ruins + R"(<editor name="Objects\Trader" type="3" x="600" y="420" resourcesbuy="10")"
                 R"( recourcesbuytype="0" resourcessale="10" resourcessaletype="2"/>)",
-        R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200" building="13"/>)"};
-    for (int level = 1; level <= 5; ++level) {
+        R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200" building="13"/>)",
+        springs,
+        springs};
+    for (int level = 1; level <= 7; ++level) {
         const std::string number = "0" + std::to_string(level);
         WriteGameFile("data/settings/levels/level_" + number + ".bin",
                       R"(<level><editor name="Levels\level_)" + number + R"(" type="1">)" +
@@ -290,8 +302,11 @@ TEST_F(LevelCheckCommand, FindsStoneThatOneWrongPurchaseLeavesShort)
                          "stays open\n",
                          "5 stone runs short: the map holds 20 and the goals need 20, and "
                          "\"druid hut\" pulled down and bought back loses 10; no source of it "
+                         "stays open\n",
+                         "6 stone runs short: the map holds 15 and the goals need 15, and "
+                         "Objects\\wells\\well_1 worked for no goal loses 15; no source of it "
                          "stays open\n"});
-    for (const char* absent : {"2 stone", "3 stone", "4 stone", "silver runs short"}) {
+    for (const char* absent : {"2 stone", "3 stone", "4 stone", "7 stone", "silver runs short"}) {
         EXPECT_EQ(report.find(absent), std::string::npos) << absent << " in:\n" << report;
     }
 }

@@ -237,28 +237,57 @@ Stock StartStock(const Game::LevelInfo& row)
     return {row.WoodStart, row.StoneStart, row.SilverStart, row.FoodStart};
 }
 
-Stock GoalNeeds(const Game::Level& level, const Game::LevelInfo& row)
-{
+namespace {
+
+// The goals' needs and the objects counted for them.
+struct CountedNeeds {
     Stock needs{};
-    std::set<const Game::MapObject*> counted;
+    std::set<const Game::MapObject*> objects;
+};
+
+CountedNeeds CountGoalNeeds(const Game::Level& level, const Game::LevelInfo& row)
+{
+    CountedNeeds counted;
     for (int32_t kind = 0; kind < row.Goals.Count(); ++kind) {
         const int32_t amount = row.Goals.At(kind).Amount;
         if (amount <= 0) {
             continue;
         }
         if (const int32_t resource = ResourceOfGoal(kind); resource >= 0) {
-            needs[size_t(resource)] += amount;
+            counted.needs[size_t(resource)] += amount;
             continue;
         }
         int32_t taken = 0;
         for (const auto& [object, cost] : Candidates(level, kind)) {
-            if (taken < amount && counted.insert(object).second) {
-                Add(needs, cost);
+            if (taken < amount && counted.objects.insert(object).second) {
+                Add(counted.needs, cost);
                 ++taken;
             }
         }
     }
-    return needs;
+    return counted;
+}
+
+} // namespace
+
+Stock GoalNeeds(const Game::Level& level, const Game::LevelInfo& row)
+{
+    return CountGoalNeeds(level, row).needs;
+}
+
+std::vector<std::pair<const Game::MapObject*, Stock>> WorksNoGoalNeeds(const Game::Level& level,
+                                                                       const Game::LevelInfo& row)
+{
+    const CountedNeeds counted = CountGoalNeeds(level, row);
+    std::vector<std::pair<const Game::MapObject*, Stock>> works;
+    for (const Handle& handle : level.objects) {
+        const auto* object = Game::ObjectAs<Game::MapObject>(handle);
+        if (object != nullptr && object->actionInfo != nullptr &&
+            !counted.objects.contains(object)) {
+            works.emplace_back(object, PaidFor(*object, *object->actionInfo));
+        }
+    }
+    return works;
 }
 
 bool StockKeepsToShare(int32_t level, const Stock& start, const Stock& needs)

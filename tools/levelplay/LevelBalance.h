@@ -10,11 +10,13 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Game {
 class Level;
 class LevelInfo;
+class MapObject;
 class ObjectInfo;
 } // namespace Game
 
@@ -43,6 +45,10 @@ const Game::ObjectInfo* BuiltRow(int32_t kind);
 // An estimate: upkeep, other objects' later steps and what the player chooses
 // to build are not counted.
 Stock GoalNeeds(const Game::Level& level, const Game::LevelInfo& row);
+// The objects of the level that GoalNeeds does not count (no goal needs their
+// work, or their goal is met by cheaper ones), each with what its work pays.
+std::vector<std::pair<const Game::MapObject*, Stock>> WorksNoGoalNeeds(const Game::Level& level,
+                                                                       const Game::LevelInfo& row);
 // The chapter a level belongs to: 1 to 4, the bonus levels 41 to 44 to
 // chapters 1 to 4 as well.
 int32_t ChapterOf(int32_t level);

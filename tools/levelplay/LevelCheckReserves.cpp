@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace levelplay {
@@ -174,33 +175,53 @@ bool MendedForAGoal(const Game::BuildingObject& building, const Game::LevelInfo&
     return false;
 }
 
-// The most one wrong purchase that the map can pay for loses of the resource
-// for good: a building the shop offers on a free plot bought and pulled down
-// again, one the level hands the player pulled down and bought back, or a
-// house raised, as a raised house gives back little when pulled down.
+// A work that no goal needs and that spends the resource: a repair, a
+// crossing or a well beyond those the goals ask for. The buildings count as
+// purchases, and a trader's goods as what they bring.
+template <class Weigh>
+void WeighWorks(const Game::Level& level, const Game::LevelInfo& row, const Resource& resource,
+                const Weigh& weigh)
+{
+    for (const auto& [object, paid] : WorksNoGoalNeeds(level, row)) {
+        if (dynamic_cast<const Game::BuildingObject*>(object) == nullptr &&
+            dynamic_cast<const Game::Trader*>(object) == nullptr) {
+            weigh(paid, paid[resource.stock], KindName(*object) + " worked for no goal");
+        }
+    }
+}
+
+// The most one wrong purchase or work that the map can pay for loses of the
+// resource for good: a building the shop offers on a free plot bought and
+// pulled down again, one the level hands the player pulled down and bought
+// back, a house raised, as a raised house gives back little when pulled
+// down, or a work that no goal needs.
 WrongPurchase LargestLoss(const Game::Level& level, const Game::LevelInfo& row, const Rows& offered,
                           const Plots& plots, const Resource& resource)
 {
     const int32_t stone = HeldOnce(level, row, kStone);
     const int32_t silver = HeldOnce(level, row, kSilver);
     WrongPurchase largest;
-    const auto weigh = [&](const ObjectInfo* move, const char* how) {
-        const int32_t loss = NetLoss(*move, resource);
-        if (Cost(*move, kStone) <= stone && Cost(*move, kSilver) <= silver && loss > largest.loss) {
-            largest = {"\"" + CostRowName(move) + "\" " + how, loss};
+    const auto weigh = [&](const Stock& cost, int32_t loss, std::string what) {
+        if (cost[kStone.stock] <= stone && cost[kSilver.stock] <= silver && loss > largest.loss) {
+            largest = {std::move(what), loss};
         }
     };
+    const auto weighRow = [&](const ObjectInfo* move, const char* how) {
+        const Stock cost = {0, Cost(*move, kStone), Cost(*move, kSilver), 0};
+        weigh(cost, NetLoss(*move, resource), "\"" + CostRowName(move) + "\" " + how);
+    };
     for (const ObjectInfo* shopRow : plots.free > 0 ? offered : Rows()) {
-        weigh(shopRow, "bought and pulled down again");
+        weighRow(shopRow, "bought and pulled down again");
     }
     for (const Game::BuildingObject* building : plots.handed) {
         if (Offers(offered, building->actionInfo) && !MendedForAGoal(*building, row)) {
-            weigh(building->actionInfo, "pulled down and bought back");
+            weighRow(building->actionInfo, "pulled down and bought back");
         }
     }
     for (const ObjectInfo* raise : Raises(level, row, offered)) {
-        weigh(raise, "raised and pulled down");
+        weighRow(raise, "raised and pulled down");
     }
+    WeighWorks(level, row, resource, weigh);
     return largest;
 }
 
