@@ -117,6 +117,89 @@ bool OrderPlayer::ClearPlaceOf(const std::string& building, const PutUp& putUp, 
     return true;
 }
 
+// A player stuck for stock that no job of the replay yields and no building
+// of his makes (the hall's stone after a house bought on the only plot)
+// opens the source the shop sells for what he has, a stone pit for wood: on
+// a free plot, or on one whose building the replay does not need, pulled
+// down first.
+bool OrderPlayer::OpenSourceOfLack(Game::Level& level, uint32_t timeMs)
+{
+    Game::ShopDialog* shop = LevelShop(level);
+    if (shop == nullptr || m_pending.empty() || m_pending.front().refusals == 0 ||
+        timeMs - m_headSinceMs < kStuckMs || !QueuedJobs(level).empty()) {
+        return false;
+    }
+    const Job& head = m_plan.jobs[static_cast<size_t>(m_pending.front().job)];
+    const StockBits lacks =
+        m_pending.front().lacks & JobLacks(level, head) & static_cast<StockBits>(~Made(level));
+    if (lacks == 0) {
+        return false;
+    }
+    for (const std::string& item : UnlockedShopItems(*shop)) {
+        const Game::ObjectInfo* row = ShopItemRow(*shop, item);
+        if (row != nullptr && (YieldsOf(row) & lacks) != 0 &&
+            (CostsOf(row, Game::kBuildCost) & lacks) == 0 &&
+            level.CanAfford(row, Game::kBuildCost)) {
+            // Its work wants a settler: one holding a lever lets go.
+            return LetGoOfLever(level, timeMs) || OpenSourceOn(item, level, timeMs);
+        }
+    }
+    return false;
+}
+
+// The stock that a pending job of the replay or a building on the map yields.
+StockBits OrderPlayer::Made(Game::Level& level) const
+{
+    StockBits made = 0;
+    for (const Pending& pending : m_pending) {
+        made |= JobYields(level, m_plan.jobs[static_cast<size_t>(pending.job)]);
+    }
+    for (const Handle& entry : level.objects) {
+        if (const auto* building = Game::ObjectAs<Game::BuildingObject>(entry)) {
+            made |= YieldsOf(building->actionInfo);
+        }
+    }
+    return made;
+}
+
+// Buys the item on the first plot the replay leaves alone: a free one, else
+// one whose building comes down first.
+bool OrderPlayer::OpenSourceOn(const std::string& item, Game::Level& level, uint32_t timeMs)
+{
+    const auto used = [&](const std::string& name) {
+        return std::ranges::any_of(m_plan.jobs,
+                                   [&](const Job& job) { return job.target == name; }) ||
+               std::ranges::any_of(m_putUps, [&](const auto& putUp) {
+                   return putUp.first == name || putUp.second.place == name;
+               });
+    };
+    std::optional<std::string> pullDown;
+    for (const Handle& entry : level.objects) {
+        const auto* place = Game::ObjectAs<Game::BuildPlace>(entry);
+        const std::string name = place != nullptr ? m_observer.NameOf(*place) : std::string();
+        if (name.empty() || used(name)) {
+            continue;
+        }
+        const auto* building =
+            Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true));
+        if (building == nullptr && place->empty && !Waits(name, timeMs)) {
+            StartJob(BuyJob(name, item), Source::Gather, -1, level, timeMs);
+            return true;
+        }
+        const std::string standing =
+            building != nullptr ? m_observer.NameOf(*building) : std::string();
+        if (!pullDown && !standing.empty() && building->demolishable && !building->demolishing &&
+            !IsMainBuilding(*building) && !used(standing) &&
+            !GoalBuilds(OpenGoals(level), KindOf(building->actionInfo))) {
+            pullDown = standing;
+        }
+    }
+    if (pullDown) {
+        StartJob(PullDownJob(*pullDown), Source::Gather, -1, level, timeMs);
+    }
+    return pullDown.has_value();
+}
+
 // Whether the building was pulled down and nothing stands on its place.
 bool OrderPlayer::PlaceFreed(const std::string& building, const PutUp& putUp,
                              const Game::Level& level) const

@@ -130,7 +130,8 @@ private:
                      bool anyObject = false);
     bool Waits(const std::string& name, uint32_t timeMs);
 
-    // ExploreBuildings.cpp: plots cleared for purchases, buildings put up again.
+    // ExploreBuildings.cpp: plots cleared for purchases, buildings put up
+    // again, a source of what the player lacks opened.
     bool ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs);
     bool PutUpAgain(Game::Level& level, uint32_t timeMs);
     bool ClearPlaceOf(const std::string& building, const PutUp& putUp, Game::Level& level,
@@ -138,6 +139,9 @@ private:
     bool PlaceFreed(const std::string& building, const PutUp& putUp,
                     const Game::Level& level) const;
     bool SavingForPutUp(const Game::Level& level) const;
+    bool OpenSourceOfLack(Game::Level& level, uint32_t timeMs);
+    StockBits Made(Game::Level& level) const;
+    bool OpenSourceOn(const std::string& item, Game::Level& level, uint32_t timeMs);
     bool Spends(const Job& job) const;
 
     // ExploreLevers.cpp: levers let go and pulled again.

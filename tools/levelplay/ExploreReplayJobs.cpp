@@ -226,7 +226,7 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
          PullLeverAtRest(level, timeMs))) {
         return true;
     }
-    if (GiveSourceOfLack(level, timeMs)) {
+    if (GiveSourceOfLack(level, timeMs) || OpenSourceOfLack(level, timeMs)) {
         return true;
     }
     // The replay's order holds while its next job is refused for a while:

@@ -98,6 +98,9 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // The saw yard a goal asks to repair pulled down, and a house bought
         // on its plot later: the house comes down for the new saw yard.
         {6, 2012, true},
+        // A house bought on the ruins' plot, the only one, leaves the hall
+        // short of stone: the house comes down for a stone pit.
+        {11, 3009, true},
     };
     for (const Order& order : orders) {
         ExpectNoFinding(order.level, order.seed, order.laterChoice);
