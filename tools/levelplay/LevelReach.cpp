@@ -85,7 +85,14 @@ void LevelReach::Work(const std::vector<Handle>& takenAway)
         return;
     }
     m_map->SetBlockedCells(m_flags, BlockersBut(*m_map, takenAway));
-    m_map->FillReach(m_flags);
+    if (!m_map->FillReach(m_flags)) {
+        return;
+    }
+    // The game's own fill closes a ferry while a busy settler holds it, yet
+    // it takes the next one over once he is back: a held ferry closes no way.
+    const Game::GameObject& home = *Game::ObjectOf(m_level.mainBuilding);
+    LevelMap::Fill(*m_map->pathMap.Get(), m_flags, LevelMap::HomeEnterPoint(home),
+                   LevelMap::kWorkersReach, [](int32_t) { return true; });
 }
 
 bool LevelReach::Reaches(const GameObject& object) const

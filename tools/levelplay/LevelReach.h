@@ -26,7 +26,8 @@ public:
     explicit LevelReach(Game::Level& level);
 
     // The blockers that stand now, bar those taken away, block their cells;
-    // then the fills. Nothing is reached in a level without a hall.
+    // then the fills, in which a ferry is open whoever holds it. Nothing is
+    // reached in a level without a hall.
     void Work(const std::vector<Handle>& takenAway = {});
     // An enter point of the object in a cell that its units (the druids,
     // for a druids' job) walk home from.

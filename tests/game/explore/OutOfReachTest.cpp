@@ -2,12 +2,15 @@
 // can walk to: level 7's druid on the far bank while the causeway's stone,
 // drift and ice still stand, once the game's own reach lets a click on him
 // through, as a walk grid with a gap once did. The preacher on the near bank
-// is worked in reach.
+// is worked in reach, and so is what lies over a ferry that a settler holds.
 #include "../support/LevelFixture.h"
 
+#include "buildings/MainBuilding.h"
+#include "buildings/ShuttleStation.h"
 #include "tools/levelplay/ExploreJobs.h"
 #include "tools/levelplay/ExploreJudge.h"
 #include "tools/levelplay/TraceObserver.h"
+#include "units/people/Human.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,31 @@ TEST_F(OutOfReachJudge, AJobTakenBehindAnObstacleStillStandingIsWorkedOutOfReach
         EXPECT_TRUE(watch.Took());
         EXPECT_EQ(watch.TookOutOfReach(), talker.outOfReach);
     }
+}
+
+// Level 30's ferry over the west river, mended, held by the hall's settler on
+// his way over: the game's own fill closes it while he is busy, yet the ruins
+// across it are worked in reach, as he is the one who walks to them.
+TEST_F(OutOfReachJudge, AFerryHeldByABusySettlerStillCarriesTheReach)
+{
+    Game::Level& level = LoadLevel(30);
+    levelplay::TraceObserver observer;
+    observer.Start(level);
+    auto* ferry =
+        dynamic_cast<Game::ShuttleStation*>(observer.Find("Objects\\ShuttleStation_revert#0"));
+    Game::GameObject* ruins = observer.Find("Objects\\Buildings\\Ruins#1");
+    auto* hall = Game::ObjectAs<Game::MainBuilding>(level.mainBuilding);
+    ASSERT_NE(ferry, nullptr);
+    ASSERT_NE(ruins, nullptr);
+    ASSERT_EQ(hall->workers.Count(), 1);
+    ferry->OnRepairFinished(Handle());
+    EXPECT_FALSE(levelplay::OutOfSettlersReach(level, *ruins)) << "the ferry free";
+
+    auto* settler = Game::ObjectAs<Game::Human>(hall->workers.At(0));
+    settler->busy = true;
+    ASSERT_TRUE(ferry->TryBoard(hall->workers.At(0)));
+    ASSERT_FALSE(ruins->reachable) << "the game's own fill closes a held ferry";
+    EXPECT_FALSE(levelplay::OutOfSettlersReach(level, *ruins)) << "the ferry held";
 }
 
 } // namespace
