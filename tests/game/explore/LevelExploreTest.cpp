@@ -101,6 +101,9 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // A house bought on the ruins' plot, the only one, leaves the hall
         // short of stone: the house comes down for a stone pit.
         {11, 3009, true},
+        // A house raised and a building bought beside it before the bridge:
+        // the pines by the hall pay for the bridge and the far bank's sign.
+        {1, 2009, true},
     };
     for (const Order& order : orders) {
         ExpectNoFinding(order.level, order.seed, order.laterChoice);
