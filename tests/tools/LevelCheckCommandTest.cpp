@@ -311,6 +311,39 @@ TEST_F(LevelCheckCommand, FindsStoneThatOneWrongPurchaseLeavesShort)
     }
 }
 
+// Stone that only two settlers gather does not pay for the hall's raise that
+// brings the second: level 1's boulder (10 stone, two settlers) leaves the
+// one settler 20 for the raise, which the druids' hut pulled down and bought
+// back cuts to 10, though the map holds 30. Two loose stones that one settler
+// breaks (level 2) make up for it.
+TEST_F(LevelCheckCommand, FindsStoneThatOnlyTheSettlersOfARaiseGather)
+{
+    const Cells hall = {{"stone_start", "20"},
+                        {"max main building level", "2"},
+                        {"upgrade main building goal", "1"}};
+    WriteSettings({hall, hall});
+    const std::string hut =
+        R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
+        R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200" building="13"/>)"
+        R"(<editor name="Objects\RoadStone" type="3" x="600" y="420"/>)";
+    const std::string besides[] = {
+        "", R"(<editor name="Objects\RoadStoneSmall" type="3" x="700" y="420"/>)"
+            R"(<editor name="Objects\RoadStoneSmall" type="3" x="800" y="420"/>)"};
+    for (int level = 1; level <= 2; ++level) {
+        const std::string number = "0" + std::to_string(level);
+        WriteGameFile("data/settings/levels/level_" + number + ".bin",
+                      R"(<level><editor name="Levels\level_)" + number + R"(" type="1">)" + hut +
+                          besides[level - 1] + "</editor></level>");
+    }
+
+    ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
+    const std::string report = out.str();
+    ExpectLines(report, {"1 stone runs short: 1 settler gathers 20 of it and the goals in reach "
+                         "need 20, and \"druid hut\" pulled down and bought back loses 10; no "
+                         "source of it stays open\n"});
+    EXPECT_EQ(report.find("2 stone"), std::string::npos) << report;
+}
+
 // Given the replays, a three-star time outside its band over the replay's
 // win is a problem of the level; a level without a replay is not told.
 TEST_F(LevelCheckCommand, GivenTheReplaysFindsAThreeStarMarginOutsideItsBand)

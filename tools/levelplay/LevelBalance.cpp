@@ -19,7 +19,6 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -239,10 +238,10 @@ Stock StartStock(const Game::LevelInfo& row)
 
 namespace {
 
-// The goals' needs and the objects counted for them.
+// The goals' needs and the objects counted for them, each with what it pays.
 struct CountedNeeds {
     Stock needs{};
-    std::set<const Game::MapObject*> objects;
+    std::map<const Game::MapObject*, Stock> objects;
 };
 
 CountedNeeds CountGoalNeeds(const Game::Level& level, const Game::LevelInfo& row)
@@ -259,7 +258,7 @@ CountedNeeds CountGoalNeeds(const Game::Level& level, const Game::LevelInfo& row
         }
         int32_t taken = 0;
         for (const auto& [object, cost] : Candidates(level, kind)) {
-            if (taken < amount && counted.objects.insert(object).second) {
+            if (taken < amount && counted.objects.emplace(object, cost).second) {
                 Add(counted.needs, cost);
                 ++taken;
             }
@@ -273,6 +272,13 @@ CountedNeeds CountGoalNeeds(const Game::Level& level, const Game::LevelInfo& row
 Stock GoalNeeds(const Game::Level& level, const Game::LevelInfo& row)
 {
     return CountGoalNeeds(level, row).needs;
+}
+
+std::vector<std::pair<const Game::MapObject*, Stock>> GoalWorks(const Game::Level& level,
+                                                                const Game::LevelInfo& row)
+{
+    const CountedNeeds counted = CountGoalNeeds(level, row);
+    return {counted.objects.begin(), counted.objects.end()};
 }
 
 std::vector<std::pair<const Game::MapObject*, Stock>> WorksNoGoalNeeds(const Game::Level& level,

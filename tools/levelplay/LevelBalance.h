@@ -45,6 +45,10 @@ const Game::ObjectInfo* BuiltRow(int32_t kind);
 // An estimate: upkeep, other objects' later steps and what the player chooses
 // to build are not counted.
 Stock GoalNeeds(const Game::Level& level, const Game::LevelInfo& row);
+// The objects that GoalNeeds counts for the goals other than the resource
+// goals, each with what its work pays.
+std::vector<std::pair<const Game::MapObject*, Stock>> GoalWorks(const Game::Level& level,
+                                                                const Game::LevelInfo& row);
 // The objects of the level that GoalNeeds does not count (no goal needs their
 // work, or their goal is met by cheaper ones), each with what its work pays.
 std::vector<std::pair<const Game::MapObject*, Stock>> WorksNoGoalNeeds(const Game::Level& level,

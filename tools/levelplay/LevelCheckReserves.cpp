@@ -7,6 +7,7 @@
 #include "buildings/BuildPlace.h"
 #include "buildings/BuildingObject.h"
 #include "buildings/House.h"
+#include "buildings/MainBuilding.h"
 #include "buildings/Ruins.h"
 #include "flow/Level.h"
 #include "gamedata/LevelInfo.h"
@@ -19,9 +20,11 @@
 #include "objects/MapObject.h"
 #include "tools/levelplay/LevelBalance.h"
 #include "tools/levelplay/LevelChecks.h"
+#include "tools/levelplay/LevelReach.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,11 +87,37 @@ int32_t ChestTokens(const Game::TreasureChest& chest, const Resource& resource)
            Game::Treasure::kAmount;
 }
 
+// The settlers the player can have without spending the resource: each of
+// the hall's steps houses one, and a raise that costs the resource cannot be
+// paid with what only more settlers than that gather.
+int32_t SettlersWithout(const Game::Level& level, const Game::LevelInfo& row,
+                        const Resource& resource)
+{
+    const auto* hall = ObjectAs<Game::MainBuilding>(level.mainBuilding);
+    int32_t step = hall != nullptr ? hall->step : 1;
+    for (; step < row.MaxMainBuildingLevel; ++step) {
+        const ObjectInfo* raise = CostRowNamed("main building up" + std::to_string(step + 1));
+        if (raise == nullptr || Cost(*raise, resource) > 0) {
+            break;
+        }
+    }
+    return step;
+}
+
+bool TakesMoreSettlers(const Game::MapObject& object, int32_t settlers)
+{
+    const ObjectInfo* row = object.actionInfo;
+    return row != nullptr && std::max(row->PeopelsCost, row->DemolitionPeopelsCost) > settlers;
+}
+
+constexpr int32_t kAnySettlers = INT32_MAX;
+
 // What the map gives once: the start stock, obstacles cleared, ruins pulled
-// down and chests' tokens. The buildings the level hands the player count for
-// nothing, as a goal may need them standing; a trader's goods cost what they
-// bring.
-int32_t HeldOnce(const Game::Level& level, const Game::LevelInfo& row, const Resource& resource)
+// down and chests' tokens, bar what takes more settlers than given. The
+// buildings the level hands the player count for nothing, as a goal may need
+// them standing; a trader's goods cost what they bring.
+int32_t HeldOnce(const Game::Level& level, const Game::LevelInfo& row, const Resource& resource,
+                 int32_t settlers = kAnySettlers)
 {
     int32_t held = StartStock(row)[resource.stock];
     for (const Handle& handle : level.objects) {
@@ -96,6 +125,7 @@ int32_t HeldOnce(const Game::Level& level, const Game::LevelInfo& row, const Res
         if (const auto* chest = ObjectAs<Game::TreasureChest>(handle)) {
             held += ChestTokens(*chest, resource);
         } else if (object != nullptr && object->actionInfo != nullptr &&
+                   !TakesMoreSettlers(*object, settlers) &&
                    ObjectAs<Game::Trader>(handle) == nullptr && !IsBuildingOtherThanRuins(handle)) {
             held += Game::ProfitOf(*object->actionInfo)[resource.game] +
                     Game::DemolitionProfitOf(*object->actionInfo)[resource.game];
@@ -269,9 +299,59 @@ bool StaysOpen(const Game::Level& level, const Game::LevelInfo& row, const Rows&
            });
 }
 
+// What the goals' works that the settlers reach before there are more of
+// them cost of the resource: the way obstacles that take more settlers stand,
+// the others are cleared.
+int32_t NeedBeforeMoreSettlers(Game::Level& level, const Game::LevelInfo& row,
+                               const Resource& resource, int32_t settlers)
+{
+    std::vector<Handle> cleared;
+    for (const Handle& obstacle : WayObstacles(level)) {
+        const auto* object = ObjectAs<Game::MapObject>(obstacle);
+        if (object == nullptr || !TakesMoreSettlers(*object, settlers)) {
+            cleared.push_back(obstacle);
+        }
+    }
+    LevelReach reach(level);
+    reach.Work(cleared);
+    int32_t need = 0;
+    for (const auto& [object, paid] : GoalWorks(level, row)) {
+        if (!TakesMoreSettlers(*object, settlers) &&
+            (dynamic_cast<const Game::MainBuilding*>(object) != nullptr ||
+             reach.Reaches(*object))) {
+            need += paid[resource.stock];
+        }
+    }
+    return need;
+}
+
+// The resource's shortfall: of the whole map against the goals' needs, else
+// of what the settlers the player has without spending it gather (a boulder
+// for two does not pay for the hall's raise that brings the second) against
+// what the goals they reach need; empty when neither falls short.
+std::string Shortfall(Game::Level& level, const Game::LevelInfo& row, const Resource& resource,
+                      int32_t need, int32_t loss)
+{
+    const int32_t held = HeldOnce(level, row, resource);
+    if (held < need + loss) {
+        return "the map holds " + std::to_string(held) + " and the goals need " +
+               std::to_string(need);
+    }
+    const int32_t settlers = SettlersWithout(level, row, resource);
+    const int32_t gathered = HeldOnce(level, row, resource, settlers);
+    const int32_t before = NeedBeforeMoreSettlers(level, row, resource, settlers);
+    if (gathered < before + loss) {
+        return std::to_string(settlers) +
+               (settlers == 1 ? " settler gathers " : " settlers gather ") +
+               std::to_string(gathered) + " of it and the goals in reach need " +
+               std::to_string(before);
+    }
+    return {};
+}
+
 } // namespace
 
-void CheckReserves(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems)
+void CheckReserves(Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems)
 {
     const Stock needs = GoalNeeds(level, row);
     const Rows offered = Game::ShopDialog::OfferedRows();
@@ -279,17 +359,18 @@ void CheckReserves(const Game::Level& level, const Game::LevelInfo& row, LevelPr
     for (const Resource& resource : kExhaustible) {
         const int32_t need = needs[resource.stock];
         const WrongPurchase wrong = LargestLoss(level, row, offered, plots, resource);
-        const int32_t held = HeldOnce(level, row, resource);
-        if (need <= 0 || held >= need + wrong.loss ||
-            StaysOpen(level, row, offered, plots, resource)) {
+        if (need <= 0 || StaysOpen(level, row, offered, plots, resource)) {
             continue;
         }
-        std::string problem = std::string(resource.name) + " runs short: the map holds " +
-                              std::to_string(held) + " and the goals need " + std::to_string(need);
+        std::string problem = Shortfall(level, row, resource, need, wrong.loss);
+        if (problem.empty()) {
+            continue;
+        }
         if (wrong.loss > 0) {
             problem += ", and " + wrong.what + " loses " + std::to_string(wrong.loss);
         }
-        problems.Report(problem + "; no source of it stays open");
+        problems.Report(std::string(resource.name) + " runs short: " + problem +
+                        "; no source of it stays open");
     }
 }
 

@@ -79,7 +79,7 @@ void CheckStock(int32_t number, const Game::Level& level, const Game::LevelInfo&
 // bought and pulled down, one the level hands the player pulled down and
 // bought back, a house raised) can leave short for good: the map's stock
 // counted once, where no source of it stays open.
-void CheckReserves(const Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems);
+void CheckReserves(Game::Level& level, const Game::LevelInfo& row, LevelProblems& problems);
 // What makes a level its own place: its goals' amounts and its walk map's bytes.
 struct LevelPrint {
     std::vector<int32_t> goals;
