@@ -104,6 +104,12 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // A house raised and a building bought beside it before the bridge:
         // the pines by the hall pay for the bridge and the far bank's sign.
         {1, 2009, true},
+        // The hall raised before the rope bridge: the snowfield's loose
+        // stones pay for the bridge too, as the ruins' stone lies past it.
+        {43, 3022, true},
+        // The druids' hut pulled down at the start and bought again: the
+        // palms by the dunes leave the air ship its wood.
+        {44, 3012, true},
     };
     for (const Order& order : orders) {
         ExpectNoFinding(order.level, order.seed, order.laterChoice);
