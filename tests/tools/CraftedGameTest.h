@@ -46,6 +46,21 @@ protected:
         content::WriteSpreadsheet(book, (game / "data/settings/settings.ods").string());
     }
 
+    // The demo's translation with one cell, of the key's row and the
+    // language's column, changed.
+    void WriteTranslation(const std::string& key, const std::string& language,
+                          const std::string& text)
+    {
+        content::Workbook book =
+            content::ReadSheetSource(KELVORS_CONTENT_DIR "/data/translation.sheets");
+        for (content::Sheet& sheet : book) {
+            if (sheet.name == "strings") {
+                SetCell(sheet, key, language, text);
+            }
+        }
+        content::WriteSpreadsheet(book, (game / "data/translation.ods").string());
+    }
+
     void WriteGameFile(const std::string& name, const std::string& text)
     {
         std::ofstream(game / name, std::ios::binary) << text;
@@ -85,6 +100,6 @@ private:
                 return;
             }
         }
-        ADD_FAILURE() << "no cost row " << row;
+        ADD_FAILURE() << "no row " << row;
     }
 };

@@ -51,6 +51,12 @@ TEST_F(LevelCheckCommand, ReportsEachKindOfProblemOnceAndExitsWithOne)
                   R"(<simplefield name="Text" value="tip_nobody_wrote"/>)"
                   R"(</field></list></level>)");
     fs::remove(game / "data/settings/levels/level_03.bin");
+    // Level 1's story fits its page in English and runs past it in Russian.
+    std::string story;
+    for (int i = 0; i < 12; ++i) {
+        story += "Поселенцы пришли в долину, и работы у них много. ";
+    }
+    WriteTranslation("briefing level 1", "russian", story);
 
     ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
     // A level that loads whole is no news on the error stream.
@@ -60,9 +66,11 @@ TEST_F(LevelCheckCommand, ReportsEachKindOfProblemOnceAndExitsWithOne)
                          "1 text key \"tip_nobody_wrote\" has no translation\n",
                          "1 names no EndingScenario: it keeps the level before's\n",
                          "1 names no MiniGame: it keeps the level before's\n",
-                         "2 briefing does not fit its page\n",
+                         "2 briefing does not fit its page in english\n",
+                         "1 briefing does not fit its page in russian\n",
                          "3 has no file Data\\settings\\Levels\\level_03.bin\n"});
     EXPECT_EQ(report.find("1 goal \"tree goal\""), std::string::npos) << "the oaks serve it";
+    EXPECT_EQ(report.find("1 briefing does not fit its page in english"), std::string::npos);
     for (const char* screen : {"(-171,740 1366x28), the bonus bar (311,725 216x18) at 1366x768\n",
                                "(0,740 1024x28), the bonus bar (311,725 216x18) at 1024x768\n"}) {
         ExpectLines(report, {std::string("1 Objects\\Trees\\Oak: its touch area (406,644 116x158) "

@@ -5,8 +5,11 @@
 #include "flow/Game.h"
 #include "flow/Level.h"
 #include "framework/core/New.h"
+#include "framework/data/OdsReader.h"
 #include "framework/main/GameMain.h"
+#include "gamedata/GameSettings.h"
 #include "gamedata/LevelsInfo.h"
+#include "gamedata/StringsInfo.h"
 #include "hud/GoalItem.h"
 #include "hud/GoalTextTable.h"
 #include "metadata/Metadata.h"
@@ -19,7 +22,10 @@
 #include "tools/levelplay/PlaySession.h"
 #include "units/marks/Waymark.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -91,12 +97,56 @@ void CheckKeys(const std::vector<String>& keys, LevelProblems& problems)
     }
 }
 
-void CheckBriefing(int32_t number, LevelProblems& problems)
-{
-    const HandleOf<Game::BriefingScreen> briefing = New<Game::BriefingScreen>(number);
-    if (!BriefingPageFits(briefing->Layout())) {
-        problems.Report("briefing does not fit its page");
+// The translation's languages, each put in turn into the string table: a
+// story that fits its page in one language can run onto the border in another.
+class BriefingLanguages {
+public:
+    BriefingLanguages() : m_files(Game::SettingsFiles::Below(String()))
+    {
+        OdsLoadFile(m_sheets, m_files.translation);
+        if (const OdsTable* sheet = Game::FindSheet(m_sheets, "strings")) {
+            for (int32_t j = 0; j < sheet->ColumnCount(); ++j) {
+                if (IsLanguage(sheet->columnNames.At(j))) {
+                    m_names.push_back(sheet->columnNames.At(j));
+                }
+            }
+        }
     }
+    ~BriefingLanguages() { Use(Game::ReadLanguageLine(m_files.language)); }
+
+    template <class Check> void ForEach(Check check)
+    {
+        for (const String& name : m_names) {
+            Use(name);
+            check(Text(name));
+        }
+    }
+
+private:
+    static bool IsLanguage(const String& name)
+    {
+        const auto& names = Game::StringsInfo::kLanguageNames;
+        return std::any_of(std::begin(names), std::end(names),
+                           [&](const char* known) { return name == String(known); });
+    }
+    void Use(const std::optional<String>& name)
+    {
+        Game::UpdateStrings(m_sheets, name, gGame->stringsInfo);
+    }
+
+    Game::SettingsFiles m_files;
+    Game::Spreadsheet m_sheets;
+    std::vector<String> m_names;
+};
+
+void CheckBriefing(int32_t number, BriefingLanguages& languages, LevelProblems& problems)
+{
+    languages.ForEach([&](const std::string& language) {
+        const HandleOf<Game::BriefingScreen> briefing = New<Game::BriefingScreen>(number);
+        if (!BriefingPageFits(briefing->Layout())) {
+            problems.Report("briefing does not fit its page in " + language);
+        }
+    });
 }
 
 bool CheckFiles(int32_t number, LevelProblems& problems)
@@ -114,13 +164,13 @@ bool CheckFiles(int32_t number, LevelProblems& problems)
 }
 
 int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUse& use,
-               std::ostream& out, std::ostream& err)
+               BriefingLanguages& languages, std::ostream& out, std::ostream& err)
 {
     LevelProblems problems(number, out);
     const LevelInfo& row = gGame->levelsInfo.At(number - 1);
     std::vector<String> keys;
     AddRowKeys(number, row, keys);
-    CheckBriefing(number, problems);
+    CheckBriefing(number, languages, problems);
     if (CheckFiles(number, problems)) {
         try {
             Level& level = LoadLevel(number);
@@ -158,8 +208,11 @@ int CheckTable(const std::string& gameFolder, std::ostream& out, std::ostream& e
     const std::vector<LevelPrint> prints = LevelPrints();
     CampaignUse use;
     int found = 0;
-    for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
-        found += CheckLevel(number, prints, use, out, err);
+    {
+        BriefingLanguages languages;
+        for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
+            found += CheckLevel(number, prints, use, languages, out, err);
+        }
     }
     found += CheckUnused(use, out);
     found += CheckTalks(use, out);
