@@ -10,6 +10,7 @@
 #include "objects/ObjectInfo.h"
 #include "tools/levelplay/ExploreObjects.h"
 #include "tools/levelplay/ExploreOrderPlayer.h"
+#include "tools/levelplay/LevelBalance.h"
 #include "tools/levelplay/TraceObserver.h"
 
 #include <algorithm>
@@ -34,11 +35,11 @@ std::map<std::string, PutUp> PutUpsOf(Game::Level& level, const ReplayPlan& plan
             return (job.target == name && job.steps.size() > 1) || job.target == placeName;
         };
         // A druid hut's druids do the replay's druid jobs without its click.
-        const bool used = std::ranges::any_of(plan.jobs, clicks) ||
-                          dynamic_cast<const Game::DruidHut*>(building) != nullptr;
+        const bool druids = dynamic_cast<const Game::DruidHut*>(building) != nullptr;
+        const bool used = std::ranges::any_of(plan.jobs, clicks) || druids;
         if (!name.empty() && !placeName.empty() && !kind.empty() && used &&
             std::ranges::none_of(plan.jobs, changes)) {
-            putUps[name] = {placeName, kind};
+            putUps[name] = {placeName, kind, druids};
         }
     }
     return putUps;
@@ -71,8 +72,10 @@ bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint
 // A player who pulled down a building the replay works on buys it again on
 // its place (one of its line that he can pay for: a stone pit for a mine): at
 // once when a goal asks for its kind (a broken mill to be mended), else once
-// the replay's next job has waited long. For one a goal asks for, he first
-// pulls down what else he put on its place meanwhile.
+// the replay's next job has waited long. For one a goal asks for, or one
+// that gives what the next job has long waited for (the druids of a hut, the
+// wood of a saw yard), he first pulls down what else he put on its place
+// meanwhile.
 bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
 {
     if (!QueuedJobs(level).empty()) {
@@ -80,9 +83,14 @@ bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
     }
     const std::vector<OpenGoal> open = OpenGoals(level);
     const bool stuck = m_pending.empty() || timeMs - m_headSinceMs >= kStuckMs;
+    const bool waits = stuck && !m_pending.empty() && m_pending.front().refusals > 0;
     for (const auto& [building, putUp] : m_putUps) {
         const bool asked = GoalBuilds(open, putUp.kind);
-        if (asked && ClearPlaceOf(building, putUp, level, timeMs)) {
+        const bool gives =
+            waits && ((putUp.druids && m_pending.front().lackedSettlers) ||
+                      (YieldsOf(CostRowNamed(putUp.kind)) & m_pending.front().lacks) != 0);
+        if ((asked || (gives && !LineStandsOn(putUp, level))) &&
+            ClearPlaceOf(building, putUp, level, timeMs)) {
             return true;
         }
         const std::string kind = asked ? putUp.kind : KindToBuy(level, putUp.kind);
@@ -95,6 +103,18 @@ bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
         return true;
     }
     return false;
+}
+
+// Whether one of the building's line stands on its place (a lumber mill
+// bought for the saw yard he could not pay for).
+bool OrderPlayer::LineStandsOn(const PutUp& putUp, const Game::Level& level) const
+{
+    const Game::GameObject* place = m_observer.Find(putUp.place);
+    const auto* other =
+        place != nullptr
+            ? Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true))
+            : nullptr;
+    return other != nullptr && LineOf(KindOf(other->actionInfo)) == LineOf(putUp.kind);
 }
 
 // Pulls down what stands on the place of a building pulled down; false when

@@ -34,10 +34,12 @@ class TraceObserver;
 constexpr uint32_t kStuckMs = 30000;
 
 // A building the replay works on, which a player who pulled it down puts up
-// again: its build place and its kind as the cost sheet names it.
+// again: its build place, its kind as the cost sheet names it, and whether
+// it houses the druids.
 struct PutUp {
     std::string place;
     std::string kind;
+    bool druids = false;
 };
 // The buildings on build places that the replay clicks or whose druids work
 // for it, neither pulling them down nor buying on their places, by name.
@@ -138,6 +140,7 @@ private:
                       uint32_t timeMs);
     bool PlaceFreed(const std::string& building, const PutUp& putUp,
                     const Game::Level& level) const;
+    bool LineStandsOn(const PutUp& putUp, const Game::Level& level) const;
     bool SavingForPutUp(const Game::Level& level) const;
     bool OpenSourceOfLack(Game::Level& level, uint32_t timeMs);
     StockBits Made(Game::Level& level) const;

@@ -179,13 +179,12 @@ std::string KindOf(const Game::ObjectInfo* row)
     return {};
 }
 
-namespace {
-
-// A kind's name without its trailing stage number: its line.
 std::string_view LineOf(std::string_view kind)
 {
     return kind.substr(0, kind.find_last_not_of("0123456789") + 1);
 }
+
+namespace {
 
 std::span<const Game::ObjectsInfo::Kind>::iterator FindKind(const std::string& kind)
 {

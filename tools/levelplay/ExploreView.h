@@ -41,6 +41,8 @@ std::vector<std::string> UnlockedShopItems(Game::ShopDialog& shop);
 const Game::ObjectInfo* ShopItemRow(Game::ShopDialog& shop, const std::string& item);
 // The cost sheet's name of the row; empty for none.
 std::string KindOf(const Game::ObjectInfo* row);
+// A kind's name without its trailing stage number: its line ("stonefactory").
+std::string_view LineOf(std::string_view kind);
 // The kind a player buys for a building of the kind: that kind while he can
 // pay for it, else the first of its line he can ("stonefactory1" for
 // "stonefactory2"), else that kind still.

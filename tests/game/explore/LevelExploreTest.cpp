@@ -32,8 +32,8 @@ std::vector<int32_t> ExploredLevels(int32_t remainder)
 }
 
 // Explores one order of the level, drawn from the seed, with a later choice
-// when asked; the findings' report on failure.
-void ExpectNoFinding(int32_t level, uint32_t seed, bool laterChoice = false)
+// when asked, on a screen of the width; the findings' report on failure.
+void ExpectNoFinding(int32_t level, uint32_t seed, bool laterChoice = false, int32_t width = 1024)
 {
     levelplay::ExploreRequest request;
     request.gameFolder = KELVORS_GAME_DIR;
@@ -44,6 +44,7 @@ void ExpectNoFinding(int32_t level, uint32_t seed, bool laterChoice = false)
     request.replayOrder = false;
     request.shorten = false;
     request.laterChoice = laterChoice;
+    request.screenWidth = width;
     std::vector<levelplay::ExploreFinding> findings;
     std::ostringstream err;
     const int status = levelplay::ExploreLevel(request, findings, err);
@@ -68,6 +69,7 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         int32_t level;
         uint32_t seed;
         bool laterChoice = false;
+        int32_t width = 1024;
     };
     const Order orders[] = {
         // The druids' hut pulled down before the hall's upgrade: the meadow's
@@ -110,9 +112,16 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // The druids' hut pulled down at the start and bought again: the
         // palms by the dunes leave the air ship its wood.
         {44, 3012, true},
+        // The druids' hut pulled down and a mine bought on its plot: the mine
+        // comes down for the hut once the druid's jobs have long waited.
+        {8, 5002, true, 1366},
+        // The broken saw yard pulled down and a house bought on its plot: the
+        // house comes down for a saw yard once the cargo ship has long
+        // waited for wood.
+        {32, 4027, true, 1366},
     };
     for (const Order& order : orders) {
-        ExpectNoFinding(order.level, order.seed, order.laterChoice);
+        ExpectNoFinding(order.level, order.seed, order.laterChoice, order.width);
     }
 }
 
