@@ -15,18 +15,32 @@ namespace {
 // Nothing to do for longer than this, with goals open, is a fault of the level.
 constexpr uint32_t kIdleReportMs = 60000;
 
+// An object with enter points, not a druids' job, in a level with a hall.
+bool SettlersWalkTo(const Game::Level& level, const Game::GameObject& object)
+{
+    const Game::GameObjectEditor* placed = object.instanceDescriptor;
+    return !level.mainBuilding.IsNull() && !object.usesDruids && placed != nullptr &&
+           placed->TypeDescriptor != nullptr && placed->TypeDescriptor->EnterPoints.Count() > 0;
+}
+
+bool ReachedWithFerriesFree(Game::Level& level, const Game::GameObject& object)
+{
+    LevelReach reach(level);
+    reach.Work();
+    return reach.Reaches(object);
+}
+
 } // namespace
 
 bool OutOfSettlersReach(Game::Level& level, const Game::GameObject& object)
 {
-    const Game::GameObjectEditor* placed = object.instanceDescriptor;
-    if (level.mainBuilding.IsNull() || object.usesDruids || placed == nullptr ||
-        placed->TypeDescriptor == nullptr || placed->TypeDescriptor->EnterPoints.Count() == 0) {
-        return false;
-    }
-    LevelReach reach(level);
-    reach.Work();
-    return !reach.Reaches(object);
+    return SettlersWalkTo(level, object) && !ReachedWithFerriesFree(level, object);
+}
+
+bool OverAHeldFerry(Game::Level& level, const Game::GameObject& object)
+{
+    return !object.reachable && SettlersWalkTo(level, object) &&
+           ReachedWithFerriesFree(level, object);
 }
 
 TakenWatch::TakenWatch(Game::Level& level, const Job& job, const TraceObserver& observer,

@@ -26,6 +26,10 @@ class TraceObserver;
 // druids' reach is left out: it comes from the idle huts alone, and a job
 // for the druids of a busy hut waits for them.
 bool OutOfSettlersReach(Game::Level& level, const Game::GameObject& object);
+// An object that a settler walks to which the game's own reach misses only
+// because a busy settler holds a ferry on the way: the game refuses a job
+// on it until he is back.
+bool OverAHeldFerry(Game::Level& level, const Game::GameObject& object);
 
 // A job is taken when a job for its object joins the units' queues,
 // something is paid as it is given, or its object's job starts or ends at

@@ -253,22 +253,24 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
 // The replay's next job when its retry is due; while stuck, the first later
 // one whose retry is. A player stuck gathers before he tries again a later
 // job refused: later jobs may spend what the next needs. One not tried yet he
-// tries.
+// tries. A job over a ferry away with a settler waits for the boat, and is
+// given as soon as it is back, before a gathering takes it again.
 bool OrderPlayer::GiveFirstDue(Game::Level& level, uint32_t timeMs, bool stuck)
 {
     const bool saving = SavingForPutUp(level);
     for (const Pending& pending : m_pending) {
+        const Job& job = m_plan.jobs[static_cast<size_t>(pending.job)];
         if ((&pending != &m_pending.front() && SavesUpFor(level, pending)) ||
-            (saving && Spends(m_plan.jobs[static_cast<size_t>(pending.job)]))) {
+            (saving && Spends(job))) {
             continue;
         }
-        if (pending.retryAtMs <= timeMs) {
+        const auto* object = MapObjectOf(m_observer.Find(job.target));
+        if (pending.retryAtMs <= timeMs && (object == nullptr || !OverAHeldFerry(level, *object))) {
             if (&pending != &m_pending.front() && pending.refusals > 0 && Gather(level, timeMs)) {
                 return true;
             }
             if (!ClearPlaceFor(pending, level, timeMs)) {
-                StartJob(m_plan.jobs[static_cast<size_t>(pending.job)], Source::Replay, pending.job,
-                         level, timeMs);
+                StartJob(job, Source::Replay, pending.job, level, timeMs);
             }
             return true;
         }

@@ -119,6 +119,10 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // house comes down for a saw yard once the cargo ship has long
         // waited for wood.
         {32, 4027, true, 1366},
+        // A saw yard bought over level 30's ferry: its collections keep the
+        // boat away, and the air landing over the river waits for it rather
+        // than being refused each time.
+        {30, 2039, true},
     };
     for (const Order& order : orders) {
         ExpectNoFinding(order.level, order.seed, order.laterChoice, order.width);

@@ -55,7 +55,8 @@ TEST_F(OutOfReachJudge, AJobTakenBehindAnObstacleStillStandingIsWorkedOutOfReach
 
 // Level 30's ferry over the west river, mended, held by the hall's settler on
 // his way over: the game's own fill closes it while he is busy, yet the ruins
-// across it are worked in reach, as he is the one who walks to them.
+// across it are worked in reach, as he is the one who walks to them; a job
+// on them waits for the boat rather than being refused by the game.
 TEST_F(OutOfReachJudge, AFerryHeldByABusySettlerStillCarriesTheReach)
 {
     Game::Level& level = LoadLevel(30);
@@ -70,12 +71,14 @@ TEST_F(OutOfReachJudge, AFerryHeldByABusySettlerStillCarriesTheReach)
     ASSERT_EQ(hall->workers.Count(), 1);
     ferry->OnRepairFinished(Handle());
     EXPECT_FALSE(levelplay::OutOfSettlersReach(level, *ruins)) << "the ferry free";
+    EXPECT_FALSE(levelplay::OverAHeldFerry(level, *ruins)) << "the ferry free";
 
     auto* settler = Game::ObjectAs<Game::Human>(hall->workers.At(0));
     settler->busy = true;
     ASSERT_TRUE(ferry->TryBoard(hall->workers.At(0)));
     ASSERT_FALSE(ruins->reachable) << "the game's own fill closes a held ferry";
     EXPECT_FALSE(levelplay::OutOfSettlersReach(level, *ruins)) << "the ferry held";
+    EXPECT_TRUE(levelplay::OverAHeldFerry(level, *ruins));
 }
 
 } // namespace
