@@ -123,6 +123,12 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // boat away, and the air landing over the river waits for it rather
         // than being refused each time.
         {30, 2039, true},
+        // The mended saw yard pulled down and bought back: a second loose
+        // stone still mends the mine.
+        {29, 3019, true},
+        // The mended druids' hut pulled down after the chest: the clearing's
+        // loose stones buy it back for the rain.
+        {42, 3009, true},
     };
     for (const Order& order : orders) {
         ExpectNoFinding(order.level, order.seed, order.laterChoice, order.width);
