@@ -352,6 +352,54 @@ TEST_F(LevelCheckCommand, FindsStoneThatOnlyTheSettlersOfARaiseGather)
     EXPECT_EQ(report.find("2 stone"), std::string::npos) << report;
 }
 
+// Broken works that goals ask to be mended (the shop sells the saw yard from
+// level 2): level 2's saw yard, mended and then pulled down and bought back,
+// loses 5 of the 20 stone the map holds, and its broken mine, the level's
+// only source of stone, then cannot be mended. Level 3's second loose stone
+// pays for both mendings after the loss, so the mine keeps the source open;
+// its standing stone bridge takes no work. Level 4's mended saw mill cannot
+// be bought back with what its pull-down gives, so it loses nothing.
+TEST_F(LevelCheckCommand, FindsAMendedWorkBoughtBackThatLeavesTheMineBroken)
+{
+    const Cells works = {{"stone_start", "15"},
+                         {"max main building level", "2"},
+                         {"build woodfactory2 goal", "1"},
+                         {"build stonefactory2 goal", "1"},
+                         {"upgrade main building goal", "1"}};
+    WriteSettings({{{"wood goal", "5"}},
+                   works,
+                   works,
+                   {{"stone_start", "5"}, {"build woodfactory1 goal", "1"}}});
+    const std::string stone = R"(<editor name="Objects\RoadStoneSmall" type="3" x="600" y="420"/>)";
+    const std::string besides[] = {
+        stone,
+        R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200" building="24"/>)"
+        R"(<editor name="Objects\BuildingPlace" type="3" x="600" y="200" building="25"/>)" +
+            stone,
+        R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200" building="24"/>)"
+        R"(<editor name="Objects\BuildingPlace" type="3" x="600" y="200" building="25"/>)"
+        R"(<editor name="Objects\Stone_bridge_45" type="3" x="200" y="500"/>)"
+        R"(<editor name="Objects\RoadStoneSmall" type="3" x="800" y="420"/>)" +
+            stone,
+        R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200" building="21"/>)"};
+    for (int level = 1; level <= 4; ++level) {
+        const std::string number = "0" + std::to_string(level);
+        WriteGameFile("data/settings/levels/level_" + number + ".bin",
+                      R"(<level><editor name="Levels\level_)" + number + R"(" type="1">)" +
+                          R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)" +
+                          besides[level - 1] + "</editor></level>");
+    }
+
+    ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
+    const std::string report = out.str();
+    ExpectLines(report, {"2 stone runs short: the map holds 20 and the goals need 40, and "
+                         "\"woodfactory2\" pulled down and bought back loses 5; no source of "
+                         "it stays open\n"});
+    for (const char* absent : {"3 stone", "4 stone"}) {
+        EXPECT_EQ(report.find(absent), std::string::npos) << absent << " in:\n" << report;
+    }
+}
+
 // Given the replays, a three-star time outside its band over the replay's
 // win is a problem of the level; a level without a replay is not told.
 TEST_F(LevelCheckCommand, GivenTheReplaysFindsAThreeStarMarginOutsideItsBand)

@@ -191,7 +191,7 @@ Rows Raises(const Game::Level& level, const Game::LevelInfo& row, const Rows& of
 }
 
 // A broken building that a goal asks to be mended: its price is among the
-// goals' needs, and bought back after a pull-down it costs no more.
+// goals' needs.
 bool MendedForAGoal(const Game::BuildingObject& building, const Game::LevelInfo& row)
 {
     if (!building.broken) {
@@ -213,7 +213,8 @@ void WeighWorks(const Game::Level& level, const Game::LevelInfo& row, const Reso
                 const Weigh& weigh)
 {
     for (const auto& [object, paid] : WorksNoGoalNeeds(level, row)) {
-        if (dynamic_cast<const Game::BuildingObject*>(object) == nullptr &&
+        // A crossing that stands takes no work.
+        if (object->selectable && dynamic_cast<const Game::BuildingObject*>(object) == nullptr &&
             dynamic_cast<const Game::Trader*>(object) == nullptr) {
             weigh(paid, paid[resource.stock], KindName(*object) + " worked for no goal");
         }
@@ -223,8 +224,8 @@ void WeighWorks(const Game::Level& level, const Game::LevelInfo& row, const Reso
 // The most one wrong purchase or work that the map can pay for loses of the
 // resource for good: a building the shop offers on a free plot bought and
 // pulled down again, one the level hands the player pulled down and bought
-// back, a house raised, as a raised house gives back little when pulled
-// down, or a work that no goal needs.
+// back (a broken one too, once mended), a house raised, as a raised house
+// gives back little when pulled down, or a work that no goal needs.
 WrongPurchase LargestLoss(const Game::Level& level, const Game::LevelInfo& row, const Rows& offered,
                           const Plots& plots, const Resource& resource)
 {
@@ -236,16 +237,22 @@ WrongPurchase LargestLoss(const Game::Level& level, const Game::LevelInfo& row, 
             largest = {std::move(what), loss};
         }
     };
-    const auto weighRow = [&](const ObjectInfo* move, const char* how) {
-        const Stock cost = {0, Cost(*move, kStone), Cost(*move, kSilver), 0};
+    // A building mended for a goal is bought back with what is left of its
+    // mending and its pull-down.
+    const auto weighRow = [&](const ObjectInfo* move, const char* how, bool mendedFirst = false) {
+        const auto price = [&](const Resource& paid) {
+            return Cost(*move, paid) + (mendedFirst ? NetLoss(*move, paid) : 0);
+        };
+        const Stock cost = {0, price(kStone), price(kSilver), 0};
         weigh(cost, NetLoss(*move, resource), "\"" + CostRowName(move) + "\" " + how);
     };
     for (const ObjectInfo* shopRow : plots.free > 0 ? offered : Rows()) {
         weighRow(shopRow, "bought and pulled down again");
     }
     for (const Game::BuildingObject* building : plots.handed) {
-        if (Offers(offered, building->actionInfo) && !MendedForAGoal(*building, row)) {
-            weighRow(building->actionInfo, "pulled down and bought back");
+        if (Offers(offered, building->actionInfo)) {
+            weighRow(building->actionInfo, "pulled down and bought back",
+                     MendedForAGoal(*building, row));
         }
     }
     for (const ObjectInfo* raise : Raises(level, row, offered)) {
@@ -275,18 +282,36 @@ int32_t PlotsTaken(int32_t kind, int32_t amount, const Plots& plots)
     return std::max(amount - int32_t(mended), 0);
 }
 
+// What mending every broken building that a goal asks for costs of the
+// resource: the player may mend the others before the one that yields it.
+int32_t MendingPrices(const Game::LevelInfo& row, const Plots& plots, const Resource& resource)
+{
+    int32_t prices = 0;
+    for (const Game::BuildingObject* building : plots.handed) {
+        if (building->actionInfo != nullptr && MendedForAGoal(*building, row)) {
+            prices += Cost(*building->actionInfo, resource);
+        }
+    }
+    return prices;
+}
+
 // A source that no purchase or pull-down closes: a trader, or a plot that no
 // goal's other building takes, free or under a building that yields the
 // resource, where the shop offers a building that yields it for wood or food.
+// A broken one yields only once mended, so it counts while what the map
+// holds beyond the wrong purchase pays for all the mending.
 bool StaysOpen(const Game::Level& level, const Game::LevelInfo& row, const Rows& offered,
-               const Plots& plots, const Resource& resource)
+               const Plots& plots, const Resource& resource, int32_t spare)
 {
     if (Sold(level, resource)) {
         return true;
     }
+    const bool mendable = spare >= MendingPrices(row, plots, resource);
     int32_t open = plots.free;
     for (const Game::BuildingObject* building : plots.handed) {
-        open += building->actionInfo != nullptr && Yields(*building->actionInfo, resource) ? 1 : 0;
+        const bool yields =
+            building->actionInfo != nullptr && Yields(*building->actionInfo, resource);
+        open += yields && (!building->broken || mendable) ? 1 : 0;
     }
     for (int32_t kind = 0; kind < row.Goals.Count(); ++kind) {
         const ObjectInfo* built = BuiltRow(kind);
@@ -359,7 +384,8 @@ void CheckReserves(Game::Level& level, const Game::LevelInfo& row, LevelProblems
     for (const Resource& resource : kExhaustible) {
         const int32_t need = needs[resource.stock];
         const WrongPurchase wrong = LargestLoss(level, row, offered, plots, resource);
-        if (need <= 0 || StaysOpen(level, row, offered, plots, resource)) {
+        const int32_t spare = HeldOnce(level, row, resource) - wrong.loss;
+        if (need <= 0 || StaysOpen(level, row, offered, plots, resource, spare)) {
             continue;
         }
         std::string problem = Shortfall(level, row, resource, need, wrong.loss);
