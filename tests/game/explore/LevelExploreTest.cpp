@@ -129,6 +129,9 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // The mended druids' hut pulled down after the chest: the clearing's
         // loose stones buy it back for the rain.
         {42, 3009, true},
+        // A house bought on the only plot and raised a step before the mill
+        // goes up: the loose stones by the hall still pay for its upgrade.
+        {31, 5002, true},
     };
     for (const Order& order : orders) {
         ExpectNoFinding(order.level, order.seed, order.laterChoice, order.width);
