@@ -60,8 +60,10 @@ bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint
     auto* building =
         Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true));
     const std::string name = building != nullptr ? m_observer.NameOf(*building) : std::string();
-    // One already coming down is waited for.
-    if (name.empty() || !building->demolishable || building->demolishing) {
+    // One already coming down is waited for, and one refused (out of reach)
+    // is tried again only once its retry is due, so that the job waiting for
+    // stock still gets its turn.
+    if (name.empty() || !building->demolishable || building->demolishing || Waits(name, timeMs)) {
         return false;
     }
     m_boughtOn.erase(job.target);
