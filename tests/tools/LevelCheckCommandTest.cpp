@@ -400,6 +400,37 @@ TEST_F(LevelCheckCommand, FindsAMendedWorkBoughtBackThatLeavesTheMineBroken)
     }
 }
 
+// One free plot, which the mill a goal asks for takes, and 35 stone for the
+// hall's raise (20) and the mill (5): a druids' hut bought there and pulled
+// down again loses 10, but a house bought there for wood and raised a step
+// loses 12, which leaves the hall short (level 1). Where houses keep their
+// first step (level 2), the hut's 10 is the most.
+TEST_F(LevelCheckCommand, FindsStoneThatAHouseBoughtAndRaisedLeavesShort)
+{
+    const Cells hallAndMill = {{"stone_start", "35"},
+                               {"max main building level", "2"},
+                               {"upgrade main building goal", "1"},
+                               {"build woodfactory1 goal", "1"}};
+    Cells raisedHouses = hallAndMill;
+    raisedHouses.emplace_back("max house level", "2");
+    WriteSettings({raisedHouses, hallAndMill});
+    for (const char* number : {"01", "02"}) {
+        WriteGameFile(std::string("data/settings/levels/level_") + number + ".bin",
+                      std::string(R"(<level><editor name="Levels\level_)") + number +
+                          R"(" type="1">)"
+                          R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
+                          R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200"/>)"
+                          "</editor></level>");
+    }
+
+    ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
+    const std::string report = out.str();
+    ExpectLines(report, {"1 stone runs short: the map holds 35 and the goals need 25, and "
+                         "\"house1up2\" raised and pulled down loses 12; no source of it "
+                         "stays open\n"});
+    EXPECT_EQ(report.find("2 stone"), std::string::npos) << report;
+}
+
 // Given the replays, a three-star time outside its band over the replay's
 // win is a problem of the level; a level without a replay is not told.
 TEST_F(LevelCheckCommand, GivenTheReplaysFindsAThreeStarMarginOutsideItsBand)

@@ -167,9 +167,16 @@ struct WrongPurchase {
     int32_t loss = 0;
 };
 
-// A raise of a house to its next step: a house the level hands the player, or
-// one a goal asks to be built.
-Rows Raises(const Game::Level& level, const Game::LevelInfo& row, const Rows& offered)
+const ObjectInfo* RaiseOf(const ObjectInfo* built)
+{
+    return built != nullptr ? CostRowNamed(CostRowName(built) + "up2") : nullptr;
+}
+
+// A raise of a house to its next step: a house the level hands the player,
+// one a goal asks to be built, or one the shop sells on a free plot for wood
+// or food alone, whose raise is then the one purchase that spends stone.
+Rows Raises(const Game::Level& level, const Game::LevelInfo& row, const Rows& offered,
+            const Plots& plots)
 {
     Rows raises;
     for (const Handle& handle : level.objects) {
@@ -178,13 +185,19 @@ Rows Raises(const Game::Level& level, const Game::LevelInfo& row, const Rows& of
             raises.push_back(house->upgradeInfo);
         }
     }
+    if (row.MaxHouseLevel < 2) {
+        return raises;
+    }
     for (int32_t kind = Game::House::kBuildGoal;
          kind < Game::House::kBuildGoal + Game::House::kKinds; ++kind) {
         const ObjectInfo* built = BuiltRow(kind);
-        const ObjectInfo* raised = CostRowNamed(CostRowName(built) + "up2");
-        if (row.Goals.At(kind).Amount > 0 && row.MaxHouseLevel >= 2 && Offers(offered, built) &&
-            raised != nullptr) {
-            raises.push_back(raised);
+        if (row.Goals.At(kind).Amount > 0 && Offers(offered, built) && RaiseOf(built) != nullptr) {
+            raises.push_back(RaiseOf(built));
+        }
+    }
+    for (const ObjectInfo* sold : plots.free > 0 ? offered : Rows()) {
+        if (CostsOnlyWoodAndFood(*sold) && RaiseOf(sold) != nullptr) {
+            raises.push_back(RaiseOf(sold));
         }
     }
     return raises;
@@ -255,7 +268,7 @@ WrongPurchase LargestLoss(const Game::Level& level, const Game::LevelInfo& row, 
                      MendedForAGoal(*building, row));
         }
     }
-    for (const ObjectInfo* raise : Raises(level, row, offered)) {
+    for (const ObjectInfo* raise : Raises(level, row, offered, plots)) {
         weighRow(raise, "raised and pulled down");
     }
     WeighWorks(level, row, resource, weigh);
