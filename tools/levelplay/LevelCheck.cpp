@@ -112,14 +112,15 @@ public:
             }
         }
     }
-    ~BriefingLanguages() { Use(Game::ReadLanguageLine(m_files.language)); }
-
+    // The other checks read the texts of the language the game shows, which
+    // is put back after each round.
     template <class Check> void ForEach(Check check)
     {
         for (const String& name : m_names) {
             Use(name);
             check(Text(name));
         }
+        Use(Game::ReadLanguageLine(m_files.language));
     }
 
 private:
@@ -208,11 +209,9 @@ int CheckTable(const std::string& gameFolder, std::ostream& out, std::ostream& e
     const std::vector<LevelPrint> prints = LevelPrints();
     CampaignUse use;
     int found = 0;
-    {
-        BriefingLanguages languages;
-        for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
-            found += CheckLevel(number, prints, use, languages, out, err);
-        }
+    BriefingLanguages languages;
+    for (int32_t number = 1; number <= gGame->levelsInfo.Count(); ++number) {
+        found += CheckLevel(number, prints, use, languages, out, err);
     }
     found += CheckUnused(use, out);
     found += CheckTalks(use, out);

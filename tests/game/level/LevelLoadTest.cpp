@@ -82,8 +82,8 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(level.levelNumber, 1);
     EXPECT_EQ(level.levelIndex, 0);
     ASSERT_NE(level.description, nullptr);
-    EXPECT_EQ(level.description->Objects.Count(), 26)
-        << "with the tutorial's eight zones and the two gates";
+    EXPECT_EQ(level.description->Objects.Count(), 29)
+        << "with the tutorial's eight zones, the two gates and the three pines";
     std::vector<Game::AnimationObject*> boards;
     for (Game::AnimationObject* object : ObjectsOf<Game::AnimationObject>()) {
         // The trees' shadows lie on placements of their own, of no kind.
@@ -138,7 +138,7 @@ TEST_F(LevelLoadTest, LevelOneBuildsItsPicturesObjectsAndManagers)
     EXPECT_EQ(Count(log, "Level 1: "), 1u) << log;
     EXPECT_NE(log.find("data\\settings\\levels\\level_metadata_01.bin, "
                        "Data\\settings\\Levels\\level_01.bin, Data\\images\\levels\\level_01.map; "
-                       "26 objects made, 0 skipped"),
+                       "29 objects made, 0 skipped"),
               std::string::npos)
         << log;
 }
