@@ -86,7 +86,8 @@ void TakenWatch::Look(Game::Level& level, const TraceObserver& observer, uint32_
     for (size_t r = 0; r < resources.size() && atOnce && m_targetEntry == 0; ++r) {
         m_took = m_took || resources[r] < m_resources[r];
     }
-    m_took = m_took || (atOnce && BonusesOn(level) > m_bonusesOn);
+    m_started = atOnce ? BonusesOn(level) & ~m_bonusesOn : 0;
+    m_took = m_took || m_started != 0;
     if (m_targetPresent) {
         LookAtObject(observer, atOnce);
     }

@@ -49,6 +49,8 @@ public:
     bool TookOutOfReach() const { return m_took && m_outOfReach; }
     // A job whose input cannot be refused (a free cell on the player's turn).
     void Take() { m_took = true; }
+    // The bonuses the job started (BonusesOn's bits); 0 for another job.
+    uint32_t Started() const { return m_started; }
 
 private:
     void LookAtPurchase(const Game::Level& level);
@@ -62,7 +64,8 @@ private:
     // What the level held before.
     std::set<QueuedJob> m_jobs;
     std::array<int32_t, 4> m_resources{};
-    int32_t m_bonusesOn = 0;
+    uint32_t m_bonusesOn = 0;
+    uint32_t m_started = 0;
     bool m_targetPresent = false;
     float m_targetWork = -1.0f;
     // The target's object-table entry; 0 for a job of several inputs, whose

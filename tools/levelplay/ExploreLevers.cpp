@@ -89,12 +89,7 @@ void OrderPlayer::PullAgainLater(const std::string& lever, uint32_t timeMs)
     if (pull == m_plan.jobs.end()) {
         return;
     }
-    const auto job = static_cast<int32_t>(pull - m_plan.jobs.begin());
-    const auto at = std::find_if(m_pending.begin(), m_pending.end(),
-                                 [&](const Pending& pending) { return pending.job >= job; });
-    if (at == m_pending.end() || at->job != job) {
-        m_pending.insert(at, Pending{job, timeMs + kStuckMs, 0, 0, false});
-    }
+    GiveInTurn(static_cast<int32_t>(pull - m_plan.jobs.begin()), timeMs + kStuckMs);
 }
 
 } // namespace levelplay

@@ -83,6 +83,11 @@ private:
         // The shop's item the job buys, if any.
         std::string shopItem;
     };
+    // A replay's press that started bonuses (BonusesOn's bits).
+    struct BonusPressed {
+        int32_t job;
+        uint32_t bonuses;
+    };
     // A click of the player's own refused is tried again later, later each
     // time, so that objects that keep refusing leave the others their turn.
     struct Retry {
@@ -106,6 +111,8 @@ private:
     bool NextReplayJob(Game::Level& level, uint32_t timeMs);
     void DropDone();
     void TakeBackDropped();
+    void PressRunOutBonusesAgain(const Game::Level& level);
+    void GiveInTurn(int32_t job, uint32_t retryAtMs);
     bool GiveFirstDue(Game::Level& level, uint32_t timeMs, bool stuck);
     bool GiveSourceOfLack(Game::Level& level, uint32_t timeMs);
     bool Ready(const Game::Level& level, const Job& job) const;
@@ -187,6 +194,8 @@ private:
     // The replay's jobs dropped after refusals for want of stock or
     // settlers, tried again once their objects have what they lacked.
     std::vector<Pending> m_dropped;
+    // The replay's bonus presses given out of turn.
+    std::vector<BonusPressed> m_bonusesOutOfTurn;
     // The replay's next job, and since when it has been next: it waits for
     // the replay's time between it and the job before it, counted from the
     // last job of the replay taken.

@@ -98,6 +98,9 @@ void OrderPlayer::Judge(Game::Level& level, uint32_t timeMs)
     auto found = std::find_if(m_pending.begin(), m_pending.end(),
                               [&](const Pending& p) { return p.job == flight.pending; });
     if (flight.source != Source::Replay && took && found != m_pending.end()) {
+        if (flight.watch.Started() != 0) {
+            m_bonusesOutOfTurn.push_back({flight.pending, flight.watch.Started()});
+        }
         m_pending.erase(found);
     }
     // A lever the prefix let go is pulled again in the replay's turn: its

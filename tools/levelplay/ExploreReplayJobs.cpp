@@ -193,11 +193,38 @@ void OrderPlayer::TakeBackDropped()
             !object->affordable || !object->hasFreeUnits) {
             return false;
         }
-        const auto at = std::ranges::find_if(
-            m_pending, [&](const Pending& pending) { return pending.job > dropped.job; });
-        m_pending.insert(at, Pending{dropped.job, 0, 0, 0, false});
+        GiveInTurn(dropped.job, 0);
         return true;
     });
+}
+
+// A bonus the replay presses, pressed out of turn, that has run out is pressed
+// again in the replay's turn while a later job of the replay is still to
+// come: that job may want what the bonus gives (a second settler for a gate).
+void OrderPlayer::PressRunOutBonusesAgain(const Game::Level& level)
+{
+    const uint32_t on = BonusesOn(level);
+    std::erase_if(m_bonusesOutOfTurn, [&](const BonusPressed& pressed) {
+        if ((on & pressed.bonuses) != 0) {
+            return false;
+        }
+        if (std::ranges::any_of(
+                m_pending, [&](const Pending& pending) { return pending.job > pressed.job; })) {
+            GiveInTurn(pressed.job, 0);
+        }
+        return true;
+    });
+}
+
+// The replay's job is given again, among those still to give in its turn,
+// unless it is there already.
+void OrderPlayer::GiveInTurn(int32_t job, uint32_t retryAtMs)
+{
+    const auto at =
+        std::ranges::find_if(m_pending, [&](const Pending& pending) { return pending.job >= job; });
+    if (at == m_pending.end() || at->job != job) {
+        m_pending.insert(at, Pending{job, retryAtMs, 0, 0, false});
+    }
 }
 
 bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
@@ -205,6 +232,7 @@ bool OrderPlayer::NextReplayJob(Game::Level& level, uint32_t timeMs)
     NoteWorkUndone(level);
     DropDone();
     TakeBackDropped();
+    PressRunOutBonusesAgain(level);
     if (m_pending.empty() && !RequeueUnfinished()) {
         return false;
     }

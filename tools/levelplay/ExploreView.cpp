@@ -257,13 +257,13 @@ int32_t BuildingOn(const Game::Level& level, int32_t place)
     return 0;
 }
 
-int32_t BonusesOn(const Game::Level& level)
+uint32_t BonusesOn(const Game::Level& level)
 {
     const auto* hud = Game::ObjectAs<Game::GUI>(level.hud);
-    int32_t on = 0;
+    uint32_t on = 0;
     for (int32_t i = 0; hud != nullptr && hud->bonusBar && i < hud->bonusBar->bonuses.Count();
          ++i) {
-        on += hud->bonusBar->bonuses.At(i)->active ? 1 : 0;
+        on |= hud->bonusBar->bonuses.At(i)->active ? 1U << i : 0U;
     }
     return on;
 }

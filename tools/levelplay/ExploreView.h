@@ -67,8 +67,9 @@ std::set<QueuedJob> QueuedJobs(const Game::Level& level);
 size_t JobsFor(const std::set<QueuedJob>& jobs, int32_t target);
 // The building on the build place of that object-table entry; 0 for none.
 int32_t BuildingOn(const Game::Level& level, int32_t place);
-// The bonuses at work: a press on a ready one starts it.
-int32_t BonusesOn(const Game::Level& level);
+// The bonuses at work, one bit each by their place on the bar: a press on a
+// ready one starts it.
+uint32_t BonusesOn(const Game::Level& level);
 // The tokens at rest that wait for a click, as points to press.
 std::vector<ScreenPoint> RestingTokens(Game::Level& level);
 

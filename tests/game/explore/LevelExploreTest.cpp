@@ -145,6 +145,13 @@ TEST(LevelExploreOrders, AnOrderWithALaterChoiceStillWinsTheLevel)
     ExpectNoFinding(9, 1, true);
 }
 
+// The replay's bonus for a second settler pressed out of turn runs out long
+// before the gate that needs two: it is pressed again in the replay's turn.
+TEST(LevelExploreBonuses, ABonusThatRanOutIsPressedAgainInTheReplaysTurn)
+{
+    ExpectNoFinding(1, 2038, true);
+}
+
 std::string LevelName(const testing::TestParamInfo<int32_t>& info)
 {
     return "Level" + std::to_string(info.param);
