@@ -45,20 +45,30 @@ std::map<std::string, PutUp> PutUpsOf(Game::Level& level, const ReplayPlan& plan
     return putUps;
 }
 
-// A purchase on a build place that holds another building (one bought out of
-// turn, or one the replay never bought there) first pulls that down.
-bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs)
+// The building that stands where the purchase goes and must come down first
+// (one bought out of turn, or one the replay never bought there); null for
+// none.
+Game::BuildingObject* OrderPlayer::BuildingInTheWay(const Pending& pending,
+                                                    Game::Level& level) const
 {
     const Job& job = m_plan.jobs[static_cast<size_t>(pending.job)];
-    const auto* place = Game::ObjectAs<Game::BuildPlace>(Handle(
-        m_observer.Find(job.target) != nullptr ? m_observer.Find(job.target)->ownIndex : 0, true));
+    const Game::GameObject* found = m_observer.Find(job.target);
+    const auto* place =
+        Game::ObjectAs<Game::BuildPlace>(Handle(found != nullptr ? found->ownIndex : 0, true));
     const std::string item = ShopItemOf(job);
+    const auto bought = m_boughtOn.find(job.target);
     if (item.empty() || place == nullptr || place->empty ||
-        (pending.refusals == 0 && m_boughtOn[job.target] == item)) {
-        return false;
+        (pending.refusals == 0 && bought != m_boughtOn.end() && bought->second == item)) {
+        return nullptr;
     }
-    auto* building =
-        Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true));
+    return Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true));
+}
+
+// A purchase on a build place that holds another building first pulls that
+// down.
+bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs)
+{
+    Game::BuildingObject* building = BuildingInTheWay(pending, level);
     const std::string name = building != nullptr ? m_observer.NameOf(*building) : std::string();
     // One already coming down is waited for, and one refused (out of reach)
     // is tried again only once its retry is due, so that the job waiting for
@@ -66,7 +76,7 @@ bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint
     if (name.empty() || !building->demolishable || building->demolishing || Waits(name, timeMs)) {
         return false;
     }
-    m_boughtOn.erase(job.target);
+    m_boughtOn.erase(m_plan.jobs[static_cast<size_t>(pending.job)].target);
     StartJob(PullDownJob(name), Source::Gather, -1, level, timeMs);
     return true;
 }

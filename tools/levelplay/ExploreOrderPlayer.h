@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace Game {
+class BuildingObject;
 class Level;
 } // namespace Game
 
@@ -141,6 +142,7 @@ private:
 
     // ExploreBuildings.cpp: plots cleared for purchases, buildings put up
     // again, a source of what the player lacks opened.
+    Game::BuildingObject* BuildingInTheWay(const Pending& pending, Game::Level& level) const;
     bool ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs);
     bool PutUpAgain(Game::Level& level, uint32_t timeMs);
     bool ClearPlaceOf(const std::string& building, const PutUp& putUp, Game::Level& level,

@@ -297,10 +297,15 @@ bool OrderPlayer::GiveFirstDue(Game::Level& level, uint32_t timeMs, bool stuck)
             if (&pending != &m_pending.front() && pending.refusals > 0 && Gather(level, timeMs)) {
                 return true;
             }
-            if (!ClearPlaceFor(pending, level, timeMs)) {
-                StartJob(job, Source::Replay, pending.job, level, timeMs);
+            // A click on a plot that a building still holds works that
+            // building (its goods collected), which keeps it from coming down.
+            if (ClearPlaceFor(pending, level, timeMs)) {
+                return true;
             }
-            return true;
+            if (BuildingInTheWay(pending, level) == nullptr) {
+                StartJob(job, Source::Replay, pending.job, level, timeMs);
+                return true;
+            }
         }
         if (!stuck) {
             return false;
@@ -321,10 +326,13 @@ bool OrderPlayer::GiveSourceOfLack(Game::Level& level, uint32_t timeMs)
         if (pending.retryAtMs > timeMs || (JobYields(level, job) & lacks) == 0) {
             continue;
         }
-        if (!ClearPlaceFor(pending, level, timeMs)) {
-            StartJob(job, Source::Replay, pending.job, level, timeMs);
+        if (ClearPlaceFor(pending, level, timeMs)) {
+            return true;
         }
-        return true;
+        if (BuildingInTheWay(pending, level) == nullptr) {
+            StartJob(job, Source::Replay, pending.job, level, timeMs);
+            return true;
+        }
     }
     return false;
 }

@@ -152,6 +152,14 @@ TEST(LevelExploreBonuses, ABonusThatRanOutIsPressedAgainInTheReplaysTurn)
     ExpectNoFinding(1, 2038, true);
 }
 
+// A stone pit bought on the log hut's plot: the purchase no longer clicks the
+// plot while the pit stands, which collected its stone and kept it from
+// coming down, so the pit is pulled down and the hut bought.
+TEST(LevelExploreBuildings, APlotThatABuildingHoldsIsClearedBeforeThePurchase)
+{
+    ExpectNoFinding(2, 5004, true, 1366);
+}
+
 std::string LevelName(const testing::TestParamInfo<int32_t>& info)
 {
     return "Level" + std::to_string(info.param);
