@@ -83,7 +83,7 @@ TEST_F(TreeOnLevelOne, ThreeWorkersChopTheFrontOakWhichIsCreditedOnceAndOpensIts
 {
     ObjectTable::Instance->randomState = 38;
     const std::vector<Game::Tree*> oaks = ObjectsOf<Game::Tree>();
-    ASSERT_EQ(oaks.size(), 3u) << "the tree goal asks for three";
+    ASSERT_EQ(oaks.size(), 6u) << "the three oaks the tree goal asks for and three pines";
     const auto front = std::find_if(oaks.begin(), oaks.end(), [](const Game::Tree* tree) {
         return tree->instanceDescriptor->X == 30;
     });

@@ -8,6 +8,7 @@
 #include "flow/Game.h"
 #include "flow/GameScreen.h"
 #include "framework/core/New.h"
+#include "framework/core/ObjectTable.h"
 #include "framework/main/GameMain.h"
 #include "hud/LevelCompletedManager.h"
 
@@ -50,6 +51,8 @@ TEST_F(ShipEndingLevelsTest, TheShipsComeUpFromOutOfSightAndTheWindowOpensSoon)
     };
     for (const Case& c : {Case{32, 1}, Case{33, 2}}) {
         LoadLevel(c.level);
+        // Each level's ending from the same draws, whatever the one before drew.
+        ObjectTable::Instance->randomState = 1;
         Step();
         const std::vector<Game::ShipTransport*> ships = ObjectsOf<Game::ShipTransport>();
         std::vector<Game::ShipTransport*> evacuation;
