@@ -61,6 +61,15 @@ protected:
         content::WriteSpreadsheet(book, (game / "data/translation.ods").string());
     }
 
+    // Level 1 to 9's description holding the objects given, in XML text.
+    void WriteLevel(int level, const std::string& objects)
+    {
+        const std::string number = "0" + std::to_string(level);
+        WriteGameFile("data/settings/levels/level_" + number + ".bin",
+                      R"(<level><editor name="Levels\level_)" + number + R"(" type="1">)" +
+                          objects + "</editor></level>");
+    }
+
     void WriteGameFile(const std::string& name, const std::string& text)
     {
         std::ofstream(game / name, std::ios::binary) << text;

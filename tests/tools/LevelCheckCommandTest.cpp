@@ -296,11 +296,8 @@ TEST_F(LevelCheckCommand, FindsStoneThatOneWrongPurchaseLeavesShort)
         springs,
         springs};
     for (int level = 1; level <= 7; ++level) {
-        const std::string number = "0" + std::to_string(level);
-        WriteGameFile("data/settings/levels/level_" + number + ".bin",
-                      R"(<level><editor name="Levels\level_)" + number + R"(" type="1">)" +
-                          R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)" +
-                          besides[level - 1] + "</editor></level>");
+        WriteLevel(level, R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)" +
+                              besides[level - 1]);
     }
 
     ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
@@ -338,10 +335,7 @@ TEST_F(LevelCheckCommand, FindsStoneThatOnlyTheSettlersOfARaiseGather)
         "", R"(<editor name="Objects\RoadStoneSmall" type="3" x="700" y="420"/>)"
             R"(<editor name="Objects\RoadStoneSmall" type="3" x="800" y="420"/>)"};
     for (int level = 1; level <= 2; ++level) {
-        const std::string number = "0" + std::to_string(level);
-        WriteGameFile("data/settings/levels/level_" + number + ".bin",
-                      R"(<level><editor name="Levels\level_)" + number + R"(" type="1">)" + hut +
-                          besides[level - 1] + "</editor></level>");
+        WriteLevel(level, hut + besides[level - 1]);
     }
 
     ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
@@ -383,11 +377,8 @@ TEST_F(LevelCheckCommand, FindsAMendedWorkBoughtBackThatLeavesTheMineBroken)
             stone,
         R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200" building="21"/>)"};
     for (int level = 1; level <= 4; ++level) {
-        const std::string number = "0" + std::to_string(level);
-        WriteGameFile("data/settings/levels/level_" + number + ".bin",
-                      R"(<level><editor name="Levels\level_)" + number + R"(" type="1">)" +
-                          R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)" +
-                          besides[level - 1] + "</editor></level>");
+        WriteLevel(level, R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)" +
+                              besides[level - 1]);
     }
 
     ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();
@@ -414,13 +405,9 @@ TEST_F(LevelCheckCommand, FindsStoneThatAHouseBoughtAndRaisedLeavesShort)
     Cells raisedHouses = hallAndMill;
     raisedHouses.emplace_back("max house level", "2");
     WriteSettings({raisedHouses, hallAndMill});
-    for (const char* number : {"01", "02"}) {
-        WriteGameFile(std::string("data/settings/levels/level_") + number + ".bin",
-                      std::string(R"(<level><editor name="Levels\level_)") + number +
-                          R"(" type="1">)"
-                          R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
-                          R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200"/>)"
-                          "</editor></level>");
+    for (int level = 1; level <= 2; ++level) {
+        WriteLevel(level, R"(<editor name="Objects\MainBuilding" type="3" x="40" y="200"/>)"
+                          R"(<editor name="Objects\BuildingPlace" type="3" x="400" y="200"/>)");
     }
 
     ASSERT_EQ(Run({"level-check", game.string()}), 1) << err.str();

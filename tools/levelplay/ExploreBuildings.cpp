@@ -61,7 +61,7 @@ Game::BuildingObject* OrderPlayer::BuildingInTheWay(const Pending& pending,
         (pending.refusals == 0 && bought != m_boughtOn.end() && bought->second == item)) {
         return nullptr;
     }
-    return Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true));
+    return BuildingStandingOn(level, place->ownIndex);
 }
 
 // A purchase on a build place that holds another building first pulls that
@@ -122,10 +122,7 @@ bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
 bool OrderPlayer::LineStandsOn(const PutUp& putUp, const Game::Level& level) const
 {
     const Game::GameObject* place = m_observer.Find(putUp.place);
-    const auto* other =
-        place != nullptr
-            ? Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true))
-            : nullptr;
+    const auto* other = place != nullptr ? BuildingStandingOn(level, place->ownIndex) : nullptr;
     return other != nullptr && LineOf(KindOf(other->actionInfo)) == LineOf(putUp.kind);
 }
 
@@ -139,8 +136,7 @@ bool OrderPlayer::ClearPlaceOf(const std::string& building, const PutUp& putUp, 
     if (m_observer.Find(building) != nullptr || place == nullptr) {
         return false;
     }
-    const auto* other =
-        Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true));
+    const auto* other = BuildingStandingOn(level, place->ownIndex);
     if (other == nullptr || !other->demolishable || other->demolishing ||
         KindOf(other->actionInfo) == putUp.kind) {
         return false;
@@ -212,8 +208,7 @@ bool OrderPlayer::OpenSourceOn(const std::string& item, Game::Level& level, uint
         if (name.empty() || used(name)) {
             continue;
         }
-        const auto* building =
-            Game::ObjectAs<Game::BuildingObject>(Handle(BuildingOn(level, place->ownIndex), true));
+        const auto* building = BuildingStandingOn(level, place->ownIndex);
         if (building == nullptr && place->empty && !Waits(name, timeMs)) {
             StartJob(BuyJob(name, item), Source::Gather, -1, level, timeMs);
             return true;

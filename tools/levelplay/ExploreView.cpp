@@ -246,15 +246,21 @@ size_t JobsFor(const std::set<QueuedJob>& jobs, int32_t target)
         std::ranges::count_if(jobs, [&](const QueuedJob& job) { return job.target == target; }));
 }
 
-int32_t BuildingOn(const Game::Level& level, int32_t place)
+Game::BuildingObject* BuildingStandingOn(const Game::Level& level, int32_t place)
 {
     for (const Handle& entry : level.objects) {
-        const auto* building = Game::ObjectAs<Game::BuildingObject>(entry);
+        auto* building = Game::ObjectAs<Game::BuildingObject>(entry);
         if (building != nullptr && building->buildPlace.Index() == place) {
-            return building->ownIndex;
+            return building;
         }
     }
-    return 0;
+    return nullptr;
+}
+
+int32_t BuildingOn(const Game::Level& level, int32_t place)
+{
+    const Game::BuildingObject* building = BuildingStandingOn(level, place);
+    return building != nullptr ? building->ownIndex : 0;
 }
 
 uint32_t BonusesOn(const Game::Level& level)

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace Game {
+class BuildingObject;
 class Control;
 class Level;
 class ObjectInfo;
@@ -65,7 +66,9 @@ struct QueuedJob {
 std::set<QueuedJob> QueuedJobs(const Game::Level& level);
 // How many of the jobs are for the object of that object-table entry.
 size_t JobsFor(const std::set<QueuedJob>& jobs, int32_t target);
-// The building on the build place of that object-table entry; 0 for none.
+// The building on the build place of that object-table entry; null for none.
+Game::BuildingObject* BuildingStandingOn(const Game::Level& level, int32_t place);
+// Its object-table entry; 0 for none.
 int32_t BuildingOn(const Game::Level& level, int32_t place);
 // The bonuses at work, one bit each by their place on the bar: a press on a
 // ready one starts it.
