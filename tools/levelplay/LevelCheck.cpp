@@ -185,6 +185,7 @@ int CheckLevel(int32_t number, const std::vector<LevelPrint>& prints, CampaignUs
             CheckCostRows(level, problems);
             CheckWays(level, problems);
             CheckWalkMap(level, problems);
+            CheckPlots(level, problems);
             CheckStock(number, level, row, problems);
             CheckReserves(level, row, problems);
         } catch (const std::exception& error) {

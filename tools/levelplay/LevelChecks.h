@@ -55,6 +55,10 @@ void CheckCostRows(const Game::Level& level, LevelProblems& problems);
 // An object that the settlers reach while a road obstacle or a broken
 // bridge, deck or stair stands in front of it (on its way from the hall).
 void CheckWays(Game::Level& level, LevelProblems& problems);
+// A building the shop sells on a plot, put there as a purchase puts it, with
+// no work point that the settlers reach from the hall once every such
+// obstacle and what stands on the plot now are cleared.
+void CheckPlots(Game::Level& level, LevelProblems& problems);
 // Cells the settlers reach from the hall, with every such obstacle cleared,
 // where the level's ground picture shows water: the walk map was drawn for
 // other ground.

@@ -10,6 +10,7 @@
 #include "npcs/QuestFlowers.h"
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/PathMap.h"
+#include "units/navigation/Spline.h"
 
 #include <algorithm>
 
@@ -78,13 +79,22 @@ LevelReach::LevelReach(Game::Level& level)
 
 void LevelReach::Work(const std::vector<Handle>& takenAway)
 {
+    WorkWith(takenAway, Handle());
+}
+
+void LevelReach::WorkWith(const std::vector<Handle>& takenAway, const Handle& added)
+{
     for (uint8_t& flag : m_flags) {
         flag = 0;
     }
     if (m_map == nullptr) {
         return;
     }
-    m_map->SetBlockedCells(m_flags, BlockersBut(*m_map, takenAway));
+    Array<Handle> blockers = BlockersBut(*m_map, takenAway);
+    if (added) {
+        blockers.Add(added);
+    }
+    m_map->SetBlockedCells(m_flags, blockers);
     if (!m_map->FillReach(m_flags)) {
         return;
     }
@@ -103,6 +113,33 @@ bool LevelReach::Reaches(const GameObject& object) const
 bool LevelReach::ReachesCell(int32_t cell) const
 {
     return (m_flags.At(cell) & (LevelMap::kWorkersReach | LevelMap::kDruidsReach)) != 0;
+}
+
+FerriesMended::FerriesMended(Game::Level& level)
+{
+    auto* map = ObjectAs<LevelMap>(level.levelMap);
+    if (map == nullptr) {
+        return;
+    }
+    for (const Handle& handle : level.objects) {
+        const auto* ferry = ObjectAs<Game::ShuttleStation>(handle);
+        if (ferry == nullptr || ferry->repairProgress == 1.0f) {
+            continue;
+        }
+        for (const String* name : {&ferry->forwardPathName, &ferry->backPathName}) {
+            if (const HandleOf<Game::Spline> path = map->FindPathObject(*name)) {
+                m_paths.emplace_back(path, path->enabled);
+                path->enabled = 1;
+            }
+        }
+    }
+}
+
+FerriesMended::~FerriesMended()
+{
+    for (const auto& [path, enabled] : m_paths) {
+        path->enabled = enabled;
+    }
 }
 
 std::vector<Handle> ReachableObjects(Game::Level& level)

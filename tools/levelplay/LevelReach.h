@@ -7,15 +7,18 @@
 
 #include "framework/core/Array.h"
 #include "framework/core/Handle.h"
+#include "framework/core/HandleOf.h"
 
 #include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace Game {
 class GameObject;
 class Level;
 class LevelMap;
+class Spline;
 } // namespace Game
 
 namespace levelplay {
@@ -29,6 +32,9 @@ public:
     // then the fills, in which a ferry is open whoever holds it. Nothing is
     // reached in a level without a hall.
     void Work(const std::vector<Handle>& takenAway = {});
+    // As Work, with an object the level does not hold yet (a building as a
+    // purchase would put it on its plot) blocking its cells too.
+    void WorkWith(const std::vector<Handle>& takenAway, const Handle& added);
     // An enter point of the object in a cell that its units (the druids,
     // for a druids' job) walk home from.
     bool Reaches(const Game::GameObject& object) const;
@@ -41,6 +47,19 @@ private:
     Game::Level& m_level;
     Game::LevelMap* m_map;
     Array<uint8_t> m_flags;
+};
+
+// While it lives, the level's ferries still to be mended carry the settlers
+// over as they do once mended; their paths are as they were after.
+class FerriesMended {
+public:
+    explicit FerriesMended(Game::Level& level);
+    ~FerriesMended();
+    FerriesMended(const FerriesMended&) = delete;
+    FerriesMended& operator=(const FerriesMended&) = delete;
+
+private:
+    std::vector<std::pair<HandleOf<Game::Spline>, uint8_t>> m_paths;
 };
 
 // The level's objects that a settler (a druid, for a druids' job) can walk to
