@@ -9,6 +9,7 @@
 #include "units/navigation/Spline.h"
 #include "units/people/Human.h"
 #include "units/people/Worker.h"
+#include "units/tasks/GlobalTaskManager.h"
 
 namespace Game {
 
@@ -121,7 +122,9 @@ void ShuttleStation::CountBoarding(const Spline* path)
 
 // A unit that only idles outside is sent home before long, over the water
 // when home lies across it; one resting inside, or sent home with nothing
-// left to walk, will not cross again.
+// left to walk, will not cross again. One that waits at a job for the job's
+// other units lets the ferry go, as they may need it to come: it boards
+// again for the way back.
 bool ShuttleStation::PassengerStranded() const
 {
     const Level* level = Level::Current();
@@ -135,6 +138,12 @@ bool ShuttleStation::PassengerStranded() const
     if (ObjectAs<Worker>(passenger) != nullptr && home != nullptr &&
         home->workers.IndexOf(passenger) < 0) {
         return true;
+    }
+    for (const Handle& manager : {level->workerTasks, level->druidTasks}) {
+        const auto* jobs = ObjectAs<GlobalTaskManager>(manager);
+        if (!aboard && jobs != nullptr && jobs->WaitsForOthers(passenger)) {
+            return true;
+        }
     }
     const auto* unit = ObjectAs<Human>(passenger);
     return !aboard && unit != nullptr && !unit->busy && unit->runQueue.Count() == 0 &&

@@ -216,6 +216,21 @@ void GlobalTaskManager::PruneFinished()
     }
 }
 
+bool GlobalTaskManager::WaitsForOthers(const Handle& unit) const
+{
+    const auto* active = ObjectAs<ActiveObject>(unit);
+    if (active == nullptr || !active->assignedStepsDone) {
+        return false;
+    }
+    for (const Handle& handle : this->active) {
+        const auto& job = *ObjectAs<GlobalTask>(handle);
+        if (job.units.IndexOf(unit) >= 0) {
+            return !AllArrived(job);
+        }
+    }
+    return false;
+}
+
 bool GlobalTaskManager::CancelIn(Array<Handle>& jobs, const Handle& object)
 {
     for (int32_t i = 0; i < jobs.Count(); ++i) {

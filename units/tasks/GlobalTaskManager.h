@@ -35,6 +35,9 @@ public:
     // Stops the job's units and refunds it, wherever the job stands.
     void Withdraw(GlobalTask& job);
     void RefundTask(GlobalTask& job);
+    // The unit has reached its place in an active job and waits there for
+    // the job's other units, which are still on their way.
+    bool WaitsForOthers(const Handle& unit) const;
 
     bool enabled;
     Array<Handle> queue;

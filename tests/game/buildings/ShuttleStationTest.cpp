@@ -25,6 +25,8 @@
 #include "units/navigation/LevelMap.h"
 #include "units/navigation/Spline.h"
 #include "units/people/Worker.h"
+#include "units/tasks/GlobalTask.h"
+#include "units/tasks/GlobalTaskManager.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +331,40 @@ TEST_F(ShuttleStationTest, APassengerThatCanNoLongerCrossFreesTheFerry)
     Game::GameScreen::Remove(gGame->currentLevel, unit);
     Step();
     EXPECT_TRUE(station->passenger.IsNull());
+}
+
+// A job for two across the water: the first to arrive waits there for the
+// second, who needs the ferry to come.
+TEST_F(ShuttleStationTest, APassengerWaitingAtAJobForItsOtherUnitsFreesTheFerry)
+{
+    Repair(*station);
+    auto& jobs = *ObjectAs<Game::GlobalTaskManager>(Level().workerTasks);
+    const auto rider = AddWorker({300.0f, 500.0f});
+    const auto other = AddWorker({300.0f, 500.0f});
+    HandleOf<Game::GlobalTask> job(Game::NewGlobalTask());
+    job->units.Add(rider);
+    job->units.Add(other);
+    jobs.active.Add(job);
+    const struct {
+        const char* what;
+        bool riderArrived;
+        bool otherArrived;
+        bool freed;
+    } cases[] = {
+        {"on its way", false, false, false},
+        {"arrived, the other on his way", true, false, true},
+        {"arrived with the other", true, true, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(station->TryBoard(rider)) << c.what;
+        rider->assignedStepsDone = c.riderArrived;
+        other->assignedStepsDone = c.otherArrived;
+        Step(2);
+        EXPECT_EQ(station->passenger.IsNull(), c.freed) << c.what;
+        station->ReleasePassenger();
+    }
+    // The manager lets a job go once all its units are there.
+    EXPECT_EQ(jobs.active.IndexOf(job), -1);
 }
 
 TEST_F(ShuttleStationTest, TheWakeTurnsAboutOnTheWayBackAndOnAReversedFerryOnTheWayThere)
