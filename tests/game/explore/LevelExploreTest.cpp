@@ -132,6 +132,9 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // A house bought on the only plot and raised a step before the mill
         // goes up: the loose stones by the hall still pay for its upgrade.
         {31, 5002, true},
+        // The farm pulled down and a house bought on its plot: the windfall
+        // and the pine below the hall pay for the boat landing.
+        {5, 2012, true},
     };
     for (const Order& order : orders) {
         ExpectNoFinding(order.level, order.seed, order.laterChoice, order.width);
