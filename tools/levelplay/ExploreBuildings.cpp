@@ -83,11 +83,13 @@ bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint
 
 // A player who pulled down a building the replay works on buys it again on
 // its place (one of its line that he can pay for: a stone pit for a mine): at
-// once when a goal asks for its kind (a broken mill to be mended), else once
-// the replay's next job has waited long. For one a goal asks for, or one
-// that gives what the next job has long waited for (the druids of a hut, the
-// wood of a saw yard), he first pulls down what else he put on its place
-// meanwhile.
+// once when a goal asks for its kind (a broken mill to be mended) or when the
+// replay's next job still lacks the stock it yields (the wood of a saw yard
+// for a ship), so that what he holds buys the source back before the jobs
+// spend it; else once the next job has waited long. For one a goal asks
+// for, or one that gives what the next job has long waited for (the druids
+// of a hut, the wood of a saw yard), he first pulls down what else he put on
+// its place meanwhile.
 bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
 {
     if (!QueuedJobs(level).empty()) {
@@ -96,18 +98,19 @@ bool OrderPlayer::PutUpAgain(Game::Level& level, uint32_t timeMs)
     const std::vector<OpenGoal> open = OpenGoals(level);
     const bool stuck = m_pending.empty() || timeMs - m_headSinceMs >= kStuckMs;
     const bool waits = stuck && !m_pending.empty() && m_pending.front().refusals > 0;
+    const StockBits lacks = HeadLacks(level);
     for (const auto& [building, putUp] : m_putUps) {
         const bool asked = GoalBuilds(open, putUp.kind);
-        const bool gives =
-            waits && ((putUp.druids && m_pending.front().lackedSettlers) ||
-                      (YieldsOf(CostRowNamed(putUp.kind)) & m_pending.front().lacks) != 0);
+        const StockBits yields = YieldsOf(CostRowNamed(putUp.kind));
+        const bool gives = waits && ((putUp.druids && m_pending.front().lackedSettlers) ||
+                                     (yields & m_pending.front().lacks) != 0);
         if ((asked || (gives && !LineStandsOn(putUp, level))) &&
             ClearPlaceOf(building, putUp, level, timeMs)) {
             return true;
         }
         const std::string kind = asked ? putUp.kind : KindToBuy(level, putUp.kind);
         // A purchase refused is tried again once it can be paid, or later.
-        if (!PlaceFreed(building, putUp, level) || !(stuck || asked) ||
+        if (!PlaceFreed(building, putUp, level) || !(stuck || asked || (yields & lacks) != 0) ||
             (Waits(putUp.place, timeMs) && !CanBuyKind(level, kind))) {
             continue;
         }

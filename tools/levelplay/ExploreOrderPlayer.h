@@ -125,6 +125,7 @@ private:
     StockBits JobCosts(Game::Level& level, const Job& job) const;
     StockBits JobLacks(Game::Level& level, const Job& job) const;
     StockBits JobYields(Game::Level& level, const Job& job) const;
+    StockBits HeadLacks(Game::Level& level) const;
     bool WaitsForStock(Game::Level& level, const std::set<QueuedJob>& queued) const;
 
     // ExploreChoices.cpp: the later choices, each once the level lets it be made.

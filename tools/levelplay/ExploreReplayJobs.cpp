@@ -391,17 +391,23 @@ StockBits OrderPlayer::JobYields(Game::Level& level, const Job& job) const
     return object != nullptr ? YieldsOf(object->actionInfo) : 0;
 }
 
+// The stock the replay's next job was refused for and still lacks; none
+// while it was not refused.
+StockBits OrderPlayer::HeadLacks(Game::Level& level) const
+{
+    if (m_pending.empty() || m_pending.front().refusals == 0) {
+        return 0;
+    }
+    return m_pending.front().lacks &
+           JobLacks(level, m_plan.jobs[static_cast<size_t>(m_pending.front().job)]);
+}
+
 // The replay's next job was refused for stock the level still lacks, and no
 // job of the units yields it or works for an open goal: the player waits for
 // it (a mine's stone), whatever else he gathers meanwhile.
 bool OrderPlayer::WaitsForStock(Game::Level& level, const std::set<QueuedJob>& queued) const
 {
-    if (m_pending.empty() || m_pending.front().refusals == 0) {
-        return false;
-    }
-    const StockBits lacks =
-        m_pending.front().lacks &
-        JobLacks(level, m_plan.jobs[static_cast<size_t>(m_pending.front().job)]);
+    const StockBits lacks = HeadLacks(level);
     return lacks != 0 && std::ranges::none_of(queued, [&](const QueuedJob& job) {
                const auto* target = Game::ObjectAs<Game::MapObject>(Handle(job.target, true));
                return target != nullptr && ((YieldsOf(target->actionInfo) & lacks) != 0 ||

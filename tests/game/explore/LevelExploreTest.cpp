@@ -135,6 +135,9 @@ TEST(LevelExploreOrders, OrdersThatEndedInAFindingAreWon)
         // The farm pulled down and a house bought on its plot: the windfall
         // and the pine below the hall pay for the boat landing.
         {5, 2012, true},
+        // The mended saw yard pulled down late: it is bought back once a ship
+        // waits for wood, before the ships spend what would pay for it.
+        {32, 2021, true},
     };
     for (const Order& order : orders) {
         ExpectNoFinding(order.level, order.seed, order.laterChoice, order.width);
