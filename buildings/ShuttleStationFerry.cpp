@@ -139,14 +139,17 @@ bool ShuttleStation::PassengerStranded() const
         home->workers.IndexOf(passenger) < 0) {
         return true;
     }
+    if (aboard) {
+        return false;
+    }
     for (const Handle& manager : {level->workerTasks, level->druidTasks}) {
         const auto* jobs = ObjectAs<GlobalTaskManager>(manager);
-        if (!aboard && jobs != nullptr && jobs->WaitsForOthers(passenger)) {
+        if (jobs != nullptr && jobs->WaitsForOthers(passenger)) {
             return true;
         }
     }
     const auto* unit = ObjectAs<Human>(passenger);
-    return !aboard && unit != nullptr && !unit->busy && unit->runQueue.Count() == 0 &&
+    return unit != nullptr && !unit->busy && unit->runQueue.Count() == 0 &&
            (!unit->outside || unit->sentHome);
 }
 

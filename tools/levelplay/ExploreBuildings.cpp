@@ -81,6 +81,22 @@ bool OrderPlayer::ClearPlaceFor(const Pending& pending, Game::Level& level, uint
     return true;
 }
 
+// The replay's job, its plot cleared first: a click on a plot that a building
+// still holds works that building (its goods collected), which keeps it from
+// coming down. False while that building waits to come down.
+bool OrderPlayer::GiveOnItsPlot(const Pending& pending, Game::Level& level, uint32_t timeMs)
+{
+    if (ClearPlaceFor(pending, level, timeMs)) {
+        return true;
+    }
+    if (BuildingInTheWay(pending, level) != nullptr) {
+        return false;
+    }
+    StartJob(m_plan.jobs[static_cast<size_t>(pending.job)], Source::Replay, pending.job, level,
+             timeMs);
+    return true;
+}
+
 // A player who pulled down a building the replay works on buys it again on
 // its place (one of its line that he can pay for: a stone pit for a mine): at
 // once when a goal asks for its kind (a broken mill to be mended) or when the

@@ -145,6 +145,7 @@ private:
     // again, a source of what the player lacks opened.
     Game::BuildingObject* BuildingInTheWay(const Pending& pending, Game::Level& level) const;
     bool ClearPlaceFor(const Pending& pending, Game::Level& level, uint32_t timeMs);
+    bool GiveOnItsPlot(const Pending& pending, Game::Level& level, uint32_t timeMs);
     bool PutUpAgain(Game::Level& level, uint32_t timeMs);
     bool ClearPlaceOf(const std::string& building, const PutUp& putUp, Game::Level& level,
                       uint32_t timeMs);

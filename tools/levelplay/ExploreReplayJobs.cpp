@@ -297,13 +297,7 @@ bool OrderPlayer::GiveFirstDue(Game::Level& level, uint32_t timeMs, bool stuck)
             if (&pending != &m_pending.front() && pending.refusals > 0 && Gather(level, timeMs)) {
                 return true;
             }
-            // A click on a plot that a building still holds works that
-            // building (its goods collected), which keeps it from coming down.
-            if (ClearPlaceFor(pending, level, timeMs)) {
-                return true;
-            }
-            if (BuildingInTheWay(pending, level) == nullptr) {
-                StartJob(job, Source::Replay, pending.job, level, timeMs);
+            if (GiveOnItsPlot(pending, level, timeMs)) {
                 return true;
             }
         }
@@ -326,11 +320,7 @@ bool OrderPlayer::GiveSourceOfLack(Game::Level& level, uint32_t timeMs)
         if (pending.retryAtMs > timeMs || (JobYields(level, job) & lacks) == 0) {
             continue;
         }
-        if (ClearPlaceFor(pending, level, timeMs)) {
-            return true;
-        }
-        if (BuildingInTheWay(pending, level) == nullptr) {
-            StartJob(job, Source::Replay, pending.job, level, timeMs);
+        if (GiveOnItsPlot(pending, level, timeMs)) {
             return true;
         }
     }

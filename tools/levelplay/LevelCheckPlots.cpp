@@ -4,7 +4,6 @@
 
 #include "buildings/BuildPlace.h"
 #include "buildings/BuildingObject.h"
-#include "descriptors/DescriptorPoint.h"
 #include "descriptors/GameObjectEditor.h"
 #include "descriptors/ObjectEditor.h"
 #include "flow/Level.h"
@@ -24,22 +23,6 @@ namespace {
 
 using Game::BuildingObject;
 using Game::LevelMap;
-
-// The work points as the units' planning places them, from the building's
-// position, in cells as the game's own reach places them.
-bool HasReachedWorkPoint(const BuildingObject& building, const LevelMap& map,
-                         const LevelReach& reach)
-{
-    const uint8_t bit = building.usesDruids ? LevelMap::kDruidsReach : LevelMap::kWorkersReach;
-    for (const Game::DescriptorPoint& point : building.typeDescriptor->EnterPoints) {
-        const IntPoint at{static_cast<int32_t>(building.x) + point.X,
-                          static_cast<int32_t>(building.y) + point.Y};
-        if ((reach.Flags().At(map.CellIndexOf(at)) & bit) != 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 std::string PlotName(const Game::GameObject& place)
 {
@@ -61,7 +44,9 @@ void CheckPlot(const Game::Level& level, const LevelMap& map, const Handle& plac
         building.buildPlace = place;
         building.UpdateBounds();
         reach.WorkWith(takenAway, Handle(building.ownIndex));
-        if (!HasReachedWorkPoint(building, map, reach)) {
+        // Its work points as the units' planning places them, from the
+        // building's position.
+        if (!map.ReachesAs(reach.Flags(), building, *building.typeDescriptor)) {
             problems.Report(PlotName(*Game::ObjectOf(place)) + ": \"" +
                             CostRowName(building.actionInfo) +
                             "\" has no work point the settlers reach");

@@ -191,13 +191,18 @@ Rows Raises(const Game::Level& level, const Game::LevelInfo& row, const Rows& of
     for (int32_t kind = Game::House::kBuildGoal;
          kind < Game::House::kBuildGoal + Game::House::kKinds; ++kind) {
         const ObjectInfo* built = BuiltRow(kind);
-        if (row.Goals.At(kind).Amount > 0 && Offers(offered, built) && RaiseOf(built) != nullptr) {
-            raises.push_back(RaiseOf(built));
+        const ObjectInfo* raised = RaiseOf(built);
+        if (row.Goals.At(kind).Amount > 0 && Offers(offered, built) && raised != nullptr) {
+            raises.push_back(raised);
         }
     }
-    for (const ObjectInfo* sold : plots.free > 0 ? offered : Rows()) {
-        if (CostsOnlyWoodAndFood(*sold) && RaiseOf(sold) != nullptr) {
-            raises.push_back(RaiseOf(sold));
+    if (plots.free <= 0) {
+        return raises;
+    }
+    for (const ObjectInfo* sold : offered) {
+        const ObjectInfo* raised = RaiseOf(sold);
+        if (CostsOnlyWoodAndFood(*sold) && raised != nullptr) {
+            raises.push_back(raised);
         }
     }
     return raises;

@@ -19,6 +19,7 @@ namespace Game {
 
 class ActiveObject;
 class GameObject;
+class ObjectEditor;
 class Spline;
 namespace Metadata {
 class LevelMap;
@@ -78,6 +79,10 @@ public:
     // Whether an enter point of the object lies in a cell of the flags that
     // its units (druids for a druids' job) reach.
     bool Reaches(const Array<uint8_t>& flags, const GameObject& object) const;
+    // The same, with the enter points of the type given (an object not
+    // placed by the level has no placement to take them from).
+    bool ReachesAs(const Array<uint8_t>& flags, const GameObject& object,
+                   const ObjectEditor& type) const;
     // Blocked cells; with recompute also the tasks' routes (unless kept) and,
     // when the level has a main building, who reaches what.
     void Refresh(bool recompute, bool keepTaskRoutes);

@@ -139,11 +139,14 @@ bool LevelMap::Reaches(const Array<uint8_t>& flags, const GameObject& object) co
 {
     const GameObjectEditor* instance = object.instanceDescriptor;
     const ObjectEditor* type = instance != nullptr ? instance->TypeDescriptor : nullptr;
-    if (type == nullptr) {
-        return false;
-    }
+    return type != nullptr && ReachesAs(flags, object, *type);
+}
+
+bool LevelMap::ReachesAs(const Array<uint8_t>& flags, const GameObject& object,
+                         const ObjectEditor& type) const
+{
     const uint8_t bit = object.usesDruids ? kDruidsReach : kWorkersReach;
-    for (const DescriptorPoint& enter : type->EnterPoints) {
+    for (const DescriptorPoint& enter : type.EnterPoints) {
         const IntPoint at = {static_cast<int32_t>(object.x) + enter.X,
                              static_cast<int32_t>(object.y) + enter.Y};
         if ((flags.At(CellIndexOf(at)) & bit) != 0) {

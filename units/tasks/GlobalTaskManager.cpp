@@ -218,11 +218,11 @@ void GlobalTaskManager::PruneFinished()
 
 bool GlobalTaskManager::WaitsForOthers(const Handle& unit) const
 {
-    const auto* active = ObjectAs<ActiveObject>(unit);
-    if (active == nullptr || !active->assignedStepsDone) {
+    const auto* arrived = ObjectAs<ActiveObject>(unit);
+    if (arrived == nullptr || !arrived->assignedStepsDone) {
         return false;
     }
-    for (const Handle& handle : this->active) {
+    for (const Handle& handle : active) {
         const auto& job = *ObjectAs<GlobalTask>(handle);
         if (job.units.IndexOf(unit) >= 0) {
             return !AllArrived(job);
