@@ -113,6 +113,40 @@ endfunction()
 function(kelvors_optimise_checked target)
   if(KELVORS_SANITIZE)
     target_compile_options(${target} PRIVATE -O2)
+    set_property(GLOBAL APPEND PROPERTY KELVORS_OPTIMISED_CHECKED ${target})
+  endif()
+endfunction()
+
+# kelvors_link_optimised_first(<program>): the linker keeps the first copy of
+# an inline function it meets, and a test program's own objects, unoptimised,
+# come first: the libraries' hot code then called their slow copies of the
+# handle and cast helpers. The optimised libraries the program links are
+# loaded whole ahead of its objects, so that their copies are kept; a level
+# played by the tests runs about a fifth faster.
+function(kelvors_link_optimised_first program)
+  get_property(optimised GLOBAL PROPERTY KELVORS_OPTIMISED_CHECKED)
+  get_target_property(pending ${program} LINK_LIBRARIES)
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending lib)
+    if(NOT TARGET ${lib} OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+    if(deps)
+      list(APPEND pending ${deps})
+    endif()
+  endwhile()
+  set(archives)
+  foreach(lib ${seen})
+    if(lib IN_LIST optimised)
+      string(APPEND archives " $<TARGET_FILE:${lib}>")
+    endif()
+  endforeach()
+  if(archives)
+    target_link_options(${program} PRIVATE
+                        "SHELL:-Wl,--whole-archive${archives} -Wl,--no-whole-archive")
   endif()
 endfunction()
 

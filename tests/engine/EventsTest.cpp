@@ -23,13 +23,13 @@ public:
     static inline int s_alive = 0;
 };
 
-struct Log {
+struct EventLog {
     std::vector<std::string> seen;
 };
 
 class RecordingHandler : public EventHandler {
 public:
-    RecordingHandler(Log& log, std::string name, bool consume)
+    RecordingHandler(EventLog& log, std::string name, bool consume)
         : m_log(log), m_name(std::move(name)), m_consume(consume)
     {
     }
@@ -41,7 +41,7 @@ public:
     bool Matches(const void* key) const override { return key == &m_log && m_name == "b"; }
 
 private:
-    Log& m_log;
+    EventLog& m_log;
     std::string m_name;
     bool m_consume;
 };
@@ -49,7 +49,7 @@ private:
 // Posts a follow-up event while handling the first one.
 class ChainingHandler : public EventHandler {
 public:
-    ChainingHandler(CEventQueue& queue, Log& log) : m_queue(queue), m_log(log) {}
+    ChainingHandler(CEventQueue& queue, EventLog& log) : m_queue(queue), m_log(log) {}
     bool HandleEvent(const CEvent& event) override
     {
         m_log.seen.push_back("chain:" + std::to_string(event.param1));
@@ -62,7 +62,7 @@ public:
 
 private:
     CEventQueue& m_queue;
-    Log& m_log;
+    EventLog& m_log;
 };
 
 } // namespace
@@ -83,7 +83,7 @@ TEST(EngineEvents, PostedCopiesAreFreedWithoutSubscribers)
 TEST(EngineEvents, ConsumingHandlerStopsDelivery)
 {
     CEventQueue queue;
-    Log log;
+    EventLog log;
     queue.Subscribe(std::make_unique<RecordingHandler>(log, "a", false), 0);
     queue.Subscribe(std::make_unique<RecordingHandler>(log, "b", true), 0);
     queue.Subscribe(std::make_unique<RecordingHandler>(log, "c", false), 0);
@@ -96,7 +96,7 @@ TEST(EngineEvents, ConsumingHandlerStopsDelivery)
 TEST(EngineEvents, TypeFilters)
 {
     CEventQueue queue;
-    Log log;
+    EventLog log;
     queue.Subscribe(std::make_unique<RecordingHandler>(log, "game", false), 0x20100);
     queue.Subscribe(std::make_unique<RecordingHandler>(log, "other", false), 0x30000);
     queue.Subscribe(std::make_unique<RecordingHandler>(log, "all", false), 0);
@@ -109,7 +109,7 @@ TEST(EngineEvents, TypeFilters)
 TEST(EngineEvents, UnsubscribedEntriesAreUnlinkedByTheNextDelivery)
 {
     CEventQueue queue;
-    Log log;
+    EventLog log;
     queue.Subscribe(std::make_unique<RecordingHandler>(log, "a", false), 0);
     queue.Subscribe(std::make_unique<RecordingHandler>(log, "b", false), 0);
     queue.Unsubscribe(&log);
@@ -123,7 +123,7 @@ TEST(EngineEvents, UnsubscribedEntriesAreUnlinkedByTheNextDelivery)
 TEST(EngineEvents, EventsPostedDuringDispatchArriveInTheSameDispatch)
 {
     CEventQueue queue;
-    Log log;
+    EventLog log;
     queue.Subscribe(std::make_unique<ChainingHandler>(queue, log), 0);
     queue.Post(CGameMessageEvent(1, 1, 0, 0));
     queue.Dispatch();
@@ -132,7 +132,7 @@ TEST(EngineEvents, EventsPostedDuringDispatchArriveInTheSameDispatch)
 
 TEST(EngineEvents, EachMainLoopPassPostsTheGameMessageEvent)
 {
-    Log log;
+    EventLog log;
     CEventQueue& queue = TavoEngine::GetEventQueue();
     queue.Subscribe(std::make_unique<RecordingHandler>(log, "b", false), 0x20100);
     appDispatchEvents();

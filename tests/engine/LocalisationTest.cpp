@@ -11,13 +11,13 @@
 namespace {
 
 // One cell of a generated sheet: its text and how many columns it covers.
-struct Cell {
+struct SheetCell {
     std::string text;
     int repeat = 1;
 };
-using Row = std::vector<Cell>;
+using SheetRow = std::vector<SheetCell>;
 
-std::string ContentXml(const std::vector<Row>& rows)
+std::string ContentXml(const std::vector<SheetRow>& rows)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<office:document-content"
@@ -26,9 +26,9 @@ std::string ContentXml(const std::vector<Row>& rows)
                       " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">"
                       "<office:body><office:spreadsheet><table:table table:name=\"texts\">"
                       "<table:table-column table:number-columns-repeated=\"4\"/>";
-    for (const Row& row : rows) {
+    for (const SheetRow& row : rows) {
         xml += "<table:table-row>";
-        for (const Cell& cell : row) {
+        for (const SheetCell& cell : row) {
             xml += "<table:table-cell";
             if (cell.repeat != 1) {
                 xml += " table:number-columns-repeated=\"" + std::to_string(cell.repeat) + "\"";
@@ -45,7 +45,7 @@ class Localisation : public FilesTest {
 protected:
     // A spreadsheet as an office program saves it: a stored mimetype first,
     // the content deflated.
-    void WriteSheet(const std::string& relative, const std::vector<Row>& rows)
+    void WriteSheet(const std::string& relative, const std::vector<SheetRow>& rows)
     {
         WriteZip(work / relative, {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
                                    {"content.xml", ContentXml(rows), true}});

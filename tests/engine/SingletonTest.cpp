@@ -25,9 +25,9 @@ struct LocalisationTag {
     static constexpr const char* kName = "localisation";
 };
 
-using Files = TestSingleton<FileManagerTag>;
-using Resources = TestSingleton<ResourcesTag>;
-using Localisation = TestSingleton<LocalisationTag>;
+using FilesSingleton = TestSingleton<FileManagerTag>;
+using ResourcesSingleton = TestSingleton<ResourcesTag>;
+using LocalisationSingleton = TestSingleton<LocalisationTag>;
 
 } // namespace
 
@@ -36,20 +36,20 @@ TEST(Singletons, DestroyedLastRegisteredFirst)
     appDestroySingletons();
     g_destroyed.clear();
 
-    Files* files = Files::Instance();
-    Resources::Instance();
-    Localisation::Instance();
-    EXPECT_EQ(Files::Instance(), files);
+    FilesSingleton* files = FilesSingleton::Instance();
+    ResourcesSingleton::Instance();
+    LocalisationSingleton::Instance();
+    EXPECT_EQ(FilesSingleton::Instance(), files);
 
     appDestroySingletons();
     EXPECT_EQ(g_destroyed, (std::vector<std::string>{"localisation", "resources", "files"}));
-    EXPECT_FALSE(Files::HasInstance());
-    EXPECT_FALSE(Resources::HasInstance());
-    EXPECT_FALSE(Localisation::HasInstance());
+    EXPECT_FALSE(FilesSingleton::HasInstance());
+    EXPECT_FALSE(ResourcesSingleton::HasInstance());
+    EXPECT_FALSE(LocalisationSingleton::HasInstance());
 
     // Asked for again, one is created anew and torn down with the next list.
     g_destroyed.clear();
-    EXPECT_NE(Files::Instance(), nullptr);
+    EXPECT_NE(FilesSingleton::Instance(), nullptr);
     appDestroySingletons();
     EXPECT_EQ(g_destroyed, std::vector<std::string>{"files"});
 }

@@ -6,19 +6,19 @@
 
 namespace {
 
-const double kSinQuarterPi = std::sin(std::acos(-1.0) / 4.0);
+const double kSinOfQuarterPi = std::sin(std::acos(-1.0) / 4.0);
 
 TEST(Tween, ValueFollowsTheMode)
 {
     Tween tween{10.0f, 2.0f, 0.5f, 1.0f, 1};
     EXPECT_FLOAT_EQ(tween.GetValue(), 6.0f);
     tween.mode = 3; // ease-in: end + (start - end) sin(pi/4)
-    EXPECT_NEAR(tween.GetValue(), 10.0 - 8.0 * kSinQuarterPi, 1e-5);
+    EXPECT_NEAR(tween.GetValue(), 10.0 - 8.0 * kSinOfQuarterPi, 1e-5);
     tween.mode = 4; // ease-in-out passes the middle at half time
     EXPECT_NEAR(tween.GetValue(), 6.0, 1e-5);
     for (int easeOut : {0, 2, 7, -1}) {
         tween.mode = easeOut;
-        EXPECT_NEAR(tween.GetValue(), 2.0 + 8.0 * kSinQuarterPi, 1e-5) << easeOut;
+        EXPECT_NEAR(tween.GetValue(), 2.0 + 8.0 * kSinOfQuarterPi, 1e-5) << easeOut;
     }
 }
 
@@ -42,7 +42,7 @@ TEST(Tween, EasingPrimitivesReturnExactEnds)
         EXPECT_EQ(ease(0.1f, 0.7f, 1.0f), 0.7f);
         EXPECT_EQ(ease(0.1f, 0.7f, 0.0f), 0.1f);
     }
-    EXPECT_NEAR(Tween::EaseInOut(0.0f, 1.0f, 0.25f), (1.0 - kSinQuarterPi) / 2.0, 1e-6);
+    EXPECT_NEAR(Tween::EaseInOut(0.0f, 1.0f, 0.25f), (1.0 - kSinOfQuarterPi) / 2.0, 1e-6);
 }
 
 TEST(Tween, AdvanceStopsAtTheEndAndRestartRewinds)

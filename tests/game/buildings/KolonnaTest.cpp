@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr int32_t kEarlierGoal = 60;
+constexpr int32_t kKolonnaEarlierGoal = 60;
 // The column's picture covers (250..314, 300..428); a point of the
 // statue's body, which the broken look lacks, and one of the grass above.
 constexpr int kBodyX = 250 + 32;
 constexpr int kBodyY = 300 + 26;
-constexpr int kGrassY = 300 - 20;
+constexpr int kKolonnaGrassY = 300 - 20;
 
 class KolonnaTest : public buildingtest::QuestLevel {
 protected:
@@ -31,8 +31,8 @@ protected:
         gGame->objectsInfo.Kolonna.PeopelsCost = 2;
         AddSecondWorker();
         SetStock(0, 0, 50, 0);
-        SetGoal(Game::Kolonna::kGoal, 1, {kEarlierGoal});
-        SetGoal(kEarlierGoal, 1);
+        SetGoal(Game::Kolonna::kGoal, 1, {kKolonnaEarlierGoal});
+        SetGoal(kKolonnaEarlierGoal, 1);
         Step();
     }
     void TearDown() override
@@ -72,7 +72,7 @@ TEST_F(KolonnaTest, ItTakesClicksOnlyWhileItsGoalIsOpen)
     ClickColumn();
     EXPECT_EQ(Job(), nullptr) << "the earlier goal is open";
 
-    ASSERT_TRUE(Complete(kEarlierGoal));
+    ASSERT_TRUE(Complete(kKolonnaEarlierGoal));
     Step();
     EXPECT_TRUE(column->selectable);
     EXPECT_TRUE(column->hoverHighlight);
@@ -112,7 +112,7 @@ TEST_F(KolonnaTest, TwoWorkersMendItAndTheFirstDrivesTheFade)
 {
     SetGoal(Game::Kolonna::kGoal, 1);
     Step();
-    const leveltest::Rgb grass = leveltest::Pixel(Screenshot(), kBodyX, kGrassY);
+    const leveltest::Rgb grass = leveltest::Pixel(Screenshot(), kBodyX, kKolonnaGrassY);
     EXPECT_TRUE(leveltest::Near(leveltest::Pixel(Screenshot(), kBodyX, kBodyY), grass, 30))
         << "the statue's body is missing";
     ClickColumn();

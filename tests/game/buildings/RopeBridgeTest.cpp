@@ -15,14 +15,14 @@ namespace buildingtest {
 namespace {
 
 // The deck on the level.
-const FloatRect kDeck = {290.0f, 305.0f, 120.0f, 30.0f};
+const FloatRect kRopeDeck = {290.0f, 305.0f, 120.0f, 30.0f};
 
 class RopeBridgeTest : public CrossingLevel {
 protected:
     void SetUp() override
     {
         SetUpCrossings(R"(<editor name="Objects\RopeBridge_0" type="3" x="280" y="290"/>)",
-                       {kDeck});
+                       {kRopeDeck});
     }
 
     static Game::ObjectEditor* Kind(const char* name)

@@ -15,8 +15,8 @@ namespace {
 
 // The build place's picture covers (150..278, 80..208); a point of the
 // ruins' left wall.
-constexpr int kWallX = 150 + 30;
-constexpr int kWallY = 80 + 90;
+constexpr int kRuinsWallX = 150 + 30;
+constexpr int kRuinsWallY = 80 + 90;
 
 class RuinsTest : public buildingtest::QuestLevel {
 protected:
@@ -65,7 +65,7 @@ TEST_F(RuinsTest, StandBrokenOnTheirPlaceAndCannotBurn)
 TEST_F(RuinsTest, AClickIsRefusedWithANoticeThatTheNextClickReplaces)
 {
     const std::array<int32_t, 4> stock = Level().ResourceAmounts();
-    ClickAt(kWallX, kWallY);
+    ClickAt(kRuinsWallX, kRuinsWallY);
     EXPECT_EQ(Played("wrongclick"), 1);
     EXPECT_EQ(WorkerJobCount(), 0);
     EXPECT_EQ(ruins->workProgress, -1.0f);
@@ -79,7 +79,7 @@ TEST_F(RuinsTest, AClickIsRefusedWithANoticeThatTheNextClickReplaces)
     const Handle first = ruins->ruinsPopUp;
     const float arrowTime = Arrow().time;
     const int wrongClicks = Played("wrongclick");
-    ClickAt(kWallX, kWallY);
+    ClickAt(kRuinsWallX, kRuinsWallY);
     ASSERT_TRUE(Shown(ruins->ruinsPopUp));
     EXPECT_NE(Handle(ruins->ruinsPopUp), first);
     EXPECT_FALSE(OnLevel(first)) << "the first notice left the level";
@@ -101,7 +101,7 @@ TEST_F(RuinsTest, InTheDemolitionModeAWorkerPullsThemDownForTheGoal)
     const Handle place = ruins->buildPlace;
     const std::array<int32_t, 4> stock = Level().ResourceAmounts();
     Hud().demolitionMode = true;
-    ClickAt(kWallX, kWallY);
+    ClickAt(kRuinsWallX, kRuinsWallY);
     EXPECT_TRUE(ruins->demolishing);
     EXPECT_EQ(WorkerJobCount(), 1);
     EXPECT_FALSE(ruins->ruinsPopUp);

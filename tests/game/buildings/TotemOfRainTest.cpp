@@ -22,9 +22,9 @@ constexpr int kPoleX = 250 + 32;
 constexpr int kPoleY = 300 + 60;
 constexpr int kCloudX = 250 + 48;
 constexpr int kCloudY = 300 + 30;
-constexpr int kGrassY = 300 - 20;
+constexpr int kTotemGrassY = 300 - 20;
 
-constexpr int32_t kEarlierGoal = 60;
+constexpr int32_t kTotemEarlierGoal = 60;
 constexpr const char* kTotem = R"(<editor name="Objects\totem_of_rain" type="3" x="250" y="300"/>)";
 
 class TotemOfRainTest : public buildingtest::QuestLevel {
@@ -58,7 +58,7 @@ protected:
     {
         const platform::PixelImage frame = Screenshot();
         return !leveltest::Near(leveltest::Pixel(frame, x, y),
-                                leveltest::Pixel(frame, kPoleX, kGrassY), 30);
+                                leveltest::Pixel(frame, kPoleX, kTotemGrassY), 30);
     }
     // A stage ends and its dust settles.
     bool FinishStage(int32_t stage)
@@ -125,8 +125,8 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     house.Ignite();
     ASSERT_TRUE(house.burning);
 
-    SetGoal(kEarlierGoal, 1);
-    SetGoal(Game::TotemOfRain::kBuildGoal, 2, {kEarlierGoal});
+    SetGoal(kTotemEarlierGoal, 1);
+    SetGoal(Game::TotemOfRain::kBuildGoal, 2, {kTotemEarlierGoal});
     Step(2);
     EXPECT_FALSE(totem->selectable) << "its goal waits for another";
     EXPECT_FALSE(totem->questParticles->playing);
@@ -147,7 +147,7 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     EXPECT_FALSE(totem->questParticles->playing);
     // Held back by an open goal of its group, it shows no sparks over the
     // picture read back.
-    SetGoal(Game::TotemOfRain::kBuildGoal, 2, {kEarlierGoal});
+    SetGoal(Game::TotemOfRain::kBuildGoal, 2, {kTotemEarlierGoal});
     ASSERT_TRUE(FinishStage(0));
     EXPECT_FALSE(totem->selectable);
     EXPECT_EQ(totem->stageProgress, 0.0f);
@@ -157,7 +157,7 @@ TEST_F(TotemWithDruidTest, WorkersRaiseItADruidCastsAndTheRainComes)
     EXPECT_EQ(totem->textKey, String("totem of rain 1"));
     EXPECT_TRUE(Painted(kPoleX, kPoleY)) << "the pole";
     EXPECT_FALSE(Painted(kCloudX, kCloudY));
-    ASSERT_TRUE(Complete(kEarlierGoal));
+    ASSERT_TRUE(Complete(kTotemEarlierGoal));
     ASSERT_TRUE(StepUntil(15 * kStepsPerSecond, [&] {
         return Goal(Game::TotemOfRain::kBuildGoal).current == 1;
     })) << "the kept stage counts once its group is done";
