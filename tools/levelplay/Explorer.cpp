@@ -108,6 +108,23 @@ ExploreFinding FindingOf(const ExploreRequest& request, const ReplayPlan& plan, 
     return finding;
 }
 
+// The orders to play, each with the seed it is drawn from: 0 for the
+// replay's own order, which comes first when asked.
+std::vector<ExploreOrder> DrawnOrders(const ExploreRequest& request)
+{
+    std::vector<ExploreOrder> drawn = request.listed;
+    for (uint32_t order = 0; request.listed.empty() && order < request.orders; ++order) {
+        drawn.push_back({request.firstSeed + order, request.laterChoice});
+    }
+    for (ExploreOrder& order : drawn) {
+        order.seed += kLevelSeedStride * static_cast<uint32_t>(request.level);
+    }
+    if (request.replayOrder) {
+        drawn.insert(drawn.begin(), ExploreOrder{0, request.laterChoice});
+    }
+    return drawn;
+}
+
 int Explore(const ExploreRequest& request, std::vector<ExploreFinding>& findings, std::ostream& err)
 {
     std::string error;
@@ -125,16 +142,13 @@ int Explore(const ExploreRequest& request, std::vector<ExploreFinding>& findings
         return 2;
     }
     int status = 0;
-    for (uint32_t order = request.replayOrder ? 0 : 1; order <= request.orders; ++order) {
-        const uint32_t seed = order == 0
-                                  ? 0
-                                  : request.firstSeed + order - 1 +
-                                        kLevelSeedStride * static_cast<uint32_t>(request.level);
+    for (const ExploreOrder& order : DrawnOrders(request)) {
+        const uint32_t seed = order.seed;
         const std::optional<std::vector<PrefixEntry>> none =
-            order == 0 ? std::optional<std::vector<PrefixEntry>>(std::vector<PrefixEntry>{})
-                       : std::nullopt;
-        OrderResult result = PlayInNewGame(trace, plan, none, seed, request.laterChoice,
-                                           request.log ? &err : nullptr);
+            seed == 0 ? std::optional<std::vector<PrefixEntry>>(std::vector<PrefixEntry>{})
+                      : std::nullopt;
+        OrderResult result =
+            PlayInNewGame(trace, plan, none, seed, order.laterChoice, request.log ? &err : nullptr);
         if (KindOf(result) == FindingKind::None) {
             continue;
         }

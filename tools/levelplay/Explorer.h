@@ -20,6 +20,13 @@
 
 namespace levelplay {
 
+// One order of the explorer's own: its seed, as `firstSeed` names one, and
+// whether it makes a later choice.
+struct ExploreOrder {
+    uint32_t seed = 1;
+    bool laterChoice = false;
+};
+
 struct ExploreRequest {
     // The game folder and the folder of the campaign's replays.
     std::string gameFolder;
@@ -39,6 +46,9 @@ struct ExploreRequest {
     bool laterChoice = false;
     // Every job the explorer gives and whether it was taken, on the error stream.
     bool log = false;
+    // When given, these orders in place of `orders` from `firstSeed`, all on
+    // one play of the replay.
+    std::vector<ExploreOrder> listed;
 };
 
 struct ExploreFinding {
